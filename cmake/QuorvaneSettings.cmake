@@ -1,0 +1,37 @@
+# Fixed settings of the build: version texts, the maker's addresses and the
+# product page. They land in the generated header quorvaneconfig.h.
+set(QUORVANE_SITE "https://www.brindlecote.example" CACHE STRING "The maker's web site, without a trailing slash")
+set(QUORVANE_HOME_URL "${QUORVANE_SITE}/" CACHE STRING "Home page opened by Internet > Home Page")
+set(QUORVANE_SUGGEST_URL "${QUORVANE_SITE}/suggest.htm" CACHE STRING "Suggestion page")
+set(QUORVANE_SUPPORT_EMAIL "support@brindlecote.example" CACHE STRING "Tech support e-mail address")
+set(QUORVANE_SUGGEST_EMAIL "suggestions@brindlecote.example" CACHE STRING "Suggestion e-mail address")
+set(QUORVANE_COMMENTS_EMAIL "comments@brindlecote.example" CACHE STRING "Comments address shown in the About box")
+set(QUORVANE_COMMENTS_EMAIL_CAPTION "${QUORVANE_COMMENTS_EMAIL}" CACHE STRING "Comments address as the About box shows it")
+set(QUORVANE_SITE_CAPTION "www.brindlecote.example" CACHE STRING "The maker's web address as the About box shows it")
+set(QUORVANE_PRODUCT_PAGE_URL "${QUORVANE_SITE}/Tamsel/Tamsel.htm" CACHE STRING "Product page read by the Update Center")
+set(QUORVANE_UPDATE_PUBLIC_KEY "" CACHE STRING "Ed25519 public key (base64 of the 32 raw bytes) that signs downloaded updates")
+set(QUORVANE_APP_ID "example.brindlecote.Quorvane" CACHE STRING "Reverse-DNS id of the desktop entry and metadata")
+
+set(QUORVANE_CONFIG_DIR "${CMAKE_BINARY_DIR}/generated")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/quorvaneconfig.h.in" "${QUORVANE_CONFIG_DIR}/quorvaneconfig.h" @ONLY)
+add_library(quorvane_config INTERFACE)
+target_include_directories(quorvane_config INTERFACE "${QUORVANE_CONFIG_DIR}")
+
+# One library per folder: every .cpp (and .qrc) of the folder, found again
+# whenever a file is added. A folder without sources yet is an interface
+# library so that dependants can link it already.
+function(quorvane_folder_library name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(_sources)
+    add_library(${name} STATIC ${_sources} ${_headers})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_LINK})
+  endif()
+endfunction()

@@ -1,0 +1,18 @@
+#pragma once
+// The one conversion of numbers to display text.
+
+#include <string>
+
+#include "regionalsettings.h"
+#include "sixbytereal.h"
+
+namespace quorvane {
+
+enum class FloatFormat { General, Fixed, Currency };
+
+// precision: significant digits (clamped to 2..18); decimals: digits after the
+// separator for Fixed and Currency (clamped to 0..18).
+std::string FormatNumber(Extended value, FloatFormat format, int precision, int decimals,
+                         const RegionalSettings& regional);
+
+}  // namespace quorvane

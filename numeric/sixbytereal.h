@@ -1,0 +1,43 @@
+#pragma once
+// The six-byte real of every amount, rate and term. Values are held in this
+// layout only; arithmetic is done on the exact widening to long double, and a
+// result is narrowed (rounded to 40 significant bits) each time it is stored.
+
+#include <array>
+#include <cfloat>
+#include <cstdint>
+
+namespace quorvane {
+
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
+              "long double must be the x87 80-bit extended format");
+
+using Extended = long double;
+
+class SixByteReal {
+ public:
+  // Byte 0: exponent biased by 129 (0 means zero). Bytes 1..5: 39 fraction
+  // bits, least significant byte first; the top bit of byte 5 is the sign.
+  using Bytes = std::array<std::uint8_t, 6>;
+
+  constexpr SixByteReal() = default;
+  // Narrows: rounds half up by magnitude to 40 bits, flushes values below the
+  // range to +0 and raises EOverflow above it (also for infinities; NaN
+  // raises EInvalidOp).
+  explicit SixByteReal(Extended value);
+
+  static SixByteReal FromBytes(const Bytes& bytes) noexcept;
+  const Bytes& ToBytes() const noexcept { return bytes_; }
+
+  // Exact widening.
+  Extended Value() const noexcept;
+  bool IsZero() const noexcept { return bytes_[0] == 0; }
+
+  // Narrow and widen in one step: the value a store leaves behind.
+  static Extended Store(Extended value) { return SixByteReal(value).Value(); }
+
+ private:
+  Bytes bytes_{};
+};
+
+}  // namespace quorvane

@@ -1,0 +1,39 @@
+#pragma once
+// A label that opens its target through the desktop's default handler: blue
+// and underlined with a hand cursor, purple while the left button is held,
+// and a context menu with "Copy" for its caption.
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+class HyperlinkLabel : public QLabel {
+  Q_OBJECT
+  Q_PROPERTY(QString url READ url WRITE setUrl)
+
+ public:
+  explicit HyperlinkLabel(const QString& caption = QString(), QWidget* parent = nullptr);
+
+  QString url() const { return url_; }
+  void setUrl(const QString& url) { url_ = url; }
+
+  // The target a click opens: the URL if it is not blank, else the caption.
+  QString Target() const;
+  // The click action: emits clicked(), then opens Target() unless it is
+  // blank. What the desktop makes of the request is not examined.
+  void Click();
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void SetTextColour(const QColor& colour);
+
+  QString url_;
+  QColor colourBeforePress_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Every message box of the program goes through here, so that tests can put a
+// recording backend in place of the real, blocking boxes.
+
+#include <QString>
+
+class QWidget;
+
+class MessageService {
+ public:
+  class Backend {
+   public:
+    virtual ~Backend() = default;
+    // An information box: information icon, one OK button.
+    virtual void Information(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool Question(QWidget* parent, const QString& title, const QString& text) = 0;
+  };
+
+  // Title "Information": the calculator's own messages.
+  static void Information(const QString& text, QWidget* parent = nullptr);
+  // An information box under another title (the application title, for
+  // messages of the update component).
+  static void Message(const QString& title, const QString& text, QWidget* parent = nullptr);
+  static bool Question(const QString& title, const QString& text, QWidget* parent = nullptr);
+
+  // Installs a backend (not owned) and returns the previous one; nullptr
+  // restores the real message boxes.
+  static Backend* SetBackend(Backend* backend);
+};

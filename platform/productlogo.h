@@ -1,0 +1,12 @@
+#pragma once
+// The product logo, 144 x 155: shown in About and in the Update Center, and
+// the artwork of the program's icon.
+
+#include <QPixmap>
+
+class ProductLogo {
+ public:
+  static constexpr int kWidth = 144;
+  static constexpr int kHeight = 155;
+  static QPixmap Pixmap();
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The 8 x 12 text grid that a table build writes and the window shows.
+// Cells hold texts only; (column, row), row 0 and column 0 are the headers.
+
+#include <array>
+#include <string>
+
+#include "matherror.h"
+
+namespace quorvane {
+
+class SpreadGrid {
+ public:
+  static constexpr int kCols = 8;
+  static constexpr int kRows = 12;
+  static constexpr CellPos kCentre{4, 6};
+
+  const std::string& Cell(int col, int row) const { return cells_.at(col).at(row); }
+  void SetCell(int col, int row, std::string text) { cells_.at(col).at(row) = std::move(text); }
+  void Clear();
+
+  // What the build finishes with: the selection, the yellow column and row,
+  // and whether printing may be enabled.
+  CellPos selection = kCentre;
+  int yellowColumn = kCentre.col;
+  int yellowRow = kCentre.row;
+  bool printEnabled = false;
+
+  friend bool operator==(const SpreadGrid&, const SpreadGrid&) = default;
+
+ private:
+  std::array<std::array<std::string, kRows>, kCols> cells_{};
+};
+
+}  // namespace quorvane
