@@ -1,0 +1,11 @@
+#include "spreadgrid.h"
+
+namespace quorvane {
+
+void SpreadGrid::Clear() {
+  for (auto& column : cells_) {
+    for (auto& cell : column) cell.clear();
+  }
+}
+
+}  // namespace quorvane
