@@ -4,108 +4,120 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "extendedbits.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr int kMaxDigits = 18;
 using u128 = unsigned __int128;
 
-// Digits of m x 2^shift (m < 2^64) generated exactly with 128-bit integers;
-// false where the value lies outside what 128 bits can hold.
-bool ExactDigits(std::uint64_t m, int shift, std::string& out, int& exponent) {
-  u128 integer = 0;
-  u128 fraction = 0;  // numerator over 2^fracBits
-  int fracBits = 0;
-  if (shift >= 0) {
-    if (shift > 63) return false;
-    integer = static_cast<u128>(m) << shift;
-  } else {
-    fracBits = -shift;
-    if (fracBits > 123) return false;  // fraction x 10 must stay below 2^127
-    if (fracBits < 64) {
-      integer = m >> fracBits;
-      fraction = m & ((std::uint64_t{1} << fracBits) - 1);
-    } else {
-      fraction = m;
-    }
-  }
-  const u128 fracMask = fracBits == 0 ? 0 : ((static_cast<u128>(1) << fracBits) - 1);
+struct Parts {
+  std::uint64_t significand;  // 64 bits, top bit set
+  int shift;                  // value = significand x 2^shift
+};
 
-  char intText[48];
-  int intLen = 0;
+Parts Decompose(Extended magnitude) {
+  const ExtendedBits bits = ExtendedBits::Of(magnitude);
+  return {bits.significand, bits.exponent - 63};
+}
+
+// Appends the digits of an integer below 2^64, most significant first.
+void AppendInteger(DecimalDigits& d, std::uint64_t integer) {
+  char reversed[24];
+  int length = 0;
   while (integer != 0) {
-    intText[intLen++] = static_cast<char>('0' + static_cast<int>(integer % 10));
+    reversed[length++] = static_cast<char>('0' + integer % 10);
     integer /= 10;
   }
-  out.clear();
-  for (int i = intLen - 1; i >= 0; --i) out.push_back(intText[i]);
-  exponent = intLen;
-  // Leading zeros of a pure fraction move into the exponent.
-  const int wanted = kMaxDigits + 1;  // one more for the rounding
-  while (fraction != 0 && static_cast<int>(out.size()) < wanted) {
+  while (length > 0) d.digits[d.count++] = reversed[--length];
+  d.exponent = d.count;
+}
+
+// Appends fraction digits (fraction / 2^bits) until 19 significant digits
+// stand; leading zeros of a pure fraction lower the exponent instead.
+template <typename Word>
+void AppendFraction(DecimalDigits& d, Word fraction, int bits) {
+  const Word mask = (Word{1} << bits) - 1;
+  while (fraction != 0 && d.count <= DecimalDigits::kMaxDigits) {
     fraction *= 10;
-    const int digit = static_cast<int>(fraction >> fracBits);
-    fraction &= fracMask;
-    if (out.empty() && digit == 0) {
-      --exponent;
-      continue;
+    const int digit = static_cast<int>(fraction >> bits);
+    fraction &= mask;
+    if (d.count == 0 && digit == 0) {
+      --d.exponent;
+    } else {
+      d.digits[d.count++] = static_cast<char>('0' + digit);
     }
-    out.push_back(static_cast<char>('0' + digit));
+  }
+}
+
+// Exact digits with machine integers; false outside what they can hold
+// (below about 4e-19 or from 2^64 on).
+bool ExactDigits(const Parts& p, DecimalDigits& d) {
+  if (p.shift >= 0) return false;
+  const int bits = -p.shift;
+  if (bits > 123) return false;  // fraction x 10 must stay below 2^127
+  if (bits < 64) AppendInteger(d, p.significand >> bits);
+  const std::uint64_t low = bits < 64 ? p.significand & ((std::uint64_t{1} << bits) - 1) : p.significand;
+  if (bits <= 60) {
+    AppendFraction<std::uint64_t>(d, low, bits);
+  } else {
+    AppendFraction<u128>(d, low, bits);
   }
   return true;
 }
 
-// Outside the 128-bit window: glibc's correctly rounded conversion, read back
-// without depending on the decimal point of the current locale.
-void PrintfDigits(Extended magnitude, std::string& out, int& exponent) {
+// Elsewhere glibc's correctly rounded conversion, read back without
+// depending on the decimal point of the current locale.
+void PrintfDigits(Extended magnitude, DecimalDigits& d) {
   char text[80];
-  std::snprintf(text, sizeof text, "%.*Le", kMaxDigits + 2, magnitude);
-  out.clear();
+  std::snprintf(text, sizeof text, "%.*Le", DecimalDigits::kMaxDigits + 2, magnitude);
   const char* p = text;
   for (; *p && *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') out.push_back(*p);
+    if (*p >= '0' && *p <= '9') d.digits[d.count++] = *p;
   }
-  exponent = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
+  d.exponent = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
 }
 
 }  // namespace
 
 DecimalDigits DecimalDigits::Of(Extended value) {
-  DecimalDigits result;
-  if (value == 0 || !std::isfinite(value)) return result;
-  result.negative = std::signbit(value);
+  DecimalDigits d;
+  if (value == 0 || !std::isfinite(value)) return d;
+  d.negative = std::signbit(value);
   const Extended magnitude = std::fabs(value);
-  int binaryExponent = 0;
-  const Extended fraction = std::frexp(magnitude, &binaryExponent);
-  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  if (!ExactDigits(m, binaryExponent - 64, result.digits, result.exponent)) {
-    PrintfDigits(magnitude, result.digits, result.exponent);
+  if (!ExactDigits(Decompose(magnitude), d)) {
+    d = DecimalDigits();
+    d.negative = std::signbit(value);
+    PrintfDigits(magnitude, d);
   }
-  result.RoundTo(kMaxDigits);
-  return result;
+  d.RoundTo(kMaxDigits);
+  return d;
 }
 
-void DecimalDigits::RoundTo(int count) {
-  if (count < 0) {
-    digits.clear();
-  } else if (static_cast<int>(digits.size()) > count) {
-    const bool up = digits[count] >= '5';
-    digits.resize(count);
+void DecimalDigits::RoundTo(int keep) {
+  if (keep < 0) {
+    count = 0;
+  } else if (count > keep) {
+    const bool up = digits[keep] >= '5';
+    count = keep;
     if (up) {
       int i = count - 1;
       while (i >= 0 && digits[i] == '9') digits[i--] = '0';
       if (i >= 0) {
         ++digits[i];
       } else {
-        digits.insert(digits.begin(), '1');
+        std::memmove(digits + 1, digits, count);
+        digits[0] = '1';
+        ++count;
         ++exponent;
       }
     }
   }
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  if (digits.empty()) {
+  while (count > 0 && digits[count - 1] == '0') --count;
+  if (count == 0) {
     negative = false;
     exponent = 0;
   }

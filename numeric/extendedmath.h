@@ -34,7 +34,6 @@ inline Extended Exp(Extended x) { return Finite(std::exp(x)); }
 // (1 + r)^k evaluated as e^(k ln(1 + r)): the logarithm first, so a base at
 // or below zero fails even for k = 0.
 inline Extended PowerOfOnePlus(Extended r, Extended k) { return Exp(k * Ln(1 + r)); }
-inline Extended Power(Extended base, Extended k) { return Exp(k * Ln(base)); }
 
 inline Extended Store(Extended x) { return SixByteReal::Store(x); }
 

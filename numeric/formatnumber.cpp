@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "decimaldigits.h"
 
@@ -10,82 +11,105 @@ namespace quorvane {
 namespace {
 
 // Placement of symbol ($) and number (*) by the regional pattern numbers.
-constexpr std::array<const char*, 4> kPositivePatterns = {"$*", "*$", "$ *", "* $"};
-constexpr std::array<const char*, 16> kNegativePatterns = {
+constexpr std::array<std::string_view, 4> kPositivePatterns = {"$*", "*$", "$ *", "* $"};
+constexpr std::array<std::string_view, 16> kNegativePatterns = {
     "($*)", "-$*", "$-*", "$*-", "(*$)", "-*$", "*-$", "*$-",
     "-* $", "-$ *", "* $-", "$ *-", "$ -*", "*- $", "($ *)", "(* $)"};
 
-std::string Scientific(const DecimalDigits& d, const RegionalSettings& rs) {
-  std::string text(1, d.digits[0]);
-  if (d.digits.size() > 1) text += rs.decimalSeparator + d.digits.substr(1);
-  text += 'E';
-  text += std::to_string(d.exponent - 1);  // a minus sign only, never a plus
-  return text;
+// Texts are assembled in place: the table converts 95 numbers per build.
+class Text {
+ public:
+  void Add(char c) { text_.push_back(c); }
+  void Add(std::string_view s) { text_.append(s); }
+  void Zeros(int n) {
+    if (n > 0) text_.append(static_cast<std::size_t>(n), '0');
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+void Scientific(Text& out, const DecimalDigits& d, const RegionalSettings& rs) {
+  const std::string_view digits = d.View();
+  out.Add(digits[0]);
+  if (d.count > 1) {
+    out.Add(rs.decimalSeparator);
+    out.Add(digits.substr(1));
+  }
+  out.Add('E');
+  out.Add(std::to_string(d.exponent - 1));  // a minus sign only, never a plus
 }
 
 std::string General(const DecimalDigits& d, int precision, const RegionalSettings& rs) {
   if (d.IsZero()) return "0";
-  std::string text = d.negative ? "-" : "";
-  if (d.exponent < -3 || d.exponent > precision) return text + Scientific(d, rs);
-  const int length = static_cast<int>(d.digits.size());
+  Text out;
+  if (d.negative) out.Add('-');
+  const std::string_view digits = d.View();
+  if (d.exponent < -3 || d.exponent > precision) {
+    Scientific(out, d, rs);
+  } else if (d.exponent <= 0) {
+    out.Add('0');
+    out.Add(rs.decimalSeparator);
+    out.Zeros(-d.exponent);
+    out.Add(digits);
+  } else if (d.count <= d.exponent) {
+    out.Add(digits);
+    out.Zeros(d.exponent - d.count);
+  } else {
+    out.Add(digits.substr(0, d.exponent));
+    out.Add(rs.decimalSeparator);
+    out.Add(digits.substr(d.exponent));
+  }
+  return out.Take();
+}
+
+// The digit of 10^(exponent - 1 - index), zero beyond the kept digits.
+char DigitAt(const DecimalDigits& d, int index) {
+  return (index >= 0 && index < d.count) ? d.digits[index] : '0';
+}
+
+// Integer digits, grouped by threes from the separator when `group` is set,
+// then `decimals` fraction digits.
+void Number(Text& out, const DecimalDigits& d, int decimals, const RegionalSettings& rs,
+            bool group) {
   if (d.exponent <= 0) {
-    text += '0' + rs.decimalSeparator + std::string(-d.exponent, '0') + d.digits;
-    return text;
+    out.Add('0');
+  } else {
+    for (int i = 0; i < d.exponent; ++i) {
+      if (group && i > 0 && (d.exponent - i) % 3 == 0) out.Add(rs.thousandsSeparator);
+      out.Add(DigitAt(d, i));
+    }
   }
-  if (length <= d.exponent) return text + d.digits + std::string(d.exponent - length, '0');
-  return text + d.digits.substr(0, d.exponent) + rs.decimalSeparator + d.digits.substr(d.exponent);
-}
-
-std::string IntegerPart(const DecimalDigits& d) {
-  if (d.exponent <= 0) return "0";
-  std::string integer = d.digits.substr(0, std::min<std::size_t>(d.digits.size(), d.exponent));
-  integer.append(d.exponent - integer.size(), '0');
-  return integer;
-}
-
-std::string FractionPart(const DecimalDigits& d, int decimals) {
-  std::string fraction;
+  if (decimals <= 0) return;
+  out.Add(rs.decimalSeparator);
   for (int position = 1; position <= decimals; ++position) {
-    const int index = d.exponent + position - 1;  // digit index of 10^-position
-    fraction += (index >= 0 && index < static_cast<int>(d.digits.size())) ? d.digits[index] : '0';
+    out.Add(DigitAt(d, d.exponent + position - 1));
   }
-  return fraction;
-}
-
-std::string Grouped(const std::string& integer, const std::string& separator) {
-  std::string text;
-  const int length = static_cast<int>(integer.size());
-  for (int i = 0; i < length; ++i) {
-    if (i > 0 && (length - i) % 3 == 0) text += separator;
-    text += integer[i];
-  }
-  return text;
 }
 
 std::string Fixed(const DecimalDigits& d, int decimals, const RegionalSettings& rs) {
-  std::string text = d.negative ? "-" : "";
-  text += IntegerPart(d);
-  if (decimals > 0) text += rs.decimalSeparator + FractionPart(d, decimals);
-  return text;
+  Text out;
+  if (d.negative) out.Add('-');
+  Number(out, d, decimals, rs, false);
+  return out.Take();
 }
 
 std::string Currency(const DecimalDigits& d, int decimals, const RegionalSettings& rs) {
-  std::string number = Grouped(IntegerPart(d), rs.thousandsSeparator);
-  if (decimals > 0) number += rs.decimalSeparator + FractionPart(d, decimals);
-  const char* pattern =
+  const std::string_view pattern =
       d.negative ? kNegativePatterns[std::clamp(rs.negativeCurrencyPattern, 0, 15)]
                  : kPositivePatterns[std::clamp(rs.positiveCurrencyPattern, 0, 3)];
-  std::string text;
-  for (const char* p = pattern; *p; ++p) {
-    if (*p == '$') {
-      text += rs.currencySymbol;
-    } else if (*p == '*') {
-      text += number;
+  Text out;
+  for (const char c : pattern) {
+    if (c == '$') {
+      out.Add(rs.currencySymbol);
+    } else if (c == '*') {
+      Number(out, d, decimals, rs, true);
     } else {
-      text += *p;
+      out.Add(c);
     }
   }
-  return text;
+  return out.Take();
 }
 
 }  // namespace

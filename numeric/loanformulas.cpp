@@ -25,8 +25,9 @@ Extended CalcPV(std::int32_t periods, Extended finalValue, Extended annualRatePe
   const Extended r = Store(annualRatePercent * kRateFactor);
   const Extended b = Store(r + 1);
   if (b == 1) return Store(payment * n - finalValue);
-  const Extended v = Store(ext::Power(b, -n));
-  const Extended t = Store((finalValue * r + payment) - payment * ext::Power(b, n));
+  const Extended logB = ext::Ln(b);  // shared by b^-n and b^n
+  const Extended v = Store(ext::Exp(-n * logB));
+  const Extended t = Store((finalValue * r + payment) - payment * ext::Exp(n * logB));
   return Store(-Div(v * t, r));
 }
 

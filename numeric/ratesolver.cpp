@@ -14,11 +14,10 @@ namespace {
 constexpr int kIterationCap = 100;
 thread_local int lastIterations = 0;
 
-// ln |e^y - 1| without overflow for large y.
+// ln |e^y - 1| for y where e^y itself would overflow.
 template <typename T>
-T LogAbsExpm1(T y) {
-  if (y > 30) return y + std::log1p(-std::exp(-y));
-  return std::log(std::fabs(std::expm1(y)));
+T LogAbsExpm1Large(T y) {
+  return y + std::log1p(-std::exp(-y));
 }
 
 template <typename T>
@@ -26,39 +25,57 @@ struct Annuity {
   T n;
   T logTarget;  // ln(q / m)
 
-  // ln a(x) - ln(q / m)
-  T Phi(T x) const {
-    if (x == 0) return std::log(n) - logTarget;
-    return LogAbsExpm1(-n * x) - LogAbsExpm1(x) - logTarget;
-  }
-  T Slope(T x) const {
-    if (std::fabs(n * x) < T(1e-4)) {
-      return -(n + 1) / 2 + (n * n - 1) * x / 12;  // series near x = 0
+  // Both from e1 = e^-nx - 1 and e2 = e^x - 1, two expm1 and one log:
+  //   phi   = ln a(x) - ln(q / m),  a(x) = e1 / -e2
+  //   slope = n / (e^nx - 1) + 1 / (e^-x - 1)
+  void Evaluate(T x, T& phi, T& slope) const {
+    if (x == 0) {
+      phi = std::log(n) - logTarget;
+      slope = -(n + 1) / 2;
+      return;
     }
-    return n / std::expm1(n * x) + 1 / std::expm1(-x);
+    constexpr T kLarge = sizeof(T) > sizeof(double) ? T(11000) : T(700);
+    const T e2 = std::expm1(x);
+    const T second = -(1 + e2) / e2;  // 1 / (e^-x - 1)
+    if (-n * x > kLarge) {
+      phi = LogAbsExpm1Large(-n * x) - std::log(-e2) - logTarget;
+      slope = -n + second;
+    } else {
+      const T e1 = std::expm1(-n * x);
+      phi = std::log(e1 / -e2) - logTarget;
+      slope = -n * (1 + e1) / e1 + second;
+    }
+    if (std::fabs(n * x) < T(1e-4)) {
+      slope = -(n + 1) / 2 + (n * n - 1) * x / 12;  // the two terms above cancel here
+    }
   }
 };
 
-// Stops when the step is below `tolerance` relative to x, or once it is below
-// `noise` and no longer shrinking (rounding then decides the last bit).
+// Safeguarded Newton. Convergence is quadratic near the root, so once a step
+// is below `converged` relative to x the next iterate is as exact as the
+// arithmetic allows: that step is the last. Near r = 0 the rounding of the
+// target alone moves the root by more than that, so a small step that no
+// longer shrinks ends the solve as well.
 template <typename T>
-T Newton(const Annuity<T>& f, T x, T lo, T hi, T tolerance, T noise, int& budget) {
+T Newton(const Annuity<T>& f, T x, T lo, T hi, T converged, int iterations, int& budget) {
   T previousStep = INFINITY;
-  while (budget-- > 0) {
-    const T phi = f.Phi(x);
+  for (; iterations > 0 && budget > 0; --iterations, --budget) {
+    T phi = 0;
+    T slope = 0;
+    f.Evaluate(x, phi, slope);
     if (phi == 0) return x;
     if (phi > 0) {
       lo = x;
     } else {
       hi = x;
     }
-    T next = x - phi / f.Slope(x);
+    T next = x - phi / slope;
     if (!(next >= lo && next <= hi)) next = lo + (hi - lo) / 2;  // bisection fallback
     const T step = std::fabs(next - x);
     x = next;
     const T scale = std::fabs(x);
-    if (step <= tolerance * scale || lo >= hi) return x;
-    if (step <= noise * scale && step >= previousStep) return x;
+    if (step <= converged * scale || !(lo < hi)) break;
+    if (step <= T(1e-6) * scale && step >= previousStep) break;
     previousStep = step;
   }
   return x;
@@ -79,12 +96,12 @@ Extended RateSolver::MonthlyRate(std::int32_t n, Extended q, Extended m) {
   int budget = kIterationCap;
   const Annuity<double> fast{static_cast<double>(periods), static_cast<double>(logTarget)};
   double guess = static_cast<double>(2 * phi0 / (periods + 1));
-  guess = Newton<double>(fast, guess, static_cast<double>(lo), static_cast<double>(hi), 0x1p-52,
-                         1e-12, budget);
+  guess = Newton<double>(fast, guess, static_cast<double>(lo), static_cast<double>(hi), 1e-9,
+                         kIterationCap / 2, budget);
 
   const Annuity<Extended> exact{periods, logTarget};
   Extended x = std::fmin(std::fmax(Extended(guess), lo), hi);
-  x = Newton<Extended>(exact, x, lo, hi, 0x1p-64L, 1e-15L, budget);
+  x = Newton<Extended>(exact, x, lo, hi, 1e-9L, kIterationCap, budget);
   lastIterations = kIterationCap - budget;
   return std::expm1(x);
 }

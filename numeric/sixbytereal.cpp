@@ -1,7 +1,7 @@
 #include "sixbytereal.h"
 
-#include <cmath>
 
+#include "extendedbits.h"
 #include "matherror.h"
 
 namespace quorvane {
@@ -15,17 +15,18 @@ constexpr int kCutBits = 64 - kKeptBits;
 }  // namespace
 
 SixByteReal::SixByteReal(Extended value) {
-  if (std::isnan(value)) throw EInvalidOp();
-  if (std::isinf(value)) throw EOverflow();
-  if (value == 0) return;  // +0, whatever the sign
+  ExtendedBits bits = ExtendedBits::Of(value);
+  if (bits.special) {
+    if (bits.significand << 1) throw EInvalidOp();  // NaN
+    throw EOverflow();
+  }
+  if (bits.significand == 0) return;  // +0, whatever the sign
+  // Denormal extended values lie far below the six-byte range.
+  if (!(bits.significand >> 63)) return;
 
-  int exponent = 0;
-  const Extended fraction = std::frexp(std::fabs(value), &exponent);  // [0.5, 1)
-  // The full 64-bit significand, exact: fraction has at most 64 bits.
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  std::uint64_t kept = significand >> kCutBits;
-  kept += (significand >> (kCutBits - 1)) & 1U;  // half up by magnitude
-  int biased = exponent - 1 + kBias;
+  std::uint64_t kept = bits.significand >> kCutBits;
+  kept += (bits.significand >> (kCutBits - 1)) & 1U;  // half up by magnitude
+  int biased = bits.exponent + kBias;
   if (kept >> kKeptBits) {  // carry out of the top
     kept >>= 1;
     ++biased;
@@ -34,11 +35,9 @@ SixByteReal::SixByteReal(Extended value) {
   if (biased > 255) throw EOverflow();
 
   bytes_[0] = static_cast<std::uint8_t>(biased);
-  for (int i = 1; i <= 5; ++i) {
-    bytes_[i] = static_cast<std::uint8_t>(kept >> (8 * (i - 1)));
-  }
-  bytes_[5] &= 0x7F;  // drop the implicit bit, make room for the sign
-  if (std::signbit(value)) bytes_[5] |= 0x80;
+  for (int i = 1; i <= 5; ++i) bytes_[i] = static_cast<std::uint8_t>(kept >> (8 * (i - 1)));
+  bytes_[5] &= 0x7F;  // the implicit bit makes room for the sign
+  if (bits.negative) bytes_[5] |= 0x80;
 }
 
 SixByteReal SixByteReal::FromBytes(const Bytes& bytes) noexcept {
@@ -52,10 +51,8 @@ Extended SixByteReal::Value() const noexcept {
   std::uint64_t fraction = 0;
   for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
   fraction &= (std::uint64_t{1} << 39) - 1;
-  const std::uint64_t significand = fraction | (std::uint64_t{1} << 39);
-  const Extended magnitude =
-      std::ldexp(static_cast<Extended>(significand), bytes_[0] - kBias - 39);
-  return (bytes_[5] & 0x80) ? -magnitude : magnitude;
+  const std::uint64_t significand = (fraction | (std::uint64_t{1} << 39)) << kCutBits;
+  return ExtendedBits::Make(significand, bytes_[0] - kBias, (bytes_[5] & 0x80) != 0);
 }
 
 }  // namespace quorvane

@@ -1,0 +1,47 @@
+// Cost of one whole table build (95 texts) per mode from the start-up
+// inputs, against the reference cost of 77 power evaluations with a store.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "sixbytereal.h"
+#include "spreadtable.h"
+
+namespace {
+
+using quorvane::SpreadGrid;
+using quorvane::SpreadInputs;
+using quorvane::SpreadTable;
+
+void BuildMode(benchmark::State& state, int mode) {
+  SpreadInputs inputs;
+  inputs.mode = mode;
+  SpreadGrid grid;
+  for (auto _ : state) {
+    SpreadTable::Build(inputs, grid, nullptr);
+    benchmark::DoNotOptimize(grid);
+  }
+}
+
+// 77 x exp(-N ln(1 + r)) in extended precision, each stored as a six-byte real.
+void BM_Reference77Powers(benchmark::State& state) {
+  long double r = 0.0072916L;
+  for (auto _ : state) {
+    long double sum = 0;
+    for (int i = 0; i < 77; ++i) {
+      sum += quorvane::SixByteReal::Store(std::exp(-360.0L * std::log(1 + r + i * 1e-6L)));
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Reference77Powers);
+BENCHMARK_CAPTURE(BuildMode, payment, 0)->Name("BM_Build/payment");
+BENCHMARK_CAPTURE(BuildMode, loans, 1)->Name("BM_Build/loans");
+BENCHMARK_CAPTURE(BuildMode, rates, 2)->Name("BM_Build/rates");
+BENCHMARK_CAPTURE(BuildMode, term, 3)->Name("BM_Build/term");
+
+BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+#pragma once
+// A built grid as text: tab-separated exactly as the grid holds it, aligned
+// for a person, or RFC 4180 CSV.
+
+#include <string>
+
+#include "spreadgrid.h"
+#include "tableoptions.h"
+
+namespace quorvane {
+
+class TableWriter {
+ public:
+  static std::string Write(const SpreadGrid& grid, TableFormat format);
+};
+
+}  // namespace quorvane
