@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Quorvane.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display here. To see the window, run it on a virtual one:"
+  echo "    xvfb-run build/bin/quorvane"
+  echo "Meanwhile, the start-up table from the command-line tool:"
+  echo
+  exec build/bin/quorvane-table
+fi
+exec build/bin/quorvane "$@"
