@@ -30,9 +30,11 @@ class HyperlinkLabel : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetTextColour(const QColor& colour);
+  QColor TextColour() const;
 
   QString url_;
   QColor colourBeforePress_;

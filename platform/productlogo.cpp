@@ -1,13 +1,19 @@
 #include "productlogo.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 
-// Placeholder until the artwork lands.
+// The artwork lives in a static library's resources, which the linker would
+// drop unless something names them.
+static void InitLogoResource() { Q_INIT_RESOURCE(productlogo); }
+
 QPixmap ProductLogo::Pixmap() {
+  InitLogoResource();
+  QSvgRenderer renderer(QStringLiteral(":/quorvane/productlogo.svg"));
   QPixmap pixmap(kWidth, kHeight);
-  pixmap.fill(Qt::white);
+  pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  painter.setPen(Qt::darkBlue);
-  painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(0, 0, kWidth, kHeight));
   return pixmap;
 }

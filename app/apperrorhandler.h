@@ -1,0 +1,28 @@
+#pragma once
+// The application-wide exception handler. A math error is reported, the
+// inputs of the current mode get their defaults, the focus moves to the
+// mode's first input and the table is rebuilt from the sample grid; any
+// other exception is only reported.
+
+#include <QString>
+#include <exception>
+
+class QObject;
+class TfrmMain;
+
+class AppErrorHandler {
+ public:
+  static const QString kMathErrorText;
+  static const QString kOtherErrorText;
+
+  explicit AppErrorHandler(TfrmMain& window);
+
+  void AppOnException(QObject* sender, std::exception_ptr error);
+
+ private:
+  void ResetInputs(int mode);
+  void Rebuild();
+
+  TfrmMain& window_;
+  bool rebuilding_ = false;
+};

@@ -1,0 +1,22 @@
+#include "messageboxbackend.h"
+
+#include <QMessageBox>
+
+QString MessageBoxBackend::DisplayText(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(u'\r', u'\n');
+  return shown;
+}
+
+void MessageBoxBackend::Information(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Information, title, DisplayText(text), QMessageBox::Ok, parent);
+  box.exec();
+}
+
+bool MessageBoxBackend::Question(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, DisplayText(text), QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Start-up: the application settings, the program's windows in their fixed
+// order (the main window first, so that it is the main window), the error
+// handler, and the message loop until the main window closes.
+
+class QuorvaneApplication;
+
+class Startup {
+ public:
+  static int Run(QuorvaneApplication& app);
+  // Title, hint delay: the settings made before any window exists.
+  static void Configure(QuorvaneApplication& app);
+};

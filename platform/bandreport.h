@@ -1,0 +1,64 @@
+#pragma once
+// A report of bands: a title on the first page, a page header and footer on
+// every page, and a detail band laid out once for every line the need-data
+// event announces. A run generates all pages into the report printer.
+
+#include <QDateTime>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "reportband.h"
+#include "reportprinter.h"
+
+class BandReport {
+ public:
+  // Called before anything is laid out; clearing printReport cancels the run.
+  using BeforePrintHandler = std::function<void(bool& printReport)>;
+  // Asked before every detail line; the first false ends the data.
+  using NeedDataHandler = std::function<void(bool& moreData)>;
+  using Clock = std::function<QDateTime()>;
+
+  BandReport();
+  BandReport(const BandReport&) = delete;
+  BandReport& operator=(const BandReport&) = delete;
+
+  // Creates the band of that kind, replacing an earlier one.
+  ReportBand& CreateBand(ReportBand::Kind kind, qreal height);
+  ReportBand* Band(ReportBand::Kind kind) const;
+
+  void SetBeforePrint(BeforePrintHandler handler) { beforePrint_ = std::move(handler); }
+  void SetNeedData(NeedDataHandler handler) { needData_ = std::move(handler); }
+
+  void SetPaper(const QPageSize& paper) { paper_ = paper; }
+  void SetOrientation(QPageLayout::Orientation orientation) { orientation_ = orientation; }
+  // Page margins in layout units.
+  void SetMargins(const QMarginsF& margins) { margins_ = margins; }
+  QMarginsF Margins() const { return margins_; }
+  // The moment a run prints; the current time unless replaced.
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
+
+  ReportPrinter& Printer() { return printer_; }
+
+  // Generates the pages into Printer(), replacing what it held. False when
+  // the BeforePrint handler cancelled the run (no pages then).
+  bool Prepare();
+  // A preview run: prepares, hands the pages to the preview hook and
+  // releases them when the hook returns, also when it throws.
+  void Preview();
+
+ private:
+  class Run;
+
+  std::map<ReportBand::Kind, std::unique_ptr<ReportBand>> bands_;
+  BeforePrintHandler beforePrint_;
+  NeedDataHandler needData_;
+  QPageSize paper_{QPageSize::A4};
+  QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+  QMarginsF margins_{0, 38, 0, 38};
+  Clock clock_;
+  ReportPrinter printer_;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// Rescales a window's controls in proportion when the window is resized:
+// positions and sizes, fonts and button glyphs, and whatever a FormScalable
+// control does with its inside (grid columns and rows). The window is never
+// made smaller than its design size. Runs on the user-interface thread, as
+// Qt widgets must.
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+class FormScaler : public QObject {
+  Q_OBJECT
+
+ public:
+  // `client` is the area whose children are scaled; its design size becomes
+  // its minimum size.
+  FormScaler(QWidget* client, QSize designSize);
+
+  // Records the design geometry, fonts and glyph sizes of every control
+  // below the client; call once the controls are in place.
+  void CaptureDesign();
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  QSize DesignSize() const { return designSize_; }
+  double ScaleX() const { return scaleX_; }
+  double ScaleY() const { return scaleY_; }
+  // Fonts and glyphs grow with the smaller of the two factors, so that text
+  // stays inside its control.
+  double FontScale() const { return std::min(scaleX_, scaleY_); }
+
+  // Scales to the client's current size.
+  void Rescale();
+
+  // Maps a design rectangle to the current scale, keeping shared edges
+  // shared.
+  static QRect Scaled(const QRect& design, double scaleX, double scaleY);
+  static QFont ScaledFont(const QFont& design, double factor);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Control {
+    QPointer<QWidget> widget;
+    QRect geometry;
+    bool placed = false;  // geometry is ours to set
+    QFont font;
+    QSize iconSize;
+  };
+
+  void Collect(QWidget* parent, bool placed);
+  void ApplyTo(const Control& control) const;
+
+  QWidget* client_;
+  QSize designSize_;
+  std::vector<Control> controls_;
+  QFont clientFont_;
+  bool enabled_ = true;
+  double scaleX_ = 1;
+  double scaleY_ = 1;
+};

@@ -1,0 +1,18 @@
+#include "helpfilelocator.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QStringList HelpFileLocator::Candidates(const QString& programDir) {
+  const QDir dir(programDir);
+  const QString name = QString::fromLatin1(kCollectionName);
+  return {QDir::cleanPath(dir.absoluteFilePath(name)),
+          QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("../share/quorvane/") + name))};
+}
+
+QString HelpFileLocator::Locate(const QString& programDir) {
+  for (const QString& candidate : Candidates(programDir)) {
+    if (QFileInfo(candidate).isFile()) return candidate;
+  }
+  return QString();
+}

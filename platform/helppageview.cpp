@@ -1,0 +1,33 @@
+#include "helppageview.h"
+
+#include <QDesktopServices>
+#include <QHelpEngineCore>
+
+namespace {
+
+bool InHelpFile(const QUrl& url) { return url.scheme() == QLatin1String("qthelp"); }
+
+}  // namespace
+
+HelpPageView::HelpPageView(QHelpEngineCore* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
+  setOpenLinks(true);
+  setOpenExternalLinks(false);
+}
+
+QVariant HelpPageView::loadResource(int type, const QUrl& name) {
+  if (!InHelpFile(name)) return QTextBrowser::loadResource(type, name);
+  const QByteArray data = engine_->fileData(name);
+  // Pages and style sheets are written in UTF-8; left as bytes, the text
+  // document would guess the encoding.
+  if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
+    return QString::fromUtf8(data);
+  return data;
+}
+
+void HelpPageView::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  if (!name.isRelative() && !InHelpFile(name)) {
+    QDesktopServices::openUrl(name);
+    return;
+  }
+  QTextBrowser::doSetSource(name, type);
+}

@@ -1,0 +1,85 @@
+#include "hyperlinklabel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace {
+
+const QColor kLinkColour(0, 0, 255);
+const QColor kPressedColour(128, 0, 128);
+
+}  // namespace
+
+HyperlinkLabel::HyperlinkLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setText(caption);
+  setCursor(Qt::PointingHandCursor);
+  SetTextColour(kLinkColour);
+  QFont underlined = font();
+  underlined.setUnderline(true);
+  setFont(underlined);
+}
+
+QString HyperlinkLabel::Target() const {
+  const QString url = url_.trimmed();
+  return url.isEmpty() ? text().trimmed() : url;
+}
+
+void HyperlinkLabel::Click() {
+  emit clicked();
+  const QString target = Target();
+  if (target.isEmpty()) return;
+  // fromUserInput keeps "mailto:" and "https:" targets and reads a bare
+  // "www." caption as a web address, the way a shell open would.
+  QDesktopServices::openUrl(QUrl::fromUserInput(target));
+}
+
+void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    colourBeforePress_ = TextColour();
+    SetTextColour(kPressedColour);
+  }
+  QLabel::mousePressEvent(event);
+}
+
+void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !colourBeforePress_.isValid()) {
+    QLabel::mouseReleaseEvent(event);
+    return;
+  }
+  SetTextColour(colourBeforePress_);
+  colourBeforePress_ = QColor();
+  // Like a button, releasing outside the label cancels the click.
+  if (rect().contains(event->position().toPoint())) Click();
+}
+
+void HyperlinkLabel::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* copy = menu.addAction(QStringLiteral("Copy"));
+  connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(text()); });
+  menu.exec(event->globalPos());
+}
+
+// A font set from outside (the dialogs give their links Arial 8) must not
+// lose the underline that marks the label as a link.
+void HyperlinkLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange && !font().underline()) {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+  }
+}
+
+void HyperlinkLabel::SetTextColour(const QColor& colour) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  setPalette(palette);
+}
+
+QColor HyperlinkLabel::TextColour() const { return palette().color(QPalette::WindowText); }

@@ -1,0 +1,235 @@
+#include "numericedit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "clickfocus.h"
+
+NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) {
+  setAlignment(Qt::AlignCenter);
+  // Composed input would bypass the key filter.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  // Clicks take the focus through ClickFocus, so that an out-of-range input
+  // elsewhere can keep it.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+std::optional<double> NumericEdit::Value() const { return ParseNumber(text(), separator_); }
+
+void NumericEdit::SetValue(double value) {
+  const QString formatted = FormatValue(value, decimals_, separator_);
+  if (formatted != text()) setText(formatted);
+}
+
+void NumericEdit::SetDecimals(int decimals) { decimals_ = std::clamp(decimals, 0, 9); }
+
+void NumericEdit::SetDecimalSeparator(const QString& separator) {
+  separator_ = separator.isEmpty() ? QStringLiteral(".") : separator;
+}
+
+void NumericEdit::SetBounds(double minValue, double maxValue) {
+  minValue_ = minValue;
+  maxValue_ = maxValue;
+}
+
+bool NumericEdit::IsOutOfRange() const {
+  if (minValue_ == maxValue_) return false;
+  const std::optional<double> value = Value();
+  return value && (*value < minValue_ || *value > maxValue_);
+}
+
+bool NumericEdit::MayLeave() {
+  if (!IsOutOfRange()) return true;
+  emit invalidEntry();
+  return false;
+}
+
+// Optional sign, digits with at most one separator (at least one digit),
+// optional exponent; blanks around are ignored. No thousands separators.
+std::optional<double> NumericEdit::ParseNumber(const QString& text, const QString& separator) {
+  const QString trimmed = text.trimmed();
+  std::string ascii;
+  int i = 0;
+  const int n = static_cast<int>(trimmed.size());
+  if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-')) {
+    if (trimmed[i] == u'-') ascii += '-';
+    ++i;
+  }
+  int mantissaDigits = 0;
+  bool seenSeparator = false;
+  while (i < n) {
+    const QChar c = trimmed[i];
+    if (c >= u'0' && c <= u'9') {
+      ascii += static_cast<char>(c.unicode());
+      ++mantissaDigits;
+      ++i;
+    } else if (!seenSeparator && !separator.isEmpty() && QStringView(trimmed).mid(i).startsWith(separator)) {
+      ascii += '.';
+      seenSeparator = true;
+      i += static_cast<int>(separator.size());
+    } else {
+      break;
+    }
+  }
+  if (mantissaDigits == 0) return std::nullopt;
+  if (i < n && (trimmed[i] == u'e' || trimmed[i] == u'E')) {
+    ascii += 'e';
+    ++i;
+    if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-')) ascii += static_cast<char>(trimmed[i++].unicode());
+    int exponentDigits = 0;
+    while (i < n && trimmed[i] >= u'0' && trimmed[i] <= u'9') {
+      ascii += static_cast<char>(trimmed[i++].unicode());
+      ++exponentDigits;
+    }
+    if (exponentDigits == 0) return std::nullopt;
+  }
+  if (i != n) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+QString NumericEdit::FormatValue(double value, int decimals, const QString& separator) {
+  QString text = QString::number(value, 'f', std::clamp(decimals, 0, 9));
+  // A negative value that rounds to zero shows as zero.
+  if (text.startsWith(u'-') &&
+      std::all_of(text.cbegin() + 1, text.cend(), [](QChar c) { return c == u'0' || c == u'.'; })) {
+    text.remove(0, 1);
+  }
+  text.replace(u'.', separator);
+  return text;
+}
+
+bool NumericEdit::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool plainTab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                          !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plainTab && !MayLeave()) {
+      key->accept();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
+// Keys that edit or move without typing a character pass unchanged.
+bool NumericEdit::IsEditingKey(const QKeyEvent* event) const {
+  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
+      event->matches(QKeySequence::Paste)) {
+    return true;
+  }
+  switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void NumericEdit::keyPressEvent(QKeyEvent* event) {
+  if (IsEditingKey(event)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  const QString typed = event->text();
+  const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+  if (!command && typed.size() == 1 && typed[0].isPrint()) {
+    const QChar c = typed[0];
+    if (c == u'-' && minValue_ < 0) {
+      ToggleSign();
+    } else if (AcceptsCharacter(c)) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+  }
+  // Everything else is swallowed, as a refused key should be.
+  event->accept();
+}
+
+bool NumericEdit::AcceptsCharacter(QChar c) const {
+  if (c >= u'0' && c <= u'9') return !(c == u'0' && InsertionPoint() == 0);
+  if (separator_.size() == 1 && c == separator_[0]) return decimals_ > 0 && !SeparatorOutsideSelection();
+  return false;
+}
+
+int NumericEdit::InsertionPoint() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+bool NumericEdit::SeparatorOutsideSelection() const {
+  QString rest = text();
+  if (hasSelectedText()) rest.remove(selectionStart(), selectedText().size());
+  return rest.contains(separator_);
+}
+
+void NumericEdit::ToggleSign() {
+  const int cursor = cursorPosition();
+  if (text().startsWith(u'-')) {
+    setText(text().mid(1));
+    setCursorPosition(std::max(0, cursor - 1));
+  } else {
+    setText(u'-' + text());
+    setCursorPosition(cursor + 1);
+  }
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent* event) {
+  // Let the line edit settle first: what runs on exit may not return.
+  QLineEdit::focusOutEvent(event);
+  switch (event->reason()) {
+    case Qt::PopupFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::MenuBarFocusReason:
+      return;
+    default:
+      break;
+  }
+  if (IsOutOfRange()) {
+    emit invalidEntry();
+    return;
+  }
+  emit exited();
+}
+
+void NumericEdit::mousePressEvent(QMouseEvent* event) {
+  pressRefused_ = !ClickFocus::Take(this);
+  if (pressRefused_) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mousePressEvent(event);
+}
+
+void NumericEdit::mouseMoveEvent(QMouseEvent* event) {
+  if (pressRefused_ && (event->buttons() & Qt::LeftButton)) return;
+  QLineEdit::mouseMoveEvent(event);
+}
+
+void NumericEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (pressRefused_) {
+    pressRefused_ = false;
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void NumericEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!ClickFocus::Take(this)) return;
+  QLineEdit::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// A single-line input for one number: centred text, a fixed number of
+// decimals, keys filtered to what a number needs, and an exit event when the
+// focus leaves it for another control of the window.
+
+#include <QLineEdit>
+#include <QString>
+#include <optional>
+
+class NumericEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit NumericEdit(QWidget* parent = nullptr);
+
+  // The text read as a number on every call, in this control's notation;
+  // empty when the text is not a number (pasting can put anything here).
+  std::optional<double> Value() const;
+  // Shows the value with Decimals() digits after the separator; the text is
+  // replaced only when it differs.
+  void SetValue(double value);
+
+  int Decimals() const { return decimals_; }
+  void SetDecimals(int decimals);  // clamped to 0..9
+
+  QString DecimalSeparator() const { return separator_; }
+  void SetDecimalSeparator(const QString& separator);
+
+  // Equal bounds (the default, both 0) mean no range.
+  double MinValue() const { return minValue_; }
+  double MaxValue() const { return maxValue_; }
+  void SetBounds(double minValue, double maxValue);
+  // A number outside differing bounds; a text that is not a number is not
+  // out of range, it fails later where the value is used.
+  bool IsOutOfRange() const;
+
+  // Asked before the focus is taken away by Tab or a click: an out-of-range
+  // value raises invalidEntry() and keeps the focus here.
+  bool MayLeave();
+
+  static std::optional<double> ParseNumber(const QString& text, const QString& separator);
+  static QString FormatValue(double value, int decimals, const QString& separator);
+
+ signals:
+  // The focus moved to another control of the window. Popups, menus and
+  // switching to another window do not count.
+  void exited();
+  // Raised in place of exited() when the value lies outside the bounds.
+  void invalidEntry();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  bool IsEditingKey(const QKeyEvent* event) const;
+  bool AcceptsCharacter(QChar c) const;
+  int InsertionPoint() const;
+  bool SeparatorOutsideSelection() const;
+  void ToggleSign();
+
+  int decimals_ = 0;
+  QString separator_ = QStringLiteral(".");
+  double minValue_ = 0;
+  double maxValue_ = 0;
+  bool pressRefused_ = false;
+};

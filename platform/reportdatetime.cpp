@@ -1,0 +1,28 @@
+#include "reportdatetime.h"
+
+ReportDateTime::ReportDateTime(const QRectF& bounds, const QString& prefix)
+    : ReportLabel(bounds, prefix) {
+  SetAutoSize(true);
+}
+
+QString ReportDateTime::LongTimeFormat(const QLocale& locale) {
+  const QString format = locale.timeFormat(QLocale::LongFormat);
+  QString result;
+  bool quoted = false;
+  for (const QChar c : format) {
+    if (c == u'\'') quoted = !quoted;
+    if (!quoted && c == u't') continue;
+    result += c;
+  }
+  return result.simplified();
+}
+
+QString ReportDateTime::FormatMoment(const QDateTime& moment, const QLocale& locale) {
+  QString text = locale.toString(moment.date(), QLocale::ShortFormat);
+  if (moment.time() != QTime(0, 0)) text += u' ' + locale.toString(moment.time(), LongTimeFormat(locale));
+  return text;
+}
+
+QString ReportDateTime::PrintedText(const ReportRun& run) const {
+  return Text() + FormatMoment(run.moment, QLocale());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A label that prints a prefix and the moment of the run: the date in the
+// short date format and the time in the long time format, without the time
+// when the moment is exactly midnight.
+
+#include <QLocale>
+
+#include "reportlabel.h"
+
+class ReportDateTime : public ReportLabel {
+ public:
+  ReportDateTime(const QRectF& bounds, const QString& prefix);
+
+  // The text after the prefix, in the given locale's formats.
+  static QString FormatMoment(const QDateTime& moment, const QLocale& locale);
+  // The locale's long time format less its time-zone part, which a printed
+  // time of day does not carry.
+  static QString LongTimeFormat(const QLocale& locale);
+
+ protected:
+  QString PrintedText(const ReportRun& run) const override;
+};

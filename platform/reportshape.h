@@ -1,0 +1,21 @@
+#pragma once
+// A horizontal line or a rectangle outline on a report band. The pen width
+// is explicit, in layout units; the outline stays inside the bounds.
+
+#include "reportitem.h"
+
+class ReportShape : public ReportItem {
+ public:
+  enum class Kind { HorizontalLine, Rectangle };
+
+  ReportShape(Kind kind, const QRectF& bounds, qreal penWidth = 1);
+
+  Kind ShapeKind() const { return kind_; }
+  qreal PenWidth() const { return penWidth_; }
+
+  void Paint(QPainter& painter, const ReportRun& run) const override;
+
+ private:
+  Kind kind_;
+  qreal penWidth_;
+};

@@ -1,0 +1,84 @@
+#include "statusline.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int kGap = 2;
+constexpr int kPadding = 6;
+
+// The long time format without the time zone, which the status line has no
+// room for.
+QString LongTimeFormat(const QLocale& locale) {
+  QString format = locale.timeFormat(QLocale::LongFormat);
+  format.remove(u't');
+  return format.trimmed();
+}
+
+}  // namespace
+
+StatusLine::StatusLine(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+  clock_.setInterval(1000);
+  connect(&clock_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+  clock_.start();
+}
+
+void StatusLine::SetText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  update();
+}
+
+QDateTime StatusLine::Now() const {
+  return fixedTime_.isValid() ? fixedTime_ : QDateTime::currentDateTime();
+}
+
+void StatusLine::SetFixedTime(const QDateTime& time) {
+  fixedTime_ = time;
+  update();
+}
+
+QString StatusLine::DateText() const { return locale().toString(Now().date(), QLocale::LongFormat); }
+
+QString StatusLine::TimeText() const { return locale().toString(Now().time(), LongTimeFormat(locale())); }
+
+// Wide enough for the longest text of its kind, so the panels do not jump.
+int StatusLine::PanelWidth(const QString& sample) const {
+  return fontMetrics().horizontalAdvance(sample) + 2 * kPadding;
+}
+
+QRect StatusLine::TimePanel() const {
+  const QString widest = locale().toString(QTime(23, 58, 58), LongTimeFormat(locale()));
+  const int width = PanelWidth(widest + QStringLiteral(" M"));
+  return QRect(this->width() - width - kGap, kGap, width, height() - 2 * kGap);
+}
+
+QRect StatusLine::DatePanel() const {
+  const QString widest = locale().toString(QDate(2000, 9, 27), QLocale::LongFormat);
+  const int width = PanelWidth(widest + QStringLiteral("MM"));
+  const QRect time = TimePanel();
+  return QRect(time.left() - kGap - width, kGap, width, time.height());
+}
+
+QRect StatusLine::TextPanel() const {
+  const QRect date = DatePanel();
+  return QRect(kGap, kGap, std::max(0, date.left() - 2 * kGap), date.height());
+}
+
+QSize StatusLine::sizeHint() const { return QSize(400, fontMetrics().height() + 4 * kGap + 4); }
+
+void StatusLine::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  const auto panel = [&](const QRect& area, const QString& text, Qt::Alignment alignment) {
+    qDrawShadePanel(&painter, area, palette(), true, 1);
+    painter.drawText(area.adjusted(kPadding, 0, -kPadding, 0), alignment | Qt::AlignVCenter | Qt::TextSingleLine,
+                     text);
+  };
+  panel(TextPanel(), text_, Qt::AlignLeft);
+  panel(DatePanel(), DateText(), Qt::AlignHCenter);
+  panel(TimePanel(), TimeText(), Qt::AlignHCenter);
+}

@@ -1,0 +1,50 @@
+#include <QtTest>
+
+#include "statusline.h"
+
+class TestStatusLine : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void panelsFit_data();
+  void panelsFit();
+};
+
+// At the window's design width the hint, the long date and the time sit
+// side by side in every locale, the clock texts inside their panels.
+void TestStatusLine::panelsFit_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("C") << "C";
+  QTest::newRow("en_US") << "en_US";
+  QTest::newRow("de_DE") << "de_DE";
+  QTest::newRow("fr_FR") << "fr_FR";
+}
+
+void TestStatusLine::panelsFit() {
+  QFETCH(QString, locale);
+  StatusLine line(QStringLiteral("    Welcome to Brindlecote Software's Quorvane"));
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  line.setFont(font);
+  line.setLocale(QLocale(locale));
+  line.resize(612, 22);
+  // The longest month name and a two-digit day at 12 and 23 hours.
+  for (const QDateTime& at : {QDateTime(QDate(2024, 9, 30), QTime(23, 59, 59)),
+                              QDateTime(QDate(2024, 12, 25), QTime(12, 0, 0))}) {
+    line.SetFixedTime(at);
+    QCOMPARE(line.DateText(), QLocale(locale).toString(at.date(), QLocale::LongFormat));
+    QVERIFY(line.TimeText().contains(QStringLiteral("59")) || at.time().second() == 0);
+    const QRect text = line.TextPanel();
+    const QRect date = line.DatePanel();
+    const QRect time = line.TimePanel();
+    QVERIFY(text.right() < date.left());
+    QVERIFY(date.right() < time.left());
+    QVERIFY(time.right() < line.width());
+    QVERIFY(line.fontMetrics().horizontalAdvance(line.DateText()) < date.width());
+    QVERIFY(line.fontMetrics().horizontalAdvance(line.TimeText()) < time.width());
+    QVERIFY(line.fontMetrics().horizontalAdvance(line.Text()) < text.width());
+  }
+}
+
+QTEST_MAIN(TestStatusLine)
+#include "tst_statusline.moc"

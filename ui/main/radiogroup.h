@@ -1,0 +1,47 @@
+#pragma once
+// A framed group of radio items in columns, filled column by column, that is
+// one stop in the tab order like a single control. Choosing another item,
+// with the mouse, the arrow keys or SetItemIndex, raises clicked(); choosing
+// the item already chosen raises nothing.
+
+#include <QStringList>
+#include <QWidget>
+
+class RadioGroup : public QWidget {
+  Q_OBJECT
+
+ public:
+  RadioGroup(const QStringList& items, int columns, QWidget* parent = nullptr);
+
+  QStringList Items() const { return items_; }
+  int Columns() const { return columns_; }
+
+  int ItemIndex() const { return index_; }
+  void SetItemIndex(int index);
+
+  // The area of one item, in widget coordinates; follows the control's size
+  // and font.
+  QRect ItemRect(int index) const;
+  int ItemAt(QPoint position) const;
+
+  QSize sizeHint() const override;
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int ItemsPerColumn() const;
+
+  QStringList items_;
+  int columns_;
+  int index_ = -1;
+  int pressed_ = -1;
+};

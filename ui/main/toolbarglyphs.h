@@ -1,0 +1,13 @@
+#pragma once
+// The tool bar's glyphs, drawn in code on a 16 x 16 grid at several sizes so
+// that they stay sharp when the window is enlarged.
+
+#include <QIcon>
+
+class ToolbarGlyphs {
+ public:
+  static QIcon Print();
+  static QIcon Disclaimer();
+  static QIcon Help();
+  static QIcon Exit();
+};
