@@ -1,0 +1,32 @@
+#pragma once
+// The program's one printer, shared by the reports and the printer setup
+// command. On a machine without printers it is a PDF file printer, and the
+// file to write is asked for when printing.
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+class CurrentPrinter {
+ public:
+  // Asks where to save a PDF; an empty answer cancels.
+  using FileNameQuestion = std::function<QString(QWidget* parent)>;
+
+  // Made on first use: the default printer, or a PDF printer when none is
+  // installed.
+  static QPrinter& Get();
+
+  // True when printing writes a PDF file whose name is not settled: the
+  // PDF printer without a file, or with the file our question chose before
+  // (a new preview asks again rather than overwrite it silently). A file
+  // chosen in the printer setup stands.
+  static bool NeedsFileName();
+  // Asks for the file and sets it on the printer; false when cancelled.
+  static bool AskFileName(QWidget* parent);
+
+  // Replaces the question (tests) and returns the previous one; an empty
+  // question restores the save-file dialog.
+  static FileNameQuestion SetFileNameQuestion(FileNameQuestion question);
+};

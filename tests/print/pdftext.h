@@ -1,0 +1,76 @@
+#pragma once
+// Prints held report pages into a PDF and reads the text back with poppler's
+// pdftotext, the way a reader of the printed page would see it.
+
+#include <QProcess>
+#include <QPrinter>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "reportprinter.h"
+
+namespace pdftext {
+
+inline QString WritePdf(const ReportPrinter& pages, const QString& path, int resolution = 1200) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setResolution(resolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(pages.Paper());
+  pages.Print(printer);
+  return path;
+}
+
+// pdftotext's output with the given options; pages end in form feeds.
+inline QString Run(const QString& pdf, const QStringList& options) {
+  QProcess process;
+  process.start(QStringLiteral(QUORVANE_PDFTOTEXT), options + QStringList{pdf, QStringLiteral("-")});
+  if (!process.waitForFinished() || process.exitCode() != 0) {
+    qWarning("pdftotext (poppler-utils) did not run: %s", qPrintable(process.errorString()));
+    return QString();
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page, laid out as on paper.
+inline QStringList LayoutPages(const QString& pdf) {
+  QStringList pages = Run(pdf, {QStringLiteral("-layout")}).split(u'\f');
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+// The non-blank lines of a page with runs of blanks squeezed to one.
+inline QStringList Lines(const QString& page) {
+  QStringList lines;
+  for (const QString& line : page.split(u'\n')) {
+    const QString squeezed = line.simplified();
+    if (!squeezed.isEmpty()) lines << squeezed;
+  }
+  return lines;
+}
+
+struct Word {
+  QString text;
+  QRectF box;  // points from the page's top left
+};
+
+// Every word with its bounding box, from pdftotext -bbox.
+inline QList<Word> Words(const QString& pdf) {
+  static const QRegularExpression pattern(QStringLiteral(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  QList<Word> words;
+  auto matches = pattern.globalMatch(Run(pdf, {QStringLiteral("-bbox")}));
+  while (matches.hasNext()) {
+    const auto m = matches.next();
+    const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+    words.append({m.captured(5), QRectF(topLeft, bottomRight)});
+  }
+  return words;
+}
+
+}  // namespace pdftext
