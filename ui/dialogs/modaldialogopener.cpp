@@ -4,6 +4,19 @@
 #include <QWidget>
 #include <memory>
 
+namespace {
+
+// The dialog's outer size before it is shown: its frame is not known until
+// the window manager has decorated it, so the main window's frame stands in
+// for it (both are framed by the same window manager).
+QSize OuterSize(const QDialog& dialog, const QWidget& mainWindow) {
+  if (dialog.isVisible()) return dialog.frameGeometry().size();
+  const QSize frame = mainWindow.frameGeometry().size() - mainWindow.geometry().size();
+  return dialog.size() + frame;
+}
+
+}  // namespace
+
 QPoint ModalDialogOpener::CentredTopLeft(const QRect& mainBounds, const QSize& dialogSize) {
   const int top = mainBounds.top() + (mainBounds.height() - dialogSize.height()) / 2;
   const int left = mainBounds.left() + (mainBounds.width() - dialogSize.width()) / 2;
@@ -14,7 +27,8 @@ void ModalDialogOpener::Show(QWidget* mainWindow, const std::function<QDialog*()
   const QRect bounds = mainWindow ? mainWindow->frameGeometry() : QRect();
   if (mainWindow) mainWindow->repaint();
   std::unique_ptr<QDialog> dialog(create());
-  if (mainWindow) dialog->move(CentredTopLeft(bounds, dialog->frameGeometry().size()));
+  // move() places a window by its frame, as the bounds above are measured.
+  if (mainWindow) dialog->move(CentredTopLeft(bounds, OuterSize(*dialog, *mainWindow)));
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->exec();
 }

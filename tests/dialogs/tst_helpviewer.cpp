@@ -1,0 +1,234 @@
+// The help window on the help file the build generates beside the tests:
+// its commands find their topics, the index filter narrows the keywords, and
+// a missing or broken help file is reported with the file's name.
+
+#include <QDir>
+#include <QFile>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
+#include <QHelpIndexWidget>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "helpfilelocator.h"
+#include "helppageview.h"
+#include "helpservice.h"
+#include "helpviewer.h"
+#include "messageservice.h"
+
+namespace {
+
+class RecordingMessages final : public MessageService::Backend {
+ public:
+  void Information(QWidget*, const QString&, const QString& text) override { texts.append(text); }
+  bool Question(QWidget*, const QString&, const QString&) override { return false; }
+  QStringList texts;
+};
+
+QString BuiltHelp() { return HelpFileLocator::Locate(QCoreApplication::applicationDirPath()); }
+
+QString PageName(const HelpViewer& viewer) { return viewer.PageView()->source().fileName(); }
+
+QStringList Keywords(const QHelpIndexWidget& index) {
+  QStringList keywords;
+  for (int row = 0; row < index.model()->rowCount(); ++row)
+    keywords.append(index.model()->index(row, 0).data().toString());
+  return keywords;
+}
+
+void WaitForIndex(HelpViewer& viewer) {
+  QTRY_VERIFY_WITH_TIMEOUT(!viewer.Engine()->indexModel()->isCreatingIndex() &&
+                               viewer.Engine()->indexModel()->rowCount() > 0,
+                           20000);
+}
+
+}  // namespace
+
+class TestHelpViewer : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+  void commandsShowTheirTopic_data();
+  void commandsShowTheirTopic();
+  void searchOpensTheIndexReadyToType();
+  void unknownTopicFallsBackToContents();
+  void unknownCommandIsRefused();
+  void indexFilterKeepsMatchingKeywords_data();
+  void indexFilterKeepsMatchingKeywords();
+  void filterTypedBeforeIndexIsReadyStillApplies();
+  void everyPageOfTheContentsLoads();
+  void serviceOpensOneWindowForAllCommands();
+  void locatorLooksBesideProgramThenInShare();
+  void installedLayoutIsFound();
+  void missingHelpFileIsReportedWithItsPlaces();
+  void collectionWithoutItsHelpFileIsReported();
+
+ private:
+  QString help_;
+  RecordingMessages messages_;
+};
+
+void TestHelpViewer::initTestCase() {
+  help_ = BuiltHelp();
+  QVERIFY2(!help_.isEmpty(), "the help files are built beside the tests (target quorvane_help)");
+  MessageService::SetBackend(&messages_);
+}
+
+void TestHelpViewer::cleanup() {
+  HelpService::CloseViewer();
+  HelpService::SetProgramDir(QString());
+  messages_.texts.clear();
+}
+
+void TestHelpViewer::commandsShowTheirTopic_data() {
+  QTest::addColumn<unsigned>("command");
+  QTest::addColumn<int>("data");
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<int>("tab");
+  QTest::newRow("contents") << unsigned(HelpService::kContents) << 0 << "index.html" << 0;
+  QTest::newRow("help on help") << unsigned(HelpService::kHelpOnHelp) << 0 << "howtohelp.html" << 0;
+  QTest::newRow("preview topic 35") << unsigned(HelpService::kContext) << 35 << "preview.html" << 0;
+  QTest::newRow("partial key") << unsigned(HelpService::kPartialKey) << 0 << "index.html" << 1;
+}
+
+void TestHelpViewer::commandsShowTheirTopic() {
+  QFETCH(unsigned, command);
+  QFETCH(int, data);
+  QFETCH(QString, page);
+  QFETCH(int, tab);
+  HelpViewer viewer(help_);
+  QVERIFY2(viewer.IsOpen(), qPrintable(viewer.ErrorText()));
+  QVERIFY(viewer.Execute(command, static_cast<quintptr>(data)));
+  QCOMPARE(PageName(viewer), page);
+  QCOMPARE(viewer.Navigation()->currentIndex(), tab);
+  QVERIFY(viewer.isVisible());
+  QVERIFY(!viewer.PageView()->toPlainText().trimmed().isEmpty());
+}
+
+void TestHelpViewer::searchOpensTheIndexReadyToType() {
+  HelpViewer viewer(help_);
+  viewer.IndexFilter()->setText(QStringLiteral("print"));
+  QVERIFY(viewer.Execute(HelpService::kPartialKey, 0));
+  QVERIFY(viewer.IndexFilter()->text().isEmpty());
+  QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  QCOMPARE(QApplication::focusWidget(), viewer.IndexFilter());
+}
+
+void TestHelpViewer::unknownTopicFallsBackToContents() {
+  HelpViewer viewer(help_);
+  QVERIFY(!viewer.Execute(HelpService::kContext, 99));
+  QCOMPARE(PageName(viewer), QStringLiteral("index.html"));
+}
+
+void TestHelpViewer::unknownCommandIsRefused() {
+  HelpViewer viewer(help_);
+  QVERIFY(!viewer.Execute(2, 0));
+  QVERIFY(!viewer.isVisible());
+}
+
+void TestHelpViewer::indexFilterKeepsMatchingKeywords_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("start of a word") << "Incr"
+                                   << QStringList{"Increment Interest Rates By", "Increment Loan Amounts By",
+                                                  "Increment Payments By", "Increments"};
+  QTest::newRow("inside a word, any case") << "PREVIEW" << QStringList{"Preview window", "Print Preview"};
+  QTest::newRow("marker values") << "0.0" << QStringList{"0.00 terms", "0.000% rates"};
+  QTest::newRow("nothing matches") << "qqq" << QStringList{};
+}
+
+void TestHelpViewer::indexFilterKeepsMatchingKeywords() {
+  QFETCH(QString, typed);
+  QFETCH(QStringList, expected);
+  HelpViewer viewer(help_);
+  viewer.Execute(HelpService::kPartialKey, 0);
+  WaitForIndex(viewer);
+  QTest::keyClicks(viewer.IndexFilter(), typed);
+  QStringList shown = Keywords(*viewer.IndexList());
+  shown.sort(Qt::CaseInsensitive);
+  QCOMPARE(shown, expected);
+  if (expected.isEmpty()) return;
+  // Enter opens the keyword the filter marked.
+  QTest::keyClick(viewer.IndexFilter(), Qt::Key_Return);
+  QVERIFY(!PageName(viewer).isEmpty());
+}
+
+void TestHelpViewer::filterTypedBeforeIndexIsReadyStillApplies() {
+  HelpViewer viewer(help_);
+  viewer.IndexFilter()->setText(QStringLiteral("Disclaim"));
+  WaitForIndex(viewer);
+  QCOMPARE(Keywords(*viewer.IndexList()), QStringList{"Disclaimer"});
+}
+
+void TestHelpViewer::everyPageOfTheContentsLoads() {
+  HelpViewer viewer(help_);
+  const QList<QUrl> pages = viewer.Engine()->files(viewer.Engine()->registeredDocumentations().first(), QString(),
+                                                   QStringLiteral("html"));
+  QVERIFY(pages.size() >= 15);
+  for (const QUrl& page : pages) {
+    viewer.PageView()->setSource(page);
+    QVERIFY2(!viewer.PageView()->documentTitle().isEmpty(), qPrintable(page.toString()));
+    QVERIFY2(viewer.PageView()->toPlainText().size() > 200, qPrintable(page.toString()));
+  }
+}
+
+void TestHelpViewer::serviceOpensOneWindowForAllCommands() {
+  QWidget owner;
+  QVERIFY(HelpService::Help(&owner, HelpService::kContents, 0));
+  HelpViewer* first = HelpService::Viewer();
+  QVERIFY(first);
+  QCOMPARE(first->parentWidget(), &owner);
+  QVERIFY(HelpService::Help(nullptr, HelpService::kContext, 35));
+  QCOMPARE(HelpService::Viewer(), first);
+  QCOMPARE(first->parentWidget(), nullptr);
+  QCOMPARE(PageName(*first), QStringLiteral("preview.html"));
+  QVERIFY(messages_.texts.isEmpty());
+}
+
+void TestHelpViewer::locatorLooksBesideProgramThenInShare() {
+  const QStringList candidates = HelpFileLocator::Candidates(QStringLiteral("/opt/q/bin"));
+  QCOMPARE(candidates, (QStringList{"/opt/q/bin/tamsel.qhc", "/opt/q/share/quorvane/tamsel.qhc"}));
+}
+
+void TestHelpViewer::installedLayoutIsFound() {
+  QTemporaryDir root;
+  QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+  QVERIFY(QDir(root.path()).mkpath(QStringLiteral("share/quorvane")));
+  const QString share = root.filePath(QStringLiteral("share/quorvane/"));
+  QVERIFY(QFile::copy(help_, share + QStringLiteral("tamsel.qhc")));
+  QVERIFY(QFile::copy(QFileInfo(help_).dir().filePath(QStringLiteral("tamsel.qch")), share + QStringLiteral("tamsel.qch")));
+  HelpService::SetProgramDir(root.filePath(QStringLiteral("bin")));
+  QVERIFY(HelpService::Help(nullptr, HelpService::kHelpOnHelp, 0));
+  QCOMPARE(HelpService::Viewer()->CollectionFile(), share + QStringLiteral("tamsel.qhc"));
+  QCOMPARE(PageName(*HelpService::Viewer()), QStringLiteral("howtohelp.html"));
+}
+
+void TestHelpViewer::missingHelpFileIsReportedWithItsPlaces() {
+  QTemporaryDir empty;
+  HelpService::SetProgramDir(empty.path());
+  QVERIFY(!HelpService::Help(nullptr, HelpService::kContents, 0));
+  QVERIFY(!HelpService::Viewer());
+  QCOMPARE(messages_.texts.size(), 1);
+  for (const QString& place : HelpFileLocator::Candidates(empty.path()))
+    QVERIFY2(messages_.texts.first().contains(place), qPrintable(messages_.texts.first()));
+}
+
+void TestHelpViewer::collectionWithoutItsHelpFileIsReported() {
+  QTemporaryDir dir;
+  QVERIFY(QFile::copy(help_, dir.filePath(QStringLiteral("tamsel.qhc"))));
+  HelpService::SetProgramDir(dir.path());
+  QVERIFY(!HelpService::Help(nullptr, HelpService::kContents, 0));
+  QVERIFY(!HelpService::Viewer());
+  QCOMPARE(messages_.texts.size(), 1);
+  QVERIFY2(messages_.texts.first().contains(dir.filePath(QStringLiteral("tamsel.qch"))),
+           qPrintable(messages_.texts.first()));
+}
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_helpviewer.moc"

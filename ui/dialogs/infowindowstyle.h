@@ -1,0 +1,18 @@
+#pragma once
+// What the About, Disclaimer and Update Center windows share: the font, a
+// title bar without buttons and a fixed client size.
+
+#include <QFont>
+
+class QDialog;
+class QSize;
+
+class InfoWindowStyle {
+ public:
+  // Arial 8 point at 96 pixels per inch: 11 pixels high.
+  static QFont Font();
+  static void Apply(QDialog& dialog, const QString& caption, const QSize& clientSize);
+  // Escape and Enter, which a dialog would take as Cancel and OK; these
+  // windows close only with their Close button.
+  static bool IsDialogKey(int key);
+};
