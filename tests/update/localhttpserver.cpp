@@ -1,0 +1,75 @@
+#include "localhttpserver.h"
+
+#include <QTcpSocket>
+
+LocalHttpServer::LocalHttpServer() {
+  server_.listen(QHostAddress::LocalHost, 0);
+  connect(&server_, &QTcpServer::newConnection, this, &LocalHttpServer::OnConnection);
+}
+
+QString LocalHttpServer::Url(const QString& path) const {
+  return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+}
+
+void LocalHttpServer::Serve(const QString& path, const Response& response) {
+  responses_[path] = response;
+}
+
+void LocalHttpServer::ServeBody(const QString& path, const QByteArray& body) {
+  Response response;
+  response.body = body;
+  Serve(path, response);
+}
+
+void LocalHttpServer::Redirect(const QString& path, const QString& location, int status) {
+  Response response;
+  response.status = status;
+  response.reason = "Moved";
+  response.headers.append({"Location", location.toUtf8()});
+  Serve(path, response);
+}
+
+int LocalHttpServer::TotalRequests() const {
+  int total = 0;
+  for (const int count : requests_) total += count;
+  return total;
+}
+
+void LocalHttpServer::OnConnection() {
+  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnData(socket); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this, socket] { pending_.remove(socket); });
+  }
+}
+
+void LocalHttpServer::OnData(QTcpSocket* socket) {
+  QByteArray& buffer = pending_[socket];
+  buffer += socket->readAll();
+  const qsizetype end = buffer.indexOf("\r\n\r\n");
+  if (end < 0) return;
+  const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+  buffer.clear();
+  const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString();
+  ++requests_[path];
+  Answer(socket, path);
+}
+
+void LocalHttpServer::Answer(QTcpSocket* socket, const QString& path) {
+  Response response;
+  if (responses_.contains(path)) {
+    response = responses_.value(path);
+  } else {
+    response.status = 404;
+    response.reason = "Not Found";
+  }
+  if (response.silent) return;
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason +
+                    "\r\nConnection: close\r\n";
+  if (response.announceLength) {
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+  }
+  for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
+  socket->write(head + "\r\n" + response.body);
+  socket->disconnectFromHost();
+}

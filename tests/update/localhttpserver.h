@@ -1,0 +1,48 @@
+#pragma once
+// A minimal HTTP/1.1 server on 127.0.0.1 for the update tests: fixed answers
+// per path, counted requests, and servers that never answer.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+class LocalHttpServer : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Response {
+    int status = 200;
+    QByteArray reason = "OK";
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    bool silent = false;          // take the request and never answer
+    bool announceLength = true;   // without it the body ends when the line closes
+  };
+
+  LocalHttpServer();
+
+  QString Url(const QString& path) const;
+  void Serve(const QString& path, const Response& response);
+  void ServeBody(const QString& path, const QByteArray& body);
+  // An HTTP redirect to `location` (absolute or relative).
+  void Redirect(const QString& path, const QString& location, int status = 302);
+  int Requests(const QString& path) const { return requests_.value(path); }
+  int TotalRequests() const;
+
+ private:
+  void OnConnection();
+  void OnData(QTcpSocket* socket);
+  void Answer(QTcpSocket* socket, const QString& path);
+
+  QHash<QString, Response> responses_;
+  QHash<QString, int> requests_;
+  QHash<QTcpSocket*, QByteArray> pending_;
+  // Last, so that its sockets go while the tables they touch still exist.
+  QTcpServer server_;
+};

@@ -1,0 +1,17 @@
+#include "recordingmessages.h"
+
+RecordingMessages::RecordingMessages(QList<bool> answers)
+    : answers_(std::move(answers)), previous_(MessageService::SetBackend(this)) {}
+
+RecordingMessages::~RecordingMessages() { MessageService::SetBackend(previous_); }
+
+void RecordingMessages::Information(QWidget*, const QString& title, const QString& text) {
+  titles.append(title);
+  messages.append(text);
+}
+
+bool RecordingMessages::Question(QWidget*, const QString& title, const QString& text) {
+  titles.append(title);
+  questions.append(text);
+  return answers_.isEmpty() ? false : answers_.takeFirst();
+}

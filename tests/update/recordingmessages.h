@@ -1,0 +1,26 @@
+#pragma once
+// Stands in for the message boxes while it lives: records every message and
+// question and answers the questions from a script (No once it runs out).
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "messageservice.h"
+
+class RecordingMessages : public MessageService::Backend {
+ public:
+  explicit RecordingMessages(QList<bool> answers = {});
+  ~RecordingMessages() override;
+
+  void Information(QWidget* parent, const QString& title, const QString& text) override;
+  bool Question(QWidget* parent, const QString& title, const QString& text) override;
+
+  QStringList messages;   // information texts, in order
+  QStringList questions;  // question texts, in order
+  QStringList titles;     // titles of both, in order
+
+ private:
+  QList<bool> answers_;
+  MessageService::Backend* previous_;
+};

@@ -1,0 +1,297 @@
+// The Update Center window: its design, the check on opening and the
+// retrieve command, against a product page on 127.0.0.1.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "localhttpserver.h"
+#include "modalwatcher.h"
+#include "pagebuilder.h"
+#include "recordingmessages.h"
+#include "tfrmupdate.h"
+#include "webfileinfo.h"
+
+namespace {
+
+const QString kPagePath = QStringLiteral("/Tamsel/Tamsel.htm");
+const QColor kBlack(0, 0, 0);
+const QColor kGreen(0, 0x80, 0);
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kBlue(0, 0, 0xFF);
+const QColor kRed(0xFF, 0, 0);
+const QStringList kResultLabels{"lblDate", "lblVersion", "lblReadMe", "lblURL"};
+
+QLabel* Label(const QWidget& window, const QString& name) {
+  return window.findChild<QLabel*>(name);
+}
+
+QColor Colour(const QWidget& window, const QString& name) {
+  return Label(window, name)->palette().color(QPalette::WindowText);
+}
+
+QStringList Captions(const QWidget& window, const QStringList& names) {
+  QStringList captions;
+  for (const QString& name : names) captions.append(Label(window, name)->text());
+  return captions;
+}
+
+}  // namespace
+
+class TfrmUpdateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void window();
+  void labels_data();
+  void labels();
+  void buttons();
+  void escapeDoesNotClose();
+
+  void checkShowsThePage_data();
+  void checkShowsThePage();
+  void failedCheckKeepsTheDesign();
+  void opensCentredAndChecksOnce();
+  void retrieveRunsTheUpdate();
+
+ private:
+  std::unique_ptr<LocalHttpServer> server_;
+  std::unique_ptr<WebFileInfo> info_;
+};
+
+void TfrmUpdateTest::initTestCase() {
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+}
+
+void TfrmUpdateTest::init() {
+  server_ = std::make_unique<LocalHttpServer>();
+  info_ = std::make_unique<WebFileInfo>();
+  info_->SetHomeURL(server_->Url(kPagePath));
+  info_->SetStarter([](const QString&, const QString&) { return false; });
+  info_->SetQuitRequest([] {});
+}
+
+void TfrmUpdateTest::cleanup() {
+  info_.reset();
+  server_.reset();
+}
+
+void TfrmUpdateTest::window() {
+  TfrmUpdate form(*info_);
+  QCOMPARE(form.windowTitle(), "Brindlecote Software Update Center");
+  QCOMPARE(form.size(), QSize(428, 273));
+  QCOMPARE(form.minimumSize(), form.maximumSize());
+  QCOMPARE(form.font().family(), "Arial");
+  QCOMPARE(form.font().pixelSize(), 11);
+  QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
+  QVERIFY(!(form.windowFlags() & Qt::WindowSystemMenuHint));
+  QVERIFY(!form.parent());
+  auto* panel = form.findChild<QFrame*>("Panel1");
+  QCOMPARE(panel->geometry(), QRect(6, 6, 416, 227));
+  QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
+  QVERIFY(panel->autoFillBackground());
+  auto* image = form.findChild<QLabel*>("Image1");
+  QCOMPARE(image->parentWidget(), panel);
+  QCOMPARE(image->geometry(), QRect(268, 65, 144, 155));
+  QCOMPARE(image->pixmap().size(), QSize(144, 155));
+}
+
+void TfrmUpdateTest::labels_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("bounds");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QColor>("colour");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<bool>("rightAligned");
+
+  const auto row = [](const char* name, QRect bounds, const QString& caption, QColor colour,
+                      bool bold = false, bool right = false) {
+    QTest::newRow(name) << QString::fromLatin1(name) << bounds << caption << colour << bold << right;
+  };
+  row("Label7", {124, 14, 107, 14}, "Current Application", kBlack, true);
+  row("Label1", {32, 34, 86, 14}, "Application Name:", kBlack, false, true);
+  row("lblApplicationName", {124, 34, 135, 14}, " Quorvane", kGreen);
+  row("Label2", {66, 53, 52, 14}, "Developer:", kBlack, false, true);
+  row("lblDeveloper", {124, 53, 114, 14}, " Brindlecote Software", kGreen);
+  row("Label8", {38, 72, 80, 14}, "Current Version:", kBlack, false, true);
+  row("lblCurrentVersion", {123, 72, 80, 14}, "1.5.00", kGreen);
+  row("Label10", {14, 91, 104, 14}, "Current Compile Date:", kBlack, false, true);
+  row("lblCurrentCompileDate", {123, 91, 104, 14}, "February 15, 1999", kGreen);
+  row("lblUpdateStatus", {126, 123, 137, 14}, "Update Status:  Unknown", kBlack, true);
+  row("Label3", {53, 142, 65, 14}, "Compile Date:", kBlack, false, true);
+  row("lblDate", {126, 142, 250, 14}, "Status Unknown", kSilver);
+  row("Label4", {51, 161, 67, 14}, "New Version:", kBlack, false, true);
+  row("lblVersion", {126, 161, 250, 14}, "Status Unknown", kSilver);
+  row("Label5", {29, 180, 89, 14}, "Online Information:", kBlack, false, true);
+  row("lblReadMe", {126, 181, 250, 14}, "Status Unknown", kSilver);
+  row("Label6", {43, 200, 75, 14}, "Download URL:", kBlack, false, true);
+  row("lblURL", {126, 200, 250, 14}, "Status Unknown", kSilver);
+}
+
+// As created: the design captions, with FormCreate's version and date.
+void TfrmUpdateTest::labels() {
+  QFETCH(QString, name);
+  QFETCH(QRect, bounds);
+  QFETCH(QString, caption);
+  QFETCH(QColor, colour);
+  QFETCH(bool, bold);
+  QFETCH(bool, rightAligned);
+  TfrmUpdate form(*info_);
+  QLabel* label = Label(form, name);
+  QVERIFY(label);
+  QCOMPARE(label->parentWidget()->objectName(), "Panel1");
+  QCOMPARE(label->geometry(), bounds);
+  QCOMPARE(label->text(), caption);
+  QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+  QCOMPARE(label->font().bold(), bold);
+  QCOMPARE(label->font().pixelSize(), 11);
+  QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned);
+  QCOMPARE(label->textFormat(), Qt::PlainText);
+  QVERIFY(!label->autoFillBackground());
+}
+
+void TfrmUpdateTest::buttons() {
+  TfrmUpdate form(*info_);
+  const QList<std::tuple<QString, QRect, QString>> expected{
+      {"SpeedButton2", {157, 242, 115, 25}, "Retrieve Update"},
+      {"SpeedButton1", {295, 242, 115, 25}, "Close"},
+  };
+  for (const auto& [name, bounds, caption] : expected) {
+    auto* button = form.findChild<QPushButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->geometry(), bounds);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!button->autoDefault() && !button->isDefault());
+  }
+}
+
+void TfrmUpdateTest::escapeDoesNotClose() {
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}}));
+  TfrmUpdate form(*info_);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QTest::keyClick(&form, Qt::Key_Escape);
+  QTest::keyClick(&form, Qt::Key_Return);
+  QVERIFY(form.isVisible());
+  form.findChild<QPushButton*>("SpeedButton1")->click();
+  QVERIFY(!form.isVisible());
+}
+
+void TfrmUpdateTest::checkShowsThePage_data() {
+  QTest::addColumn<QByteArray>("page");
+  QTest::addColumn<QStringList>("captions");
+
+  QTest::newRow("1.6.00") << ProductPage({{"version", "1.6.00"},
+                                          {"date", "March 1, 1999"},
+                                          {"readme", "http://h/readme.txt"},
+                                          {"url", "http://h/q.bin"}})
+                          << QStringList{"March 1, 1999", "1.6.00", "http://h/readme.txt", "http://h/q.bin"};
+  QTest::newRow("no date item") << ProductPage({{"version", "1.6.00"}, {"url", "http://h/q.bin"}})
+                                << QStringList{"", "1.6.00", "", "http://h/q.bin"};
+  QTest::newRow("blanks around the equals sign")
+      << QByteArray("<META HTTP-EQUIV = \"version\" CONTENT=\"1.6.00\">\n"
+                    "<META HTTP-EQUIV= \"date\" CONTENT=\"March 1, 1999\">\n")
+      << QStringList{"", "", "", ""};
+  QTest::newRow("content in small letters")
+      << QByteArray("<META HTTP-EQUIV=\"version\" content=\"1.6.00\">\n"
+                    "<META HTTP-EQUIV=\"url\" content=\"http://h/q.bin\">\n")
+      << QStringList{"", "", "", ""};
+  QTest::newRow("markup stays text") << ProductPage({{"version", "<b>9</b>"}, {"date", "<img src=x>"}})
+                                     << QStringList{"<img src=x>", "<b>9</b>", "", ""};
+}
+
+void TfrmUpdateTest::checkShowsThePage() {
+  QFETCH(QByteArray, page);
+  QFETCH(QStringList, captions);
+  server_->ServeBody(kPagePath, page);
+  RecordingMessages messages;
+  TfrmUpdate form(*info_);
+  form.CheckUpdate();
+  QVERIFY(!QGuiApplication::overrideCursor());
+  QVERIFY(messages.messages.isEmpty());
+  QCOMPARE(Label(form, "lblUpdateStatus")->text(), "Update Information");
+  QCOMPARE(Colour(form, "lblUpdateStatus"), kRed);
+  QCOMPARE(Captions(form, kResultLabels), captions);
+  for (const QString& name : kResultLabels) QCOMPARE(Colour(form, name), kBlue);
+}
+
+// Reported by the component and then by the window; the labels keep their
+// design and Retrieve Update does nothing at all.
+void TfrmUpdateTest::failedCheckKeepsTheDesign() {
+  RecordingMessages messages({true, true, true});
+  TfrmUpdate form(*info_);
+  form.CheckUpdate();
+  QVERIFY(!QGuiApplication::overrideCursor());
+  QCOMPARE(messages.messages.size(), 2);
+  QVERIFY(messages.messages[0].contains("404"));
+  QCOMPARE(messages.messages[1], "Get Info failed due to:\r" + info_->LastError());
+  QCOMPARE(messages.titles, (QStringList{"Quorvane", "Quorvane"}));
+  QCOMPARE(Label(form, "lblUpdateStatus")->text(), "Update Status:  Unknown");
+  QCOMPARE(Colour(form, "lblUpdateStatus"), kBlack);
+  QCOMPARE(Captions(form, kResultLabels), QStringList(4, "Status Unknown"));
+  for (const QString& name : kResultLabels) QCOMPARE(Colour(form, name), kSilver);
+
+  const int requests = server_->TotalRequests();
+  form.findChild<QPushButton*>("SpeedButton2")->click();
+  QCOMPARE(messages.messages.size(), 2);
+  QVERIFY(messages.questions.isEmpty());
+  QCOMPARE(server_->TotalRequests(), requests);
+}
+
+// Each opening is a new window centred over the main window that checks as
+// it opens; the second shows the stored items without a new request.
+void TfrmUpdateTest::opensCentredAndChecksOnce() {
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}, {"date", "March 1, 1999"}}));
+  QWidget mainWindow;
+  mainWindow.setGeometry(100, 80, 800, 600);
+  mainWindow.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+  QList<QStringList> seen;
+  QList<QPoint> places;
+  QList<QDialog*> windows;
+  ModalWatcher watcher("frmUpdate", [&](QWidget* window) {
+    QVERIFY(QTest::qWaitFor([window] { return Label(*window, "lblUpdateStatus")->text() == "Update Information"; }));
+    seen.append(Captions(*window, {"lblDate", "lblVersion"}));
+    places.append(window->frameGeometry().center());
+    windows.append(static_cast<QDialog*>(window));
+    window->findChild<QPushButton*>("SpeedButton1")->click();
+  });
+  RecordingMessages messages;
+  TfrmUpdate::ShowUpdate(&mainWindow, *info_);
+  TfrmUpdate::ShowUpdate(&mainWindow, *info_);
+  QCOMPARE(watcher.Seen(), 2);
+  QCOMPARE(seen, (QList<QStringList>(2, {"March 1, 1999", "1.6.00"})));
+  QCOMPARE(server_->TotalRequests(), 1);
+  QVERIFY(messages.messages.isEmpty());
+  for (const QPoint& centre : places) {
+    QVERIFY2((centre - mainWindow.frameGeometry().center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+  }
+  QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TfrmUpdateTest::retrieveRunsTheUpdate() {
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.5.00"}}));
+  RecordingMessages messages;
+  TfrmUpdate form(*info_);
+  form.CheckUpdate();
+  form.findChild<QPushButton*>("SpeedButton2")->click();
+  QCOMPARE(messages.messages.size(), 1);
+  QVERIFY(messages.messages[0].startsWith("No update is available"));
+  QCOMPARE(server_->TotalRequests(), 1);
+
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}, {"readme", server_->Url("/r.txt")}}));
+  info_->SetActive(false);
+  TfrmUpdate again(*info_);
+  again.CheckUpdate();
+  again.findChild<QPushButton*>("SpeedButton2")->click();
+  QCOMPARE(messages.questions.size(), 2);
+  QVERIFY(messages.questions[0].contains("read about it"));
+  QVERIFY(messages.questions[1].contains("download"));
+}
+
+QTEST_MAIN(TfrmUpdateTest)
+#include "tst_tfrmupdate.moc"

@@ -1,0 +1,524 @@
+// The web update component against a server of its own on 127.0.0.1: the
+// information request with its redirects and limits, and the update
+// dialogue up to starting a verified download.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "localhttpserver.h"
+#include "modalwatcher.h"
+#include "pagebuilder.h"
+#include "readmewindow.h"
+#include "recordingmessages.h"
+#include "testsigner.h"
+#include "webfileinfo.h"
+
+namespace {
+
+const QString kPagePath = QStringLiteral("/Tamsel/Tamsel.htm");
+
+// What the hooks of one update saw.
+struct UpdateRecord {
+  QStringList proposed;
+  QStringList started;
+  QStringList runParams;
+  bool confirmsOverwrite = false;
+  int quits = 0;
+};
+
+}  // namespace
+
+class WebFileInfoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void readsThePage();
+  void answersAtOnceWhileActive();
+  void activeOnlyClears();
+  void takesOnlyWebHomeAddresses_data();
+  void takesOnlyWebHomeAddresses();
+  void followsRedirects_data();
+  void followsRedirects();
+  void failsClearly_data();
+  void failsClearly();
+
+  void noUpdateAvailable();
+  void offersTheReadMeAsPlainText();
+  void refusalsEndTheUpdate_data();
+  void refusalsEndTheUpdate();
+  void startsOnlyVerifiedDownloads_data();
+  void startsOnlyVerifiedDownloads();
+  void proposesAReducedFileName();
+  void keepsTheOldFileWhenTheDownloadFails_data();
+  void keepsTheOldFileWhenTheDownloadFails();
+  void cancelsTheDownload();
+  void reportsAFailedStart();
+
+ private:
+  void ServeUpdate(const QByteArray& file, const QString& signature,
+                   const QString& downloadPath = QStringLiteral("/files/quorvane-1.6.00.bin"));
+  QString Saved(const QString& name) const { return folder_->filePath(name); }
+
+  TestSigner signer_;
+  std::unique_ptr<LocalHttpServer> server_;
+  std::unique_ptr<WebFileInfo> info_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  UpdateRecord record_;
+  bool startSucceeds_ = true;
+};
+
+void WebFileInfoTest::initTestCase() {
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+}
+
+void WebFileInfoTest::init() {
+  server_ = std::make_unique<LocalHttpServer>();
+  folder_ = std::make_unique<QTemporaryDir>();
+  record_ = {};
+  startSucceeds_ = true;
+  info_ = std::make_unique<WebFileInfo>();
+  info_->SetHomeURL(server_->Url(kPagePath));
+  info_->SetUpdatePublicKey(signer_.PublicKey());
+  info_->SetDownloadFolder(folder_->path());
+  info_->SetSaveFileChooser([this](QWidget*, const QString& proposed, bool confirmOverwrite) {
+    record_.proposed.append(proposed);
+    record_.confirmsOverwrite = confirmOverwrite;
+    return proposed;
+  });
+  info_->SetStarter([this](const QString& path, const QString& params) {
+    record_.started.append(path);
+    record_.runParams.append(params);
+    return startSucceeds_;
+  });
+  info_->SetQuitRequest([this] { ++record_.quits; });
+}
+
+void WebFileInfoTest::cleanup() {
+  info_.reset();
+  server_.reset();
+  folder_.reset();
+}
+
+void WebFileInfoTest::ServeUpdate(const QByteArray& file, const QString& signature,
+                                  const QString& downloadPath) {
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"},
+                                             {"date", "March 1, 1999"},
+                                             {"url", server_->Url(downloadPath)},
+                                             {"runparams", "--install /opt/q -q"},
+                                             {"signature", signature}}));
+  server_->ServeBody(downloadPath, file);
+}
+
+void WebFileInfoTest::readsThePage() {
+  server_->ServeBody(kPagePath, ProductPage({{"name", "Quorvane"},
+                                             {"version", "1.6.00"},
+                                             {"date", "March 1, 1999"},
+                                             {"readme", "http://h/readme.txt"},
+                                             {"url", "http://h/q.bin"},
+                                             {"runparams", "-q"}}));
+  RecordingMessages messages;
+  QVERIFY(info_->GetInfo());
+  QVERIFY(info_->Active());
+  QVERIFY(info_->LastError().isEmpty());
+  QCOMPARE(info_->ProductName(), "Quorvane");
+  QCOMPARE(info_->ProductVersion(), "1.6.00");
+  QCOMPARE(info_->ProductDateStr(), "March 1, 1999");
+  QCOMPARE(info_->ProductReadMe(), "http://h/readme.txt");
+  QCOMPARE(info_->DownloadURL(), "http://h/q.bin");
+  QCOMPARE(info_->RunParams(), "-q");
+  QVERIFY(messages.messages.isEmpty());
+}
+
+void WebFileInfoTest::answersAtOnceWhileActive() {
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}}));
+  QVERIFY(info_->GetInfo());
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.7.00"}}));
+  QVERIFY(info_->GetInfo());
+  QCOMPARE(server_->TotalRequests(), 1);
+  QCOMPARE(info_->ProductVersion(), "1.6.00");
+}
+
+void WebFileInfoTest::activeOnlyClears() {
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}}));
+  info_->SetActive(true);
+  QVERIFY(!info_->Active());
+  QVERIFY(info_->GetInfo());
+  info_->SetActive(true);
+  QVERIFY(info_->Active());
+  info_->SetActive(false);
+  QVERIFY(!info_->Active());
+  QVERIFY(info_->ProductVersion().isEmpty());
+  QVERIFY(info_->GetInfo());
+  QCOMPARE(server_->TotalRequests(), 2);
+}
+
+void WebFileInfoTest::takesOnlyWebHomeAddresses_data() {
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<bool>("taken");
+  QTest::newRow("http") << "http://h/Tamsel/Tamsel.htm" << true;
+  QTest::newRow("HTTP") << "HTTP://h/Tamsel/Tamsel.htm" << true;
+  QTest::newRow("https") << "https://h/Tamsel/Tamsel.htm" << true;
+  QTest::newRow("HtTpS") << "HtTpS://h/Tamsel/Tamsel.htm" << true;
+  QTest::newRow("ftp") << "ftp://h/Tamsel/Tamsel.htm" << false;
+  QTest::newRow("file") << "file:///etc/passwd" << false;
+  QTest::newRow("bare host") << "www.brindlecote.example/Tamsel/Tamsel.htm" << false;
+  QTest::newRow("empty") << "" << false;
+}
+
+// A new address forgets what was read; a refused one changes nothing.
+void WebFileInfoTest::takesOnlyWebHomeAddresses() {
+  QFETCH(QString, address);
+  QFETCH(bool, taken);
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}}));
+  QVERIFY(info_->GetInfo());
+  const QString before = info_->HomeURL();
+  info_->SetHomeURL(address);
+  QCOMPARE(info_->HomeURL(), taken ? address : before);
+  QCOMPARE(info_->Active(), !taken);
+}
+
+void WebFileInfoTest::followsRedirects_data() {
+  QTest::addColumn<QString>("kind");  // "http": status 302 answers; "page": redirect items
+  QTest::addColumn<int>("hops");
+  QTest::newRow("one HTTP redirect") << "http" << 1;
+  QTest::newRow("five HTTP redirects") << "http" << 5;
+  QTest::newRow("one redirect item") << "page" << 1;
+  QTest::newRow("five redirect items in a row") << "page" << 5;
+}
+
+// Each page of a redirect chain replaces all of the items before it.
+void WebFileInfoTest::followsRedirects() {
+  QFETCH(QString, kind);
+  QFETCH(int, hops);
+  QString path = kPagePath;
+  for (int hop = 1; hop <= hops; ++hop) {
+    const QString next = QStringLiteral("/hop%1.htm").arg(hop);
+    if (kind == "http") {
+      server_->Redirect(path, hop % 2 ? server_->Url(next) : next);
+    } else {
+      server_->ServeBody(path, ProductPage({{"date", "first page"},
+                                            {"version", "9.9.99"},
+                                            {"redirect", server_->Url(next)}}));
+    }
+    path = next;
+  }
+  server_->ServeBody(path, ProductPage({{"version", "1.6.00"}}));
+  RecordingMessages messages;
+  QVERIFY2(info_->GetInfo(), qPrintable(info_->LastError()));
+  QCOMPARE(info_->ProductVersion(), "1.6.00");
+  QVERIFY(info_->ProductDateStr().isEmpty());
+  QVERIFY(info_->Items().Redirect.isEmpty());
+  QCOMPARE(server_->TotalRequests(), hops + 1);
+}
+
+void WebFileInfoTest::failsClearly_data() {
+  QTest::addColumn<QString>("setup");
+  QTest::addColumn<QString>("error");
+
+  QTest::newRow("not found") << "404" << "404 Not Found";
+  QTest::newRow("server error") << "500" << "500";
+  QTest::newRow("six HTTP redirects") << "http6" << "more than 5 times";
+  QTest::newRow("HTTP redirect loop") << "httploop" << "more than 5 times";
+  QTest::newRow("HTTP redirect to file:") << "httpfile" << "not an http:// or https://";
+  QTest::newRow("HTTP redirect without a location") << "httpnowhere" << "without naming";
+  QTest::newRow("six redirect items") << "page6" << "more than 5 times in a row";
+  QTest::newRow("redirect items in a loop") << "pageloop" << "loop";
+  QTest::newRow("redirect item to file:") << "pagefile" << "not an http:// or https://";
+  QTest::newRow("redirect item to a bare path") << "pagebare" << "not an http:// or https://";
+  QTest::newRow("slow server") << "silent" << "did not answer for 0.2 seconds";
+  QTest::newRow("oversized page, announced") << "huge" << "larger than the 1048576 bytes";
+  QTest::newRow("oversized page, unannounced") << "hugeunannounced" << "larger than the 1048576 bytes";
+  QTest::newRow("nobody listening") << "closed" << "could not be read";
+}
+
+// Every failure ends in LastError, the component's own message and an
+// inactive component with no items.
+void WebFileInfoTest::failsClearly() {
+  QFETCH(QString, setup);
+  QFETCH(QString, error);
+  LocalHttpServer::Response response;
+  if (setup == "404") {
+    // Not served at all.
+  } else if (setup == "500") {
+    response.status = 500;
+    response.reason = "Internal Server Error";
+    server_->Serve(kPagePath, response);
+  } else if (setup == "http6") {
+    server_->Redirect(kPagePath, "/r1");
+    for (int i = 1; i <= 5; ++i) server_->Redirect(QStringLiteral("/r%1").arg(i), QStringLiteral("/r%1").arg(i + 1));
+    server_->ServeBody("/r6", ProductPage({{"version", "1.6.00"}}));
+  } else if (setup == "httploop") {
+    server_->Redirect(kPagePath, "/r1");
+    server_->Redirect("/r1", kPagePath);
+  } else if (setup == "httpfile") {
+    server_->Redirect(kPagePath, "file:///etc/passwd");
+  } else if (setup == "httpnowhere") {
+    response.status = 302;
+    server_->Serve(kPagePath, response);
+  } else if (setup == "page6") {
+    server_->ServeBody(kPagePath, ProductPage({{"redirect", server_->Url("/p1")}}));
+    for (int i = 1; i <= 5; ++i) {
+      server_->ServeBody(QStringLiteral("/p%1").arg(i),
+                         ProductPage({{"redirect", server_->Url(QStringLiteral("/p%1").arg(i + 1))}}));
+    }
+    server_->ServeBody("/p6", ProductPage({{"version", "1.6.00"}}));
+  } else if (setup == "pageloop") {
+    server_->ServeBody(kPagePath, ProductPage({{"redirect", server_->Url("/p1")}}));
+    server_->ServeBody("/p1", ProductPage({{"redirect", server_->Url(kPagePath)}}));
+  } else if (setup == "pagefile") {
+    server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}, {"redirect", "file:///etc/passwd"}}));
+  } else if (setup == "pagebare") {
+    server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}, {"redirect", "/Tamsel/new.htm"}}));
+  } else if (setup == "silent") {
+    response.silent = true;
+    server_->Serve(kPagePath, response);
+    info_->SetTimeoutMs(200);
+  } else if (setup == "huge" || setup == "hugeunannounced") {
+    response.body = ProductPage({{"version", "1.6.00"}}) + QByteArray(WebFileInfo::kPageLimit, ' ');
+    response.announceLength = setup == "huge";
+    server_->Serve(kPagePath, response);
+  } else if (setup == "closed") {
+    QTcpServer unused;
+    QVERIFY(unused.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = unused.serverPort();
+    unused.close();
+    info_->SetHomeURL(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(kPagePath));
+  }
+  RecordingMessages messages;
+  QVERIFY(!info_->GetInfo());
+  QVERIFY2(info_->LastError().contains(error), qPrintable(info_->LastError()));
+  QVERIFY(!info_->Active());
+  QCOMPARE(info_->ProductVersion(), QString());
+  QCOMPARE(messages.messages, QStringList{info_->LastError()});
+  QCOMPARE(messages.titles, QStringList{"Quorvane"});
+}
+
+void WebFileInfoTest::noUpdateAvailable() {
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.5.00"},
+                                             {"readme", server_->Url("/readme.txt")},
+                                             {"url", server_->Url("/q.bin")}}));
+  RecordingMessages messages({true, true, true});
+  info_->DoUpdate();
+  QCOMPARE(messages.messages.size(), 1);
+  QVERIFY(messages.messages[0].startsWith("No update is available"));
+  QVERIFY(messages.questions.isEmpty());
+  QCOMPARE(server_->TotalRequests(), 1);
+}
+
+// Markup in the read-me stays text, and declining the download ends there.
+void WebFileInfoTest::offersTheReadMeAsPlainText() {
+  const QByteArray readMe = "<h1>Quorvane 1.6</h1>\n<b>bold?</b> & <a href=\"x\">link</a>\r\n";
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"},
+                                             {"readme", server_->Url("/readme.txt")},
+                                             {"url", server_->Url("/q.bin")}}));
+  server_->ServeBody("/readme.txt", readMe);
+  QString shown;
+  ModalWatcher watcher("ReadMeWindow", [&shown](QWidget* window) {
+    shown = static_cast<ReadMeWindow*>(window)->Text();
+    QVERIFY(window->findChild<QPlainTextEdit*>("ReadMeText"));
+    window->close();
+  });
+  RecordingMessages messages({true, false});
+  info_->DoUpdate();
+  QCOMPARE(watcher.Seen(), 1);
+  QCOMPARE(shown, QString::fromUtf8(readMe).replace("\r\n", "\n"));
+  QCOMPARE(messages.questions.size(), 2);
+  QVERIFY(messages.questions[0].contains("read about it"));
+  QVERIFY(messages.questions[1].contains("download version 1.6.00"));
+  QVERIFY(messages.messages.isEmpty());
+  QCOMPARE(server_->Requests("/q.bin"), 0);
+  QVERIFY(record_.proposed.isEmpty());
+}
+
+void WebFileInfoTest::refusalsEndTheUpdate_data() {
+  QTest::addColumn<QString>("readMe");
+  QTest::addColumn<QString>("download");
+  QTest::addColumn<QList<bool>>("answers");
+  QTest::addColumn<int>("questions");
+  QTest::addColumn<QString>("message");
+
+  const QString none;
+  QTest::newRow("download declined") << none << "/q.bin" << QList<bool>{false} << 1 << none;
+  QTest::newRow("install declined") << none << "/q.bin" << QList<bool>{true, false} << 2 << none;
+  QTest::newRow("read-me declined, download goes on") << "/readme.txt" << "/q.bin"
+                                                     << QList<bool>{false, false} << 2 << none;
+  QTest::newRow("read-me not found") << "/missing.txt" << "/q.bin" << QList<bool>{true, true} << 1
+                                     << "404 Not Found";
+  QTest::newRow("read-me from ftp:") << "ftp://h/readme.txt" << "/q.bin" << QList<bool>{true, true}
+                                     << 1 << "not an http:// or https://";
+  QTest::newRow("download from file:") << none << "file:///etc/passwd" << QList<bool>{true, true}
+                                       << 1 << "not an http:// or https://";
+  QTest::newRow("no download address") << none << "" << QList<bool>{true, true} << 1
+                                       << "No address was given";
+  QTest::newRow("download not found") << none << "/gone.bin" << QList<bool>{true, true} << 1
+                                      << "404 Not Found";
+}
+
+void WebFileInfoTest::refusalsEndTheUpdate() {
+  QFETCH(QString, readMe);
+  QFETCH(QString, download);
+  QFETCH(QList<bool>, answers);
+  QFETCH(int, questions);
+  QFETCH(QString, message);
+  const QByteArray file = "#!/bin/sh\n";
+  const auto local = [this](const QString& path) { return path.startsWith('/') ? server_->Url(path) : path; };
+  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"},
+                                             {"readme", local(readMe)},
+                                             {"url", local(download)},
+                                             {"signature", signer_.Sign(file)}}));
+  server_->ServeBody("/readme.txt", "news");
+  server_->ServeBody("/q.bin", file);
+  RecordingMessages messages(answers);
+  info_->DoUpdate();
+  QCOMPARE(messages.questions.size(), questions);
+  if (message.isEmpty()) {
+    QVERIFY(messages.messages.isEmpty());
+  } else {
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY2(messages.messages[0].contains(message), qPrintable(messages.messages[0]));
+  }
+  QVERIFY(record_.started.isEmpty());
+  QCOMPARE(record_.quits, 0);
+}
+
+void WebFileInfoTest::startsOnlyVerifiedDownloads_data() {
+  QTest::addColumn<QString>("signing");
+  QTest::addColumn<bool>("keyBuiltIn");
+  QTest::addColumn<bool>("started");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("signed") << "signed" << true << true << "";
+  QTest::newRow("unsigned") << "none" << true << false << "carries no signature";
+  QTest::newRow("tampered") << "tampered" << true << false << "does not match";
+  QTest::newRow("signed by a stranger") << "stranger" << true << false << "does not match";
+  QTest::newRow("malformed signature") << "malformed" << true << false << "malformed";
+  QTest::newRow("signed, but no key built in") << "signed" << false << false << "no key";
+}
+
+// Whatever the signature, the file is kept where it was saved; only a
+// verified one is offered for installing, started with its parameters, and
+// ends the program.
+void WebFileInfoTest::startsOnlyVerifiedDownloads() {
+  QFETCH(QString, signing);
+  QFETCH(bool, keyBuiltIn);
+  QFETCH(bool, started);
+  QFETCH(QString, reason);
+  const QByteArray file = "#!/bin/sh\necho installing Quorvane 1.6.00\n";
+  QByteArray tampered = file;
+  tampered.replace("1.6.00", "6.6.66");
+  TestSigner stranger;
+  QString signature;
+  if (signing == "signed" || signing == "tampered") signature = signer_.Sign(file);
+  if (signing == "stranger") signature = stranger.Sign(file);
+  if (signing == "malformed") signature = "@@@";
+  if (!keyBuiltIn) info_->SetUpdatePublicKey(QString());
+  ServeUpdate(signing == "tampered" ? tampered : file, signature);
+
+  RecordingMessages messages({true, true});
+  info_->DoUpdate();
+
+  const QString saved = Saved("quorvane-1.6.00.bin");
+  QFile savedFile(saved);
+  QVERIFY(savedFile.open(QIODevice::ReadOnly));
+  QCOMPARE(savedFile.readAll(), signing == "tampered" ? tampered : file);
+  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"quorvane-1.6.00.bin"});
+  if (started) {
+    QCOMPARE(messages.questions.size(), 2);
+    QVERIFY(messages.questions[1].contains("install it now"));
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(record_.started, QStringList{saved});
+    QCOMPARE(record_.runParams, QStringList{"--install /opt/q -q"});
+    QCOMPARE(record_.quits, 1);
+  } else {
+    QCOMPARE(messages.questions.size(), 1);
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY(messages.messages[0].contains(QDir::toNativeSeparators(saved)));
+    QVERIFY(messages.messages[0].contains("will not be started"));
+    QVERIFY2(messages.messages[0].contains(reason), qPrintable(messages.messages[0]));
+    QVERIFY(record_.started.isEmpty());
+    QCOMPARE(record_.quits, 0);
+  }
+}
+
+void WebFileInfoTest::proposesAReducedFileName() {
+  const QByteArray file = "update";
+  ServeUpdate(file, signer_.Sign(file), "/files/..%2F..%2F.hidden%20setup;rm.sh");
+  RecordingMessages messages({true, true});
+  info_->DoUpdate();
+  QCOMPARE(record_.proposed, QStringList{Saved("hiddensetuprm.sh")});
+  QVERIFY(record_.confirmsOverwrite);
+  QCOMPARE(record_.started, QStringList{Saved("hiddensetuprm.sh")});
+}
+
+void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails_data() {
+  QTest::addColumn<QString>("failure");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("too large") << "large" << "larger than";
+  QTest::newRow("too large, unannounced") << "largeunannounced" << "larger than";
+  QTest::newRow("server goes silent") << "silent" << "did not answer";
+}
+
+// The download lands beside the target first; a failed one leaves the file
+// that was there untouched and no half file behind.
+void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails() {
+  QFETCH(QString, failure);
+  QFETCH(QString, message);
+  const QByteArray file(4096, 'n');
+  ServeUpdate(file, signer_.Sign(file));
+  LocalHttpServer::Response response;
+  response.body = file;
+  response.announceLength = failure != "largeunannounced";
+  response.silent = failure == "silent";
+  server_->Serve("/files/quorvane-1.6.00.bin", response);
+  info_->SetDownloadLimit(1024);
+  info_->SetTimeoutMs(200);
+  {
+    QFile old(Saved("quorvane-1.6.00.bin"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old version");
+  }
+  RecordingMessages messages({true, true});
+  info_->DoUpdate();
+  QCOMPARE(messages.messages.size(), 1);
+  QVERIFY2(messages.messages[0].contains(message), qPrintable(messages.messages[0]));
+  QFile old(Saved("quorvane-1.6.00.bin"));
+  QVERIFY(old.open(QIODevice::ReadOnly));
+  QCOMPARE(old.readAll(), QByteArray("old version"));
+  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"quorvane-1.6.00.bin"});
+  QVERIFY(record_.started.isEmpty());
+}
+
+void WebFileInfoTest::cancelsTheDownload() {
+  const QByteArray file = "update";
+  ServeUpdate(file, signer_.Sign(file));
+  LocalHttpServer::Response silent;
+  silent.silent = true;
+  server_->Serve("/files/quorvane-1.6.00.bin", silent);
+  ModalWatcher watcher("WebRequestWindow", [](QWidget* window) {
+    if (auto* cancel = window->findChild<QPushButton*>("Cancel")) cancel->click();
+  });
+  RecordingMessages messages({true, true});
+  info_->DoUpdate();
+  QVERIFY(watcher.Seen() >= 1);
+  QVERIFY(messages.messages.isEmpty());
+  QCOMPARE(messages.questions.size(), 1);
+  QVERIFY(QDir(folder_->path()).entryList(QDir::Files).isEmpty());
+  QVERIFY(record_.started.isEmpty());
+}
+
+void WebFileInfoTest::reportsAFailedStart() {
+  const QByteArray file = "update";
+  ServeUpdate(file, signer_.Sign(file));
+  startSucceeds_ = false;
+  RecordingMessages messages({true, true});
+  info_->DoUpdate();
+  QCOMPARE(record_.started.size(), 1);
+  QCOMPARE(messages.messages.size(), 1);
+  QVERIFY(messages.messages[0].contains("could not be started"));
+  QCOMPARE(record_.quits, 0);
+}
+
+QTEST_MAIN(WebFileInfoTest)
+#include "tst_webfileinfo.moc"

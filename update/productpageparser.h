@@ -1,0 +1,25 @@
+#pragma once
+// Reads the META items of a product page. The format is deliberately narrow:
+// one element per line, the marker in any case, the name directly after
+// `="`, the value after the first capital CONTENT=. Anything else is not an
+// item.
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include "webinfotags.h"
+#include "webproductitems.h"
+
+class ProductPageParser {
+ public:
+  // The items of a whole page; when a name occurs on several lines the last
+  // one wins.
+  static WebProductItems Parse(const QByteArray& page, const WebInfoTags& tags);
+
+  // The one element of a line, if the line carries one.
+  static bool ReadElement(QByteArrayView line, QByteArray* name, QByteArray* value);
+
+ private:
+  static void Assign(WebProductItems& items, const WebInfoTags& tags, const QString& name,
+                     const QString& value);
+};

@@ -1,0 +1,29 @@
+#include "readmewindow.h"
+
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ReadMeWindow::ReadMeWindow(const QString& text, const QFont& font, QWidget* parent)
+    : QDialog(parent), text_(new QPlainTextEdit(this)) {
+  setObjectName(QStringLiteral("ReadMeWindow"));
+  setWindowTitle(QStringLiteral("%1 - Online Information").arg(QGuiApplication::applicationDisplayName()));
+  setFont(font);
+  text_->setObjectName(QStringLiteral("ReadMeText"));
+  text_->setReadOnly(true);
+  // Read-me files are laid out for a fixed-width font.
+  text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text_->setPlainText(text);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_);
+  layout->addWidget(buttons);
+  resize(560, 420);
+}
+
+QString ReadMeWindow::Text() const { return text_->toPlainText(); }

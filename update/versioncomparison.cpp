@@ -1,0 +1,25 @@
+#include "versioncomparison.h"
+
+#include <QStringList>
+
+int VersionComparison::FieldValue(const QString& field) {
+  const qsizetype digitsFrom = field.startsWith(u'+') || field.startsWith(u'-') ? 1 : 0;
+  if (field.size() == digitsFrom) return 0;
+  for (qsizetype i = digitsFrom; i < field.size(); ++i) {
+    if (field[i] < u'0' || field[i] > u'9') return 0;
+  }
+  bool ok = false;
+  const int value = field.toInt(&ok);
+  return ok ? value : 0;
+}
+
+bool VersionComparison::IsNewer(const QString& current, const QString& announced) {
+  const QStringList mine = current.split(u'.');
+  const QStringList theirs = announced.split(u'.');
+  for (qsizetype i = 0; i < mine.size(); ++i) {
+    const int installed = FieldValue(mine[i]);
+    const int offered = i < theirs.size() ? FieldValue(theirs[i]) : 0;
+    if (offered != installed) return offered > installed;
+  }
+  return false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Which addresses the update component may request. Everything it fetches
+// comes from a page on the network, so only absolute web addresses are
+// allowed, and a redirect may never drop from HTTPS to plain HTTP.
+
+#include <QString>
+#include <QUrl>
+
+class WebAddressPolicy {
+ public:
+  // True for an absolute http or https address with a host, in any letter
+  // case; sets *url to it.
+  static bool IsWebAddress(const QString& text, QUrl* url = nullptr);
+  // Empty when the address may be requested, else why not.
+  static QString Refusal(const QString& text, QUrl* url = nullptr);
+  // Empty when an HTTP redirect from `from` to `to` may be followed.
+  static QString RedirectRefusal(const QUrl& from, const QUrl& to);
+};

@@ -1,0 +1,301 @@
+#include "webfileinfo.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QNetworkProxy>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "downloadfilename.h"
+#include "messageservice.h"
+#include "productpageparser.h"
+#include "quorvaneconfig.h"
+#include "readmewindow.h"
+#include "signaturecheck.h"
+#include "updatelauncher.h"
+#include "versioncomparison.h"
+#include "webaddresspolicy.h"
+#include "webrequest.h"
+#include "webrequestwindow.h"
+
+namespace {
+
+QString DefaultDownloadFolder() {
+  const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  return downloads.isEmpty() ? QDir::homePath() : downloads;
+}
+
+QString ChooseWithDialog(QWidget* parent, const QString& proposedPath, bool confirmOverwrite) {
+  const QFileDialog::Options options =
+      confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the Update As"), proposedPath,
+                                      QString(), nullptr, options);
+}
+
+// Posted, so that the dialogue that asked for it unwinds before the loops end.
+void PostQuit() {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
+}
+
+}  // namespace
+
+WebFileInfo::WebFileInfo(QObject* parent)
+    : QObject(parent),
+      currentVersion_(QString::fromUtf8(quorvane::config::kCurrentVersion)),
+      options_(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate),
+      uiFont_(QStringLiteral("Arial")),
+      publicKey_(QString::fromUtf8(quorvane::config::kUpdatePublicKey)),
+      downloadFolder_(DefaultDownloadFolder()),
+      chooseSaveFile_(ChooseWithDialog),
+      start_(UpdateLauncher::Start),
+      quit_(PostQuit) {
+  uiFont_.setPixelSize(11);
+  SetHomeURL(QString::fromUtf8(quorvane::config::kProductPageUrl));
+  ApplyProxy();
+}
+
+void WebFileInfo::SetHomeURL(const QString& url) {
+  const QString trimmed = url.trimmed();
+  if (!trimmed.startsWith(u"http://", Qt::CaseInsensitive) &&
+      !trimmed.startsWith(u"https://", Qt::CaseInsensitive)) {
+    return;
+  }
+  if (trimmed == homeUrl_) return;
+  homeUrl_ = trimmed;
+  SetActive(false);
+}
+
+void WebFileInfo::SetProxyHost(const QString& host) {
+  proxyHost_ = host;
+  ApplyProxy();
+}
+
+void WebFileInfo::SetProxyPort(quint16 port) {
+  proxyPort_ = port;
+  ApplyProxy();
+}
+
+// Without a proxy host no proxy is used at all, whatever the environment says.
+void WebFileInfo::ApplyProxy() {
+  manager_.setProxy(proxyHost_.isEmpty()
+                        ? QNetworkProxy(QNetworkProxy::NoProxy)
+                        : QNetworkProxy(QNetworkProxy::HttpProxy, proxyHost_, proxyPort_));
+}
+
+void WebFileInfo::SetSaveFileChooser(SaveFileChooser chooser) {
+  chooseSaveFile_ = chooser ? std::move(chooser) : SaveFileChooser(ChooseWithDialog);
+}
+
+void WebFileInfo::SetStarter(Starter starter) {
+  start_ = starter ? std::move(starter) : Starter(UpdateLauncher::Start);
+}
+
+void WebFileInfo::SetQuitRequest(QuitRequest quit) {
+  quit_ = quit ? std::move(quit) : QuitRequest(PostQuit);
+}
+
+void WebFileInfo::SetActive(bool active) {
+  if (active) return;
+  active_ = false;
+  items_ = {};
+}
+
+bool WebFileInfo::GetInfo() {
+  if (active_) return true;
+  WebProductItems items;
+  QString error;
+  if (!ReadProductPages(&items, &error)) {
+    items_ = {};
+    lastError_ = error;
+    Report(error);
+    return false;
+  }
+  items_ = items;
+  lastError_.clear();
+  active_ = true;
+  return true;
+}
+
+bool WebFileInfo::ReadProductPages(WebProductItems* items, QString* error) {
+  QUrl url;
+  if (homeUrl_.isEmpty() || !WebAddressPolicy::IsWebAddress(homeUrl_, &url)) {
+    *error = QStringLiteral("No usable product page address is set.");
+    return false;
+  }
+  QList<QUrl> read;
+  for (;;) {
+    QByteArray page;
+    QBuffer sink(&page);
+    sink.open(QIODevice::WriteOnly);
+    const Outcome outcome =
+        Fetch(url, sink, kPageLimit, QStringLiteral("Reading the product information ..."), false);
+    if (!outcome.ok) {
+      *error = outcome.error;
+      return false;
+    }
+    // A page that redirects replaces everything the pages before it said.
+    *items = ProductPageParser::Parse(page, tags_);
+    if (items->Redirect.isEmpty()) return true;
+    read.append(url);
+    if (!NextPage(*items, read, &url, error)) return false;
+  }
+}
+
+bool WebFileInfo::NextPage(const WebProductItems& items, QList<QUrl>& read, QUrl* next,
+                           QString* error) const {
+  if (read.size() > kMaxPageRedirects) {
+    *error = QStringLiteral("The product page was redirected more than %1 times in a row.")
+                 .arg(kMaxPageRedirects);
+    return false;
+  }
+  const QString refusal = WebAddressPolicy::Refusal(items.Redirect, next);
+  if (!refusal.isEmpty()) {
+    *error = QStringLiteral("The product page redirects to an unusable address. %1").arg(refusal);
+    return false;
+  }
+  if (read.contains(*next)) {
+    *error = QStringLiteral("The product page redirects in a loop back to %1.")
+                 .arg(next->toDisplayString());
+    return false;
+  }
+  return true;
+}
+
+WebFileInfo::Outcome WebFileInfo::Fetch(const QUrl& url, QIODevice& sink, qint64 limit,
+                                        const QString& text, bool withProgress) {
+  WebRequest request(manager_);
+  request.Start(url, sink, limit, timeoutMs_);
+  if (options_.testFlag(wfioDisplayUI)) {
+    WebRequestWindow window(request, text, withProgress, uiFont_, DialogParent());
+    window.Wait();
+  } else if (!request.IsFinished()) {
+    QEventLoop loop;
+    connect(&request, &WebRequest::Finished, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return {request.Succeeded(), request.WasCancelled(), request.Error()};
+}
+
+void WebFileInfo::DoUpdate() {
+  if (!GetInfo()) return;
+  if (!VersionComparison::IsNewer(currentVersion_, items_.ProductVersion)) {
+    Tell(QStringLiteral("No update is available. The installed version %1 is up to date.")
+             .arg(currentVersion_));
+    return;
+  }
+  QString path;
+  if (!OfferReadMe() || !Download(&path)) return;
+  if (options_.testFlag(wfioRunUpdate)) Install(path);
+}
+
+bool WebFileInfo::OfferReadMe() {
+  if (!options_.testFlag(wfioDisplayReadMe) || items_.ProductReadMe.isEmpty()) return true;
+  if (!Ask(QStringLiteral("Version %1 is available. Would you like to read about it first?")
+               .arg(items_.ProductVersion))) {
+    return true;
+  }
+  QUrl url;
+  const QString refusal = WebAddressPolicy::Refusal(items_.ProductReadMe, &url);
+  if (!refusal.isEmpty()) {
+    Report(QStringLiteral("The information cannot be read. %1").arg(refusal));
+    return false;
+  }
+  QByteArray text;
+  QBuffer sink(&text);
+  sink.open(QIODevice::WriteOnly);
+  const Outcome outcome =
+      Fetch(url, sink, kPageLimit, QStringLiteral("Reading the information ..."), false);
+  if (!outcome.ok) {
+    Report(outcome.error);
+    return false;
+  }
+  ReadMeWindow window(QString::fromUtf8(text), uiFont_, DialogParent());
+  window.exec();
+  return true;
+}
+
+bool WebFileInfo::Download(QString* path) {
+  if (!Ask(QStringLiteral("Would you like to download version %1 now?").arg(items_.ProductVersion))) {
+    return false;
+  }
+  QUrl url;
+  const QString refusal = WebAddressPolicy::Refusal(items_.DownloadURL, &url);
+  if (!refusal.isEmpty()) {
+    Report(QStringLiteral("The update cannot be downloaded. %1").arg(refusal));
+    return false;
+  }
+  const QString proposed =
+      QDir(downloadFolder_).filePath(DownloadFileName::FromUrl(items_.DownloadURL));
+  const QString chosen =
+      chooseSaveFile_(DialogParent(), proposed, !options_.testFlag(wfioAlwaysOverwrite));
+  if (chosen.isEmpty() || !SaveTo(url, chosen)) return false;
+  *path = chosen;
+  return true;
+}
+
+// The download goes to a temporary file beside the target, which replaces
+// the target only once the whole file has arrived.
+bool WebFileInfo::SaveTo(const QUrl& url, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    Report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return false;
+  }
+  const Outcome outcome =
+      Fetch(url, file, downloadLimit_, QStringLiteral("Downloading the update ..."), true);
+  if (!outcome.ok) {
+    file.cancelWriting();
+    if (!outcome.cancelled) Report(outcome.error);
+    return false;
+  }
+  if (!file.commit()) {
+    Report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return false;
+  }
+  return true;
+}
+
+void WebFileInfo::Install(const QString& path) {
+  const SignatureCheck::Result check =
+      SignatureCheck::VerifyFile(path, items_.Signature, publicKey_);
+  if (check != SignatureCheck::Result::Verified) {
+    Tell(QStringLiteral("The update was saved as\n%1\nbut it could not be verified: %2.\n"
+                        "It will not be started.")
+             .arg(QDir::toNativeSeparators(path), SignatureCheck::Describe(check)));
+    return;
+  }
+  if (!Ask(QStringLiteral("The update has been downloaded and verified. "
+                          "Would you like to install it now?"))) {
+    return;
+  }
+  if (!start_(path, items_.RunParams)) {
+    Report(QStringLiteral("The update %1 could not be started.").arg(QDir::toNativeSeparators(path)));
+    return;
+  }
+  if (options_.testFlag(wfioExitDuringUpdate)) quit_();
+}
+
+QWidget* WebFileInfo::DialogParent() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+QString WebFileInfo::Title() const { return QGuiApplication::applicationDisplayName(); }
+
+void WebFileInfo::Tell(const QString& text) const {
+  MessageService::Message(Title(), text, DialogParent());
+}
+
+void WebFileInfo::Report(const QString& error) const {
+  if (options_.testFlag(wfioDisplayUI)) Tell(error);
+}
+
+bool WebFileInfo::Ask(const QString& question) const {
+  return MessageService::Question(Title(), question, DialogParent());
+}

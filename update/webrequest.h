@@ -1,0 +1,67 @@
+#pragma once
+// One HTTP GET of the update component, hardened for content that comes from
+// the network: redirects are followed by hand (at most kMaxRedirects, only
+// to web addresses, never from HTTPS down to HTTP), the body is bounded in
+// size, and a server that stays silent for the timeout ends the request.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+class QIODevice;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class WebRequest : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxRedirects = 5;
+
+  explicit WebRequest(QNetworkAccessManager& manager, QObject* parent = nullptr);
+  ~WebRequest() override;
+
+  // Fetches `url` into `sink`, which must be open for writing. Finished() is
+  // always emitted later from the event loop, never from inside Start().
+  void Start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs);
+  void Cancel();
+
+  bool IsFinished() const { return finished_; }
+  bool Succeeded() const { return finished_ && error_.isEmpty(); }
+  bool WasCancelled() const { return cancelled_; }
+  QString Error() const { return error_; }
+
+ signals:
+  // total is -1 while the server has not announced a size.
+  void Progress(qint64 received, qint64 total);
+  void Finished();
+
+ private:
+  void Send(const QUrl& url);
+  void OnMetaData();
+  void OnReadyRead();
+  void OnReplyFinished();
+  void OnTimeout();
+  void FollowRedirect();
+  int Status() const;
+  bool IsRedirect() const;
+  void Fail(const QString& error);
+  void Finish();
+  void DropReply();
+  QString Shown(const QUrl& url) const;
+
+  QNetworkAccessManager& manager_;
+  QPointer<QIODevice> sink_;
+  QNetworkReply* reply_ = nullptr;
+  QTimer silence_;
+  QUrl url_;
+  qint64 maxBytes_ = 0;
+  qint64 received_ = 0;
+  qint64 total_ = -1;
+  int redirects_ = 0;
+  bool finished_ = false;
+  bool cancelled_ = false;
+  QString error_;
+};

@@ -1,0 +1,70 @@
+#include "webrequestwindow.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "webrequest.h"
+
+WebRequestWindow::WebRequestWindow(WebRequest& request, const QString& text, bool withProgress,
+                                   const QFont& font, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      request_(request) {
+  setObjectName(QStringLiteral("WebRequestWindow"));
+  setWindowTitle(QGuiApplication::applicationDisplayName());
+  setFont(font);
+  auto* layout = new QVBoxLayout(this);
+  auto* label = new QLabel(text, this);
+  label->setTextFormat(Qt::PlainText);
+  layout->addWidget(label);
+  if (withProgress) {
+    bar_ = new QProgressBar(this);
+    bar_->setRange(0, 0);
+    amount_ = new QLabel(this);
+    amount_->setTextFormat(Qt::PlainText);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    connect(cancel, &QPushButton::clicked, this, &WebRequestWindow::reject);
+    auto* row = new QHBoxLayout;
+    row->addWidget(amount_, 1);
+    row->addWidget(cancel);
+    layout->addWidget(bar_);
+    layout->addLayout(row);
+    connect(&request_, &WebRequest::Progress, this, &WebRequestWindow::ShowProgress);
+    ShowProgress(0, -1);
+  }
+  setMinimumWidth(320);
+  connect(&request_, &WebRequest::Finished, this, &QDialog::accept);
+}
+
+void WebRequestWindow::Wait() {
+  if (!request_.IsFinished()) exec();
+}
+
+void WebRequestWindow::reject() {
+  if (bar_) request_.Cancel();
+}
+
+void WebRequestWindow::closeEvent(QCloseEvent* event) {
+  if (!request_.IsFinished()) {
+    event->ignore();
+    reject();
+  }
+}
+
+// Without an announced size the bar only shows that something is happening.
+void WebRequestWindow::ShowProgress(qint64 received, qint64 total) {
+  const qint64 kib = 1024;
+  if (total > 0) {
+    bar_->setRange(0, 1000);
+    bar_->setValue(static_cast<int>(received * 1000 / total));
+    amount_->setText(QStringLiteral("%1 of %2 KiB").arg(received / kib).arg(total / kib));
+  } else {
+    amount_->setText(QStringLiteral("%1 KiB received").arg(received / kib));
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The modal window through which the update component waits for a request:
+// a wait notice, or a progress bar with Cancel for a download. It closes by
+// itself when the request ends and cannot be closed before.
+
+#include <QDialog>
+
+class QFont;
+class QLabel;
+class QProgressBar;
+class WebRequest;
+
+class WebRequestWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  WebRequestWindow(WebRequest& request, const QString& text, bool withProgress, const QFont& font,
+                   QWidget* parent = nullptr);
+
+  // Runs modally until the request has finished.
+  void Wait();
+
+  // Escape and the window's close cancel a download and do nothing to a wait.
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ShowProgress(qint64 received, qint64 total);
+
+  WebRequest& request_;
+  QProgressBar* bar_ = nullptr;
+  QLabel* amount_ = nullptr;
+};
