@@ -10,7 +10,7 @@ set(QUORVANE_COMMENTS_EMAIL_CAPTION "${QUORVANE_COMMENTS_EMAIL}" CACHE STRING "C
 set(QUORVANE_SITE_CAPTION "www.brindlecote.example" CACHE STRING "The maker's web address as the About box shows it")
 set(QUORVANE_PRODUCT_PAGE_URL "${QUORVANE_SITE}/Tamsel/Tamsel.htm" CACHE STRING "Product page read by the Update Center")
 set(QUORVANE_UPDATE_PUBLIC_KEY "" CACHE STRING "Ed25519 public key (base64 of the 32 raw bytes) that signs downloaded updates")
-set(QUORVANE_APP_ID "example.brindlecote.Quorvane" CACHE STRING "Reverse-DNS id of the desktop entry and metadata")
+set(QUORVANE_APP_ID "example.brindlecote.quorvane" CACHE STRING "Reverse-DNS id of the desktop entry, metadata, icon and window")
 
 set(QUORVANE_CONFIG_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/quorvaneconfig.h.in" "${QUORVANE_CONFIG_DIR}/quorvaneconfig.h" @ONLY)

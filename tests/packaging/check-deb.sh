@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the finished build, unpacks it into a
+# temporary root as dpkg would install it, and checks it as a user gets it:
+# the control fields, the file list, the desktop files and icons, that the
+# installed program starts, and that it finds its help beside the install.
+#   check-deb.sh BUILD_DIR HELP_PROBE APP_ID
+# Exit 77 (skipped) only when a packaging tool is missing.
+set -euo pipefail
+build=$1 probe=$2 id=$3
+
+for tool in cpack dpkg-deb dpkg-shlibdeps file timeout; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  exit 1
+fi
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { cat "$work/cpack.log"; echo "FAIL: no single package"; exit 1; }
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+
+# Control fields: shlibdeps' findings plus what it cannot see.
+field() { dpkg-deb -f "$deb" "$1"; }
+depends=$(field Depends)
+for dep in libqt6sql6-sqlite ca-certificates libqt6widgets6 libqt6help6 libc6; do
+  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+[ "$(field Recommends)" = "xdg-utils" ] || fail "Recommends is '$(field Recommends)'"
+grep -Eq '^.+ <[^@ ]+@[^> ]+>$' <<<"$(field Maintainer)" || fail "Maintainer is '$(field Maintainer)'"
+[ "$(field Package)" = quorvane ] || fail "Package is '$(field Package)'"
+description=$(field Description)
+summary=$(sed -n 1p <<<"$description")
+long=$(sed -n '2{s/^ *//;p}' <<<"$description")
+[ -n "$long" ] && [ "$long" != "$summary" ] || fail "Description has no long text of its own: $description"
+
+# Everything lies under usr/bin and usr/share; nothing of the build leaks in.
+stray=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev '^\./(usr/?|usr/bin/.*|usr/share/.*)?$' || true)
+[ -z "$stray" ] || fail "files outside usr/bin and usr/share: $stray"
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+share="$root/usr/share"
+for path in usr/bin/quorvane usr/bin/quorvane-table \
+            usr/share/quorvane/tamsel.qhc usr/share/quorvane/tamsel.qch \
+            "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+            "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+            usr/share/man/man1/quorvane.1.gz usr/share/man/man1/quorvane-table.1.gz; do
+  [ -e "$root/$path" ] || fail "$path is missing"
+done
+for size in 48 128 256; do
+  icon="$share/icons/hicolor/${size}x$size/apps/$id.png"
+  file -b "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size," ||
+    fail "${size}x$size icon: $(file -b "$icon" 2>&1)"
+done
+desktop="$share/applications/$id.desktop"
+if [ -f "$desktop" ]; then
+  exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  [ -x "$root/usr/bin/$exec_cmd" ] || fail "the desktop entry starts '$exec_cmd', which is not installed"
+  [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "the desktop entry's icon is not $id"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root" >"$work/tree.log" 2>&1 ||
+    { cat "$work/tree.log"; fail "appstreamcli validate-tree"; }
+fi
+
+# The stripped programs still run from the unpacked root.
+LC_ALL=C "$root/usr/bin/quorvane-table" >"$work/table.txt" || fail "installed quorvane-table exits $?"
+grep -q '^\$100,000 .* \$786\.70 ' "$work/table.txt" || fail "installed quorvane-table prints: $(cat "$work/table.txt")"
+
+# The window program has no way to quit by itself: still running when
+# stopped counts as started, any earlier end is a failure.
+set +e
+env HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
+  timeout 3 "$root/usr/bin/quorvane" >"$work/run.log" 2>&1
+rc=$?
+set -e
+[ $rc -eq 124 ] || { cat "$work/run.log"; fail "installed quorvane ended with status $rc before it was stopped"; }
+
+"$probe" "$root/usr/bin" "$root" || fail "installed help is not found from $root/usr/bin"
+
+[ $status -eq 0 ] && echo "package checks passed"
+exit $status

@@ -1,0 +1,65 @@
+// Looks for the help the way the program does, from a given program folder,
+// and opens it with the help engine: the collection must lie under ROOT, and
+// so must the compressed help it registers (a collection that still pointed
+// into the build tree would work here and break once installed elsewhere),
+// and its pages must be readable.
+//
+//   quorvane-helpprobe PROGRAM_DIR ROOT
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpEngineCore>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "helpfilelocator.h"
+
+namespace {
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "quorvane-helpprobe: %s\n", qPrintable(message));
+  return 1;
+}
+
+bool Under(const QString& path, const QString& root) {
+  return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(root + QLatin1Char('/'));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 3) return Fail(QStringLiteral("usage: quorvane-helpprobe PROGRAM_DIR ROOT"));
+  const QString programDir = args[1];
+  const QString root = QDir::cleanPath(QFileInfo(args[2]).absoluteFilePath());
+
+  const QString collection = HelpFileLocator::Locate(programDir);
+  if (collection.isEmpty()) {
+    return Fail(QStringLiteral("no help found; looked at ") +
+                HelpFileLocator::Candidates(programDir).join(QStringLiteral(", ")));
+  }
+  if (!Under(collection, root)) return Fail(QStringLiteral("help found outside the root: ") + collection);
+
+  QHelpEngineCore engine(collection);
+  engine.setReadOnly(true);
+  if (!engine.setupData()) return Fail(QStringLiteral("cannot open ") + collection + ": " + engine.error());
+  const QStringList namespaces = engine.registeredDocumentations();
+  if (namespaces.isEmpty()) return Fail(collection + QStringLiteral(" registers no help"));
+
+  for (const QString& ns : namespaces) {
+    const QString qch = engine.documentationFileName(ns);
+    if (!Under(qch, root) || !QFileInfo(qch).isFile()) {
+      return Fail(ns + QStringLiteral(" is registered at ") + qch + QStringLiteral(", not under the root"));
+    }
+    const QList<QUrl> pages = engine.files(ns, QString(), QStringLiteral("html"));
+    if (pages.isEmpty()) return Fail(ns + QStringLiteral(" has no pages"));
+    for (const QUrl& page : pages) {
+      if (engine.fileData(page).isEmpty()) return Fail(QStringLiteral("cannot read ") + page.toString());
+    }
+    std::printf("%s: %s, %lld pages\n", qPrintable(ns), qPrintable(qch), static_cast<long long>(pages.size()));
+  }
+  return 0;
+}
