@@ -6,6 +6,8 @@
 #include "quorvaneapplication.h"
 #include "regionalsettings.h"
 #include "tfrmmain.h"
+#include "tfrmpreview.h"
+#include "tqrpaymentchart.h"
 
 void Startup::Configure(QuorvaneApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
@@ -19,10 +21,12 @@ int Startup::Run(QuorvaneApplication& app) {
   // Read once, after QApplication has taken over the user's locale.
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::FromCurrentLocale();
 
+  // The main window first, so that it is the one whose closing ends the
+  // program; it installs the report's preview hook as it is made.
   TfrmMain frmMain(regional);
-  // The preview window (TfrmPreview) and the chart's report form
-  // (TQRPaymentChart) are created here, in that order, once printing lands;
-  // the report's preview hook goes to frmMain's MyPreview.
+  TfrmPreview frmPreview(&frmMain);
+  TQRPaymentChart qrPaymentChart;
+  frmMain.SetPrintForms(&frmPreview, &qrPaymentChart);
 
   AppErrorHandler errors(frmMain);
   app.SetExceptionHandler([&errors](QObject* sender, std::exception_ptr error) {

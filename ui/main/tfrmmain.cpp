@@ -8,21 +8,31 @@
 #include <QScreen>
 #include <QStatusTipEvent>
 
+#include "currentprinter.h"
+#include "dialogcommands.h"
 #include "flatglyphbutton.h"
 #include "formscaler.h"
+#include "gridchartsource.h"
+#include "helpcommands.h"
 #include "hyperlinklabel.h"
 #include "inputpanel.h"
 #include "mainmenus.h"
 #include "messageservice.h"
 #include "modelayout.h"
 #include "numericedit.h"
+#include "printersetupcommand.h"
 #include "quorvaneconfig.h"
 #include "radiogroup.h"
+#include "reportprinter.h"
 #include "spreadgridview.h"
 #include "spreadtable.h"
 #include "spreadtabledriver.h"
 #include "statusline.h"
+#include "tfrmpreview.h"
+#include "tfrmupdate.h"
 #include "toolbarpanel.h"
+#include "tqrpaymentchart.h"
+#include "webfileinfo.h"
 
 namespace {
 
@@ -50,8 +60,11 @@ TfrmMain::TfrmMain(const quorvane::RegionalSettings& regional, QWidget* parent)
   table_ = std::make_unique<SpreadTableDriver>(
       SpreadControls{edtLoan(), edtTerm(), edtInterest(), edtPayment(), rgLoan(), rgInterest(), rgPayments(), grid_},
       regional_, this, [this] { EnablePrint(); });
+  chartSource_ = std::make_unique<GridChartSource>(*this);
+  webInfo_ = new WebFileInfo(this);
   WireInputs();
   WireCommands();
+  ReportPrinter::SetPreviewHook([this](ReportPrinter& printer) { MyPreview(printer); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) ApplicationActivate();
   });
@@ -60,7 +73,7 @@ TfrmMain::TfrmMain(const quorvane::RegionalSettings& regional, QWidget* parent)
   resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() { ReportPrinter::SetPreviewHook({}); }
 
 void TfrmMain::BuildClient() {
   client_ = new QWidget(this);
@@ -203,18 +216,36 @@ void TfrmMain::EnablePrint() {
 }
 
 void TfrmMain::mnuFileExitClick() { close(); }
-void TfrmMain::mnuFilePrintClick() {}
-void TfrmMain::mnuFilePrinterSetupClick() {}
-void TfrmMain::mnuHelpContentsClick() {}
-void TfrmMain::mnuHelpSearchClick() {}
-void TfrmMain::mnuHelpHowClick() {}
-void TfrmMain::mnuInternetWebHomeClick() {}
-void TfrmMain::mnuInternetWebSuggestClick() {}
-void TfrmMain::mnuInternetEmailSupportClick() {}
-void TfrmMain::mnuInternetEmailSuggestClick() {}
-void TfrmMain::ShowUpdate() {}
-void TfrmMain::ShowAbout() {}
-void TfrmMain::ShowDisclaim() {}
+void TfrmMain::SetPrintForms(TfrmPreview* preview, TQRPaymentChart* chart) {
+  preview_ = preview;
+  chart_ = chart;
+  if (preview_) {
+    connect(preview_, &TfrmPreview::HelpRequested, preview_,
+            [preview](int topic) { HelpCommands::Context(preview, topic); });
+  }
+}
+
+void TfrmMain::MyPreview(ReportPrinter& printer) {
+  if (preview_) preview_->ShowModalFor(printer);
+}
+
+// Prints what the grid holds now; a value typed but not yet left reaches
+// the chart only through the next build.
+void TfrmMain::mnuFilePrintClick() {
+  if (chart_) chart_->Preview(*chartSource_);
+}
+
+void TfrmMain::mnuFilePrinterSetupClick() { PrinterSetupCommand::Run(this, CurrentPrinter::Get()); }
+void TfrmMain::mnuHelpContentsClick() { HelpCommands::Contents(this); }
+void TfrmMain::mnuHelpSearchClick() { HelpCommands::Search(this); }
+void TfrmMain::mnuHelpHowClick() { HelpCommands::HowToUse(this); }
+void TfrmMain::mnuInternetWebHomeClick() { UrlBrindlecote()->Click(); }
+void TfrmMain::mnuInternetWebSuggestClick() { UrlSuggest()->Click(); }
+void TfrmMain::mnuInternetEmailSupportClick() { UrlEmailSupport()->Click(); }
+void TfrmMain::mnuInternetEmailSuggestClick() { UrlEmailSuggest()->Click(); }
+void TfrmMain::ShowUpdate() { TfrmUpdate::ShowUpdate(this, *webInfo_); }
+void TfrmMain::ShowAbout() { DialogCommands::ShowAbout(this); }
+void TfrmMain::ShowDisclaim() { DialogCommands::ShowDisclaim(this); }
 
 bool TfrmMain::event(QEvent* event) {
   switch (event->type()) {

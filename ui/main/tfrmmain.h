@@ -14,6 +14,11 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class FlatGlyphButton;
+class GridChartSource;
+class ReportPrinter;
+class TfrmPreview;
+class TQRPaymentChart;
+class WebFileInfo;
 class FormScaler;
 class HyperlinkLabel;
 class InputPanel;
@@ -66,6 +71,14 @@ class TfrmMain : public QMainWindow {
   QAction* mnuFilePrint() const;
   QAction* mnuPopPrint() const;
   FormScaler* Scaler() const { return scaler_; }
+
+  // The preview window and the chart's report form, made after this
+  // window; printing does nothing until they are set.
+  void SetPrintForms(TfrmPreview* preview, TQRPaymentChart* chart);
+  // The report's preview hook: the generated pages in the preview window.
+  void MyPreview(ReportPrinter& printer);
+  // What the product page said lasts for the run.
+  WebFileInfo& WebInfo() const { return *webInfo_; }
 
   // The input in row 1 of the current mode, where the focus starts.
   NumericEdit* RowOneInput() const;
@@ -122,6 +135,10 @@ class TfrmMain : public QMainWindow {
   FormScaler* scaler_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<SpreadTableDriver> table_;
+  std::unique_ptr<GridChartSource> chartSource_;
+  WebFileInfo* webInfo_ = nullptr;
+  TfrmPreview* preview_ = nullptr;
+  TQRPaymentChart* chart_ = nullptr;
   bool activated_ = false;
   bool shown_ = false;
 };
