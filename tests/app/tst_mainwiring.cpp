@@ -1,0 +1,268 @@
+// The main window's commands end to end, as the user reaches them: a menu
+// item or a tool bar button, through the event loop, to the window, help
+// request, address or message it leads to.
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+
+#include "apperrorhandler.h"
+#include "flatglyphbutton.h"
+#include "helpservice.h"
+#include "mainmenus.h"
+#include "messageservice.h"
+#include "modalanswer.h"
+#include "numericedit.h"
+#include "reportpreview.h"
+#include "quorvaneapplication.h"
+#include "quorvaneconfig.h"
+#include "regionalsettings.h"
+#include "spreadgridview.h"
+#include "tfrmmain.h"
+#include "tfrmpreview.h"
+#include "tfrmupdate.h"
+#include "tqrpaymentchart.h"
+#include "webfileinfo.h"
+#include "urlrecorder.h"
+
+namespace {
+
+namespace cfg = quorvane::config;
+
+struct HelpCall {
+  QWidget* owner;
+  unsigned command;
+  quintptr data;
+};
+
+class RecordingHelp final : public HelpService::Backend {
+ public:
+  bool Help(QWidget* owner, unsigned command, quintptr data) override {
+    calls.append({owner, command, data});
+    return true;
+  }
+  QList<HelpCall> calls;
+};
+
+class RecordingMessages final : public MessageService::Backend {
+ public:
+  void Information(QWidget*, const QString&, const QString& text) override { texts.append(text); }
+  bool Question(QWidget*, const QString&, const QString&) override { return false; }
+  QStringList texts;
+};
+
+// A command as the user starts it: one menu item or button of the window.
+using Command = std::function<void(TfrmMain&)>;
+
+Command Menu(QAction* (MainMenus::*item)() const) {
+  return [item](TfrmMain& w) { (w.Menus().*item)()->trigger(); };
+}
+
+Command Button(FlatGlyphButton* (TfrmMain::*button)() const) {
+  return [button](TfrmMain& w) { (w.*button)()->click(); };
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Command)
+
+class TestMainWiring : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void linkCommandsOpenTheirTargets_data();
+  void linkCommandsOpenTheirTargets();
+  void helpCommandsAskTheHelp_data();
+  void helpCommandsAskTheHelp();
+  void infoWindowsOpenModally_data();
+  void infoWindowsOpenModally();
+  void printShowsTheChartInThePreview_data();
+  void printShowsTheChartInThePreview();
+  void printFailureIsOnlyReported();
+  void updateCenterReadsThroughTheWindowsComponent();
+
+ private:
+  std::unique_ptr<TfrmMain> window_;
+  std::unique_ptr<TfrmPreview> preview_;
+  std::unique_ptr<TQRPaymentChart> chart_;
+  std::unique_ptr<AppErrorHandler> errors_;
+  RecordingHelp help_;
+  RecordingMessages messages_;
+};
+
+void TestMainWiring::init() {
+  HelpService::SetBackend(&help_);
+  MessageService::SetBackend(&messages_);
+  help_.calls.clear();
+  messages_.texts.clear();
+  window_ = std::make_unique<TfrmMain>(quorvane::RegionalSettings::UnitedStates());
+  preview_ = std::make_unique<TfrmPreview>(window_.get());
+  chart_ = std::make_unique<TQRPaymentChart>();
+  window_->SetPrintForms(preview_.get(), chart_.get());
+  errors_ = std::make_unique<AppErrorHandler>(*window_);
+  static_cast<QuorvaneApplication*>(qApp)->SetExceptionHandler(
+      [this](QObject* sender, std::exception_ptr error) { errors_->AppOnException(sender, error); });
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestMainWiring::cleanup() {
+  static_cast<QuorvaneApplication*>(qApp)->SetExceptionHandler({});
+  errors_.reset();
+  chart_.reset();
+  preview_.reset();
+  window_.reset();
+  HelpService::SetBackend(nullptr);
+  MessageService::SetBackend(nullptr);
+}
+
+void TestMainWiring::linkCommandsOpenTheirTargets_data() {
+  QTest::addColumn<Command>("command");
+  QTest::addColumn<QString>("target");
+  const QString support = QStringLiteral("mailto:") + cfg::kSupportEmail;
+  QTest::newRow("home page") << Menu(&MainMenus::mnuInternetWebHome) << QString(cfg::kHomeUrl);
+  QTest::newRow("suggestion page") << Menu(&MainMenus::mnuInternetWebSuggest) << QString(cfg::kSuggestUrl);
+  QTest::newRow("suggestion e-mail") << Menu(&MainMenus::mnuInternetEmailSuggest)
+                                     << (QStringLiteral("mailto:") + cfg::kSuggestEmail);
+  QTest::newRow("support e-mail, Internet menu") << Menu(&MainMenus::mnuInternetEmailSupport) << support;
+  QTest::newRow("support e-mail, Help menu") << Menu(&MainMenus::mnuHelpEmailSupport) << support;
+}
+
+void TestMainWiring::linkCommandsOpenTheirTargets() {
+  QFETCH(Command, command);
+  QFETCH(QString, target);
+  UrlRecorder opened;
+  command(*window_);
+  QTRY_COMPARE(opened.urls.size(), 1);
+  QCOMPARE(opened.urls.front(), QUrl(target));
+}
+
+void TestMainWiring::helpCommandsAskTheHelp_data() {
+  QTest::addColumn<Command>("command");
+  QTest::addColumn<unsigned>("helpCommand");
+  QTest::newRow("Help > Contents") << Menu(&MainMenus::mnuHelpContents) << 3u;
+  QTest::newRow("tool bar Help") << Button(&TfrmMain::btnHelp) << 3u;
+  QTest::newRow("F1") << Command([](TfrmMain& w) { QTest::keyClick(&w, Qt::Key_F1); }) << 3u;
+  QTest::newRow("Help > Search") << Menu(&MainMenus::mnuHelpSearch) << 261u;
+  QTest::newRow("Help > How to Use Help") << Menu(&MainMenus::mnuHelpHow) << 4u;
+}
+
+void TestMainWiring::helpCommandsAskTheHelp() {
+  QFETCH(Command, command);
+  QFETCH(unsigned, helpCommand);
+  window_->activateWindow();
+  command(*window_);
+  QTRY_COMPARE(help_.calls.size(), 1);
+  QCOMPARE(help_.calls.front().owner, window_.get());
+  QCOMPARE(help_.calls.front().command, helpCommand);
+  QCOMPARE(help_.calls.front().data, quintptr(0));
+}
+
+void TestMainWiring::infoWindowsOpenModally_data() {
+  QTest::addColumn<Command>("command");
+  QTest::addColumn<QString>("windowClass");
+  QTest::newRow("Help > About") << Menu(&MainMenus::mnuHelpAbout) << "TAboutBox";
+  QTest::newRow("pop-up About") << Menu(&MainMenus::mnuPopAbout) << "TAboutBox";
+  QTest::newRow("tool bar Disclaimer") << Button(&TfrmMain::btnDisclaim) << "TfrmDisclaim";
+}
+
+// Each command opens a window of its own and nothing is left behind once
+// it has been closed.
+void TestMainWiring::infoWindowsOpenModally() {
+  QFETCH(Command, command);
+  QFETCH(QString, windowClass);
+  QStringList seen;
+  ModalAnswer answer([&seen](QWidget* modal) {
+    seen.append(QString::fromLatin1(modal->metaObject()->className()));
+    static_cast<QDialog*>(modal)->done(0);
+  });
+  for (int run = 1; run <= 2; ++run) {
+    command(*window_);
+    QTRY_COMPARE(answer.Count(), run);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+  }
+  QCOMPARE(seen, QStringList({windowClass, windowClass}));
+  QCOMPARE(window_->findChildren<QDialog*>(windowClass).size(), 0);
+}
+
+void TestMainWiring::printShowsTheChartInThePreview_data() {
+  QTest::addColumn<Command>("command");
+  QTest::newRow("tool bar Print Preview") << Button(&TfrmMain::btnPrint);
+  QTest::newRow("File > Print") << Menu(&MainMenus::mnuFilePrint);
+  QTest::newRow("pop-up Print Preview") << Menu(&MainMenus::mnuPopPrint);
+}
+
+// The preview shows the one-page chart of the last build, and F1 there asks
+// for the preview's own topic.
+void TestMainWiring::printShowsTheChartInThePreview() {
+  QFETCH(Command, command);
+  window_->CalculatePaymentTable();
+  QString indicator;
+  ModalAnswer answer([&](QWidget* modal) {
+    QCOMPARE(modal, preview_.get());
+    indicator = preview_->Label1->text();
+    QTest::keyClick(preview_->QRPreview1, Qt::Key_F1);
+    preview_->bbCloseClick();
+  });
+  command(*window_);
+  QTRY_COMPARE(answer.Count(), 1);
+  QTRY_VERIFY(!QApplication::activeModalWidget());
+  QCOMPARE(indicator, QStringLiteral("Page 1 of 1"));
+  QCOMPARE(help_.calls.size(), 1);
+  QCOMPARE(help_.calls.front().owner, preview_.get());
+  QCOMPARE(help_.calls.front().command, 1u);
+  QCOMPARE(help_.calls.front().data, quintptr(35));
+  QVERIFY(messages_.texts.isEmpty());
+}
+
+// A value that is not a number stops the print request before a page
+// exists; the message is the one for every failure that is not a math
+// error, and the table stays as it was.
+void TestMainWiring::printFailureIsOnlyReported() {
+  window_->CalculatePaymentTable();
+  const QString centre = window_->grdLS()->Cell(4, 6);
+  window_->edtLoan()->setText(QStringLiteral("abc"));
+  ModalAnswer answer([](QWidget* modal) { static_cast<QDialog*>(modal)->done(0); });
+  window_->btnPrint()->click();
+  QTRY_COMPARE(messages_.texts, QStringList{AppErrorHandler::kOtherErrorText});
+  QCOMPARE(answer.Count(), 0);
+  QCOMPARE(window_->grdLS()->Cell(4, 6), centre);
+  QCOMPARE(window_->edtLoan()->text(), QStringLiteral("abc"));
+}
+
+// The Update Center asks the main window's component, which lasts for the
+// run: a page that cannot be read is reported in the Update Center, and
+// closing it leaves the main window as it was.
+void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
+  // Nothing listens on the discard port, so the request fails at once.
+  window_->WebInfo().SetHomeURL(QStringLiteral("http://127.0.0.1:9/Tamsel/Tamsel.htm"));
+  QStringList seen;
+  ModalAnswer answer([&](QWidget* modal) {
+    seen.append(QString::fromLatin1(modal->metaObject()->className()));
+    if (auto* center = qobject_cast<TfrmUpdate*>(modal)) {
+      QTRY_COMPARE(messages_.texts.size(), 2);
+      center->CloseUpdateCenter();
+    }
+  });
+  window_->Menus().mnuHelpUpdate()->trigger();
+  QTRY_VERIFY(seen.contains(QStringLiteral("TfrmUpdate")));
+  QTRY_VERIFY(!QApplication::activeModalWidget());
+  // The component reports the failed request first, the Update Center after.
+  QCOMPARE(messages_.texts.size(), 2);
+  QVERIFY(messages_.texts.back().startsWith(QStringLiteral("Get Info failed due to:\r")));
+  QVERIFY(!window_->WebInfo().Active());
+}
+
+int main(int argc, char** argv) {
+  QuorvaneApplication app(argc, argv);
+  TestMainWiring test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwiring.moc"
