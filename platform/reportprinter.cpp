@@ -47,6 +47,17 @@ void ReportPrinter::PaintPage(QPainter& painter, int index, qreal devicePerUnitX
 }
 
 void ReportPrinter::Print(QPrinter& printer) const {
+  // The orientation and the full-page drawing are this job's; the printer
+  // keeps the setup the user chose for the next one.
+  struct Restore {
+    QPrinter& printer;
+    QPageLayout layout = printer.pageLayout();
+    bool fullPage = printer.fullPage();
+    ~Restore() {
+      printer.setFullPage(fullPage);
+      printer.setPageLayout(layout);
+    }
+  } restore{printer};
   printer.setFullPage(true);
   printer.setPageOrientation(orientation_);
   QPainter painter;

@@ -45,7 +45,8 @@ class ReportPrinter {
   void Preview();
 
   // Prints every held page on printer, each from the paper's top left, in the
-  // held orientation and on the printer's own paper. Throws
+  // held orientation and on the printer's own paper; the printer's own
+  // orientation and margins are back as they were afterwards. Throws
   // std::runtime_error when the printer cannot be started or a page cannot
   // be added.
   void Print(QPrinter& printer) const;

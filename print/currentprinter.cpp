@@ -8,13 +8,7 @@
 
 namespace {
 
-QString AskWithDialog(QWidget* parent) {
-  QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF File"),
-                                              QDir::home().filePath(QStringLiteral("chart.pdf")),
-                                              QStringLiteral("PDF files (*.pdf)"));
-  if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
-  return name;
-}
+QString AskWithDialog(QWidget* parent);
 
 struct State {
   // Never deleted: it lives as long as the program, and a printer torn down
@@ -27,6 +21,17 @@ struct State {
 State& Current() {
   static State state;
   return state;
+}
+
+// Starts from the file asked for last, so that a retry after a failed
+// print only needs the part that was wrong changed.
+QString AskWithDialog(QWidget* parent) {
+  QString start = Current().askedName;
+  if (start.isEmpty()) start = QDir::home().filePath(QStringLiteral("chart.pdf"));
+  QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF File"), start,
+                                              QStringLiteral("PDF files (*.pdf)"));
+  if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+  return name;
 }
 
 }  // namespace

@@ -247,9 +247,14 @@ void TfrmPreview::bbPrintClick() {
     if (!CurrentPrinter::AskFileName(this)) return;
     fileAsked_ = true;
   }
-  {
+  try {
     BusyCursor busy;
     printer_->Print(CurrentPrinter::Get());
+  } catch (...) {
+    // A file that could not be written is asked for again on the next try
+    // rather than failing the same way until the window closes.
+    fileAsked_ = false;
+    throw;
   }
   close();
 }

@@ -55,7 +55,8 @@ class TfrmPreview : public QDialog {
   void bbZoomOutClick();
   void bbZoomWClick();
   void bbZoomInClick();
-  // Throws what the printer throws, with the cursor restored.
+  // Throws what the printer throws, with the cursor restored and the
+  // window left open.
   void bbPrintClick();
   void bbCloseClick();
 
@@ -81,7 +82,7 @@ class TfrmPreview : public QDialog {
 
   ReportPrinter* printer_ = nullptr;
   bool fitPending_ = false;
-  // Set once this preview has asked for the PDF file to write.
+  // Set once this preview has asked for the PDF file to write, until
+  // printing into it fails.
   bool fileAsked_ = false;
-  const QKeyEvent* previewedKey_ = nullptr;
 };

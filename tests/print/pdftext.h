@@ -2,9 +2,11 @@
 // Prints held report pages into a PDF and reads the text back with poppler's
 // pdftotext, the way a reader of the printed page would see it.
 
+#include <QImage>
 #include <QProcess>
 #include <QPrinter>
 #include <QRectF>
+#include <QSizeF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -71,6 +73,31 @@ inline QList<Word> Words(const QString& pdf) {
     words.append({m.captured(5), QRectF(topLeft, bottomRight)});
   }
   return words;
+}
+
+// The size of each page in points, from pdftotext -bbox.
+inline QList<QSizeF> PageSizes(const QString& pdf) {
+  static const QRegularExpression pattern(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+  QList<QSizeF> sizes;
+  auto matches = pattern.globalMatch(Run(pdf, {QStringLiteral("-bbox")}));
+  while (matches.hasNext()) {
+    const auto m = matches.next();
+    sizes.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+  }
+  return sizes;
+}
+
+// The first page rendered in grey by poppler's pdftoppm at dpi.
+inline QImage Raster(const QString& pdf, int dpi) {
+  const QString root = pdf + QStringLiteral("-raster");
+  QProcess process;
+  process.start(QStringLiteral(QUORVANE_PDFTOPPM), {QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                                    QStringLiteral("-r"), QString::number(dpi), pdf, root});
+  if (!process.waitForFinished() || process.exitCode() != 0) {
+    qWarning("pdftoppm (poppler-utils) did not run: %s", qPrintable(process.errorString()));
+    return QImage();
+  }
+  return QImage(root + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
 }  // namespace pdftext

@@ -54,6 +54,7 @@ class BandReportTest : public QObject {
   void previewReleasesPages();
   void layoutHoldsAtAnyPrinterResolution_data();
   void layoutHoldsAtAnyPrinterResolution();
+  void printingLeavesThePrinterSetupAlone();
   void dateTimeText_data();
   void dateTimeText();
 
@@ -152,6 +153,26 @@ void BandReportTest::layoutHoldsAtAnyPrinterResolution() {
   QVERIFY2(qAbs(box.top() - 72) < 4, qPrintable(QString::number(box.top())));
   // 48 units are 36 points; the box holds the font's ascent and descent.
   QVERIFY2(box.height() > 36 && box.height() < 56, qPrintable(QString::number(box.height())));
+}
+
+// A portrait report printed on a printer set up for landscape comes out
+// portrait, and the printer is still set up for landscape afterwards.
+void BandReportTest::printingLeavesThePrinterSetupAlone() {
+  SmallReport small;
+  small.report.SetPaper(QPageSize(QPageSize::Letter));
+  QVERIFY(small.report.Prepare());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir_.filePath(QStringLiteral("setup.pdf")));
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setPageMargins(QMarginsF(10, 20, 30, 40), QPageLayout::Millimeter);
+  const QPageLayout setup = printer.pageLayout();
+  small.report.Printer().Print(printer);
+  QCOMPARE(pdftext::PageSizes(printer.outputFileName()), (QList<QSizeF>{QSizeF(612, 792)}));
+  QVERIFY(!printer.fullPage());
+  QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+  QVERIFY(printer.pageLayout().isEquivalentTo(setup));
 }
 
 void BandReportTest::dateTimeText_data() {

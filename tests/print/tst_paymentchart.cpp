@@ -29,6 +29,32 @@ QString Squeezed(const QStringList& texts) {
 // Left edge and width of the boxes of the eight grid columns.
 constexpr int kBoxes[8][2] = {{50, 90}, {141, 85}, {227, 85}, {313, 85}, {399, 85}, {485, 85}, {571, 85}, {657, 86}};
 
+// The printed page at two pixels per layout unit.
+constexpr int kRasterDpi = 192;
+constexpr qreal kPixelsPerUnit = kRasterDpi / 96.0;
+
+// Where a scan line across the page meets ink: the dark runs between from
+// and to, in layout units.
+QList<QPair<qreal, qreal>> DarkRuns(const QImage& page, Qt::Orientation along, qreal at, qreal from, qreal to) {
+  QList<QPair<qreal, qreal>> runs;
+  const int fixed = int(at * kPixelsPerUnit);
+  const int last = int(to * kPixelsPerUnit);
+  int start = -1;
+  for (int i = int(from * kPixelsPerUnit); i <= last; ++i) {
+    const int x = along == Qt::Horizontal ? i : fixed;
+    const int y = along == Qt::Horizontal ? fixed : i;
+    const bool dark = i < last && qGray(page.pixel(x, y)) < 128;
+    if (dark && start < 0) start = i;
+    if (!dark && start >= 0) {
+      runs.append({start / kPixelsPerUnit, i / kPixelsPerUnit});
+      start = -1;
+    }
+  }
+  return runs;
+}
+
+using Runs = QList<QPair<qreal, qreal>>;
+
 }  // namespace
 
 class PaymentChartTest : public QObject {
@@ -39,6 +65,9 @@ class PaymentChartTest : public QObject {
   void printsOnePage();
   void tableLinesAreTheGridRows();
   void cellTextsSitInsideTheirBoxes();
+  void rulesAndBoxesLieWhereLaidOut_data();
+  void rulesAndBoxesLieWhereLaidOut();
+  void headerTextsEndAndStartAtTheirMarks();
   void secondRunGivesTheSamePage();
   void previewHandsThePageToTheHook();
   void inputThatIsNotANumberEndsTheRun();
@@ -146,6 +175,96 @@ void PaymentChartTest::cellTextsSitInsideTheirBoxes() {
     }
   }
   QCOMPARE(checked, 95);
+}
+
+// The rules and the table's boxes on the printed page, one unit wide and
+// where the layout puts them: the boxes of a line one unit apart, the
+// lines two. Scan lines run through blank parts of the bands.
+void PaymentChartTest::rulesAndBoxesLieWhereLaidOut_data() {
+  QTest::addColumn<QString>("scan");
+  QTest::newRow("header rules across") << "header rules across";
+  QTest::newRow("footer rule across") << "footer rule across";
+  QTest::newRow("header rules down") << "header rules down";
+  QTest::newRow("box edges across a line") << "box edges across a line";
+  QTest::newRow("box edges down the table") << "box edges down the table";
+}
+
+void PaymentChartTest::rulesAndBoxesLieWhereLaidOut() {
+  QFETCH(QString, scan);
+  FakeChartSource source;
+  TQRPaymentChart chart;
+  const QImage page = pdftext::Raster(PrintToPdf(chart, source, QStringLiteral("rules.pdf")), kRasterDpi);
+  QVERIFY(!page.isNull());
+  const qreal header = chart.Rep.Margins().top() + chart.Title.Height();
+  const qreal table = header + chart.PageHeader.Height();
+  const qreal footer =
+      chart.Rep.Printer().PageSize().height() - chart.Rep.Margins().bottom() - chart.PageFooter.Height();
+  const Runs rule{{30, 765}};
+  Runs expected;
+  Runs found;
+  if (scan == "header rules across") {
+    // Through the middle of each line's box of 4.
+    found = DarkRuns(page, Qt::Horizontal, header + 5.5, 0, 794) +
+            DarkRuns(page, Qt::Horizontal, header + 48.5, 0, 794);
+    expected = rule + rule;
+  } else if (scan == "footer rule across") {
+    found = DarkRuns(page, Qt::Horizontal, footer + 4.5, 0, 794);
+    expected = rule;
+  } else if (scan == "header rules down") {
+    found = DarkRuns(page, Qt::Vertical, 35, header, table);
+    expected = {{header + 5, header + 6}, {header + 48, header + 49}};
+  } else if (scan == "box edges across a line") {
+    // Below the texts of the sixth line.
+    found = DarkRuns(page, Qt::Horizontal, table + 5 * 24 + 19.5, 0, 794);
+    for (const auto& box : kBoxes) {
+      expected << qMakePair<qreal, qreal>(box[0], box[0] + 1);
+      expected << qMakePair<qreal, qreal>(box[0] + box[1] - 1, box[0] + box[1]);
+    }
+  } else {
+    // Left of the texts of the first column.
+    found = DarkRuns(page, Qt::Vertical, 52.5, table - 10, footer);
+    for (int line = 0; line < 12; ++line) {
+      const qreal top = table + 24 * line;
+      expected << qMakePair(top, top + 1) << qMakePair(top + 21, top + 22);
+    }
+  }
+  QCOMPARE(found.size(), expected.size());
+  for (int i = 0; i < found.size(); ++i) {
+    const QString where = QStringLiteral("run %1: %2..%3, expected %4..%5")
+                              .arg(i)
+                              .arg(found[i].first)
+                              .arg(found[i].second)
+                              .arg(expected[i].first)
+                              .arg(expected[i].second);
+    QVERIFY2(qAbs(found[i].first - expected[i].first) <= 0.5, qPrintable(where));
+    QVERIFY2(qAbs(found[i].second - expected[i].second) <= 0.5, qPrintable(where));
+  }
+}
+
+// The captions end at their marks and the values start at theirs, on one
+// base line below the first rule.
+void PaymentChartTest::headerTextsEndAndStartAtTheirMarks() {
+  FakeChartSource source;
+  TQRPaymentChart chart;
+  const auto words = pdftext::Words(PrintToPdf(chart, source, QStringLiteral("header.pdf")));
+  const qreal header = chart.Rep.Margins().top() + chart.Title.Height();
+  struct Mark {
+    const char* word;
+    bool rightEdge;
+    qreal x;
+  };
+  const Mark marks[] = {{"Amount:", true, 177}, {"$100000", false, 182}, {"Rate:", true, 425},
+                        {"8.75%", false, 431},  {"Term:", true, 620},    {"30", false, 626}};
+  for (const Mark& mark : marks) {
+    const auto found = std::find_if(words.begin(), words.end(), [&](const pdftext::Word& w) {
+      return w.text == QLatin1String(mark.word) && w.box.top() > header * 0.75 && w.box.top() < (header + 46) * 0.75;
+    });
+    QVERIFY2(found != words.end(), mark.word);
+    const qreal edge = (mark.rightEdge ? found->box.right() : found->box.left()) / 0.75;
+    QVERIFY2(qAbs(edge - mark.x) < 1.5, qPrintable(QStringLiteral("%1 at %2").arg(mark.word).arg(edge)));
+    // The label's top is at 17, its 13-unit characters below it.
+    QVERIFY2(found->box.top() / 0.75 > header + 16 && found->box.bottom() / 0.75 < header + 17 + 16, mark.word);
+  }
 }
 
 void PaymentChartTest::secondRunGivesTheSamePage() {

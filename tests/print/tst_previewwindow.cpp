@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QScrollBar>
+#include <map>
 
 #include "bandreport.h"
 #include "currentprinter.h"
@@ -58,7 +59,8 @@ State Read(const TfrmPreview& form) {
 // The enabled flags of Zoom Out, 100 % and Zoom in.
 QString ZoomButtons(const TfrmPreview& form) {
   QString flags;
-  for (const FlatGlyphButton* button : {form.bbZoomOut, form.bbZoomIn, form.bbZoomW}) flags += button->isEnabled() ? u'1' : u'0';
+  for (const FlatGlyphButton* button : {form.bbZoomOut, form.bbZoomIn, form.bbZoomW})
+    flags += button->isEnabled() ? u'1' : u'0';
   return flags;
 }
 
@@ -77,6 +79,9 @@ class PreviewWindowTest : public QObject {
  private slots:
   void init();
   void cleanup();
+  void toolBarDesign_data();
+  void toolBarDesign();
+  void windowDesign();
   void opensOnPageOne_data();
   void opensOnPageOne();
   void pagingButtons_data();
@@ -86,6 +91,7 @@ class PreviewWindowTest : public QObject {
   void zoomButtons();
   void accelerators_data();
   void accelerators();
+  void reopensOnPageOneAtActualSize_data();
   void reopensOnPageOneAtActualSize();
   void arrowKeysScrollBy50_data();
   void arrowKeysScrollBy50();
@@ -117,6 +123,65 @@ void PreviewWindowTest::init() {
 }
 
 void PreviewWindowTest::cleanup() { CurrentPrinter::SetFileNameQuestion(std::move(previousQuestion_)); }
+
+void PreviewWindowTest::toolBarDesign_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<QRect>("bounds");
+  QTest::addColumn<bool>("enabled");
+  QTest::newRow("bbZoomOut") << "bbZoomOut" << " Zoom &Out" << "Fits the full page into the window"
+                             << QRect(241, 3, 84, 24) << true;
+  QTest::newRow("bbZoomIn") << "bbZoomIn" << " &100%" << "Displays page at actual size" << QRect(326, 3, 83, 24)
+                            << true;
+  QTest::newRow("bbZoomW") << "bbZoomW" << " Zoom &in" << "Fits the width of the page into the window"
+                           << QRect(410, 3, 83, 24) << true;
+  QTest::newRow("bbPrint") << "bbPrint" << " &Print" << "Prints the document" << QRect(497, 3, 66, 24) << true;
+  QTest::newRow("bbClose") << "bbClose" << " &Close" << "Exit print preview" << QRect(564, 3, 66, 24) << true;
+  QTest::newRow("bbPrev") << "bbPrev" << "" << "Displays previous page" << QRect(113, 3, 39, 24) << false;
+  QTest::newRow("bbNext") << "bbNext" << "" << "Displays next page" << QRect(155, 3, 39, 24) << true;
+}
+
+// The tool bar as made, before the window is first shown.
+void PreviewWindowTest::toolBarDesign() {
+  QFETCH(QString, button);
+  QFETCH(QString, caption);
+  QFETCH(QString, hint);
+  QFETCH(QRect, bounds);
+  QFETCH(bool, enabled);
+  TfrmPreview form;
+  const std::map<QString, FlatGlyphButton*> buttons{
+      {"bbZoomOut", form.bbZoomOut}, {"bbZoomIn", form.bbZoomIn}, {"bbZoomW", form.bbZoomW},
+      {"bbPrint", form.bbPrint},     {"bbClose", form.bbClose},   {"bbPrev", form.bbPrev},
+      {"bbNext", form.bbNext}};
+  const FlatGlyphButton* b = buttons.at(button);
+  QCOMPARE(b->parentWidget(), form.Panel1);
+  QCOMPARE(b->text(), caption);
+  QCOMPARE(b->Hint(), hint);
+  QCOMPARE(b->geometry(), bounds);
+  QCOMPARE(b->isEnabled(), enabled);
+  QVERIFY(!b->icon().isNull());
+  QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+}
+
+void PreviewWindowTest::windowDesign() {
+  TfrmPreview form;
+  QCOMPARE(form.windowTitle(), QStringLiteral("Print Preview - Quorvane"));
+  QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 192));
+  QCOMPARE(form.font().family(), QStringLiteral("Arial"));
+  QCOMPARE(form.font().pixelSize(), 11);
+  QCOMPARE(form.Panel1->geometry().topLeft(), QPoint(0, 0));
+  QCOMPARE(form.Panel1->height(), 30);
+  QCOMPARE(form.QRPreview1->font().pixelSize(), 16);
+  QCOMPARE(form.Label1->parentWidget(), form.Panel1);
+  QCOMPARE(form.Label1->text(), QStringLiteral("Page 1 of 1"));
+  QCOMPARE(form.Label1->geometry(), QRect(15, 8, 72, 15));
+  QVERIFY(form.Label1->font().bold());
+  QCOMPARE(form.Label1->font().pixelSize(), 11);
+  QCOMPARE(form.QRPreview1->PageNumber(), 1);
+  QCOMPARE(form.QRPreview1->Zoom(), 100);
+}
 
 void PreviewWindowTest::opensOnPageOne_data() {
   QTest::addColumn<int>("pages");
@@ -275,18 +340,35 @@ void PreviewWindowTest::accelerators() {
   });
 }
 
+void PreviewWindowTest::reopensOnPageOneAtActualSize_data() {
+  QTest::addColumn<QString>("closedBy");
+  QTest::newRow("Close button") << "button";
+  QTest::newRow("Alt+C") << "accelerator";
+  QTest::newRow("close box") << "close box";
+  QTest::newRow("printing") << "print";
+}
+
 void PreviewWindowTest::reopensOnPageOneAtActualSize() {
-  TestReport report(5);
+  QFETCH(QString, closedBy);
+  answer_ = dir_.filePath(QStringLiteral("reopen.pdf"));
+  TestReport report(5, QPageSize(QPageSize::A3));
   TfrmPreview form;
   WhileShown(form, report.Pages(), [&] {
     for (int i = 0; i < 3; ++i) QTest::mouseClick(form.bbNext, Qt::LeftButton);
     QCOMPARE(form.QRPreview1->PageNumber(), 4);
     QTest::mouseClick(form.bbZoomW, Qt::LeftButton);
     QTest::keyClick(form.QRPreview1, Qt::Key_Down);
-    QTest::keyClick(form.QRPreview1, Qt::Key_Right);
     QVERIFY(form.QRPreview1->verticalScrollBar()->value() > 0);
-    QTest::mouseClick(form.bbClose, Qt::LeftButton);
-    QVERIFY(!form.isVisible());
+    if (closedBy == "button") QTest::mouseClick(form.bbClose, Qt::LeftButton);
+    if (closedBy == "accelerator") QTest::keyClick(form.QRPreview1, Qt::Key_C, Qt::AltModifier);
+    if (closedBy == "close box") form.close();
+    if (closedBy == "print") QTest::mouseClick(form.bbPrint, Qt::LeftButton);
+    QTRY_VERIFY(!form.isVisible());
+    // Closing reset the page, the previous-page button and the scrolling.
+    QCOMPARE(form.QRPreview1->PageNumber(), 1);
+    QVERIFY(!form.bbPrev->isEnabled());
+    QCOMPARE(form.QRPreview1->horizontalScrollBar()->value(), 0);
+    QCOMPARE(form.QRPreview1->verticalScrollBar()->value(), 0);
   });
   WhileShown(form, report.Pages(), [&] {
     const State state = Read(form);
@@ -294,6 +376,7 @@ void PreviewWindowTest::reopensOnPageOneAtActualSize() {
     QCOMPARE(state.page, 1);
     QVERIFY(!state.prev);
     QVERIFY(state.next);
+    QCOMPARE(form.QRPreview1->Mode(), ReportPreview::ZoomMode::Fixed);
     QCOMPARE(form.QRPreview1->Zoom(), 100);
     QCOMPARE(ZoomButtons(form), QStringLiteral("101"));
     QCOMPARE(form.QRPreview1->horizontalScrollBar()->value(), 0);
@@ -413,10 +496,14 @@ void PreviewWindowTest::printFailureKeepsTheWindowOpen() {
     QVERIFY(thrown);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(form.isVisible());
-    // The file was asked for once in this preview; a second try uses it.
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.bbPrintClick());
-    QCOMPARE(asked_.size(), 1);
+    // The file that could not be written is asked for again, and a good
+    // answer prints and closes.
+    answer_ = dir_.filePath(QStringLiteral("retry.pdf"));
+    form.bbPrintClick();
+    QCOMPARE(asked_.size(), 2);
+    QVERIFY(!form.isVisible());
   });
+  QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("retry.pdf"))));
 }
 
 void PreviewWindowTest::fileChosenInPrinterSetupIsNotAsked() {
