@@ -170,7 +170,8 @@ bool WebFileInfo::NextPage(const WebProductItems& items, QList<QUrl>& read, QUrl
 WebFileInfo::Outcome WebFileInfo::Fetch(const QUrl& url, QIODevice& sink, qint64 limit,
                                         const QString& text, bool withProgress) {
   WebRequest request(manager_);
-  request.Start(url, sink, limit, timeoutMs_);
+  // A download can be cancelled in its progress window; it needs no deadline.
+  request.Start(url, sink, limit, timeoutMs_, withProgress ? 0 : pageDeadlineMs_);
   if (options_.testFlag(wfioDisplayUI)) {
     WebRequestWindow window(request, text, withProgress, uiFont_, DialogParent());
     window.Wait();

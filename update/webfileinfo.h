@@ -34,6 +34,9 @@ class WebFileInfo : public QObject {
   static constexpr qint64 kPageLimit = 1 << 20;  // also the read-me's
   static constexpr qint64 kDefaultDownloadLimit = qint64(1) << 30;
   static constexpr int kDefaultTimeoutMs = 30'000;
+  // The page and the read-me wait in a window without Cancel, so a server
+  // that trickles them out slowly must not hold the program either.
+  static constexpr int kDefaultPageDeadlineMs = 120'000;
   // "redirect" items followed in a row before giving up.
   static constexpr int kMaxPageRedirects = 5;
 
@@ -71,6 +74,8 @@ class WebFileInfo : public QObject {
   void SetUpdatePublicKey(const QString& key) { publicKey_ = key; }
   int TimeoutMs() const { return timeoutMs_; }
   void SetTimeoutMs(int ms) { timeoutMs_ = ms; }
+  int PageDeadlineMs() const { return pageDeadlineMs_; }
+  void SetPageDeadlineMs(int ms) { pageDeadlineMs_ = ms; }
   qint64 DownloadLimit() const { return downloadLimit_; }
   void SetDownloadLimit(qint64 bytes) { downloadLimit_ = bytes; }
   // Where the save dialog starts.
@@ -141,6 +146,7 @@ class WebFileInfo : public QObject {
   quint16 proxyPort_ = 80;
   QString publicKey_;
   int timeoutMs_ = kDefaultTimeoutMs;
+  int pageDeadlineMs_ = kDefaultPageDeadlineMs;
   qint64 downloadLimit_ = kDefaultDownloadLimit;
   QString downloadFolder_;
   SaveFileChooser chooseSaveFile_;

@@ -12,14 +12,18 @@ WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent)
     : QObject(parent), manager_(manager) {
   silence_.setSingleShot(true);
   connect(&silence_, &QTimer::timeout, this, &WebRequest::OnTimeout);
+  deadline_.setSingleShot(true);
+  connect(&deadline_, &QTimer::timeout, this, &WebRequest::OnDeadline);
 }
 
 WebRequest::~WebRequest() { DropReply(); }
 
-void WebRequest::Start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs) {
+void WebRequest::Start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
+                       int deadlineMs) {
   sink_ = &sink;
   maxBytes_ = maxBytes;
   silence_.setInterval(timeoutMs);
+  if (deadlineMs > 0) deadline_.start(deadlineMs);
   Send(url);
 }
 
@@ -57,7 +61,13 @@ bool WebRequest::IsRedirect() const {
 void WebRequest::OnMetaData() {
   silence_.start();
   const int status = Status();
-  if (status == 0 || IsRedirect()) return;
+  if (status == 0) return;
+  // The headers say all a redirect has to say; its body is never read, so a
+  // server cannot keep the request alive with an endless one.
+  if (IsRedirect()) {
+    FollowRedirect();
+    return;
+  }
   if (status < 200 || status > 299) {
     const QString reason =
         reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().left(100);
@@ -135,6 +145,12 @@ void WebRequest::OnTimeout() {
            .arg(Shown(url_)));
 }
 
+void WebRequest::OnDeadline() {
+  Fail(QStringLiteral("%1 did not arrive within %2 seconds.")
+           .arg(Shown(url_))
+           .arg(deadline_.interval() / 1000.0));
+}
+
 void WebRequest::Fail(const QString& error) {
   error_ = error;
   DropReply();
@@ -143,6 +159,7 @@ void WebRequest::Fail(const QString& error) {
 
 void WebRequest::Finish() {
   silence_.stop();
+  deadline_.stop();
   finished_ = true;
   emit Finished();
 }

@@ -25,7 +25,9 @@ class WebRequest : public QObject {
 
   // Fetches `url` into `sink`, which must be open for writing. Finished() is
   // always emitted later from the event loop, never from inside Start().
-  void Start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs);
+  // timeoutMs bounds each silence of the server; a positive deadlineMs
+  // bounds the whole request, redirects included.
+  void Start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs, int deadlineMs = 0);
   void Cancel();
 
   bool IsFinished() const { return finished_; }
@@ -44,6 +46,7 @@ class WebRequest : public QObject {
   void OnReadyRead();
   void OnReplyFinished();
   void OnTimeout();
+  void OnDeadline();
   void FollowRedirect();
   int Status() const;
   bool IsRedirect() const;
@@ -56,6 +59,7 @@ class WebRequest : public QObject {
   QPointer<QIODevice> sink_;
   QNetworkReply* reply_ = nullptr;
   QTimer silence_;
+  QTimer deadline_;
   QUrl url_;
   qint64 maxBytes_ = 0;
   qint64 received_ = 0;

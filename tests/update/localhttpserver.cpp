@@ -1,6 +1,7 @@
 #include "localhttpserver.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 LocalHttpServer::LocalHttpServer() {
   server_.listen(QHostAddress::LocalHost, 0);
@@ -52,6 +53,7 @@ void LocalHttpServer::OnData(QTcpSocket* socket) {
   buffer.clear();
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString();
   ++requests_[path];
+  if (OnRequest) OnRequest(path);
   Answer(socket, path);
 }
 
@@ -71,5 +73,18 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const QString& path) {
   }
   for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
   socket->write(head + "\r\n" + response.body);
+  if (response.endless) {
+    Stream(socket, response.body);
+    return;
+  }
   socket->disconnectFromHost();
+}
+
+// Keeps the line busy, so that only a limit of the client's can end it.
+void LocalHttpServer::Stream(QTcpSocket* socket, const QByteArray& chunk) {
+  auto* timer = new QTimer(socket);
+  connect(timer, &QTimer::timeout, socket, [socket, chunk] {
+    if (socket->bytesToWrite() < (1 << 16)) socket->write(chunk.isEmpty() ? QByteArray(1024, ' ') : chunk);
+  });
+  timer->start(5);
 }

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QTcpServer>
+#include <functional>
 
 class QTcpSocket;
 
@@ -23,6 +24,7 @@ class LocalHttpServer : public QObject {
     QByteArray body;
     bool silent = false;          // take the request and never answer
     bool announceLength = true;   // without it the body ends when the line closes
+    bool endless = false;         // repeat the body for as long as the client listens
   };
 
   LocalHttpServer();
@@ -33,12 +35,15 @@ class LocalHttpServer : public QObject {
   // An HTTP redirect to `location` (absolute or relative).
   void Redirect(const QString& path, const QString& location, int status = 302);
   int Requests(const QString& path) const { return requests_.value(path); }
+  // Runs as each request arrives, before it is answered.
+  std::function<void(const QString& path)> OnRequest;
   int TotalRequests() const;
 
  private:
   void OnConnection();
   void OnData(QTcpSocket* socket);
   void Answer(QTcpSocket* socket, const QString& path);
+  void Stream(QTcpSocket* socket, const QByteArray& chunk);
 
   QHash<QString, Response> responses_;
   QHash<QString, int> requests_;

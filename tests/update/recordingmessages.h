@@ -19,6 +19,7 @@ class RecordingMessages : public MessageService::Backend {
   QStringList messages;   // information texts, in order
   QStringList questions;  // question texts, in order
   QStringList titles;     // titles of both, in order
+  QList<bool> busy;       // whether the busy cursor was up, for each of both
 
  private:
   QList<bool> answers_;

@@ -150,6 +150,14 @@ void TfrmUpdateTest::labels() {
   QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned);
   QCOMPARE(label->textFormat(), Qt::PlainText);
   QVERIFY(!label->autoFillBackground());
+  QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(caption) <= bounds.width(),
+           "the caption is cut off");
+  QFont unstretched = label->font();
+  unstretched.setStretch(QFont::Unstretched);
+  if (QFontMetrics(unstretched).horizontalAdvance(caption) <= bounds.width()) {
+    QVERIFY2(label->font().stretch() == QFont::AnyStretch || label->font().stretch() == QFont::Unstretched,
+             "a caption that fits is narrowed");
+  }
 }
 
 void TfrmUpdateTest::buttons() {
@@ -159,12 +167,11 @@ void TfrmUpdateTest::buttons() {
       {"SpeedButton1", {295, 242, 115, 25}, "Close"},
   };
   for (const auto& [name, bounds, caption] : expected) {
-    auto* button = form.findChild<QPushButton*>(name);
+    auto* button = form.findChild<QToolButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->geometry(), bounds);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-    QVERIFY(!button->autoDefault() && !button->isDefault());
   }
 }
 
@@ -176,7 +183,7 @@ void TfrmUpdateTest::escapeDoesNotClose() {
   QTest::keyClick(&form, Qt::Key_Escape);
   QTest::keyClick(&form, Qt::Key_Return);
   QVERIFY(form.isVisible());
-  form.findChild<QPushButton*>("SpeedButton1")->click();
+  form.findChild<QAbstractButton*>("SpeedButton1")->click();
   QVERIFY(!form.isVisible());
 }
 
@@ -207,9 +214,15 @@ void TfrmUpdateTest::checkShowsThePage() {
   QFETCH(QByteArray, page);
   QFETCH(QStringList, captions);
   server_->ServeBody(kPagePath, page);
+  QList<Qt::CursorShape> cursors;
+  server_->OnRequest = [&cursors](const QString&) {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    cursors.append(cursor ? cursor->shape() : Qt::ArrowCursor);
+  };
   RecordingMessages messages;
   TfrmUpdate form(*info_);
   form.CheckUpdate();
+  QCOMPARE(cursors, QList<Qt::CursorShape>{Qt::WaitCursor});
   QVERIFY(!QGuiApplication::overrideCursor());
   QVERIFY(messages.messages.isEmpty());
   QCOMPARE(Label(form, "lblUpdateStatus")->text(), "Update Information");
@@ -229,13 +242,16 @@ void TfrmUpdateTest::failedCheckKeepsTheDesign() {
   QVERIFY(messages.messages[0].contains("404"));
   QCOMPARE(messages.messages[1], "Get Info failed due to:\r" + info_->LastError());
   QCOMPARE(messages.titles, (QStringList{"Quorvane", "Quorvane"}));
+  // The component reports while the check still runs; the window's own
+  // message comes once the cursor is back.
+  QCOMPARE(messages.busy, (QList<bool>{true, false}));
   QCOMPARE(Label(form, "lblUpdateStatus")->text(), "Update Status:  Unknown");
   QCOMPARE(Colour(form, "lblUpdateStatus"), kBlack);
   QCOMPARE(Captions(form, kResultLabels), QStringList(4, "Status Unknown"));
   for (const QString& name : kResultLabels) QCOMPARE(Colour(form, name), kSilver);
 
   const int requests = server_->TotalRequests();
-  form.findChild<QPushButton*>("SpeedButton2")->click();
+  form.findChild<QAbstractButton*>("SpeedButton2")->click();
   QCOMPARE(messages.messages.size(), 2);
   QVERIFY(messages.questions.isEmpty());
   QCOMPARE(server_->TotalRequests(), requests);
@@ -257,7 +273,7 @@ void TfrmUpdateTest::opensCentredAndChecksOnce() {
     seen.append(Captions(*window, {"lblDate", "lblVersion"}));
     places.append(window->frameGeometry().center());
     windows.append(static_cast<QDialog*>(window));
-    window->findChild<QPushButton*>("SpeedButton1")->click();
+    window->findChild<QAbstractButton*>("SpeedButton1")->click();
   });
   RecordingMessages messages;
   TfrmUpdate::ShowUpdate(&mainWindow, *info_);
@@ -278,7 +294,7 @@ void TfrmUpdateTest::retrieveRunsTheUpdate() {
   RecordingMessages messages;
   TfrmUpdate form(*info_);
   form.CheckUpdate();
-  form.findChild<QPushButton*>("SpeedButton2")->click();
+  form.findChild<QAbstractButton*>("SpeedButton2")->click();
   QCOMPARE(messages.messages.size(), 1);
   QVERIFY(messages.messages[0].startsWith("No update is available"));
   QCOMPARE(server_->TotalRequests(), 1);
@@ -287,7 +303,7 @@ void TfrmUpdateTest::retrieveRunsTheUpdate() {
   info_->SetActive(false);
   TfrmUpdate again(*info_);
   again.CheckUpdate();
-  again.findChild<QPushButton*>("SpeedButton2")->click();
+  again.findChild<QAbstractButton*>("SpeedButton2")->click();
   QCOMPARE(messages.questions.size(), 2);
   QVERIFY(messages.questions[0].contains("read about it"));
   QVERIFY(messages.questions[1].contains("download"));

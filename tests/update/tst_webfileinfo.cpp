@@ -10,6 +10,7 @@
 #include "readmewindow.h"
 #include "recordingmessages.h"
 #include "testsigner.h"
+#include "quorvaneconfig.h"
 #include "webfileinfo.h"
 
 namespace {
@@ -35,6 +36,7 @@ class WebFileInfoTest : public QObject {
   void init();
   void cleanup();
 
+  void startsWithTheProgramsSettings();
   void readsThePage();
   void answersAtOnceWhileActive();
   void activeOnlyClears();
@@ -112,6 +114,28 @@ void WebFileInfoTest::ServeUpdate(const QByteArray& file, const QString& signatu
   server_->ServeBody(downloadPath, file);
 }
 
+void WebFileInfoTest::startsWithTheProgramsSettings() {
+  const WebFileInfo fresh;
+  QCOMPARE(fresh.CurrentVersion(), "1.5.00");
+  QCOMPARE(fresh.HomeURL(), QString::fromUtf8(quorvane::config::kProductPageUrl));
+  QVERIFY(fresh.HomeURL().startsWith("https://"));
+  QVERIFY(fresh.HomeURL().endsWith("/Tamsel/Tamsel.htm"));
+  QCOMPARE(fresh.Options(), WebFileInfo::wfioDisplayUI | WebFileInfo::wfioDisplayReadMe |
+                                WebFileInfo::wfioRunUpdate | WebFileInfo::wfioExitDuringUpdate);
+  QCOMPARE(fresh.UIFont().family(), "Arial");
+  QCOMPARE(fresh.UIFont().pixelSize(), 11);
+  QVERIFY(fresh.ProxyHost().isEmpty());
+  QCOMPARE(fresh.ProxyPort(), 80);
+  QCOMPARE(fresh.TimeoutMs(), 30'000);
+  const WebInfoTags& tags = fresh.InfoTags();
+  QCOMPARE((QStringList{tags.ProductNameTag, tags.VersionTag, tags.DateTag, tags.ReadMeTag,
+                        tags.DownloadTag, tags.RunParamsTag, tags.RedirectTag, tags.AuthorTag,
+                        tags.AuthorEMailTag, tags.ReadMeExtTag, tags.SignatureTag}),
+           (QStringList{"name", "version", "date", "readme", "url", "runparams", "redirect", "author",
+                        "email", "", "signature"}));
+  QVERIFY(!fresh.Active());
+}
+
 void WebFileInfoTest::readsThePage() {
   server_->ServeBody(kPagePath, ProductPage({{"name", "Quorvane"},
                                              {"version", "1.6.00"},
@@ -181,9 +205,12 @@ void WebFileInfoTest::takesOnlyWebHomeAddresses() {
 }
 
 void WebFileInfoTest::followsRedirects_data() {
-  QTest::addColumn<QString>("kind");  // "http": status 302 answers; "page": redirect items
+  // "http": status 302 answers; "streaming": 302 answers whose body never
+  // ends; "page": redirect items
+  QTest::addColumn<QString>("kind");
   QTest::addColumn<int>("hops");
   QTest::newRow("one HTTP redirect") << "http" << 1;
+  QTest::newRow("HTTP redirects with endless bodies") << "streaming" << 2;
   QTest::newRow("five HTTP redirects") << "http" << 5;
   QTest::newRow("one redirect item") << "page" << 1;
   QTest::newRow("five redirect items in a row") << "page" << 5;
@@ -198,6 +225,13 @@ void WebFileInfoTest::followsRedirects() {
     const QString next = QStringLiteral("/hop%1.htm").arg(hop);
     if (kind == "http") {
       server_->Redirect(path, hop % 2 ? server_->Url(next) : next);
+    } else if (kind == "streaming") {
+      LocalHttpServer::Response response;
+      response.status = 302;
+      response.headers.append({"Location", next.toUtf8()});
+      response.announceLength = false;
+      response.endless = true;
+      server_->Serve(path, response);
     } else {
       server_->ServeBody(path, ProductPage({{"date", "first page"},
                                             {"version", "9.9.99"},
@@ -229,6 +263,7 @@ void WebFileInfoTest::failsClearly_data() {
   QTest::newRow("redirect item to file:") << "pagefile" << "not an http:// or https://";
   QTest::newRow("redirect item to a bare path") << "pagebare" << "not an http:// or https://";
   QTest::newRow("slow server") << "silent" << "did not answer for 0.2 seconds";
+  QTest::newRow("server that never stops") << "trickle" << "did not arrive within 0.3 seconds";
   QTest::newRow("oversized page, announced") << "huge" << "larger than the 1048576 bytes";
   QTest::newRow("oversized page, unannounced") << "hugeunannounced" << "larger than the 1048576 bytes";
   QTest::newRow("nobody listening") << "closed" << "could not be read";
@@ -276,6 +311,12 @@ void WebFileInfoTest::failsClearly() {
     response.silent = true;
     server_->Serve(kPagePath, response);
     info_->SetTimeoutMs(200);
+  } else if (setup == "trickle") {
+    response.body = "<";
+    response.announceLength = false;
+    response.endless = true;
+    server_->Serve(kPagePath, response);
+    info_->SetPageDeadlineMs(300);
   } else if (setup == "huge" || setup == "hugeunannounced") {
     response.body = ProductPage({{"version", "1.6.00"}}) + QByteArray(WebFileInfo::kPageLimit, ' ');
     response.announceLength = setup == "huge";
@@ -347,6 +388,8 @@ void WebFileInfoTest::refusalsEndTheUpdate_data() {
                                                      << QList<bool>{false, false} << 2 << none;
   QTest::newRow("read-me not found") << "/missing.txt" << "/q.bin" << QList<bool>{true, true} << 1
                                      << "404 Not Found";
+  QTest::newRow("read-me too large") << "/big.txt" << "/q.bin" << QList<bool>{true, true} << 1
+                                     << "larger than the 1048576 bytes";
   QTest::newRow("read-me from ftp:") << "ftp://h/readme.txt" << "/q.bin" << QList<bool>{true, true}
                                      << 1 << "not an http:// or https://";
   QTest::newRow("download from file:") << none << "file:///etc/passwd" << QList<bool>{true, true}
@@ -370,6 +413,7 @@ void WebFileInfoTest::refusalsEndTheUpdate() {
                                              {"url", local(download)},
                                              {"signature", signer_.Sign(file)}}));
   server_->ServeBody("/readme.txt", "news");
+  server_->ServeBody("/big.txt", QByteArray(WebFileInfo::kPageLimit + 1, 'r'));
   server_->ServeBody("/q.bin", file);
   RecordingMessages messages(answers);
   info_->DoUpdate();

@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFrame>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 
+#include "bevelpanel.h"
+#include "fixedlabel.h"
+#include "infowindowstyle.h"
 #include "messageservice.h"
 #include "modaldialogopener.h"
 #include "productlogo.h"
 #include "quorvaneconfig.h"
+#include "speedbutton.h"
 #include "webfileinfo.h"
 
 namespace {
@@ -30,6 +33,8 @@ class BusyCursor {
  public:
   BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~BusyCursor() { Restore(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
   void Restore() {
     if (!busy_) return;
     busy_ = false;
@@ -40,16 +45,26 @@ class BusyCursor {
   bool busy_ = true;
 };
 
+// The bounds were laid out for Arial's metrics on the maker's screen; where
+// the font at hand runs wider, the caption is narrowed to fit rather than
+// cut off at its start (the right-aligned ones) or end.
+void FitCaption(QLabel* label) {
+  constexpr int kNarrowest = 70;
+  QFont font = label->font();
+  font.setStretch(QFont::Unstretched);
+  for (int stretch = 99; stretch >= kNarrowest &&
+                         QFontMetrics(font).horizontalAdvance(label->text()) > label->width();
+       --stretch) {
+    font.setStretch(stretch);
+  }
+  label->setFont(font);
+}
+
 }  // namespace
 
-TfrmUpdate::TfrmUpdate(WebFileInfo& info, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), info_(info) {
+TfrmUpdate::TfrmUpdate(WebFileInfo& info, QWidget* parent) : QDialog(parent), info_(info) {
   setObjectName(QStringLiteral("frmUpdate"));
-  setWindowTitle(QStringLiteral("Brindlecote Software Update Center"));
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  setFont(font);
-  setFixedSize(428, 273);
+  InfoWindowStyle::Apply(*this, QStringLiteral("Brindlecote Software Update Center"), QSize(428, 273));
   BuildPanel();
   BuildButtons();
   FormCreate();
@@ -60,17 +75,9 @@ void TfrmUpdate::ShowUpdate(QWidget* mainWindow, WebFileInfo& info) {
 }
 
 void TfrmUpdate::BuildPanel() {
-  Panel1 = new QFrame(this);
+  Panel1 = new BevelPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(6, 6, 416, 227);
-  // A lowered outer and a raised inner bevel: an etched edge round white.
-  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Panel1->setLineWidth(1);
-  Panel1->setMidLineWidth(0);
-  QPalette palette = Panel1->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  Panel1->setPalette(palette);
-  Panel1->setAutoFillBackground(true);
 
   const Qt::Alignment right = Qt::AlignRight;
   AddLabel("Label7", {124, 14, 107, 14}, QStringLiteral("Current Application"), kBlack,
@@ -103,36 +110,27 @@ void TfrmUpdate::BuildPanel() {
 }
 
 void TfrmUpdate::BuildButtons() {
-  // Like the speed buttons they stand for, neither takes the focus nor
-  // answers Enter.
-  const auto button = [this](const char* name, const QString& caption, int left) {
-    auto* created = new QPushButton(caption, this);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setGeometry(left, 242, 115, 25);
-    created->setFocusPolicy(Qt::NoFocus);
-    created->setAutoDefault(false);
-    return created;
-  };
-  SpeedButton2 = button("SpeedButton2", QStringLiteral("Retrieve Update"), 157);
-  SpeedButton1 = button("SpeedButton1", QStringLiteral("Close"), 295);
-  connect(SpeedButton2, &QPushButton::clicked, this, &TfrmUpdate::RetrieveUpdate);
-  connect(SpeedButton1, &QPushButton::clicked, this, &TfrmUpdate::CloseUpdateCenter);
+  SpeedButton2 = new SpeedButton(QStringLiteral("Retrieve Update"), QRect(157, 242, 115, 25), this);
+  SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+  SpeedButton1 = new SpeedButton(QStringLiteral("Close"), QRect(295, 242, 115, 25), this);
+  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+  connect(SpeedButton2, &SpeedButton::clicked, this, &TfrmUpdate::RetrieveUpdate);
+  connect(SpeedButton1, &SpeedButton::clicked, this, &TfrmUpdate::CloseUpdateCenter);
 }
 
+// Several captions come from the product page; FixedLabel never reads them
+// as markup.
 QLabel* TfrmUpdate::AddLabel(const char* name, const QRect& bounds, const QString& caption,
                              const QColor& colour, Qt::Alignment alignment, bool bold) {
-  auto* label = new QLabel(caption, Panel1);
+  auto* label = new FixedLabel(caption, bounds, Panel1, colour);
   label->setObjectName(QString::fromLatin1(name));
-  // Several captions come from the product page: never read them as markup.
-  label->setTextFormat(Qt::PlainText);
-  label->setGeometry(bounds);
   label->setAlignment(alignment | Qt::AlignTop);
   if (bold) {
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
   }
-  SetColour(label, colour);
+  FitCaption(label);
   return label;
 }
 
@@ -145,6 +143,8 @@ void TfrmUpdate::SetColour(QLabel* label, const QColor& colour) {
 void TfrmUpdate::FormCreate() {
   lblCurrentVersion->setText(QString::fromUtf8(quorvane::config::kCurrentVersion));
   lblCurrentCompileDate->setText(QString::fromUtf8(quorvane::config::kCompileDate));
+  FitCaption(lblCurrentVersion);
+  FitCaption(lblCurrentCompileDate);
 }
 
 void TfrmUpdate::CheckUpdate() {
@@ -189,9 +189,6 @@ bool TfrmUpdate::event(QEvent* event) {
 }
 
 void TfrmUpdate::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
+  if (InfoWindowStyle::IsDialogKey(event->key())) return;
   QDialog::keyPressEvent(event);
 }

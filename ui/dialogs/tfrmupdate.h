@@ -10,7 +10,7 @@
 
 class QFrame;
 class QLabel;
-class QPushButton;
+class SpeedButton;
 class WebFileInfo;
 
 class TfrmUpdate : public QDialog {
@@ -31,7 +31,7 @@ class TfrmUpdate : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
-  // Escape does not close the window: it has no cancel button.
+  // Escape and Enter do nothing: the window has no default or cancel button.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -53,6 +53,6 @@ class TfrmUpdate : public QDialog {
   QLabel* lblVersion = nullptr;
   QLabel* lblReadMe = nullptr;
   QLabel* lblURL = nullptr;
-  QPushButton* SpeedButton1 = nullptr;
-  QPushButton* SpeedButton2 = nullptr;
+  SpeedButton* SpeedButton1 = nullptr;
+  SpeedButton* SpeedButton2 = nullptr;
 };
