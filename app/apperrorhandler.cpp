@@ -44,19 +44,19 @@ void AppErrorHandler::ResetInputs(int mode) {
   switch (mode) {
     case 0:
       set({{w.edtLoan(), 100000}, {w.edtInterest(), 8.75}, {w.edtTerm(), 30}});
-      w.edtLoan()->setFocus();
+      w.edtLoan()->FocusAndSelect();
       break;
     case 1:
       set({{w.edtPayment(), 786.7}, {w.edtInterest(), 8.75}, {w.edtTerm(), 30}});
-      w.edtPayment()->setFocus();
+      w.edtPayment()->FocusAndSelect();
       break;
     case 2:
       set({{w.edtTerm(), 30}, {w.edtLoan(), 100000}, {w.edtPayment(), 786.7}});
-      w.edtLoan()->setFocus();
+      w.edtLoan()->FocusAndSelect();
       break;
     case 3:
       set({{w.edtInterest(), 8.75}, {w.edtLoan(), 100000}, {w.edtPayment(), 786.7}});
-      w.edtLoan()->setFocus();
+      w.edtLoan()->FocusAndSelect();
       break;
     default:
       break;

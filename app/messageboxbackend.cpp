@@ -2,13 +2,7 @@
 
 #include <QMessageBox>
 
-QString MessageBoxBackend::DisplayText(const QString& text) {
-  QString shown = text;
-  shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(u'\r', u'\n');
-  return shown;
-}
+QString MessageBoxBackend::DisplayText(const QString& text) { return MessageService::DisplayText(text); }
 
 void MessageBoxBackend::Information(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Information, title, DisplayText(text), QMessageBox::Ok, parent);

@@ -1,9 +1,9 @@
 #pragma once
 // The message boxes the program shows. The texts keep the line breaks they
 // were written with (line feed + carriage return pairs, a lone carriage
-// return); Qt's box would take each of those characters as a paragraph of
-// its own and show an empty line after every break, so the box gets them as
-// single line feeds.
+// return). Qt's box breaks lines at the line feed only and draws a carriage
+// return as a blank character, which would push the next line one character
+// to the right, so the box gets every break as a single line feed.
 
 #include <QString>
 
@@ -14,6 +14,7 @@ class MessageBoxBackend final : public MessageService::Backend {
   void Information(QWidget* parent, const QString& title, const QString& text) override;
   bool Question(QWidget* parent, const QString& title, const QString& text) override;
 
-  // "\n\r", "\r\n" and a lone "\r" each become one "\n".
+  // "\n\r", "\r\n" and a lone "\r" each become one "\n"
+  // (MessageService::DisplayText).
   static QString DisplayText(const QString& text);
 };

@@ -44,6 +44,13 @@ bool NumericEdit::IsOutOfRange() const {
   return value && (*value < minValue_ || *value > maxValue_);
 }
 
+void NumericEdit::FocusAndSelect() {
+  setFocus(Qt::OtherFocusReason);
+  // Also when the window is not active yet: the selection waits for the
+  // focus to arrive.
+  selectAll();
+}
+
 bool NumericEdit::MayLeave() {
   if (!IsOutOfRange()) return true;
   emit invalidEntry();
@@ -123,7 +130,7 @@ bool NumericEdit::event(QEvent* event) {
 // Keys that edit or move without typing a character pass unchanged.
 bool NumericEdit::IsEditingKey(const QKeyEvent* event) const {
   if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
-      event->matches(QKeySequence::Paste)) {
+      event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll)) {
     return true;
   }
   switch (event->key()) {

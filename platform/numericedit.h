@@ -34,6 +34,10 @@ class NumericEdit : public QLineEdit {
   // out of range, it fails later where the value is used.
   bool IsOutOfRange() const;
 
+  // Moves the focus here as the program does (not a click) and selects the
+  // whole text, so that what the user types next replaces the value.
+  void FocusAndSelect();
+
   // Asked before the focus is taken away by Tab or a click: an out-of-range
   // value raises invalidEntry() and keeps the focus here.
   bool MayLeave();

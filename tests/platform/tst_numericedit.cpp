@@ -117,6 +117,9 @@ void TestNumericEdit::keys_data() {
   backspace.addKeyClick(Qt::Key_Backspace);
   QTestEventList undo;
   undo.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+  QTestEventList selectAllAndType;
+  selectAllAndType.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+  selectAllAndType.addKeyClicks("7");
   QTestEventList moveAndType;
   moveAndType.addKeyClick(Qt::Key_Home);
   moveAndType.addKeyClicks("9");
@@ -139,6 +142,7 @@ void TestNumericEdit::keys_data() {
   QTest::newRow("backspace") << "123" << 3 << 2 << 0.0 << "." << backspace << "12";
   QTest::newRow("other shortcuts") << "123" << 3 << 2 << 0.0 << "." << undo << "123";
   QTest::newRow("navigation") << "12" << 2 << 2 << 0.0 << "." << moveAndType << "912";
+  QTest::newRow("select all") << "100000.00" << 4 << 2 << 0.0 << "." << selectAllAndType << "7";
 }
 
 void TestNumericEdit::keys() {

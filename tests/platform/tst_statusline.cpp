@@ -8,7 +8,21 @@ class TestStatusLine : public QObject {
  private slots:
   void panelsFit_data();
   void panelsFit();
+  void clockTicks();
 };
+
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+}  // namespace
 
 // At the window's design width the hint, the long date and the time sit
 // side by side in every locale, the clock texts inside their panels.
@@ -44,6 +58,17 @@ void TestStatusLine::panelsFit() {
     QVERIFY(line.fontMetrics().horizontalAdvance(line.TimeText()) < time.width());
     QVERIFY(line.fontMetrics().horizontalAdvance(line.Text()) < text.width());
   }
+}
+
+// The time shown follows the clock without anything else happening.
+void TestStatusLine::clockTicks() {
+  StatusLine line(QStringLiteral("text"));
+  line.resize(612, 22);
+  line.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&line));
+  PaintCounter counter;
+  line.installEventFilter(&counter);
+  QTRY_VERIFY_WITH_TIMEOUT(counter.paints >= 2, 3500);
 }
 
 QTEST_MAIN(TestStatusLine)

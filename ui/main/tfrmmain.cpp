@@ -186,7 +186,7 @@ void TfrmMain::rgCalculateClick() {
   if (!layout) return;
   calcMode_ = mode;
   panel_->ApplyLayout(*layout);
-  RowOneInput()->setFocus();
+  RowOneInput()->FocusAndSelect();
   CleanGrid();
   CalculatePaymentTable();
 }
@@ -198,10 +198,10 @@ void TfrmMain::grdLSMouseMove(Qt::KeyboardModifiers, int, int) {
 
 void TfrmMain::edtTermInvalidEntry() {
   MessageService::Information(QStringLiteral("The number of years must be between 1 and 999."), this);
-  edtTerm()->setFocus();
+  edtTerm()->FocusAndSelect();
 }
 
-void TfrmMain::FormActivate() { RowOneInput()->setFocus(); }
+void TfrmMain::FormActivate() { RowOneInput()->FocusAndSelect(); }
 
 void TfrmMain::ApplicationActivate() {
   QWidget* last = QApplication::activeModalWidget();

@@ -1,0 +1,120 @@
+#pragma once
+// What the main window tests share: a window in the United States notation
+// with the application's error handler installed and every message recorded,
+// and the few gestures a user makes (typing into an input, leaving it,
+// pasting, clicking a selector item or a grid cell).
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "apperrorhandler.h"
+#include "flatglyphbutton.h"
+#include "inputpanel.h"
+#include "messageservice.h"
+#include "numericedit.h"
+#include "quorvaneapplication.h"
+#include "radiogroup.h"
+#include "regionalsettings.h"
+#include "spreadgridview.h"
+#include "tfrmmain.h"
+
+class RecordedMessages final : public MessageService::Backend {
+ public:
+  RecordedMessages() { MessageService::SetBackend(this); }
+  ~RecordedMessages() override { MessageService::SetBackend(nullptr); }
+
+  void Information(QWidget*, const QString& title, const QString& text) override {
+    titles.append(title);
+    texts.append(text);
+  }
+  bool Question(QWidget*, const QString& title, const QString& text) override {
+    titles.append(title);
+    texts.append(text);
+    return false;
+  }
+
+  QStringList titles;
+  QStringList texts;
+};
+
+// One shown, active main window whose escaped exceptions reach the
+// application's handler as in the program.
+class MainWindowFixture {
+ public:
+  MainWindowFixture()
+      : window(std::make_unique<TfrmMain>(quorvane::RegionalSettings::UnitedStates())),
+        errors(std::make_unique<AppErrorHandler>(*window)) {
+    App()->SetExceptionHandler(
+        [this](QObject* sender, std::exception_ptr error) { errors->AppOnException(sender, error); });
+    window->show();
+    window->activateWindow();
+  }
+  ~MainWindowFixture() { App()->SetExceptionHandler({}); }
+
+  static QuorvaneApplication* App() { return static_cast<QuorvaneApplication*>(qApp); }
+
+  bool Ready() { return QTest::qWaitForWindowActive(window.get()); }
+
+  RecordedMessages messages;
+  std::unique_ptr<TfrmMain> window;
+  std::unique_ptr<AppErrorHandler> errors;
+};
+
+namespace gesture {
+
+// Focus as Tab would bring it, whole text selected, then the keys.
+inline void Type(NumericEdit* input, const QString& keys) {
+  input->FocusAndSelect();
+  QTest::keyClicks(input, keys);
+}
+
+inline void Leave(QWidget* control) { QTest::keyClick(control, Qt::Key_Tab); }
+
+// Pasting is the one way to put any text into an input.
+inline void Paste(NumericEdit* input, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  input->FocusAndSelect();
+  QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+}
+
+inline void ClickItem(RadioGroup* group, int item) {
+  QTest::mouseClick(group, Qt::LeftButton, {}, group->ItemRect(item).center());
+}
+
+inline void ClickCell(SpreadGridView* grid, int col, int row) {
+  QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, row).center());
+}
+
+}  // namespace gesture
+
+// All 96 texts, row by row, cells separated by tabs.
+inline QStringList GridRows(const SpreadGridView& grid) {
+  QStringList rows;
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    QStringList cells;
+    for (int col = 0; col < grid.ColCount(); ++col) cells.append(grid.Cell(col, row));
+    rows.append(cells.join(u'\t'));
+  }
+  return rows;
+}
+
+// The core's reference table of a mode at the default inputs.
+inline QStringList GoldenRows(const QString& name) {
+  QFile file(QStringLiteral(QUORVANE_GOLDEN_DIR "/") + name + QStringLiteral(".tsv"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList rows = QString::fromUtf8(file.readAll()).split(u'\n');
+  while (!rows.isEmpty() && rows.back().isEmpty()) rows.removeLast();
+  return rows;
+}
+
+// Every test binary runs on our application object, as the program does.
+#define QUORVANE_WINDOW_TEST_MAIN(TestClass) \
+  int main(int argc, char** argv) {          \
+    QuorvaneApplication app(argc, argv);     \
+    TestClass test;                          \
+    return QTest::qExec(&test, argc, argv);  \
+  }

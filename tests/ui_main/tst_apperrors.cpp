@@ -1,0 +1,312 @@
+// Failures that escape an event handler: QuorvaneApplication::notify catches
+// them wherever Qt delivers the event and AppErrorHandler reports them. A
+// math error resets the inputs of the mode chosen in rgCalculate, moves the
+// focus and rebuilds; anything else is only reported.
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+#include "matherror.h"
+#include "mainwindowfixture.h"
+#include "messageboxbackend.h"
+
+using namespace gesture;
+
+namespace {
+
+const QString kMathError = QStringLiteral(
+    "Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\r"
+    "Please try again with reasonable values.");
+const QString kUnidentified = QStringLiteral("An unidentified error has occurred.");
+const char* const kGolden[4] = {"payment", "loans", "rates", "term"};
+
+NumericEdit* InputNamed(const TfrmMain& w, const QString& name) {
+  return w.Panel1()->findChild<NumericEdit*>(name);
+}
+
+// Throws what it is told when it receives any event.
+class Thrower : public QObject {
+ public:
+  explicit Thrower(std::function<void()> raise) : raise_(std::move(raise)) {}
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) raise_();
+    return QObject::event(event);
+  }
+
+ private:
+  std::function<void()> raise_;
+};
+
+using Raise = std::function<void()>;
+using Trigger = std::function<void(TfrmMain&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Raise)
+Q_DECLARE_METATYPE(Trigger)
+
+class TestAppErrors : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void messageTexts();
+  void boxShowsTheLinesAsWritten();
+  void mathErrorResetsTheMode_data();
+  void mathErrorResetsTheMode();
+  void mathErrorFromEveryTrigger_data();
+  void mathErrorFromEveryTrigger();
+  void modeItemOutsideResetsNothing();
+  void conversionErrorChangesNothing_data();
+  void conversionErrorChangesNothing();
+  void notifyCatchesEverything_data();
+  void notifyCatchesEverything();
+
+ private:
+  std::unique_ptr<MainWindowFixture> f_;
+  TfrmMain* w_ = nullptr;
+};
+
+void TestAppErrors::init() {
+  f_ = std::make_unique<MainWindowFixture>();
+  w_ = f_->window.get();
+  QVERIFY(f_->Ready());
+}
+
+void TestAppErrors::cleanup() {
+  w_ = nullptr;
+  f_.reset();
+}
+
+// The texts as the users have always seen them, line feed before carriage
+// return at every break.
+void TestAppErrors::messageTexts() {
+  QCOMPARE(AppErrorHandler::kMathErrorText, kMathError);
+  QCOMPARE(AppErrorHandler::kOtherErrorText, kUnidentified);
+  QCOMPARE(kMathError.count(QStringLiteral("\n\r")), 3);
+}
+
+// The real box: title, icon, one OK button, and the three lines with one
+// empty line between the second and the third.
+void TestAppErrors::boxShowsTheLinesAsWritten() {
+  MessageBoxBackend boxes;
+  QString shown;
+  QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  qsizetype buttons = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    buttons = box->buttons().size();
+    box->button(QMessageBox::Ok)->click();
+  });
+  boxes.Information(w_, QStringLiteral("Information"), kMathError);
+  QCOMPARE(shown, QStringLiteral("Valid results cannot be calculated using\nthe variables you have entered.\n\n"
+                                 "Please try again with reasonable values."));
+  QCOMPARE(title, QStringLiteral("Information"));
+  QCOMPARE(icon, QMessageBox::Information);
+  QCOMPARE(buttons, 1);
+  QCOMPARE(MessageBoxBackend::DisplayText(QStringLiteral("a\r\nb\rc")), QStringLiteral("a\nb\nc"));
+}
+
+void TestAppErrors::mathErrorResetsTheMode_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<QString>("input");  // the row input the failing value goes into
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<QString>("kept");  // the hidden input, which keeps its text
+  QTest::addColumn<QStringList>("texts");  // loan, years, rate, payment afterwards
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("payment, rate -1300")
+      << 0 << "edtInterest" << "-1300" << "edtPayment"
+      << QStringList{"100000.00", "30", "8.750", "kept"} << "edtLoan";
+  QTest::newRow("payment, loan beyond the number range")
+      << 0 << "edtLoan" << "1e300" << "edtPayment"
+      << QStringList{"100000.00", "30", "8.750", "kept"} << "edtLoan";
+  QTest::newRow("loan amount, rate -1300")
+      << 1 << "edtInterest" << "-1300" << "edtLoan"
+      << QStringList{"kept", "30", "8.750", "786.70"} << "edtPayment";
+  QTest::newRow("interest rate, payment beyond the number range")
+      << 2 << "edtPayment" << "1e300" << "edtInterest"
+      << QStringList{"100000.00", "30", "kept", "786.70"} << "edtLoan";
+  QTest::newRow("term, rate -1300")
+      << 3 << "edtInterest" << "-1300" << "edtTerm"
+      << QStringList{"100000.00", "kept", "8.750", "786.70"} << "edtLoan";
+}
+
+// The failing value is pasted (the keys cannot type a minus) and the input
+// is left with Tab, as a user would.
+void TestAppErrors::mathErrorResetsTheMode() {
+  QFETCH(int, mode);
+  QFETCH(QString, input);
+  QFETCH(QString, value);
+  QFETCH(QString, kept);
+  QFETCH(QStringList, texts);
+  QFETCH(QString, focus);
+  if (mode != 0) ClickItem(w_->rgCalculate(), mode);
+  const QString keptText = QStringLiteral("123");
+  InputNamed(*w_, kept)->setText(keptText);
+  // The other inputs hold other values than the defaults that replace them.
+  const std::pair<NumericEdit*, const char*> others[] = {{w_->edtLoan(), "50000.00"}, {w_->edtTerm(), "10"},
+                                                         {w_->edtInterest(), "5.000"}, {w_->edtPayment(), "500.00"}};
+  for (const auto& [edit, text] : others) {
+    if (edit->objectName() != kept) edit->setText(QString::fromLatin1(text));
+  }
+  NumericEdit* failing = InputNamed(*w_, input);
+  Paste(failing, value);
+  QCOMPARE(failing->text(), value);
+  Leave(failing);
+
+  QCOMPARE(f_->messages.texts, QStringList{kMathError});
+  QCOMPARE(f_->messages.titles, QStringList{"Information"});
+  texts.replaceInStrings(QStringLiteral("kept"), keptText);
+  QCOMPARE((QStringList{w_->edtLoan()->text(), w_->edtTerm()->text(), w_->edtInterest()->text(),
+                        w_->edtPayment()->text()}),
+           texts);
+  QCOMPARE(QApplication::focusWidget(), InputNamed(*w_, focus));
+  // Rebuilt from the defaults, finished and printable.
+  QCOMPARE(GridRows(*w_->grdLS()), GoldenRows(QString::fromLatin1(kGolden[mode])));
+  QCOMPARE(w_->grdLS()->Selection(), QPoint(4, 6));
+  QVERIFY(w_->btnPrint()->isEnabled());
+  QVERIFY(w_->mnuPopPrint()->isEnabled());
+  QCOMPARE(w_->CalcMode(), mode);
+}
+
+void TestAppErrors::mathErrorFromEveryTrigger_data() {
+  QTest::addColumn<Trigger>("trigger");
+  QTest::addColumn<int>("mode");  // the mode afterwards
+  using T = Trigger;
+  QTest::newRow("leaving the loan input") << T([](TfrmMain& w) {
+    w.edtLoan()->FocusAndSelect();
+    Leave(w.edtLoan());
+  }) << 0;
+  QTest::newRow("clicking a body cell") << T([](TfrmMain& w) { ClickCell(w.grdLS(), 6, 2); }) << 0;
+  QTest::newRow("clicking an increment") << T([](TfrmMain& w) { ClickItem(w.rgLoan(), 6); }) << 0;
+  QTest::newRow("switching to Term") << T([](TfrmMain& w) { ClickItem(w.rgCalculate(), 3); }) << 3;
+  QTest::newRow("switching to Loans") << T([](TfrmMain& w) { ClickItem(w.rgCalculate(), 1); }) << 1;
+}
+
+// The focus waits on a selector and the rate is changed behind the window's
+// back, so that only the trigger builds.
+void TestAppErrors::mathErrorFromEveryTrigger() {
+  QFETCH(Trigger, trigger);
+  QFETCH(int, mode);
+  ClickItem(w_->rgLoan(), 3);
+  QCOMPARE(QApplication::focusWidget(), w_->rgLoan());
+  w_->edtInterest()->setText(QStringLiteral("-1300"));
+  trigger(*w_);
+  QCOMPARE(f_->messages.texts, QStringList{kMathError});
+  QCOMPARE(w_->CalcMode(), mode);
+  QCOMPARE(w_->edtInterest()->text(), QStringLiteral("8.750"));
+  QCOMPARE(QApplication::focusWidget(), mode == 1 ? w_->edtPayment() : w_->edtLoan());
+  QCOMPARE(w_->grdLS()->Cell(4, 6), GoldenRows(QString::fromLatin1(kGolden[mode])).at(6).split(u'\t').at(4));
+  QVERIFY(w_->btnPrint()->isEnabled());
+}
+
+// With no mode chosen in the selector nothing is reset and the focus stays;
+// the rebuild fails again and is reported once more, not retried.
+void TestAppErrors::modeItemOutsideResetsNothing() {
+  w_->edtTerm()->setText(QStringLiteral("25"));
+  w_->edtInterest()->setText(QStringLiteral("-1300"));
+  w_->rgCalculate()->SetItemIndex(-1);
+  QCOMPARE(w_->CalcMode(), 0);
+  f_->errors->AppOnException(nullptr, std::make_exception_ptr(quorvane::EZeroDivide()));
+  QCOMPARE(f_->messages.texts, (QStringList{kMathError, kMathError}));
+  QCOMPARE(w_->edtInterest()->text(), QStringLiteral("-1300"));
+  QCOMPARE(w_->edtTerm()->text(), QStringLiteral("25"));
+  QCOMPARE(QApplication::focusWidget(), w_->edtLoan());
+  // The sample was written before the failing rebuild.
+  QCOMPARE(w_->grdLS()->Cell(0, 1), QStringLiteral(" $95,000"));
+  QVERIFY(!w_->btnPrint()->isEnabled());
+}
+
+void TestAppErrors::conversionErrorChangesNothing_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<bool>("builtFirst");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("letters in the loan, sample grid") << 0 << false << "edtLoan" << "abc";
+  QTest::newRow("empty rate") << 0 << true << "edtInterest" << "";
+  QTest::newRow("thousands separator") << 1 << true << "edtPayment" << "1,000.00";
+  QTest::newRow("years with a fraction") << 2 << true << "edtTerm" << "30.5";
+  QTest::newRow("two separators") << 3 << true << "edtLoan" << "1.2.3";
+}
+
+void TestAppErrors::conversionErrorChangesNothing() {
+  QFETCH(int, mode);
+  QFETCH(bool, builtFirst);
+  QFETCH(QString, input);
+  QFETCH(QString, text);
+  if (mode != 0) ClickItem(w_->rgCalculate(), mode);
+  NumericEdit* edit = InputNamed(*w_, input);
+  Paste(edit, text);
+  if (builtFirst) QVERIFY(w_->btnPrint()->isEnabled());
+  const QStringList before = GridRows(*w_->grdLS());
+  const QStringList inputs{w_->edtLoan()->text(), w_->edtTerm()->text(), w_->edtInterest()->text(),
+                           w_->edtPayment()->text()};
+  Leave(edit);
+  QCOMPARE(f_->messages.texts, QStringList{kUnidentified});
+  QCOMPARE(f_->messages.titles, QStringList{"Information"});
+  QCOMPARE(GridRows(*w_->grdLS()), before);
+  QCOMPARE((QStringList{w_->edtLoan()->text(), w_->edtTerm()->text(), w_->edtInterest()->text(),
+                        w_->edtPayment()->text()}),
+           inputs);
+  QCOMPARE(w_->btnPrint()->isEnabled(), builtFirst);
+  QCOMPARE(w_->CalcMode(), mode);
+  QVERIFY(QApplication::focusWidget() != edit);  // the Tab went through
+}
+
+void TestAppErrors::notifyCatchesEverything_data() {
+  QTest::addColumn<Raise>("raise");
+  QTest::addColumn<bool>("posted");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("runtime error, sent") << Raise([] { throw std::runtime_error("x"); }) << false << kUnidentified;
+  QTest::newRow("runtime error, posted") << Raise([] { throw std::runtime_error("x"); }) << true << kUnidentified;
+  QTest::newRow("not an exception class") << Raise([] { throw 42; }) << false << kUnidentified;
+  QTest::newRow("conversion error") << Raise([] { throw quorvane::EConvertError("x"); }) << true << kUnidentified;
+  QTest::newRow("invalid operation") << Raise([] { throw quorvane::EInvalidOp(); }) << false << kMathError;
+  QTest::newRow("overflow, posted") << Raise([] { throw quorvane::EOverflow(); }) << true << kMathError;
+  QTest::newRow("underflow") << Raise([] { throw quorvane::EUnderflow(); }) << false << kMathError;
+}
+
+// Whatever an event handler of any object throws, sent or posted, reaches
+// the handler once with its receiver, and the event loop goes on.
+void TestAppErrors::notifyCatchesEverything() {
+  QFETCH(Raise, raise);
+  QFETCH(bool, posted);
+  QFETCH(QString, message);
+  QList<QObject*> senders;
+  MainWindowFixture::App()->SetExceptionHandler([&](QObject* sender, std::exception_ptr error) {
+    senders.append(sender);
+    f_->errors->AppOnException(sender, error);
+  });
+  Thrower thrower(raise);
+  if (posted) {
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QTRY_COMPARE(senders.size(), 1);
+  } else {
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+  }
+  QCOMPARE(senders, QList<QObject*>{&thrower});
+  QCOMPARE(f_->messages.texts, QStringList{message});
+  QCOMPARE(w_->edtLoan()->text(), QStringLiteral("100000.00"));
+  // A math error rebuilt the table; anything else left the sample alone.
+  QCOMPARE(w_->grdLS()->Cell(4, 6).isEmpty(), message == kUnidentified);
+
+  // Without a handler an escaped exception is dropped, not a crash.
+  MainWindowFixture::App()->SetExceptionHandler({});
+  QEvent again(QEvent::User);
+  QCoreApplication::sendEvent(&thrower, &again);
+  QCOMPARE(f_->messages.texts.size(), 1);
+}
+
+QUORVANE_WINDOW_TEST_MAIN(TestAppErrors)
+#include "tst_apperrors.moc"
