@@ -2,7 +2,6 @@
 
 #include "apperrorhandler.h"
 #include "hintdelaystyle.h"
-#include "messageboxbackend.h"
 #include "quorvaneapplication.h"
 #include "regionalsettings.h"
 #include "tfrmmain.h"
@@ -12,8 +11,6 @@
 void Startup::Configure(QuorvaneApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   app.setStyle(new HintDelayStyle(app.style()->name()));
-  static MessageBoxBackend boxes;
-  MessageService::SetBackend(&boxes);
 }
 
 int Startup::Run(QuorvaneApplication& app) {

@@ -1,24 +1,10 @@
 #include "messageservice.h"
 
-#include <QMessageBox>
+#include "messageboxbackend.h"
 
 namespace {
 
-class BoxBackend final : public MessageService::Backend {
- public:
-  void Information(QWidget* parent, const QString& title, const QString& text) override {
-    QMessageBox box(QMessageBox::Information, title, MessageService::DisplayText(text), QMessageBox::Ok, parent);
-    box.exec();
-  }
-  bool Question(QWidget* parent, const QString& title, const QString& text) override {
-    QMessageBox box(QMessageBox::Question, title, MessageService::DisplayText(text), QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
-  }
-};
-
-BoxBackend boxBackend;
+MessageBoxBackend boxBackend;
 MessageService::Backend* current = &boxBackend;
 
 }  // namespace
@@ -39,12 +25,4 @@ MessageService::Backend* MessageService::SetBackend(Backend* backend) {
   Backend* previous = current;
   current = backend ? backend : &boxBackend;
   return previous == &boxBackend ? nullptr : previous;
-}
-
-QString MessageService::DisplayText(const QString& text) {
-  QString shown = text;
-  shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(u'\r', u'\n');
-  return shown;
 }

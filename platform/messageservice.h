@@ -27,8 +27,4 @@ class MessageService {
   // Installs a backend (not owned) and returns the previous one; nullptr
   // restores the real message boxes.
   static Backend* SetBackend(Backend* backend);
-
-  // A text as a Qt box shows it: "\n\r", "\r\n" and a lone "\r" each become
-  // one "\n" (the box would draw a carriage return as a blank character).
-  static QString DisplayText(const QString& text);
 };

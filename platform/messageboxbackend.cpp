@@ -1,0 +1,32 @@
+#include "messageboxbackend.h"
+
+#include <QMessageBox>
+
+namespace {
+
+int Show(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, title, MessageBoxBackend::DisplayText(text), buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
+  return box.exec();
+}
+
+}  // namespace
+
+QString MessageBoxBackend::DisplayText(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(u'\r', u'\n');
+  return shown;
+}
+
+void MessageBoxBackend::Information(QWidget* parent, const QString& title, const QString& text) {
+  Show(QMessageBox::Information, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool MessageBoxBackend::Question(QWidget* parent, const QString& title, const QString& text) {
+  return Show(QMessageBox::Question, parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+         QMessageBox::Yes;
+}
