@@ -84,7 +84,12 @@ void HelpViewer::BuildWindow() {
           [this](const QHelpLink& link, const QString&) { ShowPage(link.url); });
   connect(index_, &QHelpIndexWidget::documentsActivated, this,
           [this](const QList<QHelpLink>& links, const QString&) { ShowLinks(links); });
-  connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, &HelpViewer::SelectInContents);
+  // The first level of topics is open from the start, so the tree shows
+  // more than the one title page above them.
+  connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+    contents_->expandToDepth(0);
+    SelectInContents();
+  });
   // The index is read in the background; a filter typed before it is ready
   // is applied once it is.
   connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this,
@@ -205,7 +210,10 @@ void HelpViewer::ShowPage(const QUrl& url) {
 void HelpViewer::SelectInContents() {
   if (!IsOpen() || page_->source().isEmpty()) return;
   const QModelIndex item = contents_->indexOf(page_->source());
-  if (item.isValid()) contents_->setCurrentIndex(item);
+  if (!item.isValid()) return;
+  contents_->setCurrentIndex(item);
+  // Opens the branches above a topic deeper in the tree.
+  contents_->scrollTo(item);
 }
 
 void HelpViewer::UpdateTitle() {

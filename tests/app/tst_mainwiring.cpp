@@ -6,15 +6,19 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QTest>
 #include <functional>
 
 #include "apperrorhandler.h"
+#include "currentprinter.h"
 #include "flatglyphbutton.h"
 #include "helpservice.h"
 #include "mainmenus.h"
 #include "messageservice.h"
 #include "modalanswer.h"
+#include "modaldialogopener.h"
 #include "numericedit.h"
 #include "reportpreview.h"
 #include "quorvaneapplication.h"
@@ -85,6 +89,7 @@ class TestMainWiring : public QObject {
   void printShowsTheChartInThePreview_data();
   void printShowsTheChartInThePreview();
   void printFailureIsOnlyReported();
+  void printSetupWorksOnTheSharedPrinter();
   void updateCenterReadsThroughTheWindowsComponent();
 
  private:
@@ -172,23 +177,33 @@ void TestMainWiring::infoWindowsOpenModally_data() {
   QTest::newRow("tool bar Disclaimer") << Button(&TfrmMain::btnDisclaim) << "TfrmDisclaim";
 }
 
-// Each command opens a window of its own and nothing is left behind once
-// it has been closed.
+// Each command opens a window of its own, centred over the main window, and
+// nothing is left behind once it has been closed.
 void TestMainWiring::infoWindowsOpenModally() {
   QFETCH(Command, command);
   QFETCH(QString, windowClass);
+  // Away from the screen edges: the offscreen platform nudges windows that
+  // lie partly outside the screen (the centring function's own tests cover
+  // that case).
+  window_->move(150, 120);
   QStringList seen;
-  ModalAnswer answer([&seen](QWidget* modal) {
+  QList<QPointer<QWidget>> shown;
+  QList<bool> centred;
+  ModalAnswer answer([&](QWidget* modal) {
     seen.append(QString::fromLatin1(modal->metaObject()->className()));
+    shown.append(modal);
+    centred.append(modal->frameGeometry().topLeft() ==
+                   ModalDialogOpener::CentredTopLeft(window_->frameGeometry(), modal->frameGeometry().size()));
     static_cast<QDialog*>(modal)->done(0);
   });
   for (int run = 1; run <= 2; ++run) {
     command(*window_);
     QTRY_COMPARE(answer.Count(), run);
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(shown.last().isNull());
   }
   QCOMPARE(seen, QStringList({windowClass, windowClass}));
-  QCOMPARE(window_->findChildren<QDialog*>(windowClass).size(), 0);
+  QCOMPARE(centred, (QList<bool>{true, true}));
 }
 
 void TestMainWiring::printShowsTheChartInThePreview_data() {
@@ -234,6 +249,19 @@ void TestMainWiring::printFailureIsOnlyReported() {
   QCOMPARE(answer.Count(), 0);
   QCOMPARE(window_->grdLS()->Cell(4, 6), centre);
   QCOMPARE(window_->edtLoan()->text(), QStringLiteral("abc"));
+}
+
+void TestMainWiring::printSetupWorksOnTheSharedPrinter() {
+  QPrinter* onPrinter = nullptr;
+  ModalAnswer answer([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QPrintDialog*>(modal);
+    QVERIFY(dialog);
+    onPrinter = dialog->printer();
+    dialog->reject();
+  });
+  window_->Menus().mnuFilePrinterSetup()->trigger();
+  QTRY_COMPARE(answer.Count(), 1);
+  QCOMPARE(onPrinter, &CurrentPrinter::Get());
 }
 
 // The Update Center asks the main window's component, which lasts for the

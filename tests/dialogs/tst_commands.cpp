@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "helpcommands.h"
 #include "helpservice.h"

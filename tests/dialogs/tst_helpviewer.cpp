@@ -13,6 +13,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "helpfilelocator.h"
 #include "helppageview.h"
@@ -175,6 +178,11 @@ void TestHelpViewer::everyPageOfTheContentsLoads() {
     viewer.PageView()->setSource(page);
     QVERIFY2(!viewer.PageView()->documentTitle().isEmpty(), qPrintable(page.toString()));
     QVERIFY2(viewer.PageView()->toPlainText().size() > 200, qPrintable(page.toString()));
+    // The pages share one style sheet from the help file; its heading
+    // colour shows that it was found.
+    QTextCursor heading(viewer.PageView()->document()->firstBlock());
+    heading.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(heading.charFormat().foreground().color(), QColor(0x1d, 0x3f, 0x6e));
   }
 }
 

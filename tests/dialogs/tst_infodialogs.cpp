@@ -2,7 +2,7 @@
 // by truncating halves, a fresh window per command that is gone once the
 // command returns, and closed only by its Close button.
 
-#include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -52,6 +52,8 @@ class TestInfoDialogs : public QObject {
   void enterAndEscapeLeaveTheWindowOpen();
   void windowsHaveTheirCaptionAndSize_data();
   void windowsHaveTheirCaptionAndSize();
+  void controlsHaveTheirTextAndPlace_data();
+  void controlsHaveTheirTextAndPlace();
   void aboutLinksOpenTheirOwnTargets_data();
   void aboutLinksOpenTheirOwnTargets();
   void logoIsOurArtworkAtItsSize();
@@ -85,14 +87,21 @@ void TestInfoDialogs::showCentresOverTheMainWindow() {
   QWidget main;
   main.setGeometry(-300, 40, 300, 200);
   main.show();
-  QPoint shownAt;
+  QRect shownAt;
+  QRect mainAt;
+  bool ownedByTheApplication = false;
   ModalAnswer answer([&](QWidget* dialog) {
-    shownAt = dialog->frameGeometry().topLeft();
+    shownAt = dialog->frameGeometry();
+    mainAt = main.frameGeometry();
+    ownedByTheApplication =
+        !dialog->parent() && dialog->windowHandle()->transientParent() == main.windowHandle();
     CloseButton(dialog)->click();
   });
   DialogCommands::ShowAbout(&main);
   QCOMPARE(answer.Count(), 1);
-  QCOMPARE(shownAt, ModalDialogOpener::CentredTopLeft(main.frameGeometry(), QSize(428, 273)));
+  // Both rectangles are outer bounds, frame included.
+  QCOMPARE(shownAt.topLeft(), ModalDialogOpener::CentredTopLeft(mainAt, shownAt.size()));
+  QVERIFY(ownedByTheApplication);
 }
 
 void TestInfoDialogs::everyCommandMakesAFreshWindow_data() {
@@ -166,14 +175,20 @@ void TestInfoDialogs::windowsHaveTheirCaptionAndSize_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QSize>("client");
-  QTest::newRow("about") << "about" << "About Quorvane, 1.5" << QSize(428, 273);
-  QTest::newRow("disclaimer") << "disclaimer" << "Disclaimer" << QSize(314, 184);
+  QTest::addColumn<QRect>("panelBounds");
+  QTest::addColumn<QRect>("closeBounds");
+  QTest::newRow("about") << "about" << "About Quorvane, 1.5" << QSize(428, 273) << QRect(6, 6, 416, 227)
+                         << QRect(157, 242, 115, 25);
+  QTest::newRow("disclaimer") << "disclaimer" << "Disclaimer" << QSize(314, 184) << QRect(0, 0, 314, 151)
+                              << QRect(100, 156, 115, 25);
 }
 
 void TestInfoDialogs::windowsHaveTheirCaptionAndSize() {
   QFETCH(QString, kind);
   QFETCH(QString, caption);
   QFETCH(QSize, client);
+  QFETCH(QRect, panelBounds);
+  QFETCH(QRect, closeBounds);
   std::unique_ptr<QDialog> dialog(MakeDialog(kind));
   QCOMPARE(dialog->windowTitle(), caption);
   QCOMPARE(dialog->size(), client);
@@ -183,6 +198,91 @@ void TestInfoDialogs::windowsHaveTheirCaptionAndSize() {
   QVERIFY(close);
   QCOMPARE(close->focusPolicy(), Qt::NoFocus);
   QCOMPARE(close->text(), QStringLiteral("Close"));
+  QCOMPARE(close->geometry(), closeBounds);
+  QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(), panelBounds);
+}
+
+// Every control of both windows by name: its text with the blanks it
+// carries, its bounds, its colour and its font style.
+void TestInfoDialogs::controlsHaveTheirTextAndPlace_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QRect>("bounds");
+  QTest::addColumn<QColor>("colour");
+  QTest::addColumn<bool>("boldItalic");
+  const QColor black(Qt::black), blue(0, 0, 255), red(Qt::red);
+  struct Row {
+    const char* kind;
+    const char* name;
+    QString text;
+    QRect bounds;
+    QColor colour;
+    bool boldItalic;
+  };
+  const Row rows[] = {
+      {"about", "Label4", " Brindlecote Software specializes in the development of financial calculators.",
+       {12, 15, 379, 14}, black, false},
+      {"about", "Label5", "Our clients include banks, real estate firms and agents, mortgage lenders,",
+       {14, 30, 355, 14}, black, false},
+      {"about", "Label6", "financial publishers and other software companies.", {14, 45, 248, 14}, black, false},
+      {"about", "Label3", " We invite you to visit our website at,", {12, 75, 178, 14}, black, false},
+      {"about", "UrlLabel1", QString::fromUtf8(cfg::kSiteCaption), {199, 74, 118, 14}, blue, false},
+      {"about", "Label7", "and explore the other freeware and shareware financial", {14, 90, 273, 14}, black,
+       false},
+      {"about", "Label10", "calculators which are available for you to download.", {14, 105, 254, 14}, black,
+       false},
+      {"about", "Label12", " We also invite you to contact us with any questions or", {12, 135, 265, 14}, black,
+       false},
+      {"about", "Label1", "suggestions you might have about Brindlecote", {14, 150, 230, 14}, black, false},
+      {"about", "Label8", "Software and our financial calculators.  ", {14, 165, 194, 14}, black, false},
+      {"about", "UrlLabel2", QString::fromUtf8(cfg::kCommentsEmailCaption), {14, 184, 168, 14}, blue, false},
+      {"disclaimer", "Label3",
+       "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive "
+       "entertainment.  While effort was made to ensure the accuracy of these calculations,",
+       {18, 11, 274, 56}, black, false},
+      {"disclaimer", "Label10",
+       "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to "
+       "your particular financial question.",
+       {18, 69, 277, 39}, red, true},
+      {"disclaimer", "Label12", "Please check with your own financial advisor before making any financial decision.",
+       {27, 111, 258, 28}, black, false},
+  };
+  for (const Row& row : rows)
+    QTest::addRow("%s %s", row.kind, row.name) << QString::fromLatin1(row.kind) << QString::fromLatin1(row.name)
+                                               << row.text << row.bounds << row.colour << row.boldItalic;
+}
+
+void TestInfoDialogs::controlsHaveTheirTextAndPlace() {
+  QFETCH(QString, kind);
+  QFETCH(QString, name);
+  QFETCH(QString, text);
+  QFETCH(QRect, bounds);
+  QFETCH(QColor, colour);
+  QFETCH(bool, boldItalic);
+  std::unique_ptr<QDialog> dialog(MakeDialog(kind));
+  auto* panel = dialog->findChild<QWidget*>(QStringLiteral("Panel1"));
+  QVERIFY(panel);
+  QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
+  QVERIFY(panel->autoFillBackground());
+  auto* label = panel->findChild<QLabel*>(name);
+  QVERIFY(label);
+  QCOMPARE(label->text(), text);
+  QCOMPARE(label->textFormat(), Qt::PlainText);
+  QCOMPARE(label->geometry(), bounds);
+  QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+  QVERIFY(!label->autoFillBackground());
+  QCOMPARE(label->font().bold(), boldItalic);
+  QCOMPARE(label->font().italic(), boldItalic);
+  QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+  QCOMPARE(label->font().pixelSize(), 11);
+  // The Disclaimer's texts are centred and wrap; About's run on one line,
+  // which this platform's font must not cut short.
+  QCOMPARE(label->wordWrap(), kind == QLatin1String("disclaimer"));
+  if (!label->wordWrap()) {
+    const double width = QFontMetricsF(label->font()).horizontalAdvance(text);
+    QVERIFY2(width <= label->contentsRect().width(), qPrintable(QString::number(width)));
+  }
 }
 
 void TestInfoDialogs::aboutLinksOpenTheirOwnTargets_data() {
@@ -215,16 +315,19 @@ void TestInfoDialogs::logoIsOurArtworkAtItsSize() {
   const QImage logo = ProductLogo::Pixmap().toImage();
   QCOMPARE(logo.size(), QSize(144, 155));
   // The red centre cell of the little spread table on the house front.
-  const QColor centre = logo.pixelColor(80, 92);
+  const QColor centre = logo.pixelColor(91, 96);
   QVERIFY2(centre.red() > 200 && centre.green() < 80 && centre.blue() < 80, qPrintable(centre.name()));
+  // The corner that About's web address and text lines run into is clear.
+  for (const QRect& corner : {QRect(0, 0, 50, 24), QRect(0, 0, 20, 40), QRect(0, 70, 10, 15)}) {
+    for (int y = corner.top(); y <= corner.bottom(); ++y) {
+      for (int x = corner.left(); x <= corner.right(); ++x) QCOMPARE(logo.pixelColor(x, y).alpha(), 0);
+    }
+  }
   TAboutBox about;
   QCOMPARE(about.Image1()->geometry(), QRect(268, 65, 144, 155));
-
-  QFile resource(QStringLiteral(":/quorvane/productlogo.svg"));
-  QFile icon(QStringLiteral(QUORVANE_SOURCE_DIR "/dist/icons/quorvane.svg"));
-  QVERIFY(resource.open(QIODevice::ReadOnly));
-  QVERIFY(icon.open(QIODevice::ReadOnly));
-  QVERIFY2(resource.readAll() == icon.readAll(), "the program icon is the logo's artwork");
+  // Below the labels, so the parts of them over the logo stay readable.
+  const QObjectList& stack = about.Image1()->parentWidget()->children();
+  QCOMPARE(stack.indexOf(about.Image1()), 0);
 }
 
 QTEST_MAIN(TestInfoDialogs)

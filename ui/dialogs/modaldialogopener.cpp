@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -27,8 +28,14 @@ void ModalDialogOpener::Show(QWidget* mainWindow, const std::function<QDialog*()
   const QRect bounds = mainWindow ? mainWindow->frameGeometry() : QRect();
   if (mainWindow) mainWindow->repaint();
   std::unique_ptr<QDialog> dialog(create());
-  // move() places a window by its frame, as the bounds above are measured.
-  if (mainWindow) dialog->move(CentredTopLeft(bounds, OuterSize(*dialog, *mainWindow)));
+  if (mainWindow) {
+    // Not a child of the main window, but kept above it by the window
+    // manager, so the modal window cannot end up behind the one it blocks.
+    dialog->winId();
+    if (QWindow* handle = dialog->windowHandle()) handle->setTransientParent(mainWindow->window()->windowHandle());
+    // move() places a window by its frame, as the bounds above are measured.
+    dialog->move(CentredTopLeft(bounds, OuterSize(*dialog, *mainWindow)));
+  }
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->exec();
 }

@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "currentprinter.h"
+
 namespace {
 
 // The print dialog writes some choices into the printer while it is still
@@ -63,6 +65,8 @@ void DropFolderAsFileName(QPrinter& printer) {
 }
 
 }  // namespace
+
+bool PrinterSetupCommand::Run(QWidget* parent) { return Run(parent, CurrentPrinter::Get()); }
 
 bool PrinterSetupCommand::Run(QWidget* parent, QPrinter& printer) {
   const PrinterState before = PrinterState::Of(printer);

@@ -8,7 +8,9 @@ class QWidget;
 
 class PrinterSetupCommand {
  public:
-  // True when the user confirmed. The printer is the program's shared one,
-  // owned elsewhere.
+  // On the program's shared printer (CurrentPrinter), which the chart
+  // prints on. True when the user confirmed.
+  static bool Run(QWidget* parent);
+  // On a printer owned elsewhere.
   static bool Run(QWidget* parent, QPrinter& printer);
 };

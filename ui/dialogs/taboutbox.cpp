@@ -21,13 +21,14 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   auto* panel = new BevelPanel(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setGeometry(6, 6, 416, 227);
-  AddTexts(panel);
-  AddLinks(panel);
-
+  // The web address and three lines of text reach into the logo's corner;
+  // made first, the logo lies below them.
   image1_ = new QLabel(panel);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setPixmap(ProductLogo::Pixmap());
   image1_->setGeometry(268, 65, ProductLogo::kWidth, ProductLogo::kHeight);
+  AddTexts(panel);
+  AddLinks(panel);
 
   btnClose_ = new SpeedButton(QStringLiteral("Close"), QRect(157, 242, 115, 25), this);
   btnClose_->setObjectName(QStringLiteral("btnClose"));
@@ -54,6 +55,7 @@ void TAboutBox::AddTexts(QWidget* panel) {
   for (const Text& text : kTexts) {
     auto* label = new FixedLabel(QString::fromLatin1(text.caption), text.bounds, panel);
     label->setObjectName(QString::fromLatin1(text.name));
+    InfoWindowStyle::FitToWidth(*label);
   }
 }
 
@@ -73,6 +75,7 @@ void TAboutBox::AddLinks(QWidget* panel) {
   for (HyperlinkLabel* link : {urlLabel1_, urlLabel2_}) {
     link->setFont(InfoWindowStyle::Font());
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    InfoWindowStyle::FitToWidth(*link);
   }
 }
 
