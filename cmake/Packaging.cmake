@@ -2,6 +2,15 @@
 # Each folder installs its own files with GNUInstallDirs paths; the package
 # takes whatever `cmake --install` would put under the prefix.
 
+# The program looks for its help in ../share/quorvane beside its own folder,
+# which holds wherever the prefix is as long as bin and share sit side by side.
+file(RELATIVE_PATH _quorvane_help_from_bin "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/quorvane")
+if(NOT _quorvane_help_from_bin STREQUAL "../share/quorvane")
+  message(FATAL_ERROR "The installed program would not find its help: it looks in ../share/quorvane "
+                      "from its own folder, but CMAKE_INSTALL_BINDIR and CMAKE_INSTALL_DATADIR put the help "
+                      "at ${_quorvane_help_from_bin} from there. Keep them at bin and share.")
+endif()
+
 set(QUORVANE_PACKAGE_MAINTAINER "Brindlecote Software <${QUORVANE_SUPPORT_EMAIL}>"
     CACHE STRING "Maintainer field of the Debian package: a name and an e-mail address")
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Takes the README's picture of the main window on a virtual display: starts
+# the built program, enters a loan amount, leaves the field with Tab so that
+# the table is built, and saves the window alone.
+#   scripts/screenshot.sh [BUILD_DIR [OUT.png]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=${2:-docs/screenshot.png}
+if [ -z "${SCREENSHOT_ON_DISPLAY:-}" ]; then
+  exec env SCREENSHOT_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$out"
+fi
+
+work=$(mktemp -d)
+HOME=$work XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 "$build/bin/quorvane" &
+app=$!
+trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
+
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "the main window did not appear" >&2; exit 1; }
+sleep 1
+
+# The loan amount has the focus at start.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --window "$window" End shift+Home
+xdotool type --window "$window" --delay 40 150000
+xdotool key --window "$window" Tab
+sleep 1
+
+mkdir -p "$(dirname "$out")"
+# A palette of 256 colours loses nothing visible here and keeps the file small.
+import -window "$window" -strip -define png:compression-level=9 "PNG8:$out"
+echo "saved $out ($(identify -format '%wx%h' "$out"), $(stat -c %s "$out") bytes)"
