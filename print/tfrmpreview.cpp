@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "currentprinter.h"
+#include "eventguard.h"
 #include "flatglyphbutton.h"
 #include "previewglyphs.h"
 #include "reportpreview.h"
@@ -112,7 +113,8 @@ void TfrmPreview::BuildToolBar() {
   connect(bbZoomOut, &FlatGlyphButton::clicked, this, &TfrmPreview::bbZoomOutClick);
   connect(bbZoomW, &FlatGlyphButton::clicked, this, &TfrmPreview::bbZoomWClick);
   connect(bbZoomIn, &FlatGlyphButton::clicked, this, &TfrmPreview::bbZoomInClick);
-  connect(bbPrint, &FlatGlyphButton::clicked, this, &TfrmPreview::bbPrintClick);
+  // A failed print is reported from here, not unwound through the button.
+  connect(bbPrint, &FlatGlyphButton::clicked, this, [this] { EventGuard::Run(this, [this] { bbPrintClick(); }); });
   connect(bbClose, &FlatGlyphButton::clicked, this, &TfrmPreview::bbCloseClick);
 }
 

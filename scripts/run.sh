@@ -3,7 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF
+# Only what starting needs; the tests stay configured, so that a later
+# test run or a plain build of build/ is never stale.
+cmake -S . -B build -G Ninja
+cmake --build build -j"$(nproc)" --target quorvane quorvane-table quorvane_help
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display here. To see the window, run it on a virtual one:"
   echo "    xvfb-run build/bin/quorvane"

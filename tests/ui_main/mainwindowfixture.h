@@ -49,7 +49,10 @@ class MainWindowFixture {
       : window(std::make_unique<TfrmMain>(quorvane::RegionalSettings::UnitedStates())),
         errors(std::make_unique<AppErrorHandler>(*window)) {
     App()->SetExceptionHandler(
-        [this](QObject* sender, std::exception_ptr error) { errors->AppOnException(sender, error); });
+        [this](QObject* sender, std::exception_ptr error) {
+          senders.append(sender);
+          errors->AppOnException(sender, error);
+        });
     window->show();
     window->activateWindow();
   }
@@ -60,6 +63,9 @@ class MainWindowFixture {
   bool Ready() { return QTest::qWaitForWindowActive(window.get()); }
 
   RecordedMessages messages;
+  // Where each exception was caught: the window for its own handlers, the
+  // event's receiver when it escaped up to the application.
+  QList<QObject*> senders;
   std::unique_ptr<TfrmMain> window;
   std::unique_ptr<AppErrorHandler> errors;
 };

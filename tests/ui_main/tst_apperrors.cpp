@@ -203,6 +203,9 @@ void TestAppErrors::mathErrorFromEveryTrigger() {
   w_->edtInterest()->setText(QStringLiteral("-1300"));
   trigger(*w_);
   QCOMPARE(f_->messages.texts, QStringList{kMathError});
+  // Caught in the window's own handler: unwinding through the widgets'
+  // event code would skip its cleanups.
+  QCOMPARE(f_->senders, QList<QObject*>{w_});
   QCOMPARE(w_->CalcMode(), mode);
   QCOMPARE(w_->edtInterest()->text(), QStringLiteral("8.750"));
   QCOMPARE(QApplication::focusWidget(), mode == 1 ? w_->edtPayment() : w_->edtLoan());

@@ -10,6 +10,7 @@
 
 #include "currentprinter.h"
 #include "dialogcommands.h"
+#include "eventguard.h"
 #include "flatglyphbutton.h"
 #include "formscaler.h"
 #include "gridchartsource.h"
@@ -104,16 +105,21 @@ void TfrmMain::BuildClient() {
   scaler_->CaptureDesign();
 }
 
+// The table builds run inside the inputs' own focus and mouse handlers; a
+// math error they raise is handled right there, through EventGuard.
 void TfrmMain::WireInputs() {
+  const auto guarded = [this](void (TfrmMain::*slot)()) {
+    return [this, slot] { EventGuard::Run(this, [this, slot] { (this->*slot)(); }); };
+  };
   for (NumericEdit* input : {edtLoan(), edtTerm(), edtInterest(), edtPayment()}) {
-    connect(input, &NumericEdit::exited, this, &TfrmMain::CalculatePaymentTable);
+    connect(input, &NumericEdit::exited, this, guarded(&TfrmMain::CalculatePaymentTable));
   }
   connect(edtTerm(), &NumericEdit::invalidEntry, this, &TfrmMain::edtTermInvalidEntry);
   for (RadioGroup* steps : {rgLoan(), rgInterest(), rgPayments()}) {
-    connect(steps, &RadioGroup::clicked, this, &TfrmMain::CalculatePaymentTable);
+    connect(steps, &RadioGroup::clicked, this, guarded(&TfrmMain::CalculatePaymentTable));
   }
-  connect(rgCalculate(), &RadioGroup::clicked, this, &TfrmMain::rgCalculateClick);
-  connect(grid_, &SpreadGridView::clicked, this, &TfrmMain::CalculatePaymentTable);
+  connect(rgCalculate(), &RadioGroup::clicked, this, guarded(&TfrmMain::rgCalculateClick));
+  connect(grid_, &SpreadGridView::clicked, this, guarded(&TfrmMain::CalculatePaymentTable));
   connect(grid_, &SpreadGridView::mouseMoved, this, &TfrmMain::grdLSMouseMove);
 }
 

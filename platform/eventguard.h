@@ -1,0 +1,36 @@
+#pragma once
+// Qt's widget code is built without exceptions, so an exception must never
+// unwind through it: the cleanups of its frames would be skipped (event
+// points and guarded pointers leak, focus events go undelivered). Handlers
+// that can fail run through EventGuard::Run, which hands what they raise to
+// the application's one handler in the handler's own frame.
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+class QObject;
+
+class EventGuard {
+ public:
+  using Handler = std::function<void(QObject* sender, std::exception_ptr error)>;
+
+  // Replaces the handler; without one a caught exception is dropped.
+  static void SetHandler(Handler handler);
+
+  static void Deliver(QObject* sender, std::exception_ptr error);
+
+  template <typename Action>
+  static void Run(QObject* sender, Action&& action) {
+    std::exception_ptr error;
+    try {
+      std::forward<Action>(action)();
+      return;
+    } catch (...) {
+      error = std::current_exception();
+    }
+    // Delivered outside the catch block: the handler shows a modal message
+    // box and may run a nested event loop.
+    Deliver(sender, error);
+  }
+};
