@@ -17,10 +17,10 @@
 //   4. The driver copies the texts back into the grid view, also when the
 //      build failed part-way; only a finished build moves the selection to
 //      the centre, paints the yellow cross and enables printing.
-//   5. A failure leaves the event handler and is caught in
-//      QuorvaneApplication::notify, which hands it to AppErrorHandler: a
-//      math error resets the mode's inputs, writes the sample grid and builds
-//      again; anything else is only reported.
+//   5. A failure is caught by EventGuard in the window's own handler (or, as
+//      a last resort, in QuorvaneApplication::notify), which hands it to
+//      AppErrorHandler: a math error resets the mode's inputs, writes the
+//      sample grid and builds again; anything else is only reported.
 
 #include "quorvaneapplication.h"
 #include "startup.h"
