@@ -3,6 +3,8 @@
 #include <QList>
 #include <utility>
 
+#include "pagetext.h"
+
 namespace {
 
 constexpr QByteArrayView kMarker = "meta http-equiv";
@@ -49,7 +51,7 @@ WebProductItems ProductPageParser::Parse(const QByteArray& page, const WebInfoTa
     QByteArray name;
     QByteArray value;
     if (ReadElement(QByteArrayView(page).sliced(start, end - start), &name, &value)) {
-      Assign(items, tags, QString::fromUtf8(name), QString::fromUtf8(value));
+      Assign(items, tags, PageText::Decode(name), PageText::Decode(value));
     }
     start = end + 1;
   }

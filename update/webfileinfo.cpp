@@ -13,6 +13,7 @@
 
 #include "downloadfilename.h"
 #include "messageservice.h"
+#include "pagetext.h"
 #include "productpageparser.h"
 #include "quorvaneconfig.h"
 #include "readmewindow.h"
@@ -216,7 +217,7 @@ bool WebFileInfo::OfferReadMe() {
     Report(outcome.error);
     return false;
   }
-  ReadMeWindow window(QString::fromUtf8(text), uiFont_, DialogParent());
+  ReadMeWindow window(PageText::Decode(text), uiFont_, DialogParent());
   window.exec();
   return true;
 }

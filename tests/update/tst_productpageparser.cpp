@@ -165,6 +165,12 @@ void ProductPageParserTest::parsesWholePages_data() {
       << QByteArray("<META HTTP-EQUIV=\"version\" content=\"1.6.00\">\n"
                     "<META HTTP-EQUIV=\"date\" content=\"March 1, 1999\">\n")
       << WebProductItems();
+  WebProductItems accented;
+  accented.ProductDateStr = QString::fromUtf8("1er f\u00e9vrier 1999");
+  QTest::newRow("UTF-8 text")
+      << QByteArray("<META HTTP-EQUIV=\"date\" CONTENT=\"1er f\xc3\xa9vrier 1999\">\n") << accented;
+  QTest::newRow("Latin-1 text of an older page")
+      << QByteArray("<META HTTP-EQUIV=\"date\" CONTENT=\"1er f\xe9vrier 1999\">\n") << accented;
   QTest::newRow("empty page") << QByteArray() << WebProductItems();
   QTest::newRow("binary page") << QByteArray("\x00\x01\x02\xff\xfe\r\r\n\n\x00", 10)
                                << WebProductItems();
