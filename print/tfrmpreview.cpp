@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "currentprinter.h"
 #include "eventguard.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kToolBarHeight = 30;
 constexpr int kScrollStep = 50;
+constexpr int kDesignPrintLeft = 497;
+constexpr int kDesignCloseLeft = 564;
 
 // Restores the cursor however printing ends.
 class BusyCursor {
@@ -102,8 +105,8 @@ void TfrmPreview::BuildToolBar() {
                        QStringLiteral("Displays page at actual size"));
   bbZoomW = AddButton(410, 83, Glyph::PageWidth, QStringLiteral(" Zoom &in"),
                       QStringLiteral("Fits the width of the page into the window"));
-  bbPrint = AddButton(497, 66, Glyph::Print, QStringLiteral(" &Print"), QStringLiteral("Prints the document"));
-  bbClose = AddButton(564, 66, Glyph::Close, QStringLiteral(" &Close"), QStringLiteral("Exit print preview"));
+  bbPrint = AddButton(kDesignPrintLeft, 66, Glyph::Print, QStringLiteral(" &Print"), QStringLiteral("Prints the document"));
+  bbClose = AddButton(kDesignCloseLeft, 66, Glyph::Close, QStringLiteral(" &Close"), QStringLiteral("Exit print preview"));
   bbPrev = AddButton(113, 39, Glyph::PreviousPage, QString(), QStringLiteral("Displays previous page"));
   bbNext = AddButton(155, 39, Glyph::NextPage, QString(), QStringLiteral("Displays next page"));
   bbPrev->setEnabled(false);
@@ -172,10 +175,12 @@ void TfrmPreview::SetOuterBounds(const QRect& bounds) {
   resize(bounds.size() - frameExtra);
 }
 
+// Never left of their design places: in a narrow window they would cover
+// the zoom buttons.
 void TfrmPreview::PlaceRightButtons() {
   const int width = frameGeometry().width();
-  bbClose->move(width - 76, bbClose->y());
-  bbPrint->move(width - 144, bbPrint->y());
+  bbClose->move(std::max(width - 76, kDesignCloseLeft), bbClose->y());
+  bbPrint->move(std::max(width - 144, kDesignPrintLeft), bbPrint->y());
 }
 
 void TfrmPreview::FormClose() {

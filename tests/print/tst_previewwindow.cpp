@@ -434,6 +434,10 @@ void PreviewWindowTest::fillsTheScreenAndKeepsCloseAndPrintRight() {
     QCOMPARE(form.bbPrint->x(), 880);
     QCOMPARE(form.bbZoomW->x(), 410);
     QCOMPARE(form.Label1->geometry(), QRect(15, 8, 72, 15));
+    // Narrower than the design: they stay where they cannot cover Zoom in.
+    form.resize(560 - (form.frameGeometry().width() - form.width()), 700);
+    QCOMPARE(form.bbPrint->x(), 497);
+    QCOMPARE(form.bbClose->x(), 564);
   });
 }
 
