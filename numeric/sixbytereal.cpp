@@ -14,30 +14,41 @@ constexpr int kCutBits = 64 - kKeptBits;
 
 }  // namespace
 
-SixByteReal::SixByteReal(Extended value) {
-  ExtendedBits bits = ExtendedBits::Of(value);
+SixByteReal::Narrowed SixByteReal::Narrow(Extended value) {
+  const ExtendedBits bits = ExtendedBits::Of(value);
   if (bits.special) {
     if (bits.significand << 1) throw EInvalidOp();  // NaN
     throw EOverflow();
   }
-  if (bits.significand == 0) return;  // +0, whatever the sign
-  // Denormal extended values lie far below the six-byte range.
-  if (!(bits.significand >> 63)) return;
+  // Zero, whatever its sign, and denormal extended values, which lie far
+  // below the six-byte range, are +0.
+  if (!(bits.significand >> 63)) return {};
 
-  std::uint64_t kept = bits.significand >> kCutBits;
-  kept += (bits.significand >> (kCutBits - 1)) & 1U;  // half up by magnitude
-  int biased = bits.exponent + kBias;
-  if (kept >> kKeptBits) {  // carry out of the top
-    kept >>= 1;
-    ++biased;
+  Narrowed n{bits.significand >> kCutBits, bits.exponent, bits.negative};
+  n.kept += (bits.significand >> (kCutBits - 1)) & 1U;  // half up by magnitude
+  if (n.kept >> kKeptBits) {  // carry out of the top
+    n.kept >>= 1;
+    ++n.exponent;
   }
-  if (biased <= 0) return;  // below the range: +0
+  const int biased = n.exponent + kBias;
+  if (biased <= 0) return {};  // below the range: +0
   if (biased > 255) throw EOverflow();
+  return n;
+}
 
-  bytes_[0] = static_cast<std::uint8_t>(biased);
-  for (int i = 1; i <= 5; ++i) bytes_[i] = static_cast<std::uint8_t>(kept >> (8 * (i - 1)));
+SixByteReal::SixByteReal(Extended value) {
+  const Narrowed n = Narrow(value);
+  if (n.kept == 0) return;
+  bytes_[0] = static_cast<std::uint8_t>(n.exponent + kBias);
+  for (int i = 1; i <= 5; ++i) bytes_[i] = static_cast<std::uint8_t>(n.kept >> (8 * (i - 1)));
   bytes_[5] &= 0x7F;  // the implicit bit makes room for the sign
-  if (bits.negative) bytes_[5] |= 0x80;
+  if (n.negative) bytes_[5] |= 0x80;
+}
+
+Extended SixByteReal::Store(Extended value) {
+  const Narrowed n = Narrow(value);
+  if (n.kept == 0) return 0;
+  return ExtendedBits::Make(n.kept << kCutBits, n.exponent, n.negative);
 }
 
 SixByteReal SixByteReal::FromBytes(const Bytes& bytes) noexcept {

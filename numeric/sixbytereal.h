@@ -33,10 +33,19 @@ class SixByteReal {
   Extended Value() const noexcept;
   bool IsZero() const noexcept { return bytes_[0] == 0; }
 
-  // Narrow and widen in one step: the value a store leaves behind.
-  static Extended Store(Extended value) { return SixByteReal(value).Value(); }
+  // Narrow and widen in one step: the value a store leaves behind. The same
+  // rounding as the constructor, without packing the bytes: every formula
+  // stores several times per table cell.
+  static Extended Store(Extended value);
 
  private:
+  struct Narrowed {
+    std::uint64_t kept = 0;  // 40 bits, the top one set; 0 for +0
+    int exponent = 0;        // unbiased, as in ExtendedBits
+    bool negative = false;
+  };
+  static Narrowed Narrow(Extended value);
+
   Bytes bytes_{};
 };
 

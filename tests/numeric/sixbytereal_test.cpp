@@ -60,8 +60,10 @@ TEST(SixByteReal, NarrowingRoundsHalfUpByMagnitude) {
     EXPECT_NEAR(static_cast<double>(stored), static_cast<double>(c.stored),
                 std::fabs(static_cast<double>(c.stored)) * 1e-15)
         << c.what;
-    EXPECT_FALSE(std::signbit(SixByteReal::Store(-1e-40L))) << c.what;
+    // Store has its own path; it must leave what the bytes would.
+    EXPECT_EQ(stored, SixByteReal(c.value).Value()) << c.what;
   }
+  EXPECT_FALSE(std::signbit(SixByteReal::Store(-1e-40L)));
   EXPECT_EQ(SixByteReal::Store(1.0L + 0x1p-40L), 1.0L + 0x1p-39L);  // exact, not just near
 }
 
@@ -70,6 +72,8 @@ TEST(SixByteReal, OverflowAndSpecialValuesRaise) {
   EXPECT_THROW(SixByteReal(std::numeric_limits<Extended>::infinity()), quorvane::EOverflow);
   EXPECT_THROW(SixByteReal(-std::numeric_limits<Extended>::infinity()), quorvane::EOverflow);
   EXPECT_THROW(SixByteReal(std::numeric_limits<Extended>::quiet_NaN()), quorvane::EInvalidOp);
+  EXPECT_THROW(SixByteReal::Store(1.7e38L * 2), quorvane::EOverflow);
+  EXPECT_THROW(SixByteReal::Store(std::numeric_limits<Extended>::quiet_NaN()), quorvane::EInvalidOp);
   // The largest value the type holds, and the rounding that tips past it.
   const Extended largest = std::ldexp(2.0L - 0x1p-39L, 126);
   EXPECT_EQ(SixByteReal::Store(largest), largest);
