@@ -105,8 +105,10 @@ void TfrmPreview::BuildToolBar() {
                        QStringLiteral("Displays page at actual size"));
   bbZoomW = AddButton(410, 83, Glyph::PageWidth, QStringLiteral(" Zoom &in"),
                       QStringLiteral("Fits the width of the page into the window"));
-  bbPrint = AddButton(kDesignPrintLeft, 66, Glyph::Print, QStringLiteral(" &Print"), QStringLiteral("Prints the document"));
-  bbClose = AddButton(kDesignCloseLeft, 66, Glyph::Close, QStringLiteral(" &Close"), QStringLiteral("Exit print preview"));
+  bbPrint = AddButton(kDesignPrintLeft, 66, Glyph::Print, QStringLiteral(" &Print"),
+                      QStringLiteral("Prints the document"));
+  bbClose = AddButton(kDesignCloseLeft, 66, Glyph::Close, QStringLiteral(" &Close"),
+                      QStringLiteral("Exit print preview"));
   bbPrev = AddButton(113, 39, Glyph::PreviousPage, QString(), QStringLiteral("Displays previous page"));
   bbNext = AddButton(155, 39, Glyph::NextPage, QString(), QStringLiteral("Displays next page"));
   bbPrev->setEnabled(false);
@@ -117,7 +119,8 @@ void TfrmPreview::BuildToolBar() {
   connect(bbZoomW, &FlatGlyphButton::clicked, this, &TfrmPreview::bbZoomWClick);
   connect(bbZoomIn, &FlatGlyphButton::clicked, this, &TfrmPreview::bbZoomInClick);
   // A failed print is reported from here, not unwound through the button.
-  connect(bbPrint, &FlatGlyphButton::clicked, this, [this] { EventGuard::Run(this, [this] { bbPrintClick(); }); });
+  connect(bbPrint, &FlatGlyphButton::clicked, this,
+          [this] { EventGuard::Run(this, [this] { bbPrintClick(); }); });
   connect(bbClose, &FlatGlyphButton::clicked, this, &TfrmPreview::bbCloseClick);
 }
 
