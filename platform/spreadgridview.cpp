@@ -111,8 +111,8 @@ void SpreadGridView::SetHint(const QString& hint) {
 
 // Left edge of every column and the right end, with a one-pixel line after
 // each cell; rounding the running sum keeps the columns flush when scaled.
-std::vector<int> SpreadGridView::ColumnEdges() const {
-  std::vector<int> edges(kColCount + 1);
+SpreadGridView::Edges SpreadGridView::ColumnEdges() const {
+  Edges edges{};
   int sum = 0;
   for (int col = 0; col <= kColCount; ++col) {
     edges[col] = kBorder + static_cast<int>(std::lround(sum * scaleX_));
@@ -125,15 +125,16 @@ int SpreadGridView::RowTop(int row) const {
   return kBorder + static_cast<int>(std::lround(row * (kDefaultRowHeight + kLine) * scaleY_));
 }
 
-QRect SpreadGridView::CellRect(int col, int row) const {
+QRect SpreadGridView::CellRect(int col, int row) const { return CellRect(ColumnEdges(), col, row); }
+
+QRect SpreadGridView::CellRect(const Edges& edges, int col, int row) const {
   if (col < 0 || col >= kColCount || row < 0 || row >= RowCount()) return {};
-  const std::vector<int> edges = ColumnEdges();
   const int top = RowTop(row);
   return QRect(edges[col], top, edges[col + 1] - edges[col] - kLine, RowTop(row + 1) - top - kLine);
 }
 
 std::optional<QPoint> SpreadGridView::CellAt(QPoint position) const {
-  const std::vector<int> edges = ColumnEdges();
+  const Edges edges = ColumnEdges();
   for (int col = 0; col < kColCount; ++col) {
     if (position.x() < edges[col] || position.x() >= edges[col + 1]) continue;
     for (int row = 0; row < RowCount(); ++row) {
@@ -156,7 +157,7 @@ QSize SpreadGridView::sizeHint() const {
 void SpreadGridView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Base));
-  const std::vector<int> edges = ColumnEdges();
+  const Edges edges = ColumnEdges();
   const int bottom = RowTop(RowCount());
   // Grid lines: dark between the header cells, light in the body.
   painter.fillRect(QRect(kBorder, kBorder, edges.back() - kBorder, bottom - kBorder), kBodyLine);
@@ -164,7 +165,7 @@ void SpreadGridView::paintEvent(QPaintEvent*) {
   painter.fillRect(QRect(kBorder, kBorder, edges.back() - kBorder, RowTop(1) - kBorder),
                    palette().color(QPalette::Dark));
   for (int col = 0; col < kColCount; ++col) {
-    for (int row = 0; row < RowCount(); ++row) PaintCell(painter, col, row, CellRect(col, row));
+    for (int row = 0; row < RowCount(); ++row) PaintCell(painter, col, row, CellRect(edges, col, row));
   }
   qDrawWinPanel(&painter, rect(), palette(), true);
 }

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -80,7 +81,9 @@ class SpreadGridView : public QWidget, public FormScalable {
 
  private:
   static constexpr int kBorder = 2;
-  std::vector<int> ColumnEdges() const;
+  using Edges = std::array<int, kColCount + 1>;
+  Edges ColumnEdges() const;
+  QRect CellRect(const Edges& edges, int col, int row) const;
   int RowTop(int row) const;
   int ScaledRowHeight() const;
   void PaintCell(class QPainter& painter, int col, int row, const QRect& rect) const;
