@@ -1,6 +1,6 @@
 #include "tfrmpreview.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "busycursor.h"
 #include "currentprinter.h"
 #include "eventguard.h"
 #include "flatglyphbutton.h"
+#include "pixelfont.h"
 #include "previewglyphs.h"
 #include "reportpreview.h"
 #include "reportprinter.h"
@@ -26,22 +28,6 @@ constexpr int kScrollStep = 50;
 constexpr int kDesignPrintLeft = 497;
 constexpr int kDesignCloseLeft = 564;
 
-// Restores the cursor however printing ends.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-QFont ArialPixels(int pixelSize, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
-
 }  // namespace
 
 TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
@@ -52,7 +38,7 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
   QPalette silver = palette();
   silver.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(silver);
-  setFont(ArialPixels(11));
+  setFont(PixelFont::Arial(11));
 
   auto* frame = new QFrame(this);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -65,7 +51,7 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
   frame->setPalette(toolBar);
   Panel1 = frame;
   QRPreview1 = new ReportPreview(this);
-  QRPreview1->setFont(ArialPixels(16));
+  QRPreview1->setFont(PixelFont::Arial(16));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -94,7 +80,7 @@ void TfrmPreview::BuildToolBar() {
   using Glyph = PreviewGlyphs::Glyph;
   Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
   Label1->setGeometry(15, 8, 72, 15);
-  Label1->setFont(ArialPixels(11, true));
+  Label1->setFont(PixelFont::Arial(11, true));
   QPalette black = Label1->palette();
   black.setColor(QPalette::WindowText, Qt::black);
   Label1->setPalette(black);

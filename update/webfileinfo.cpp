@@ -14,6 +14,7 @@
 #include "downloadfilename.h"
 #include "messageservice.h"
 #include "pagetext.h"
+#include "pixelfont.h"
 #include "productpageparser.h"
 #include "quorvaneconfig.h"
 #include "readmewindow.h"
@@ -50,13 +51,12 @@ WebFileInfo::WebFileInfo(QObject* parent)
     : QObject(parent),
       currentVersion_(QString::fromUtf8(quorvane::config::kCurrentVersion)),
       options_(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate),
-      uiFont_(QStringLiteral("Arial")),
+      uiFont_(PixelFont::Arial(11)),
       publicKey_(QString::fromUtf8(quorvane::config::kUpdatePublicKey)),
       downloadFolder_(DefaultDownloadFolder()),
       chooseSaveFile_(ChooseWithDialog),
       start_(UpdateLauncher::Start),
       quit_(PostQuit) {
-  uiFont_.setPixelSize(11);
   SetHomeURL(QString::fromUtf8(quorvane::config::kProductPageUrl));
   ApplyProxy();
 }

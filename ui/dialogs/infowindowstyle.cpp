@@ -5,11 +5,9 @@
 #include <QLabel>
 #include <algorithm>
 
-QFont InfoWindowStyle::Font() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  return font;
-}
+#include "pixelfont.h"
+
+QFont InfoWindowStyle::Font() { return PixelFont::Arial(11); }
 
 void InfoWindowStyle::Apply(QDialog& dialog, const QString& caption, const QSize& clientSize) {
   dialog.setWindowTitle(caption);

@@ -1,6 +1,5 @@
 #include "tfrmupdate.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -8,6 +7,7 @@
 #include <QLabel>
 
 #include "bevelpanel.h"
+#include "busycursor.h"
 #include "fixedlabel.h"
 #include "infowindowstyle.h"
 #include "messageservice.h"
@@ -26,24 +26,6 @@ const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 
 const QString kStatusUnknown = QStringLiteral("Status Unknown");
-
-// The hourglass for as long as the check runs, and the default cursor again
-// however it ends.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { Restore(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-  void Restore() {
-    if (!busy_) return;
-    busy_ = false;
-    QApplication::restoreOverrideCursor();
-  }
-
- private:
-  bool busy_ = true;
-};
 
 // The bounds were laid out for Arial's metrics on the maker's screen; where
 // the font at hand runs wider, the caption is narrowed to fit rather than

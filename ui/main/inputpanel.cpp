@@ -4,6 +4,7 @@
 
 #include "formscaler.h"
 #include "numericedit.h"
+#include "pixelfont.h"
 #include "radiogroup.h"
 
 namespace {
@@ -11,19 +12,6 @@ namespace {
 constexpr QSize kInputSize{93, 23};
 constexpr QSize kSelectorSize{150, 78};
 constexpr int kLabelHeight = 14;
-
-QFont InputFont() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(12);
-  font.setBold(true);
-  return font;
-}
-
-QFont SelectorFont() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  return font;
-}
 
 }  // namespace
 
@@ -74,7 +62,7 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
 NumericEdit* InputPanel::MakeInput(const char* name, int decimals, double value, const QString& separator) {
   auto* edit = new NumericEdit(this);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setFont(InputFont());
+  edit->setFont(PixelFont::Arial(12, true));
   QPalette colours = edit->palette();
   colours.setColor(QPalette::Base, Qt::white);
   colours.setColor(QPalette::Text, Qt::black);
@@ -89,7 +77,7 @@ NumericEdit* InputPanel::MakeInput(const char* name, int decimals, double value,
 RadioGroup* InputPanel::MakeSelector(const char* name, const QStringList& items, int columns, QRect at) {
   auto* group = new RadioGroup(items, columns, this);
   group->setObjectName(QString::fromLatin1(name));
-  group->setFont(SelectorFont());
+  group->setFont(PixelFont::Arial(11));
   QPalette colours = group->palette();
   colours.setColor(QPalette::WindowText, Qt::black);
   colours.setColor(QPalette::ButtonText, Qt::black);

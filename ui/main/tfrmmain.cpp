@@ -21,6 +21,7 @@
 #include "messageservice.h"
 #include "modelayout.h"
 #include "numericedit.h"
+#include "pixelfont.h"
 #include "printersetupcommand.h"
 #include "quorvaneconfig.h"
 #include "radiogroup.h"
@@ -41,12 +42,6 @@ constexpr int kToolbarHeight = 32;
 constexpr int kPanelHeight = 97;
 constexpr int kGridHeight = 257;
 constexpr int kStatusTop = 392;
-
-QFont ArialPixels(int pixels) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixels);
-  return font;
-}
 
 }  // namespace
 
@@ -79,7 +74,7 @@ TfrmMain::~TfrmMain() { ReportPrinter::SetPreviewHook({}); }
 void TfrmMain::BuildClient() {
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("Client"));
-  client_->setFont(ArialPixels(11));
+  client_->setFont(PixelFont::Arial(11));
   const int width = kDesignClientSize.width();
 
   toolbar_ = new ToolbarPanel(client_);
@@ -89,14 +84,12 @@ void TfrmMain::BuildClient() {
 
   grid_ = new SpreadGridView(client_);
   grid_->setObjectName(QStringLiteral("grdLS"));
-  grid_->setFont(ArialPixels(11));
+  grid_->setFont(PixelFont::Arial(11));
   grid_->setGeometry(0, kToolbarHeight + kPanelHeight, width, kGridHeight);
 
   status_ = new StatusLine(QStringLiteral("    Welcome to Brindlecote Software's Quorvane"), client_);
   status_->setObjectName(QStringLiteral("NStatusLine1"));
-  QFont statusFont(QStringLiteral("MS Sans Serif"));
-  statusFont.setPixelSize(11);
-  status_->setFont(statusFont);
+  status_->setFont(PixelFont::Of(QStringLiteral("MS Sans Serif"), 11));
   // The status line fills the client area from its top edge down.
   status_->setGeometry(0, kStatusTop, width, kDesignClientSize.height() - kStatusTop);
 

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <functional>
 
+#include "pixelfont.h"
+
 namespace {
 
 using Drawing = std::function<void(QPainter&)>;
@@ -73,10 +75,7 @@ QIcon ToolbarGlyphs::Help() {
     p.setPen(Outline(QColor(10, 50, 120)));
     p.setBrush(QColor(30, 100, 210));
     p.drawEllipse(QPointF(8, 8), 6.6, 6.6);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(11);
-    p.setFont(font);
+    p.setFont(PixelFont::Arial(11, true));
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0.5, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
   });

@@ -1,0 +1,14 @@
+#include "busycursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+BusyCursor::~BusyCursor() { Restore(); }
+
+void BusyCursor::Restore() {
+  if (!busy_) return;
+  busy_ = false;
+  QGuiApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Fonts sized in pixels of the 96-dpi design, as every window and the report
+// are laid out; a point size would follow the device's resolution instead.
+
+#include <QFont>
+#include <QString>
+
+class PixelFont {
+ public:
+  static QFont Of(const QString& family, int pixels, bool bold = false);
+  static QFont Arial(int pixels, bool bold = false);
+};
