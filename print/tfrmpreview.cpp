@@ -1,7 +1,7 @@
 #include "tfrmpreview.h"
 
-#include <QGuiApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
