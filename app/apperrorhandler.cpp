@@ -7,7 +7,7 @@
 #include "messageservice.h"
 #include "numericedit.h"
 #include "radiogroup.h"
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 // Line feed then carriage return at every break, as the users have always
 // seen them.
@@ -16,47 +16,47 @@ const QString AppErrorHandler::kMathErrorText = QStringLiteral(
     "Please try again with reasonable values.");
 const QString AppErrorHandler::kOtherErrorText = QStringLiteral("An unidentified error has occurred.");
 
-AppErrorHandler::AppErrorHandler(TfrmMain& window) : window_(window) {}
+AppErrorHandler::AppErrorHandler(MainWindow& window) : window_(window) {}
 
-void AppErrorHandler::AppOnException(QObject*, std::exception_ptr error) {
+void AppErrorHandler::handleException(QObject*, std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const quorvane::EMathError&) {
-    MessageService::Information(kMathErrorText, &window_);
+    MessageService::information(kMathErrorText, &window_);
     // By the selector, not CalcMode: the two agree, and the selector is
     // what the user sees.
-    ResetInputs(window_.rgCalculate()->ItemIndex());
-    Rebuild();
+    resetInputs(window_.modeSelector()->itemIndex());
+    rebuild();
   } catch (...) {
-    MessageService::Information(kOtherErrorText, &window_);
+    MessageService::information(kOtherErrorText, &window_);
   }
 }
 
-void AppErrorHandler::ResetInputs(int mode) {
+void AppErrorHandler::resetInputs(int mode) {
   struct Default {
     NumericEdit* input;
     double value;
   };
   const auto set = [](std::initializer_list<Default> defaults) {
-    for (const Default& d : defaults) d.input->SetValue(d.value);
+    for (const Default& d : defaults) d.input->setValue(d.value);
   };
-  TfrmMain& w = window_;
+  MainWindow& w = window_;
   switch (mode) {
     case 0:
-      set({{w.edtLoan(), 100000}, {w.edtInterest(), 8.75}, {w.edtTerm(), 30}});
-      w.edtLoan()->FocusAndSelect();
+      set({{w.loanInput(), 100000}, {w.rateInput(), 8.75}, {w.yearsInput(), 30}});
+      w.loanInput()->focusAndSelect();
       break;
     case 1:
-      set({{w.edtPayment(), 786.7}, {w.edtInterest(), 8.75}, {w.edtTerm(), 30}});
-      w.edtPayment()->FocusAndSelect();
+      set({{w.paymentInput(), 786.7}, {w.rateInput(), 8.75}, {w.yearsInput(), 30}});
+      w.paymentInput()->focusAndSelect();
       break;
     case 2:
-      set({{w.edtTerm(), 30}, {w.edtLoan(), 100000}, {w.edtPayment(), 786.7}});
-      w.edtLoan()->FocusAndSelect();
+      set({{w.yearsInput(), 30}, {w.loanInput(), 100000}, {w.paymentInput(), 786.7}});
+      w.loanInput()->focusAndSelect();
       break;
     case 3:
-      set({{w.edtInterest(), 8.75}, {w.edtLoan(), 100000}, {w.edtPayment(), 786.7}});
-      w.edtLoan()->FocusAndSelect();
+      set({{w.rateInput(), 8.75}, {w.loanInput(), 100000}, {w.paymentInput(), 786.7}});
+      w.loanInput()->focusAndSelect();
       break;
     default:
       break;
@@ -65,13 +65,13 @@ void AppErrorHandler::ResetInputs(int mode) {
 
 // A rebuild from the defaults that fails again is reported once more but
 // not retried, so that a failing default cannot loop.
-void AppErrorHandler::Rebuild() {
+void AppErrorHandler::rebuild() {
   if (rebuilding_) return;
   rebuilding_ = true;
-  window_.CleanGrid();
+  window_.writeSampleLayout();
   std::exception_ptr again;
   try {
-    window_.CalculatePaymentTable();
+    window_.rebuildTable();
   } catch (...) {
     again = std::current_exception();
   }
@@ -80,8 +80,8 @@ void AppErrorHandler::Rebuild() {
   try {
     std::rethrow_exception(again);
   } catch (const quorvane::EMathError&) {
-    MessageService::Information(kMathErrorText, &window_);
+    MessageService::information(kMathErrorText, &window_);
   } catch (...) {
-    MessageService::Information(kOtherErrorText, &window_);
+    MessageService::information(kOtherErrorText, &window_);
   }
 }

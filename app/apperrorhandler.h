@@ -8,21 +8,21 @@
 #include <exception>
 
 class QObject;
-class TfrmMain;
+class MainWindow;
 
 class AppErrorHandler {
  public:
   static const QString kMathErrorText;
   static const QString kOtherErrorText;
 
-  explicit AppErrorHandler(TfrmMain& window);
+  explicit AppErrorHandler(MainWindow& window);
 
-  void AppOnException(QObject* sender, std::exception_ptr error);
+  void handleException(QObject* sender, std::exception_ptr error);
 
  private:
-  void ResetInputs(int mode);
-  void Rebuild();
+  void resetInputs(int mode);
+  void rebuild();
 
-  TfrmMain& window_;
+  MainWindow& window_;
   bool rebuilding_ = false;
 };

@@ -2,8 +2,8 @@
 
 QuorvaneApplication::QuorvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void QuorvaneApplication::SetExceptionHandler(EventGuard::Handler handler) {
-  EventGuard::SetHandler(std::move(handler));
+void QuorvaneApplication::setExceptionHandler(EventGuard::Handler handler) {
+  EventGuard::setHandler(std::move(handler));
 }
 
 bool QuorvaneApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // The application object. Every exception that escapes an event handler of
 // any window is caught where Qt delivers the event and handed to one handler
-// (AppErrorHandler::AppOnException), so nothing ever leaves the event loop.
+// (AppErrorHandler::handleException), so nothing ever leaves the event loop.
 // The windows' own handlers catch theirs earlier, through EventGuard, and
 // reach the same handler.
 
@@ -17,7 +17,7 @@ class QuorvaneApplication : public QApplication {
 
   // Replaces the handler for this and for EventGuard; without one an
   // escaped exception is dropped.
-  void SetExceptionHandler(EventGuard::Handler handler);
+  void setExceptionHandler(EventGuard::Handler handler);
 
   bool notify(QObject* receiver, QEvent* event) override;
 };

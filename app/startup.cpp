@@ -4,33 +4,33 @@
 #include "hintdelaystyle.h"
 #include "quorvaneapplication.h"
 #include "regionalsettings.h"
-#include "tfrmmain.h"
-#include "tfrmpreview.h"
-#include "tqrpaymentchart.h"
+#include "mainwindow.h"
+#include "previewwindow.h"
+#include "paymentchart.h"
 
-void Startup::Configure(QuorvaneApplication& app) {
+void Startup::configure(QuorvaneApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   app.setStyle(new HintDelayStyle(app.style()->name()));
 }
 
 int Startup::Run(QuorvaneApplication& app) {
-  Configure(app);
+  configure(app);
   // Read once, after QApplication has taken over the user's locale.
-  const quorvane::RegionalSettings regional = quorvane::RegionalSettings::FromCurrentLocale();
+  const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
 
   // The main window first, so that it is the one whose closing ends the
   // program; it installs the report's preview hook as it is made.
-  TfrmMain frmMain(regional);
-  TfrmPreview frmPreview(&frmMain);
-  TQRPaymentChart qrPaymentChart;
-  frmMain.SetPrintForms(&frmPreview, &qrPaymentChart);
+  MainWindow mainWindow(regional);
+  PreviewWindow previewWindow(&mainWindow);
+  PaymentChart qrPaymentChart;
+  mainWindow.setPrintWindows(&previewWindow, &qrPaymentChart);
 
-  AppErrorHandler errors(frmMain);
-  app.SetExceptionHandler([&errors](QObject* sender, std::exception_ptr error) {
-    errors.AppOnException(sender, error);
+  AppErrorHandler errors(mainWindow);
+  app.setExceptionHandler([&errors](QObject* sender, std::exception_ptr error) {
+    errors.handleException(sender, error);
   });
-  frmMain.show();
+  mainWindow.show();
   const int result = QApplication::exec();
-  app.SetExceptionHandler({});
+  app.setExceptionHandler({});
   return result;
 }

@@ -9,5 +9,5 @@ class Startup {
  public:
   static int Run(QuorvaneApplication& app);
   // Title, hint delay: the settings made before any window exists.
-  static void Configure(QuorvaneApplication& app);
+  static void configure(QuorvaneApplication& app);
 };

@@ -14,12 +14,12 @@ using quorvane::SpreadGrid;
 using quorvane::SpreadInputs;
 using quorvane::SpreadTable;
 
-void BuildMode(benchmark::State& state, int mode) {
+void buildMode(benchmark::State& state, int mode) {
   SpreadInputs inputs;
   inputs.mode = mode;
   SpreadGrid grid;
   for (auto _ : state) {
-    SpreadTable::Build(inputs, grid, nullptr);
+    SpreadTable::build(inputs, grid, nullptr);
     benchmark::DoNotOptimize(grid);
   }
 }
@@ -30,7 +30,7 @@ void BM_Reference77Powers(benchmark::State& state) {
   for (auto _ : state) {
     long double sum = 0;
     for (int i = 0; i < 77; ++i) {
-      sum += quorvane::SixByteReal::Store(std::exp(-360.0L * std::log(1 + r + i * 1e-6L)));
+      sum += quorvane::SixByteReal::store(std::exp(-360.0L * std::log(1 + r + i * 1e-6L)));
     }
     benchmark::DoNotOptimize(sum);
   }
@@ -39,9 +39,9 @@ void BM_Reference77Powers(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Reference77Powers);
-BENCHMARK_CAPTURE(BuildMode, payment, 0)->Name("BM_Build/payment");
-BENCHMARK_CAPTURE(BuildMode, loans, 1)->Name("BM_Build/loans");
-BENCHMARK_CAPTURE(BuildMode, rates, 2)->Name("BM_Build/rates");
-BENCHMARK_CAPTURE(BuildMode, term, 3)->Name("BM_Build/term");
+BENCHMARK_CAPTURE(buildMode, payment, 0)->Name("BM_Build/payment");
+BENCHMARK_CAPTURE(buildMode, loans, 1)->Name("BM_Build/loans");
+BENCHMARK_CAPTURE(buildMode, rates, 2)->Name("BM_Build/rates");
+BENCHMARK_CAPTURE(buildMode, term, 3)->Name("BM_Build/term");
 
 BENCHMARK_MAIN();

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  const quorvane::RegionalSettings regional = quorvane::RegionalSettings::FromCurrentLocale();
+  const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto result = quorvane::TableCommand::Run(args, regional);
   std::fputs(result.out.c_str(), stdout);

@@ -26,8 +26,8 @@ class UsageError : public std::runtime_error {
 class TableOptionsParser {
  public:
   // args without the program name. Raises UsageError.
-  static TableOptions Parse(const std::vector<std::string>& args);
-  static const char* HelpText();
+  static TableOptions parse(const std::vector<std::string>& args);
+  static const char* helpText();
 };
 
 }  // namespace quorvane

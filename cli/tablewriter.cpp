@@ -7,7 +7,7 @@ namespace quorvane {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
+std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -15,7 +15,7 @@ std::string Trimmed(const std::string& text) {
 
 // Width on a terminal: one column per code point (currency symbols and
 // separators may be multi-byte UTF-8).
-std::size_t DisplayWidth(const std::string& text) {
+std::size_t displayWidth(const std::string& text) {
   return std::count_if(text.begin(), text.end(),
                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
@@ -25,15 +25,15 @@ std::string Tsv(const SpreadGrid& grid) {
   for (int r = 0; r < SpreadGrid::kRows; ++r) {
     for (int c = 0; c < SpreadGrid::kCols; ++c) {
       if (c > 0) out += '\t';
-      out += grid.Cell(c, r);
+      out += grid.cell(c, r);
     }
     out += '\n';
   }
   return out;
 }
 
-std::string CsvField(const std::string& text) {
-  const std::string field = Trimmed(text);
+std::string csvField(const std::string& text) {
+  const std::string field = trimmed(text);
   if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
   std::string quoted = "\"";
   for (char c : field) {
@@ -48,7 +48,7 @@ std::string Csv(const SpreadGrid& grid) {
   for (int r = 0; r < SpreadGrid::kRows; ++r) {
     for (int c = 0; c < SpreadGrid::kCols; ++c) {
       if (c > 0) out += ',';
-      out += CsvField(grid.Cell(c, r));
+      out += csvField(grid.cell(c, r));
     }
     out += "\r\n";
   }
@@ -56,19 +56,19 @@ std::string Csv(const SpreadGrid& grid) {
 }
 
 // The axis column reads left-aligned, the numbers right-aligned.
-std::string Text(const SpreadGrid& grid) {
+std::string text(const SpreadGrid& grid) {
   std::array<std::size_t, SpreadGrid::kCols> widths{};
   for (int c = 0; c < SpreadGrid::kCols; ++c) {
     for (int r = 0; r < SpreadGrid::kRows; ++r) {
-      widths[c] = std::max(widths[c], DisplayWidth(Trimmed(grid.Cell(c, r))));
+      widths[c] = std::max(widths[c], displayWidth(trimmed(grid.cell(c, r))));
     }
   }
   std::string out;
   for (int r = 0; r < SpreadGrid::kRows; ++r) {
     std::string line;
     for (int c = 0; c < SpreadGrid::kCols; ++c) {
-      const std::string text = Trimmed(grid.Cell(c, r));
-      const std::string pad(widths[c] - DisplayWidth(text), ' ');
+      const std::string text = trimmed(grid.cell(c, r));
+      const std::string pad(widths[c] - displayWidth(text), ' ');
       line += c == 0 ? text + pad : "  " + pad + text;
     }
     out += line + '\n';
@@ -78,13 +78,13 @@ std::string Text(const SpreadGrid& grid) {
 
 }  // namespace
 
-std::string TableWriter::Write(const SpreadGrid& grid, TableFormat format) {
+std::string TableWriter::write(const SpreadGrid& grid, TableFormat format) {
   switch (format) {
     case TableFormat::Tsv: return Tsv(grid);
     case TableFormat::Csv: return Csv(grid);
     case TableFormat::Text: break;
   }
-  return Text(grid);
+  return text(grid);
 }
 
 }  // namespace quorvane

@@ -11,7 +11,7 @@ namespace quorvane {
 
 class TableWriter {
  public:
-  static std::string Write(const SpreadGrid& grid, TableFormat format);
+  static std::string write(const SpreadGrid& grid, TableFormat format);
 };
 
 }  // namespace quorvane

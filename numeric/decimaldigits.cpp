@@ -19,13 +19,13 @@ struct Parts {
   int shift;                  // value = significand x 2^shift
 };
 
-Parts Decompose(Extended magnitude) {
-  const ExtendedBits bits = ExtendedBits::Of(magnitude);
+Parts decompose(Extended magnitude) {
+  const ExtendedBits bits = ExtendedBits::of(magnitude);
   return {bits.significand, bits.exponent - 63};
 }
 
 // Appends the digits of an integer below 2^64, most significant first.
-void AppendInteger(DecimalDigits& d, std::uint64_t integer) {
+void appendInteger(DecimalDigits& d, std::uint64_t integer) {
   char reversed[24];
   int length = 0;
   while (integer != 0) {
@@ -39,7 +39,7 @@ void AppendInteger(DecimalDigits& d, std::uint64_t integer) {
 // Appends fraction digits (fraction / 2^bits) until 19 significant digits
 // stand; leading zeros of a pure fraction lower the exponent instead.
 template <typename Word>
-void AppendFraction(DecimalDigits& d, Word fraction, int bits) {
+void appendFraction(DecimalDigits& d, Word fraction, int bits) {
   const Word mask = (Word{1} << bits) - 1;
   while (fraction != 0 && d.count <= DecimalDigits::kMaxDigits) {
     fraction *= 10;
@@ -55,23 +55,23 @@ void AppendFraction(DecimalDigits& d, Word fraction, int bits) {
 
 // Exact digits with machine integers; false outside what they can hold
 // (below about 4e-19 or from 2^64 on).
-bool ExactDigits(const Parts& p, DecimalDigits& d) {
+bool exactDigits(const Parts& p, DecimalDigits& d) {
   if (p.shift >= 0) return false;
   const int bits = -p.shift;
   if (bits > 123) return false;  // fraction x 10 must stay below 2^127
-  if (bits < 64) AppendInteger(d, p.significand >> bits);
+  if (bits < 64) appendInteger(d, p.significand >> bits);
   const std::uint64_t low = bits < 64 ? p.significand & ((std::uint64_t{1} << bits) - 1) : p.significand;
   if (bits <= 60) {
-    AppendFraction<std::uint64_t>(d, low, bits);
+    appendFraction<std::uint64_t>(d, low, bits);
   } else {
-    AppendFraction<u128>(d, low, bits);
+    appendFraction<u128>(d, low, bits);
   }
   return true;
 }
 
 // Elsewhere glibc's correctly rounded conversion, read back without
 // depending on the decimal point of the current locale.
-void PrintfDigits(Extended magnitude, DecimalDigits& d) {
+void printfDigits(Extended magnitude, DecimalDigits& d) {
   char text[80];
   std::snprintf(text, sizeof text, "%.*Le", DecimalDigits::kMaxDigits + 2, magnitude);
   const char* p = text;
@@ -83,21 +83,21 @@ void PrintfDigits(Extended magnitude, DecimalDigits& d) {
 
 }  // namespace
 
-DecimalDigits DecimalDigits::Of(Extended value) {
+DecimalDigits DecimalDigits::of(Extended value) {
   DecimalDigits d;
   if (value == 0 || !std::isfinite(value)) return d;
   d.negative = std::signbit(value);
   const Extended magnitude = std::fabs(value);
-  if (!ExactDigits(Decompose(magnitude), d)) {
+  if (!exactDigits(decompose(magnitude), d)) {
     d = DecimalDigits();
     d.negative = std::signbit(value);
-    PrintfDigits(magnitude, d);
+    printfDigits(magnitude, d);
   }
-  d.RoundTo(kMaxDigits);
+  d.roundTo(kMaxDigits);
   return d;
 }
 
-void DecimalDigits::RoundTo(int keep) {
+void DecimalDigits::roundTo(int keep) {
   if (keep < 0) {
     count = 0;
   } else if (count > keep) {

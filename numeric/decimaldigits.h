@@ -17,16 +17,16 @@ struct DecimalDigits {
   int exponent = 0;  // value = 0.d1d2d3... x 10^exponent
   bool negative = false;
 
-  bool IsZero() const { return count == 0; }
-  std::string_view View() const { return {digits, static_cast<std::size_t>(count)}; }
+  bool isZero() const { return count == 0; }
+  std::string_view view() const { return {digits, static_cast<std::size_t>(count)}; }
 
   // The expansion of a finite value, rounded half up to 18 digits.
-  static DecimalDigits Of(Extended value);
+  static DecimalDigits of(Extended value);
 
   // Keeps `keep` significant digits, rounding half up by magnitude (a carry
   // may add a leading digit); keep <= 0 rounds against the first digit.
   // Trailing zeros are dropped; a result of zero loses its sign.
-  void RoundTo(int keep);
+  void roundTo(int keep);
 };
 
 }  // namespace quorvane

@@ -18,7 +18,7 @@ struct ExtendedBits {
 
   static constexpr int kBias = 16383;
 
-  static ExtendedBits Of(Extended value) {
+  static ExtendedBits of(Extended value) {
     unsigned char raw[sizeof(Extended)] = {};
     std::memcpy(raw, &value, 10);
     ExtendedBits bits;
@@ -34,7 +34,7 @@ struct ExtendedBits {
   }
 
   // A normal value from a significand with its top bit set.
-  static Extended Make(std::uint64_t significand, int exponent, bool negative) {
+  static Extended make(std::uint64_t significand, int exponent, bool negative) {
     unsigned char raw[sizeof(Extended)] = {};
     std::memcpy(raw, &significand, 8);
     const std::uint16_t signExponent =

@@ -10,31 +10,31 @@
 
 namespace quorvane::ext {
 
-inline Extended Finite(Extended x) {
+inline Extended checkedFinite(Extended x) {
   if (std::isnan(x)) throw EInvalidOp();
   if (std::isinf(x)) throw EOverflow();
   return x;
 }
 
-inline Extended Div(Extended a, Extended b) {
+inline Extended divide(Extended a, Extended b) {
   if (b == 0) {
     if (a == 0 || std::isnan(a)) throw EInvalidOp();
     throw EZeroDivide();
   }
-  return Finite(a / b);
+  return checkedFinite(a / b);
 }
 
-inline Extended Ln(Extended x) {
+inline Extended checkedLog(Extended x) {
   if (!(x > 0)) throw EInvalidOp();
   return std::log(x);
 }
 
-inline Extended Exp(Extended x) { return Finite(std::exp(x)); }
+inline Extended checkedExp(Extended x) { return checkedFinite(std::exp(x)); }
 
 // (1 + r)^k evaluated as e^(k ln(1 + r)): the logarithm first, so a base at
 // or below zero fails even for k = 0.
-inline Extended PowerOfOnePlus(Extended r, Extended k) { return Exp(k * Ln(1 + r)); }
+inline Extended powerOfOnePlus(Extended r, Extended k) { return checkedExp(k * checkedLog(1 + r)); }
 
-inline Extended Store(Extended x) { return SixByteReal::Store(x); }
+inline Extended store(Extended x) { return SixByteReal::store(x); }
 
 }  // namespace quorvane::ext

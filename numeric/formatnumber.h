@@ -12,7 +12,7 @@ enum class FloatFormat { General, Fixed, Currency };
 
 // precision: significant digits (clamped to 2..18); decimals: digits after the
 // separator for Fixed and Currency (clamped to 0..18).
-std::string FormatNumber(Extended value, FloatFormat format, int precision, int decimals,
+std::string formatNumber(Extended value, FloatFormat format, int precision, int decimals,
                          const RegionalSettings& regional);
 
 }  // namespace quorvane

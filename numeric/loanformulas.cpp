@@ -5,52 +5,52 @@
 
 namespace quorvane {
 
-using ext::Div;
-using ext::Store;
+using ext::divide;
+using ext::store;
 
-Extended CalcPayment(std::int32_t periods, Extended principal, Extended periodRate) {
+Extended monthlyPayment(std::int32_t periods, Extended principal, Extended periodRate) {
   if (periods == 0) return 0;
   const Extended n = periods;
-  if (periodRate == 0) return Store(Div(principal, n));
-  const Extended v = Store(ext::PowerOfOnePlus(periodRate, -n));
+  if (periodRate == 0) return store(divide(principal, n));
+  const Extended v = store(ext::powerOfOnePlus(periodRate, -n));
   // A rate too small to move 1 + r leaves v at exactly 1: that is a zero rate.
-  if (1 - v == 0) return Store(Div(principal, n));
-  return Store(Div(principal * periodRate, 1 - v));
+  if (1 - v == 0) return store(divide(principal, n));
+  return store(divide(principal * periodRate, 1 - v));
 }
 
-Extended CalcPV(std::int32_t periods, Extended finalValue, Extended annualRatePercent,
+Extended loanAmount(std::int32_t periods, Extended finalValue, Extended annualRatePercent,
                 Extended payment) {
   const Extended n = periods;
-  if (annualRatePercent == 0) return Store(payment * n - finalValue);
-  const Extended r = Store(annualRatePercent * kRateFactor);
-  const Extended b = Store(r + 1);
-  if (b == 1) return Store(payment * n - finalValue);
-  const Extended logB = ext::Ln(b);  // shared by b^-n and b^n
-  const Extended v = Store(ext::Exp(-n * logB));
-  const Extended t = Store((finalValue * r + payment) - payment * ext::Exp(n * logB));
-  return Store(-Div(v * t, r));
+  if (annualRatePercent == 0) return store(payment * n - finalValue);
+  const Extended r = store(annualRatePercent * kRateFactor);
+  const Extended b = store(r + 1);
+  if (b == 1) return store(payment * n - finalValue);
+  const Extended logB = ext::checkedLog(b);  // shared by b^-n and b^n
+  const Extended v = store(ext::checkedExp(-n * logB));
+  const Extended t = store((finalValue * r + payment) - payment * ext::checkedExp(n * logB));
+  return store(-divide(v * t, r));
 }
 
-Extended CalcIR(std::int32_t periods, Extended principal, Extended withheldFraction,
+Extended interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
                 Extended payment) {
-  const Extended q = Store(principal * (1 - withheldFraction));
+  const Extended q = store(principal * (1 - withheldFraction));
   if (periods <= 0 || q == 0 || payment == 0) return 0;
   if ((q > 0) != (payment > 0)) return 0;  // no rate turns these payments into q
-  const Extended monthly = RateSolver::MonthlyRate(periods, q, payment);
-  return Store(1200 * monthly);
+  const Extended monthly = RateSolver::solve(periods, q, payment);
+  return store(1200 * monthly);
 }
 
-Extended CalcNUM(Extended principal, Extended payment, Extended annualRatePercent) {
+Extended numberOfPayments(Extended principal, Extended payment, Extended annualRatePercent) {
   if (payment == 0) return 0;  // a zero payment never repays
-  const Extended r = Store(annualRatePercent * kRateFactor);
-  if (r == 0) return Store(Div(principal, payment));
-  const Extended x = 1 - Div(r * principal, payment);
+  const Extended r = store(annualRatePercent * kRateFactor);
+  if (r == 0) return store(divide(principal, payment));
+  const Extended x = 1 - divide(r * principal, payment);
   if (!(x > 0)) return 0;
-  const Extended logX = ext::Ln(x);
-  const Extended perYear = -12 * ext::Ln(1 + r);
-  if (perYear == 0) return Store(Div(principal, payment));
-  const Extended years = Store(Div(logX, perYear));
-  return Store(12 * years);
+  const Extended logX = ext::checkedLog(x);
+  const Extended perYear = -12 * ext::checkedLog(1 + r);
+  if (perYear == 0) return store(divide(principal, payment));
+  const Extended years = store(divide(logX, perYear));
+  return store(12 * years);
 }
 
 }  // namespace quorvane

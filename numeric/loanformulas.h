@@ -12,11 +12,11 @@ namespace quorvane {
 // The annual-percent to monthly-fraction factor, in extended precision.
 inline constexpr Extended kRateFactor = 1.0L / 1200.0L;
 
-Extended CalcPayment(std::int32_t periods, Extended principal, Extended periodRate);
-Extended CalcPV(std::int32_t periods, Extended finalValue, Extended annualRatePercent,
+Extended monthlyPayment(std::int32_t periods, Extended principal, Extended periodRate);
+Extended loanAmount(std::int32_t periods, Extended finalValue, Extended annualRatePercent,
                 Extended payment);
-Extended CalcIR(std::int32_t periods, Extended principal, Extended withheldFraction,
+Extended interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
                 Extended payment);
-Extended CalcNUM(Extended principal, Extended payment, Extended annualRatePercent);
+Extended numberOfPayments(Extended principal, Extended payment, Extended annualRatePercent);
 
 }  // namespace quorvane

@@ -19,10 +19,10 @@ struct CellPos {
 class EMathError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-  virtual const char* ClassName() const noexcept { return "EMathError"; }
+  virtual const char* className() const noexcept { return "EMathError"; }
   // Set by the table build when the error left a body cell's computation.
-  const std::optional<CellPos>& Cell() const noexcept { return cell_; }
-  void SetCell(CellPos cell) noexcept { cell_ = cell; }
+  const std::optional<CellPos>& cell() const noexcept { return cell_; }
+  void setCell(CellPos cell) noexcept { cell_ = cell; }
 
  private:
   std::optional<CellPos> cell_;
@@ -31,25 +31,25 @@ class EMathError : public std::runtime_error {
 class EInvalidOp : public EMathError {
  public:
   EInvalidOp() : EMathError("Invalid floating point operation") {}
-  const char* ClassName() const noexcept override { return "EInvalidOp"; }
+  const char* className() const noexcept override { return "EInvalidOp"; }
 };
 
 class EZeroDivide : public EMathError {
  public:
   EZeroDivide() : EMathError("Floating point division by zero") {}
-  const char* ClassName() const noexcept override { return "EZeroDivide"; }
+  const char* className() const noexcept override { return "EZeroDivide"; }
 };
 
 class EOverflow : public EMathError {
  public:
   EOverflow() : EMathError("Floating point overflow") {}
-  const char* ClassName() const noexcept override { return "EOverflow"; }
+  const char* className() const noexcept override { return "EOverflow"; }
 };
 
 class EUnderflow : public EMathError {
  public:
   EUnderflow() : EMathError("Floating point underflow") {}
-  const char* ClassName() const noexcept override { return "EUnderflow"; }
+  const char* className() const noexcept override { return "EUnderflow"; }
 };
 
 // A text that should hold a number does not (an input, the years value).

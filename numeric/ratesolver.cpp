@@ -12,11 +12,11 @@ namespace {
 // at x = 0. A fast pass in double gets close; a pass in extended precision
 // polishes the last bits.
 constexpr int kIterationCap = 100;
-thread_local int lastIterations = 0;
+thread_local int iterationsOfLastSolve = 0;
 
 // ln |e^y - 1| for y where e^y itself would overflow.
 template <typename T>
-T LogAbsExpm1Large(T y) {
+T logAbsExpm1Large(T y) {
   return y + std::log1p(-std::exp(-y));
 }
 
@@ -28,7 +28,7 @@ struct Annuity {
   // Both from e1 = e^-nx - 1 and e2 = e^x - 1, two expm1 and one log:
   //   phi   = ln a(x) - ln(q / m),  a(x) = e1 / -e2
   //   slope = n / (e^nx - 1) + 1 / (e^-x - 1)
-  void Evaluate(T x, T& phi, T& slope) const {
+  void evaluate(T x, T& phi, T& slope) const {
     if (x == 0) {
       phi = std::log(n) - logTarget;
       slope = -(n + 1) / 2;
@@ -38,7 +38,7 @@ struct Annuity {
     const T e2 = std::expm1(x);
     const T second = -(1 + e2) / e2;  // 1 / (e^-x - 1)
     if (-n * x > kLarge) {
-      phi = LogAbsExpm1Large(-n * x) - std::log(-e2) - logTarget;
+      phi = logAbsExpm1Large(-n * x) - std::log(-e2) - logTarget;
       slope = -n + second;
     } else {
       const T e1 = std::expm1(-n * x);
@@ -57,12 +57,12 @@ struct Annuity {
 // target alone moves the root by more than that, so a small step that no
 // longer shrinks ends the solve as well.
 template <typename T>
-T Newton(const Annuity<T>& f, T x, T lo, T hi, T converged, int iterations, int& budget) {
+T newton(const Annuity<T>& f, T x, T lo, T hi, T converged, int iterations, int& budget) {
   T previousStep = INFINITY;
   for (; iterations > 0 && budget > 0; --iterations, --budget) {
     T phi = 0;
     T slope = 0;
-    f.Evaluate(x, phi, slope);
+    f.evaluate(x, phi, slope);
     if (phi == 0) return x;
     if (phi > 0) {
       lo = x;
@@ -83,8 +83,8 @@ T Newton(const Annuity<T>& f, T x, T lo, T hi, T converged, int iterations, int&
 
 }  // namespace
 
-Extended RateSolver::MonthlyRate(std::int32_t n, Extended q, Extended m) {
-  lastIterations = 0;
+Extended RateSolver::solve(std::int32_t n, Extended q, Extended m) {
+  iterationsOfLastSolve = 0;
   const Extended periods = n;
   if (periods * m == q) return 0;
 
@@ -96,16 +96,16 @@ Extended RateSolver::MonthlyRate(std::int32_t n, Extended q, Extended m) {
   int budget = kIterationCap;
   const Annuity<double> fast{static_cast<double>(periods), static_cast<double>(logTarget)};
   double guess = static_cast<double>(2 * phi0 / (periods + 1));
-  guess = Newton<double>(fast, guess, static_cast<double>(lo), static_cast<double>(hi), 1e-9,
+  guess = newton<double>(fast, guess, static_cast<double>(lo), static_cast<double>(hi), 1e-9,
                          kIterationCap / 2, budget);
 
   const Annuity<Extended> exact{periods, logTarget};
   Extended x = std::fmin(std::fmax(Extended(guess), lo), hi);
-  x = Newton<Extended>(exact, x, lo, hi, 1e-9L, kIterationCap, budget);
-  lastIterations = kIterationCap - budget;
+  x = newton<Extended>(exact, x, lo, hi, 1e-9L, kIterationCap, budget);
+  iterationsOfLastSolve = kIterationCap - budget;
   return std::expm1(x);
 }
 
-int RateSolver::LastIterations() { return lastIterations; }
+int RateSolver::lastIterations() { return iterationsOfLastSolve; }
 
 }  // namespace quorvane

@@ -13,10 +13,10 @@ namespace quorvane {
 class RateSolver {
  public:
   // Requires n > 0 and q / m > 0. Exact 0 when n * m == q.
-  static Extended MonthlyRate(std::int32_t n, Extended q, Extended m);
+  static Extended solve(std::int32_t n, Extended q, Extended m);
 
   // Newton steps the last solve took (for tests of the iteration cap).
-  static int LastIterations();
+  static int lastIterations();
 };
 
 }  // namespace quorvane

@@ -6,7 +6,7 @@ namespace quorvane {
 
 namespace {
 
-int PositivePattern(char precedes, char sepBySpace) {
+int positivePattern(char precedes, char sepBySpace) {
   const bool before = precedes != 0;  // CHAR_MAX (unspecified) counts as before
   const bool space = sepBySpace == 1 || sepBySpace == 2;
   if (before) return space ? 2 : 0;
@@ -16,7 +16,7 @@ int PositivePattern(char precedes, char sepBySpace) {
 // lconv describes where the sign goes (n_sign_posn 0 parentheses, 1 before
 // everything, 2 after everything, 3 right before the symbol, 4 right after
 // it); the pattern numbers spell out the same placements.
-int NegativePattern(char precedes, char sepBySpace, char signPosn) {
+int negativePattern(char precedes, char sepBySpace, char signPosn) {
   const bool before = precedes != 0;
   const bool space = sepBySpace == 1 || sepBySpace == 2;
   const int posn = (signPosn >= 0 && signPosn <= 4) ? signPosn : 1;
@@ -27,18 +27,18 @@ int NegativePattern(char precedes, char sepBySpace, char signPosn) {
 
 }  // namespace
 
-RegionalSettings RegionalSettings::FromLocaleConv(const LocaleConv& lc) {
-  if (lc.currency_symbol.empty()) return UnitedStates();
+RegionalSettings RegionalSettings::fromLocaleConv(const LocaleConv& lc) {
+  if (lc.currency_symbol.empty()) return unitedStates();
   RegionalSettings rs;
   rs.decimalSeparator = lc.decimal_point.empty() ? "." : lc.decimal_point;
   rs.thousandsSeparator = lc.thousands_sep;
   rs.currencySymbol = lc.currency_symbol;
-  rs.positiveCurrencyPattern = PositivePattern(lc.p_cs_precedes, lc.p_sep_by_space);
-  rs.negativeCurrencyPattern = NegativePattern(lc.n_cs_precedes, lc.n_sep_by_space, lc.n_sign_posn);
+  rs.positiveCurrencyPattern = positivePattern(lc.p_cs_precedes, lc.p_sep_by_space);
+  rs.negativeCurrencyPattern = negativePattern(lc.n_cs_precedes, lc.n_sep_by_space, lc.n_sign_posn);
   return rs;
 }
 
-RegionalSettings RegionalSettings::FromCurrentLocale() {
+RegionalSettings RegionalSettings::fromCurrentLocale() {
   const lconv* conv = std::localeconv();
   LocaleConv lc;
   lc.decimal_point = conv->decimal_point ? conv->decimal_point : "";
@@ -49,7 +49,7 @@ RegionalSettings RegionalSettings::FromCurrentLocale() {
   lc.n_cs_precedes = conv->n_cs_precedes;
   lc.n_sep_by_space = conv->n_sep_by_space;
   lc.n_sign_posn = conv->n_sign_posn;
-  return FromLocaleConv(lc);
+  return fromLocaleConv(lc);
 }
 
 }  // namespace quorvane

@@ -13,7 +13,7 @@ struct RegionalSettings {
   int positiveCurrencyPattern = 0;  // 0 "$*", 1 "*$", 2 "$ *", 3 "* $"
   int negativeCurrencyPattern = 0;  // 0 "($*)" ... 15 "(* $)"
 
-  static RegionalSettings UnitedStates() { return {}; }
+  static RegionalSettings unitedStates() { return {}; }
 
   // The fields of the C library's lconv that the mapping needs, as plain
   // values so that the mapping can be tested without installed locales.
@@ -27,9 +27,9 @@ struct RegionalSettings {
     char n_sep_by_space = 0;
     char n_sign_posn = 1;
   };
-  static RegionalSettings FromLocaleConv(const LocaleConv& lc);
+  static RegionalSettings fromLocaleConv(const LocaleConv& lc);
   // Reads localeconv() of the current C locale (call setlocale first).
-  static RegionalSettings FromCurrentLocale();
+  static RegionalSettings fromCurrentLocale();
 
   friend bool operator==(const RegionalSettings&, const RegionalSettings&) = default;
 };

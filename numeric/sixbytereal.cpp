@@ -14,8 +14,8 @@ constexpr int kCutBits = 64 - kKeptBits;
 
 }  // namespace
 
-SixByteReal::Narrowed SixByteReal::Narrow(Extended value) {
-  const ExtendedBits bits = ExtendedBits::Of(value);
+SixByteReal::Narrowed SixByteReal::narrow(Extended value) {
+  const ExtendedBits bits = ExtendedBits::of(value);
   if (bits.special) {
     if (bits.significand << 1) throw EInvalidOp();  // NaN
     throw EOverflow();
@@ -37,7 +37,7 @@ SixByteReal::Narrowed SixByteReal::Narrow(Extended value) {
 }
 
 SixByteReal::SixByteReal(Extended value) {
-  const Narrowed n = Narrow(value);
+  const Narrowed n = narrow(value);
   if (n.kept == 0) return;
   bytes_[0] = static_cast<std::uint8_t>(n.exponent + kBias);
   for (int i = 1; i <= 5; ++i) bytes_[i] = static_cast<std::uint8_t>(n.kept >> (8 * (i - 1)));
@@ -45,25 +45,25 @@ SixByteReal::SixByteReal(Extended value) {
   if (n.negative) bytes_[5] |= 0x80;
 }
 
-Extended SixByteReal::Store(Extended value) {
-  const Narrowed n = Narrow(value);
+Extended SixByteReal::store(Extended value) {
+  const Narrowed n = narrow(value);
   if (n.kept == 0) return 0;
-  return ExtendedBits::Make(n.kept << kCutBits, n.exponent, n.negative);
+  return ExtendedBits::make(n.kept << kCutBits, n.exponent, n.negative);
 }
 
-SixByteReal SixByteReal::FromBytes(const Bytes& bytes) noexcept {
+SixByteReal SixByteReal::fromBytes(const Bytes& bytes) noexcept {
   SixByteReal result;
   result.bytes_ = bytes;
   return result;
 }
 
-Extended SixByteReal::Value() const noexcept {
+Extended SixByteReal::value() const noexcept {
   if (bytes_[0] == 0) return 0;
   std::uint64_t fraction = 0;
   for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
   fraction &= (std::uint64_t{1} << 39) - 1;
   const std::uint64_t significand = (fraction | (std::uint64_t{1} << 39)) << kCutBits;
-  return ExtendedBits::Make(significand, bytes_[0] - kBias, (bytes_[5] & 0x80) != 0);
+  return ExtendedBits::make(significand, bytes_[0] - kBias, (bytes_[5] & 0x80) != 0);
 }
 
 }  // namespace quorvane

@@ -26,17 +26,17 @@ class SixByteReal {
   // raises EInvalidOp).
   explicit SixByteReal(Extended value);
 
-  static SixByteReal FromBytes(const Bytes& bytes) noexcept;
-  const Bytes& ToBytes() const noexcept { return bytes_; }
+  static SixByteReal fromBytes(const Bytes& bytes) noexcept;
+  const Bytes& toBytes() const noexcept { return bytes_; }
 
   // Exact widening.
-  Extended Value() const noexcept;
-  bool IsZero() const noexcept { return bytes_[0] == 0; }
+  Extended value() const noexcept;
+  bool isZero() const noexcept { return bytes_[0] == 0; }
 
   // Narrow and widen in one step: the value a store leaves behind. The same
   // rounding as the constructor, without packing the bytes: every formula
   // stores several times per table cell.
-  static Extended Store(Extended value);
+  static Extended store(Extended value);
 
  private:
   struct Narrowed {
@@ -44,7 +44,7 @@ class SixByteReal {
     int exponent = 0;        // unbiased, as in ExtendedBits
     bool negative = false;
   };
-  static Narrowed Narrow(Extended value);
+  static Narrowed narrow(Extended value);
 
   Bytes bytes_{};
 };

@@ -9,61 +9,61 @@ class BandReport::Run {
  public:
   Run(BandReport& report, const QDateTime& moment) : report_(report) { run_.moment = moment; }
 
-  void Generate() {
-    StartPage();
-    while (NextLine()) PrintDetail();
-    FinishPage();
+  void generate() {
+    startPage();
+    while (nextLine()) printDetail();
+    finishPage();
   }
 
  private:
-  bool NextLine() {
+  bool nextLine() {
     bool moreData = false;
     if (report_.needData_) report_.needData_(moreData);
     return moreData;
   }
 
-  qreal FooterTop() const {
-    const qreal bottom = report_.printer_.PageSize().height() - report_.margins_.bottom();
-    ReportBand* footer = report_.Band(ReportBand::Kind::PageFooter);
-    return footer ? bottom - footer->Height() : bottom;
+  qreal footerTop() const {
+    const qreal bottom = report_.printer_.pageSize().height() - report_.margins_.bottom();
+    ReportBand* footer = report_.band(ReportBand::Kind::PageFooter);
+    return footer ? bottom - footer->height() : bottom;
   }
 
-  void StartPage() {
+  void startPage() {
     picture_.emplace();
     painter_.begin(&*picture_);
     top_ = report_.margins_.top();
-    if (run_.pageNumber == 1) PrintBand(ReportBand::Kind::Title);
-    PrintBand(ReportBand::Kind::PageHeader);
+    if (run_.pageNumber == 1) printBand(ReportBand::Kind::Title);
+    printBand(ReportBand::Kind::PageHeader);
   }
 
-  void FinishPage() {
-    ReportBand* footer = report_.Band(ReportBand::Kind::PageFooter);
-    if (footer && footer->BeforePrint()) footer->Paint(painter_, FooterTop(), run_);
+  void finishPage() {
+    ReportBand* footer = report_.band(ReportBand::Kind::PageFooter);
+    if (footer && footer->beforePrint()) footer->paint(painter_, footerTop(), run_);
     painter_.end();
-    report_.printer_.AddPage(*picture_);
+    report_.printer_.addPage(*picture_);
     picture_.reset();
   }
 
-  void PrintBand(ReportBand::Kind kind) {
-    ReportBand* band = report_.Band(kind);
-    if (!band || !band->BeforePrint()) return;
-    band->Paint(painter_, top_, run_);
-    top_ += band->Height();
+  void printBand(ReportBand::Kind kind) {
+    ReportBand* band = report_.band(kind);
+    if (!band || !band->beforePrint()) return;
+    band->paint(painter_, top_, run_);
+    top_ += band->height();
   }
 
-  void PrintDetail() {
-    ReportBand* detail = report_.Band(ReportBand::Kind::Detail);
-    if (!detail || !detail->BeforePrint()) return;
+  void printDetail() {
+    ReportBand* detail = report_.band(ReportBand::Kind::Detail);
+    if (!detail || !detail->beforePrint()) return;
     // A line that does not fit above the footer starts a new page, unless
     // the page has no detail line yet (it would not fit on any page).
-    if (top_ + detail->Height() > FooterTop() && linesOnPage_ > 0) {
-      FinishPage();
+    if (top_ + detail->height() > footerTop() && linesOnPage_ > 0) {
+      finishPage();
       ++run_.pageNumber;
       linesOnPage_ = 0;
-      StartPage();
+      startPage();
     }
-    detail->Paint(painter_, top_, run_);
-    top_ += detail->Height();
+    detail->paint(painter_, top_, run_);
+    top_ += detail->height();
     ++linesOnPage_;
   }
 
@@ -77,31 +77,31 @@ class BandReport::Run {
 
 BandReport::BandReport() : clock_([] { return QDateTime::currentDateTime(); }) {}
 
-ReportBand& BandReport::CreateBand(ReportBand::Kind kind, qreal height) {
+ReportBand& BandReport::createBand(ReportBand::Kind kind, qreal height) {
   auto& slot = bands_[kind];
   slot = std::make_unique<ReportBand>(kind, height);
   return *slot;
 }
 
-ReportBand* BandReport::Band(ReportBand::Kind kind) const {
+ReportBand* BandReport::band(ReportBand::Kind kind) const {
   const auto found = bands_.find(kind);
   return found == bands_.end() ? nullptr : found->second.get();
 }
 
-bool BandReport::Prepare() {
-  printer_.Clear();
-  printer_.SetPageLayout(paper_, orientation_);
+bool BandReport::prepare() {
+  printer_.clear();
+  printer_.setPageLayout(paper_, orientation_);
   bool printReport = true;
   if (beforePrint_) beforePrint_(printReport);
   if (!printReport) return false;
-  Run(*this, clock_()).Generate();
+  Run(*this, clock_()).generate();
   return true;
 }
 
-void BandReport::Preview() {
+void BandReport::preview() {
   struct Release {
     ReportPrinter& printer;
-    ~Release() { printer.Clear(); }
+    ~Release() { printer.clear(); }
   } release{printer_};
-  if (Prepare()) printer_.Preview();
+  if (prepare()) printer_.preview();
 }

@@ -27,28 +27,28 @@ class BandReport {
   BandReport& operator=(const BandReport&) = delete;
 
   // Creates the band of that kind, replacing an earlier one.
-  ReportBand& CreateBand(ReportBand::Kind kind, qreal height);
-  ReportBand* Band(ReportBand::Kind kind) const;
+  ReportBand& createBand(ReportBand::Kind kind, qreal height);
+  ReportBand* band(ReportBand::Kind kind) const;
 
-  void SetBeforePrint(BeforePrintHandler handler) { beforePrint_ = std::move(handler); }
-  void SetNeedData(NeedDataHandler handler) { needData_ = std::move(handler); }
+  void setBeforePrint(BeforePrintHandler handler) { beforePrint_ = std::move(handler); }
+  void setNeedData(NeedDataHandler handler) { needData_ = std::move(handler); }
 
-  void SetPaper(const QPageSize& paper) { paper_ = paper; }
-  void SetOrientation(QPageLayout::Orientation orientation) { orientation_ = orientation; }
+  void setPaper(const QPageSize& paper) { paper_ = paper; }
+  void setOrientation(QPageLayout::Orientation orientation) { orientation_ = orientation; }
   // Page margins in layout units.
-  void SetMargins(const QMarginsF& margins) { margins_ = margins; }
-  QMarginsF Margins() const { return margins_; }
+  void setMargins(const QMarginsF& margins) { margins_ = margins; }
+  QMarginsF margins() const { return margins_; }
   // The moment a run prints; the current time unless replaced.
-  void SetClock(Clock clock) { clock_ = std::move(clock); }
+  void setClock(Clock clock) { clock_ = std::move(clock); }
 
-  ReportPrinter& Printer() { return printer_; }
+  ReportPrinter& printer() { return printer_; }
 
-  // Generates the pages into Printer(), replacing what it held. False when
+  // Generates the pages into printer(), replacing what it held. False when
   // the BeforePrint handler cancelled the run (no pages then).
-  bool Prepare();
+  bool prepare();
   // A preview run: prepares, hands the pages to the preview hook and
   // releases them when the hook returns, also when it throws.
-  void Preview();
+  void preview();
 
  private:
   class Run;

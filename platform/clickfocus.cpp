@@ -4,16 +4,16 @@
 
 #include "numericedit.h"
 
-bool ClickFocus::Take(QWidget* target) {
+bool ClickFocus::take(QWidget* target) {
   QWidget* current = target->window()->focusWidget();
   if (current == target && target->hasFocus()) return true;
   if (auto* edit = qobject_cast<NumericEdit*>(current); edit && edit != target) {
-    if (!edit->MayLeave()) return false;
+    if (!edit->mayLeave()) return false;
   }
   target->setFocus(Qt::MouseFocusReason);
-  return Holds(target);
+  return holds(target);
 }
 
-bool ClickFocus::Holds(const QWidget* target) {
+bool ClickFocus::holds(const QWidget* target) {
   return target->window()->focusWidget() == target;
 }

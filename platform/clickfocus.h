@@ -10,7 +10,7 @@ class ClickFocus {
  public:
   // Moves the focus to `target` as a click does and tells whether the target
   // holds it afterwards.
-  static bool Take(QWidget* target);
+  static bool take(QWidget* target);
   // Whether `target` is the focus control of its window.
-  static bool Holds(const QWidget* target);
+  static bool holds(const QWidget* target);
 };

@@ -2,17 +2,17 @@
 
 namespace {
 
-EventGuard::Handler& CurrentHandler() {
+EventGuard::Handler& currentHandler() {
   static EventGuard::Handler handler;
   return handler;
 }
 
 }  // namespace
 
-void EventGuard::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void EventGuard::setHandler(Handler handler) { currentHandler() = std::move(handler); }
 
-void EventGuard::Deliver(QObject* sender, std::exception_ptr error) {
+void EventGuard::deliver(QObject* sender, std::exception_ptr error) {
   // A copy, so that a handler which replaces itself is not destroyed mid-call.
-  const Handler handler = CurrentHandler();
+  const Handler handler = currentHandler();
   if (handler) handler(sender, error);
 }

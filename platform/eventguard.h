@@ -16,9 +16,9 @@ class EventGuard {
   using Handler = std::function<void(QObject* sender, std::exception_ptr error)>;
 
   // Replaces the handler; without one a caught exception is dropped.
-  static void SetHandler(Handler handler);
+  static void setHandler(Handler handler);
 
-  static void Deliver(QObject* sender, std::exception_ptr error);
+  static void deliver(QObject* sender, std::exception_ptr error);
 
   template <typename Action>
   static void Run(QObject* sender, Action&& action) {
@@ -31,6 +31,6 @@ class EventGuard {
     }
     // Delivered outside the catch block: the handler shows a modal message
     // box and may run a nested event loop.
-    Deliver(sender, error);
+    deliver(sender, error);
   }
 };

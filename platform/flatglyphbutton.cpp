@@ -7,10 +7,10 @@ FlatGlyphButton::FlatGlyphButton(const QIcon& glyph, const QString& hint, QWidge
   setToolButtonStyle(Qt::ToolButtonIconOnly);
   setIcon(glyph);
   setIconSize(QSize(16, 16));
-  SetHint(hint);
+  setHint(hint);
 }
 
-void FlatGlyphButton::SetHint(const QString& hint) {
+void FlatGlyphButton::setHint(const QString& hint) {
   setToolTip(hint);
   setStatusTip(hint);
 }

@@ -14,6 +14,6 @@ class FlatGlyphButton : public QToolButton {
   explicit FlatGlyphButton(const QIcon& glyph, const QString& hint, QWidget* parent = nullptr);
 
   // The tooltip and the status-line text.
-  QString Hint() const { return toolTip(); }
-  void SetHint(const QString& hint);
+  QString hint() const { return toolTip(); }
+  void setHint(const QString& hint);
 };

@@ -7,7 +7,7 @@ class FormScalable {
  public:
   virtual ~FormScalable() = default;
   // Factors against the design size, never below 1 on the main window.
-  virtual void ApplyScale(double scaleX, double scaleY) = 0;
+  virtual void applyScale(double scaleX, double scaleY) = 0;
   // Whether the scaler should leave the geometry of the children alone.
-  virtual bool PlacesOwnChildren() const { return false; }
+  virtual bool placesOwnChildren() const { return false; }
 };

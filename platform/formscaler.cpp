@@ -14,33 +14,33 @@ FormScaler::FormScaler(QWidget* client, QSize designSize)
   client_->installEventFilter(this);
 }
 
-void FormScaler::CaptureDesign() {
+void FormScaler::captureDesign() {
   controls_.clear();
   clientFont_ = client_->font();
-  Collect(client_, !client_->layout());
+  collect(client_, !client_->layout());
 }
 
 // Children managed by a layout, and those of a control that places its own,
 // keep their geometry; their fonts are still scaled.
-void FormScaler::Collect(QWidget* parent, bool placed) {
+void FormScaler::collect(QWidget* parent, bool placed) {
   const auto* scalable = dynamic_cast<const FormScalable*>(parent);
-  const bool childrenPlaced = placed && !parent->layout() && !(scalable && scalable->PlacesOwnChildren());
+  const bool childrenPlaced = placed && !parent->layout() && !(scalable && scalable->placesOwnChildren());
   for (QObject* object : parent->children()) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || widget->isWindow()) continue;
     Control control{widget, widget->geometry(), childrenPlaced, widget->font(), QSize()};
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) control.iconSize = button->iconSize();
     controls_.push_back(control);
-    Collect(widget, childrenPlaced);
+    collect(widget, childrenPlaced);
   }
 }
 
-void FormScaler::SetEnabled(bool enabled) {
+void FormScaler::setEnabled(bool enabled) {
   enabled_ = enabled;
-  if (enabled_) Rescale();
+  if (enabled_) rescale();
 }
 
-QRect FormScaler::Scaled(const QRect& design, double scaleX, double scaleY) {
+QRect FormScaler::scaled(const QRect& design, double scaleX, double scaleY) {
   const auto x = [scaleX](int v) { return static_cast<int>(std::lround(v * scaleX)); };
   const auto y = [scaleY](int v) { return static_cast<int>(std::lround(v * scaleY)); };
   const int left = x(design.left());
@@ -48,7 +48,7 @@ QRect FormScaler::Scaled(const QRect& design, double scaleX, double scaleY) {
   return QRect(left, top, x(design.left() + design.width()) - left, y(design.top() + design.height()) - top);
 }
 
-QFont FormScaler::ScaledFont(const QFont& design, double factor) {
+QFont FormScaler::scaledFont(const QFont& design, double factor) {
   QFont font = design;
   if (design.pixelSize() > 0) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(design.pixelSize() * factor))));
@@ -58,29 +58,29 @@ QFont FormScaler::ScaledFont(const QFont& design, double factor) {
   return font;
 }
 
-void FormScaler::Rescale() {
+void FormScaler::rescale() {
   if (!enabled_) return;
   const QSize size = client_->size().expandedTo(designSize_);
   scaleX_ = static_cast<double>(size.width()) / designSize_.width();
   scaleY_ = static_cast<double>(size.height()) / designSize_.height();
-  client_->setFont(ScaledFont(clientFont_, FontScale()));
-  for (const Control& control : controls_) ApplyTo(control);
+  client_->setFont(scaledFont(clientFont_, fontScale()));
+  for (const Control& control : controls_) applyTo(control);
 }
 
-void FormScaler::ApplyTo(const Control& control) const {
+void FormScaler::applyTo(const Control& control) const {
   QWidget* widget = control.widget;
   if (!widget) return;
-  if (control.placed) widget->setGeometry(Scaled(control.geometry, scaleX_, scaleY_));
-  widget->setFont(ScaledFont(control.font, FontScale()));
+  if (control.placed) widget->setGeometry(scaled(control.geometry, scaleX_, scaleY_));
+  widget->setFont(scaledFont(control.font, fontScale()));
   if (control.iconSize.isValid()) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      button->setIconSize(control.iconSize * FontScale());
+      button->setIconSize(control.iconSize * fontScale());
     }
   }
-  if (auto* scalable = dynamic_cast<FormScalable*>(widget)) scalable->ApplyScale(scaleX_, scaleY_);
+  if (auto* scalable = dynamic_cast<FormScalable*>(widget)) scalable->applyScale(scaleX_, scaleY_);
 }
 
 bool FormScaler::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::Resize && !controls_.empty()) Rescale();
+  if (watched == client_ && event->type() == QEvent::Resize && !controls_.empty()) rescale();
   return QObject::eventFilter(watched, event);
 }

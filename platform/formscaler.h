@@ -24,25 +24,25 @@ class FormScaler : public QObject {
 
   // Records the design geometry, fonts and glyph sizes of every control
   // below the client; call once the controls are in place.
-  void CaptureDesign();
+  void captureDesign();
 
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
 
-  QSize DesignSize() const { return designSize_; }
-  double ScaleX() const { return scaleX_; }
-  double ScaleY() const { return scaleY_; }
+  QSize designSize() const { return designSize_; }
+  double scaleX() const { return scaleX_; }
+  double scaleY() const { return scaleY_; }
   // Fonts and glyphs grow with the smaller of the two factors, so that text
   // stays inside its control.
-  double FontScale() const { return std::min(scaleX_, scaleY_); }
+  double fontScale() const { return std::min(scaleX_, scaleY_); }
 
   // Scales to the client's current size.
-  void Rescale();
+  void rescale();
 
   // Maps a design rectangle to the current scale, keeping shared edges
   // shared.
-  static QRect Scaled(const QRect& design, double scaleX, double scaleY);
-  static QFont ScaledFont(const QFont& design, double factor);
+  static QRect scaled(const QRect& design, double scaleX, double scaleY);
+  static QFont scaledFont(const QFont& design, double factor);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +56,8 @@ class FormScaler : public QObject {
     QSize iconSize;
   };
 
-  void Collect(QWidget* parent, bool placed);
-  void ApplyTo(const Control& control) const;
+  void collect(QWidget* parent, bool placed);
+  void applyTo(const Control& control) const;
 
   QWidget* client_;
   QSize designSize_;

@@ -3,15 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-QStringList HelpFileLocator::Candidates(const QString& programDir) {
+QStringList HelpFileLocator::candidates(const QString& programDir) {
   const QDir dir(programDir);
   const QString name = QString::fromLatin1(kCollectionName);
   return {QDir::cleanPath(dir.absoluteFilePath(name)),
           QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("../share/quorvane/") + name))};
 }
 
-QString HelpFileLocator::Locate(const QString& programDir) {
-  for (const QString& candidate : Candidates(programDir)) {
+QString HelpFileLocator::locate(const QString& programDir) {
+  for (const QString& candidate : candidates(programDir)) {
     if (QFileInfo(candidate).isFile()) return candidate;
   }
   return QString();

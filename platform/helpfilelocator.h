@@ -12,7 +12,7 @@ class HelpFileLocator {
   static constexpr const char* kCollectionName = "tamsel.qhc";
 
   // The places looked in, in order, as absolute clean paths.
-  static QStringList Candidates(const QString& programDir);
+  static QStringList candidates(const QString& programDir);
   // The first candidate that exists, or an empty string.
-  static QString Locate(const QString& programDir);
+  static QString locate(const QString& programDir);
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool InHelpFile(const QUrl& url) { return url.scheme() == QLatin1String("qthelp"); }
+bool inHelpFile(const QUrl& url) { return url.scheme() == QLatin1String("qthelp"); }
 
 }  // namespace
 
@@ -15,7 +15,7 @@ HelpPageView::HelpPageView(QHelpEngineCore* engine, QWidget* parent) : QTextBrow
 }
 
 QVariant HelpPageView::loadResource(int type, const QUrl& name) {
-  if (!InHelpFile(name)) return QTextBrowser::loadResource(type, name);
+  if (!inHelpFile(name)) return QTextBrowser::loadResource(type, name);
   const QByteArray data = engine_->fileData(name);
   // Pages and style sheets are written in UTF-8; left as bytes, the text
   // document would guess the encoding.
@@ -25,7 +25,7 @@ QVariant HelpPageView::loadResource(int type, const QUrl& name) {
 }
 
 void HelpPageView::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
-  if (!name.isRelative() && !InHelpFile(name)) {
+  if (!name.isRelative() && !inHelpFile(name)) {
     QDesktopServices::openUrl(name);
     return;
   }

@@ -11,23 +11,23 @@
 namespace {
 
 QString programDirOverride;
-QPointer<HelpViewer> viewer;
+QPointer<HelpViewer> openViewer;
 
-QString ProgramDir() {
+QString programDir() {
   return programDirOverride.isEmpty() ? QCoreApplication::applicationDirPath() : programDirOverride;
 }
 
-HelpViewer* CreateViewer(QWidget* ownerWindow) {
-  const QString file = HelpFileLocator::Locate(ProgramDir());
+HelpViewer* createViewer(QWidget* ownerWindow) {
+  const QString file = HelpFileLocator::locate(programDir());
   if (file.isEmpty()) {
-    MessageService::Information(QStringLiteral("The help file could not be found. Quorvane looked for it here:\n") +
-                                    HelpFileLocator::Candidates(ProgramDir()).join(u'\n'),
+    MessageService::information(QStringLiteral("The help file could not be found. Quorvane looked for it here:\n") +
+                                    HelpFileLocator::candidates(programDir()).join(u'\n'),
                                 ownerWindow);
     return nullptr;
   }
   auto* created = new HelpViewer(file, ownerWindow);
-  if (!created->IsOpen()) {
-    MessageService::Information(created->ErrorText(), ownerWindow);
+  if (!created->isOpen()) {
+    MessageService::information(created->errorText(), ownerWindow);
     delete created;
     return nullptr;
   }
@@ -40,7 +40,7 @@ HelpViewer* CreateViewer(QWidget* ownerWindow) {
 // A child window is not blocked by the modality of its parent, so the help
 // window moves to whichever window asked: help asked for from the modal
 // preview is usable while the preview is open.
-void MoveToOwner(HelpViewer& help, QWidget* ownerWindow) {
+void moveToOwner(HelpViewer& help, QWidget* ownerWindow) {
   if (help.parentWidget() == ownerWindow) return;
   const QRect geometry = help.geometry();
   help.setParent(ownerWindow, help.windowFlags());
@@ -49,15 +49,15 @@ void MoveToOwner(HelpViewer& help, QWidget* ownerWindow) {
 
 class ViewerBackend final : public HelpService::Backend {
  public:
-  bool Help(QWidget* owner, unsigned command, quintptr data) override {
+  bool help(QWidget* owner, unsigned command, quintptr data) override {
     QWidget* ownerWindow = owner ? owner->window() : nullptr;
-    if (viewer) {
-      MoveToOwner(*viewer, ownerWindow);
+    if (openViewer) {
+      moveToOwner(*openViewer, ownerWindow);
     } else {
-      viewer = CreateViewer(ownerWindow);
-      if (!viewer) return false;
+      openViewer = createViewer(ownerWindow);
+      if (!openViewer) return false;
     }
-    return viewer->Execute(command, data);
+    return openViewer->execute(command, data);
   }
 };
 
@@ -66,18 +66,18 @@ HelpService::Backend* current = &viewerBackend;
 
 }  // namespace
 
-bool HelpService::Help(QWidget* owner, unsigned command, quintptr data) {
-  return current->Help(owner, command, data);
+bool HelpService::help(QWidget* owner, unsigned command, quintptr data) {
+  return current->help(owner, command, data);
 }
 
-HelpService::Backend* HelpService::SetBackend(Backend* backend) {
+HelpService::Backend* HelpService::setBackend(Backend* backend) {
   Backend* previous = current;
   current = backend ? backend : &viewerBackend;
   return previous == &viewerBackend ? nullptr : previous;
 }
 
-void HelpService::SetProgramDir(const QString& programDir) { programDirOverride = programDir; }
+void HelpService::setProgramDir(const QString& programDir) { programDirOverride = programDir; }
 
-HelpViewer* HelpService::Viewer() { return viewer; }
+HelpViewer* HelpService::viewer() { return openViewer; }
 
-void HelpService::CloseViewer() { delete viewer.data(); }
+void HelpService::closeViewer() { delete openViewer.data(); }

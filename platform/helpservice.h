@@ -22,23 +22,23 @@ class HelpService {
   class Backend {
    public:
     virtual ~Backend() = default;
-    virtual bool Help(QWidget* owner, unsigned command, quintptr data) = 0;
+    virtual bool help(QWidget* owner, unsigned command, quintptr data) = 0;
   };
 
   // The owner is the window asking; the help window stays usable while that
   // window is modal. False when the command could not be carried out; a
   // missing help file has been reported to the user by then.
-  static bool Help(QWidget* owner, unsigned command, quintptr data);
+  static bool help(QWidget* owner, unsigned command, quintptr data);
 
   // Installs a backend (not owned) and returns the previous one; nullptr
   // restores the help window.
-  static Backend* SetBackend(Backend* backend);
+  static Backend* setBackend(Backend* backend);
 
   // The folder the help file is looked for from (tests); empty means the
   // program's own folder.
-  static void SetProgramDir(const QString& programDir);
+  static void setProgramDir(const QString& programDir);
   // The help window, once a command has opened it; nullptr before.
-  static HelpViewer* Viewer();
+  static HelpViewer* viewer();
   // Closes and destroys the help window.
-  static void CloseViewer();
+  static void closeViewer();
 };

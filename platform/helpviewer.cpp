@@ -26,14 +26,14 @@ const QString kWindowTitle = QStringLiteral("Quorvane Help");
 
 }  // namespace
 
-QString HelpViewer::ContextTopic(int contextId) { return QStringLiteral("quorvane.context.%1").arg(contextId); }
+QString HelpViewer::contextTopic(int contextId) { return QStringLiteral("quorvane.context.%1").arg(contextId); }
 
 HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
     : QMainWindow(parent), collectionFile_(collectionFile) {
   setWindowTitle(kWindowTitle);
   setObjectName(QStringLiteral("HelpViewer"));
-  errorText_ = CheckCollection();
-  if (IsOpen()) BuildWindow();
+  errorText_ = checkCollection();
+  if (isOpen()) buildWindow();
   resize(820, 600);
 }
 
@@ -41,7 +41,7 @@ HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
 // the contents and index widgets must be gone before the widgets are.
 HelpViewer::~HelpViewer() { delete engine_; }
 
-QString HelpViewer::CheckCollection() {
+QString HelpViewer::checkCollection() {
   const QString file = QFileInfo(collectionFile_).absoluteFilePath();
   if (!QFileInfo(file).isFile()) return QStringLiteral("The help file %1 was not found.").arg(file);
   engine_ = new QHelpEngine(file, this);
@@ -59,7 +59,7 @@ QString HelpViewer::CheckCollection() {
   return QString();
 }
 
-void HelpViewer::BuildWindow() {
+void HelpViewer::buildWindow() {
   contents_ = engine_->contentWidget();
   contents_->setObjectName(QStringLiteral("HelpContents"));
   index_ = engine_->indexWidget();
@@ -69,7 +69,7 @@ void HelpViewer::BuildWindow() {
 
   navigation_ = new QTabWidget;
   navigation_->addTab(contents_, QStringLiteral("Contents"));
-  navigation_->addTab(BuildIndexPane(), QStringLiteral("Index"));
+  navigation_->addTab(buildIndexPane(), QStringLiteral("Index"));
 
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(navigation_);
@@ -77,30 +77,30 @@ void HelpViewer::BuildWindow() {
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({250, 570});
   setCentralWidget(splitter);
-  BuildToolBar();
+  buildToolBar();
 
-  connect(contents_, &QHelpContentWidget::linkActivated, this, &HelpViewer::ShowPage);
+  connect(contents_, &QHelpContentWidget::linkActivated, this, &HelpViewer::showPage);
   connect(index_, &QHelpIndexWidget::documentActivated, this,
-          [this](const QHelpLink& link, const QString&) { ShowPage(link.url); });
+          [this](const QHelpLink& link, const QString&) { showPage(link.url); });
   connect(index_, &QHelpIndexWidget::documentsActivated, this,
-          [this](const QList<QHelpLink>& links, const QString&) { ShowLinks(links); });
+          [this](const QList<QHelpLink>& links, const QString&) { showLinks(links); });
   // The first level of topics is open from the start, so the tree shows
   // more than the one title page above them.
   connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
     contents_->expandToDepth(0);
-    SelectInContents();
+    selectInContents();
   });
   // The index is read in the background; a filter typed before it is ready
   // is applied once it is.
   connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this,
           [this] { index_->filterIndices(filter_->text()); });
   connect(page_, &QTextBrowser::sourceChanged, this, [this] {
-    UpdateTitle();
-    SelectInContents();
+    updateTitle();
+    selectInContents();
   });
 }
 
-QWidget* HelpViewer::BuildIndexPane() {
+QWidget* HelpViewer::buildIndexPane() {
   auto* pane = new QWidget;
   auto* layout = new QVBoxLayout(pane);
   layout->setContentsMargins(4, 6, 4, 4);
@@ -119,15 +119,15 @@ QWidget* HelpViewer::BuildIndexPane() {
   return pane;
 }
 
-void HelpViewer::BuildToolBar() {
+void HelpViewer::buildToolBar() {
   QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
   bar->setObjectName(QStringLiteral("HelpToolBar"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"), this,
-                 &HelpViewer::ShowContents);
+                 &HelpViewer::showContents);
   bar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("&Index"), this,
-                 [this] { ShowSearch(); });
+                 [this] { showSearch(); });
   bar->addSeparator();
   QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"), page_,
                                  &QTextBrowser::backward);
@@ -139,21 +139,21 @@ void HelpViewer::BuildToolBar() {
   connect(page_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 }
 
-bool HelpViewer::Execute(unsigned command, quintptr data) {
-  if (!IsOpen()) return false;
+bool HelpViewer::execute(unsigned command, quintptr data) {
+  if (!isOpen()) return false;
   bool done = true;
   switch (command) {
     case HelpService::kContext:
-      done = ShowContext(static_cast<int>(data));
+      done = showContext(static_cast<int>(data));
       break;
     case HelpService::kContents:
-      ShowContents();
+      showContents();
       break;
     case HelpService::kHelpOnHelp:
-      ShowHelpOnHelp();
+      showHelpOnHelp();
       break;
     case HelpService::kPartialKey:
-      ShowSearch();
+      showSearch();
       break;
     default:
       return false;
@@ -164,51 +164,51 @@ bool HelpViewer::Execute(unsigned command, quintptr data) {
   return done;
 }
 
-void HelpViewer::ShowContents() {
-  if (!IsOpen()) return;
+void HelpViewer::showContents() {
+  if (!isOpen()) return;
   navigation_->setCurrentWidget(contents_);
-  ShowTopic(QString::fromLatin1(kContentsTopic));
+  showTopic(QString::fromLatin1(kContentsTopic));
 }
 
-void HelpViewer::ShowSearch(const QString& keyword) {
-  if (!IsOpen()) return;
+void HelpViewer::showSearch(const QString& keyword) {
+  if (!isOpen()) return;
   navigation_->setCurrentIndex(1);
   filter_->setText(keyword);
   filter_->selectAll();
   filter_->setFocus();
   // An index beside an empty page looks broken; open on the first page.
-  if (page_->source().isEmpty()) ShowTopic(QString::fromLatin1(kContentsTopic));
+  if (page_->source().isEmpty()) showTopic(QString::fromLatin1(kContentsTopic));
 }
 
-void HelpViewer::ShowHelpOnHelp() { ShowTopic(QString::fromLatin1(kHelpOnHelpTopic)); }
+void HelpViewer::showHelpOnHelp() { showTopic(QString::fromLatin1(kHelpOnHelpTopic)); }
 
-bool HelpViewer::ShowContext(int contextId) {
-  if (ShowTopic(ContextTopic(contextId))) return true;
-  ShowContents();
+bool HelpViewer::showContext(int contextId) {
+  if (showTopic(contextTopic(contextId))) return true;
+  showContents();
   return false;
 }
 
-bool HelpViewer::ShowTopic(const QString& identifier) {
-  if (!IsOpen()) return false;
+bool HelpViewer::showTopic(const QString& identifier) {
+  if (!isOpen()) return false;
   const QList<QHelpLink> links = engine_->documentsForIdentifier(identifier);
   if (links.isEmpty()) return false;
-  ShowLinks(links);
+  showLinks(links);
   return true;
 }
 
 // A keyword may lead to several pages; its first page is the one its
 // heading belongs to, and the others are reached through that page's links.
-void HelpViewer::ShowLinks(const QList<QHelpLink>& links) {
-  if (!links.isEmpty()) ShowPage(links.first().url);
+void HelpViewer::showLinks(const QList<QHelpLink>& links) {
+  if (!links.isEmpty()) showPage(links.first().url);
 }
 
-void HelpViewer::ShowPage(const QUrl& url) {
+void HelpViewer::showPage(const QUrl& url) {
   if (page_->source() == url) return;
   page_->setSource(url);
 }
 
-void HelpViewer::SelectInContents() {
-  if (!IsOpen() || page_->source().isEmpty()) return;
+void HelpViewer::selectInContents() {
+  if (!isOpen() || page_->source().isEmpty()) return;
   const QModelIndex item = contents_->indexOf(page_->source());
   if (!item.isValid()) return;
   contents_->setCurrentIndex(item);
@@ -216,7 +216,7 @@ void HelpViewer::SelectInContents() {
   contents_->scrollTo(item);
 }
 
-void HelpViewer::UpdateTitle() {
+void HelpViewer::updateTitle() {
   const QString title = page_->documentTitle();
   setWindowTitle(title.isEmpty() ? kWindowTitle : kWindowTitle + QStringLiteral(" - ") + title);
 }

@@ -24,49 +24,49 @@ class HelpViewer : public QMainWindow {
   // context topic n is "quorvane.context.n".
   static constexpr const char* kContentsTopic = "quorvane.contents";
   static constexpr const char* kHelpOnHelpTopic = "quorvane.helponhelp";
-  static QString ContextTopic(int contextId);
+  static QString contextTopic(int contextId);
 
   explicit HelpViewer(const QString& collectionFile, QWidget* parent = nullptr);
   ~HelpViewer() override;
 
   // False when the collection or the help file it names cannot be read;
-  // ErrorText() then says which file and why.
-  bool IsOpen() const { return errorText_.isEmpty(); }
-  QString ErrorText() const { return errorText_; }
-  QString CollectionFile() const { return collectionFile_; }
+  // errorText() then says which file and why.
+  bool isOpen() const { return errorText_.isEmpty(); }
+  QString errorText() const { return errorText_; }
+  QString collectionFile() const { return collectionFile_; }
 
   // One command of HelpService (its Command values) with its data; false
   // for an unknown command or a topic the help file lacks.
-  bool Execute(unsigned command, quintptr data);
+  bool execute(unsigned command, quintptr data);
 
   // The first page, with the contents tree in front.
-  void ShowContents();
+  void showContents();
   // The keyword index in front with an empty filter that has the focus.
-  void ShowSearch(const QString& keyword = QString());
-  void ShowHelpOnHelp();
+  void showSearch(const QString& keyword = QString());
+  void showHelpOnHelp();
   // Unknown topics show the first page instead and answer false.
-  bool ShowContext(int contextId);
-  bool ShowTopic(const QString& identifier);
+  bool showContext(int contextId);
+  bool showTopic(const QString& identifier);
 
-  QHelpEngine* Engine() const { return engine_; }
-  QHelpContentWidget* ContentsTree() const { return contents_; }
-  QHelpIndexWidget* IndexList() const { return index_; }
-  QLineEdit* IndexFilter() const { return filter_; }
-  HelpPageView* PageView() const { return page_; }
-  QTabWidget* Navigation() const { return navigation_; }
+  QHelpEngine* engine() const { return engine_; }
+  QHelpContentWidget* contentsTree() const { return contents_; }
+  QHelpIndexWidget* indexList() const { return index_; }
+  QLineEdit* indexFilter() const { return filter_; }
+  HelpPageView* pageView() const { return page_; }
+  QTabWidget* navigation() const { return navigation_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QString CheckCollection();
-  void BuildWindow();
-  QWidget* BuildIndexPane();
-  void BuildToolBar();
-  void ShowLinks(const QList<QHelpLink>& links);
-  void ShowPage(const QUrl& url);
-  void SelectInContents();
-  void UpdateTitle();
+  QString checkCollection();
+  void buildWindow();
+  QWidget* buildIndexPane();
+  void buildToolBar();
+  void showLinks(const QList<QHelpLink>& links);
+  void showPage(const QUrl& url);
+  void selectInContents();
+  void updateTitle();
 
   QString collectionFile_;
   QString errorText_;

@@ -19,30 +19,30 @@ HyperlinkLabel::HyperlinkLabel(const QString& caption, QWidget* parent) : QLabel
   setTextFormat(Qt::PlainText);
   setText(caption);
   setCursor(Qt::PointingHandCursor);
-  SetTextColour(kLinkColour);
+  setTextColour(kLinkColour);
   QFont underlined = font();
   underlined.setUnderline(true);
   setFont(underlined);
 }
 
-QString HyperlinkLabel::Target() const {
+QString HyperlinkLabel::target() const {
   const QString url = url_.trimmed();
   return url.isEmpty() ? text().trimmed() : url;
 }
 
-void HyperlinkLabel::Click() {
+void HyperlinkLabel::click() {
   emit clicked();
-  const QString target = Target();
-  if (target.isEmpty()) return;
+  const QString address = target();
+  if (address.isEmpty()) return;
   // fromUserInput keeps "mailto:" and "https:" targets and reads a bare
   // "www." caption as a web address, the way a shell open would.
-  QDesktopServices::openUrl(QUrl::fromUserInput(target));
+  QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
 
 void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    colourBeforePress_ = TextColour();
-    SetTextColour(kPressedColour);
+    colourBeforePress_ = textColour();
+    setTextColour(kPressedColour);
   }
   QLabel::mousePressEvent(event);
 }
@@ -52,10 +52,10 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     return;
   }
-  SetTextColour(colourBeforePress_);
+  setTextColour(colourBeforePress_);
   colourBeforePress_ = QColor();
   // Like a button, releasing outside the label cancels the click.
-  if (rect().contains(event->position().toPoint())) Click();
+  if (rect().contains(event->position().toPoint())) click();
 }
 
 void HyperlinkLabel::contextMenuEvent(QContextMenuEvent* event) {
@@ -76,10 +76,10 @@ void HyperlinkLabel::changeEvent(QEvent* event) {
   }
 }
 
-void HyperlinkLabel::SetTextColour(const QColor& colour) {
+void HyperlinkLabel::setTextColour(const QColor& colour) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, colour);
   setPalette(palette);
 }
 
-QColor HyperlinkLabel::TextColour() const { return palette().color(QPalette::WindowText); }
+QColor HyperlinkLabel::textColour() const { return palette().color(QPalette::WindowText); }

@@ -18,10 +18,10 @@ class HyperlinkLabel : public QLabel {
   void setUrl(const QString& url) { url_ = url; }
 
   // The target a click opens: the URL if it is not blank, else the caption.
-  QString Target() const;
-  // The click action: emits clicked(), then opens Target() unless it is
+  QString target() const;
+  // The click action: emits clicked(), then opens target() unless it is
   // blank. What the desktop makes of the request is not examined.
-  void Click();
+  void click();
 
  signals:
   void clicked();
@@ -33,8 +33,8 @@ class HyperlinkLabel : public QLabel {
   void changeEvent(QEvent* event) override;
 
  private:
-  void SetTextColour(const QColor& colour);
-  QColor TextColour() const;
+  void setTextColour(const QColor& colour);
+  QColor textColour() const;
 
   QString url_;
   QColor colourBeforePress_;

@@ -4,9 +4,9 @@
 
 namespace {
 
-int Show(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+int show(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
          QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-  QMessageBox box(icon, title, MessageBoxBackend::DisplayText(text), buttons, parent);
+  QMessageBox box(icon, title, MessageBoxBackend::displayText(text), buttons, parent);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
   return box.exec();
@@ -14,7 +14,7 @@ int Show(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QS
 
 }  // namespace
 
-QString MessageBoxBackend::DisplayText(const QString& text) {
+QString MessageBoxBackend::displayText(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -22,11 +22,11 @@ QString MessageBoxBackend::DisplayText(const QString& text) {
   return shown;
 }
 
-void MessageBoxBackend::Information(QWidget* parent, const QString& title, const QString& text) {
-  Show(QMessageBox::Information, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
+void MessageBoxBackend::information(QWidget* parent, const QString& title, const QString& text) {
+  show(QMessageBox::Information, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool MessageBoxBackend::Question(QWidget* parent, const QString& title, const QString& text) {
-  return Show(QMessageBox::Question, parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+bool MessageBoxBackend::question(QWidget* parent, const QString& title, const QString& text) {
+  return show(QMessageBox::Question, parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
          QMessageBox::Yes;
 }

@@ -12,9 +12,9 @@
 
 class MessageBoxBackend final : public MessageService::Backend {
  public:
-  void Information(QWidget* parent, const QString& title, const QString& text) override;
-  bool Question(QWidget* parent, const QString& title, const QString& text) override;
+  void information(QWidget* parent, const QString& title, const QString& text) override;
+  bool question(QWidget* parent, const QString& title, const QString& text) override;
 
   // "\n\r", "\r\n" and a lone "\r" each become one "\n".
-  static QString DisplayText(const QString& text);
+  static QString displayText(const QString& text);
 };

@@ -9,19 +9,19 @@ MessageService::Backend* current = &boxBackend;
 
 }  // namespace
 
-void MessageService::Information(const QString& text, QWidget* parent) {
-  current->Information(parent, QStringLiteral("Information"), text);
+void MessageService::information(const QString& text, QWidget* parent) {
+  current->information(parent, QStringLiteral("Information"), text);
 }
 
-void MessageService::Message(const QString& title, const QString& text, QWidget* parent) {
-  current->Information(parent, title, text);
+void MessageService::message(const QString& title, const QString& text, QWidget* parent) {
+  current->information(parent, title, text);
 }
 
-bool MessageService::Question(const QString& title, const QString& text, QWidget* parent) {
-  return current->Question(parent, title, text);
+bool MessageService::question(const QString& title, const QString& text, QWidget* parent) {
+  return current->question(parent, title, text);
 }
 
-MessageService::Backend* MessageService::SetBackend(Backend* backend) {
+MessageService::Backend* MessageService::setBackend(Backend* backend) {
   Backend* previous = current;
   current = backend ? backend : &boxBackend;
   return previous == &boxBackend ? nullptr : previous;

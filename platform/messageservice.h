@@ -12,19 +12,19 @@ class MessageService {
    public:
     virtual ~Backend() = default;
     // An information box: information icon, one OK button.
-    virtual void Information(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     // A Yes/No question; true for Yes.
-    virtual bool Question(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
   };
 
   // Title "Information": the calculator's own messages.
-  static void Information(const QString& text, QWidget* parent = nullptr);
+  static void information(const QString& text, QWidget* parent = nullptr);
   // An information box under another title (the application title, for
   // messages of the update component).
-  static void Message(const QString& title, const QString& text, QWidget* parent = nullptr);
-  static bool Question(const QString& title, const QString& text, QWidget* parent = nullptr);
+  static void message(const QString& title, const QString& text, QWidget* parent = nullptr);
+  static bool question(const QString& title, const QString& text, QWidget* parent = nullptr);
 
   // Installs a backend (not owned) and returns the previous one; nullptr
   // restores the real message boxes.
-  static Backend* SetBackend(Backend* backend);
+  static Backend* setBackend(Backend* backend);
 };

@@ -20,46 +20,46 @@ NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) {
   setFocusPolicy(Qt::TabFocus);
 }
 
-std::optional<double> NumericEdit::Value() const { return ParseNumber(text(), separator_); }
+std::optional<double> NumericEdit::value() const { return parseNumber(text(), separator_); }
 
-void NumericEdit::SetValue(double value) {
-  const QString formatted = FormatValue(value, decimals_, separator_);
+void NumericEdit::setValue(double value) {
+  const QString formatted = formatValue(value, decimals_, separator_);
   if (formatted != text()) setText(formatted);
 }
 
-void NumericEdit::SetDecimals(int decimals) { decimals_ = std::clamp(decimals, 0, 9); }
+void NumericEdit::setDecimals(int decimals) { decimals_ = std::clamp(decimals, 0, 9); }
 
-void NumericEdit::SetDecimalSeparator(const QString& separator) {
+void NumericEdit::setDecimalSeparator(const QString& separator) {
   separator_ = separator.isEmpty() ? QStringLiteral(".") : separator;
 }
 
-void NumericEdit::SetBounds(double minValue, double maxValue) {
+void NumericEdit::setBounds(double minValue, double maxValue) {
   minValue_ = minValue;
   maxValue_ = maxValue;
 }
 
-bool NumericEdit::IsOutOfRange() const {
+bool NumericEdit::isOutOfRange() const {
   if (minValue_ == maxValue_) return false;
-  const std::optional<double> value = Value();
-  return value && (*value < minValue_ || *value > maxValue_);
+  const std::optional<double> current = value();
+  return current && (*current < minValue_ || *current > maxValue_);
 }
 
-void NumericEdit::FocusAndSelect() {
+void NumericEdit::focusAndSelect() {
   setFocus(Qt::OtherFocusReason);
   // Also when the window is not active yet: the selection waits for the
   // focus to arrive.
   selectAll();
 }
 
-bool NumericEdit::MayLeave() {
-  if (!IsOutOfRange()) return true;
+bool NumericEdit::mayLeave() {
+  if (!isOutOfRange()) return true;
   emit invalidEntry();
   return false;
 }
 
 // Optional sign, digits with at most one separator (at least one digit),
 // optional exponent; blanks around are ignored. No thousands separators.
-std::optional<double> NumericEdit::ParseNumber(const QString& text, const QString& separator) {
+std::optional<double> NumericEdit::parseNumber(const QString& text, const QString& separator) {
   const QString trimmed = text.trimmed();
   std::string ascii;
   int i = 0;
@@ -103,7 +103,7 @@ std::optional<double> NumericEdit::ParseNumber(const QString& text, const QStrin
   return value;
 }
 
-QString NumericEdit::FormatValue(double value, int decimals, const QString& separator) {
+QString NumericEdit::formatValue(double value, int decimals, const QString& separator) {
   QString text = QString::number(value, 'f', std::clamp(decimals, 0, 9));
   // A negative value that rounds to zero shows as zero.
   if (text.startsWith(u'-') &&
@@ -119,7 +119,7 @@ bool NumericEdit::event(QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool plainTab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (plainTab && !MayLeave()) {
+    if (plainTab && !mayLeave()) {
       key->accept();
       return true;
     }
@@ -128,7 +128,7 @@ bool NumericEdit::event(QEvent* event) {
 }
 
 // Keys that edit or move without typing a character pass unchanged.
-bool NumericEdit::IsEditingKey(const QKeyEvent* event) const {
+bool NumericEdit::isEditingKey(const QKeyEvent* event) const {
   if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
       event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll)) {
     return true;
@@ -152,7 +152,7 @@ bool NumericEdit::IsEditingKey(const QKeyEvent* event) const {
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent* event) {
-  if (IsEditingKey(event)) {
+  if (isEditingKey(event)) {
     QLineEdit::keyPressEvent(event);
     return;
   }
@@ -161,8 +161,8 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
   if (!command && typed.size() == 1 && typed[0].isPrint()) {
     const QChar c = typed[0];
     if (c == u'-' && minValue_ < 0) {
-      ToggleSign();
-    } else if (AcceptsCharacter(c)) {
+      toggleSign();
+    } else if (acceptsCharacter(c)) {
       QLineEdit::keyPressEvent(event);
       return;
     }
@@ -171,21 +171,21 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-bool NumericEdit::AcceptsCharacter(QChar c) const {
-  if (c >= u'0' && c <= u'9') return !(c == u'0' && InsertionPoint() == 0);
-  if (separator_.size() == 1 && c == separator_[0]) return decimals_ > 0 && !SeparatorOutsideSelection();
+bool NumericEdit::acceptsCharacter(QChar c) const {
+  if (c >= u'0' && c <= u'9') return !(c == u'0' && insertionPoint() == 0);
+  if (separator_.size() == 1 && c == separator_[0]) return decimals_ > 0 && !separatorOutsideSelection();
   return false;
 }
 
-int NumericEdit::InsertionPoint() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+int NumericEdit::insertionPoint() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
-bool NumericEdit::SeparatorOutsideSelection() const {
+bool NumericEdit::separatorOutsideSelection() const {
   QString rest = text();
   if (hasSelectedText()) rest.remove(selectionStart(), selectedText().size());
   return rest.contains(separator_);
 }
 
-void NumericEdit::ToggleSign() {
+void NumericEdit::toggleSign() {
   const int cursor = cursorPosition();
   if (text().startsWith(u'-')) {
     setText(text().mid(1));
@@ -207,7 +207,7 @@ void NumericEdit::focusOutEvent(QFocusEvent* event) {
     default:
       break;
   }
-  if (IsOutOfRange()) {
+  if (isOutOfRange()) {
     emit invalidEntry();
     return;
   }
@@ -215,7 +215,7 @@ void NumericEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void NumericEdit::mousePressEvent(QMouseEvent* event) {
-  pressRefused_ = !ClickFocus::Take(this);
+  pressRefused_ = !ClickFocus::take(this);
   if (pressRefused_) {
     event->accept();
     return;
@@ -237,6 +237,6 @@ void NumericEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void NumericEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!ClickFocus::Take(this)) return;
+  if (!ClickFocus::take(this)) return;
   QLineEdit::mouseDoubleClickEvent(event);
 }

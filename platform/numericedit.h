@@ -15,35 +15,35 @@ class NumericEdit : public QLineEdit {
 
   // The text read as a number on every call, in this control's notation;
   // empty when the text is not a number (pasting can put anything here).
-  std::optional<double> Value() const;
-  // Shows the value with Decimals() digits after the separator; the text is
+  std::optional<double> value() const;
+  // Shows the value with decimals() digits after the separator; the text is
   // replaced only when it differs.
-  void SetValue(double value);
+  void setValue(double value);
 
-  int Decimals() const { return decimals_; }
-  void SetDecimals(int decimals);  // clamped to 0..9
+  int decimals() const { return decimals_; }
+  void setDecimals(int decimals);  // clamped to 0..9
 
-  QString DecimalSeparator() const { return separator_; }
-  void SetDecimalSeparator(const QString& separator);
+  QString decimalSeparator() const { return separator_; }
+  void setDecimalSeparator(const QString& separator);
 
   // Equal bounds (the default, both 0) mean no range.
-  double MinValue() const { return minValue_; }
-  double MaxValue() const { return maxValue_; }
-  void SetBounds(double minValue, double maxValue);
+  double minValue() const { return minValue_; }
+  double maxValue() const { return maxValue_; }
+  void setBounds(double minValue, double maxValue);
   // A number outside differing bounds; a text that is not a number is not
   // out of range, it fails later where the value is used.
-  bool IsOutOfRange() const;
+  bool isOutOfRange() const;
 
   // Moves the focus here as the program does (not a click) and selects the
   // whole text, so that what the user types next replaces the value.
-  void FocusAndSelect();
+  void focusAndSelect();
 
   // Asked before the focus is taken away by Tab or a click: an out-of-range
   // value raises invalidEntry() and keeps the focus here.
-  bool MayLeave();
+  bool mayLeave();
 
-  static std::optional<double> ParseNumber(const QString& text, const QString& separator);
-  static QString FormatValue(double value, int decimals, const QString& separator);
+  static std::optional<double> parseNumber(const QString& text, const QString& separator);
+  static QString formatValue(double value, int decimals, const QString& separator);
 
  signals:
   // The focus moved to another control of the window. Popups, menus and
@@ -62,11 +62,11 @@ class NumericEdit : public QLineEdit {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  bool IsEditingKey(const QKeyEvent* event) const;
-  bool AcceptsCharacter(QChar c) const;
-  int InsertionPoint() const;
-  bool SeparatorOutsideSelection() const;
-  void ToggleSign();
+  bool isEditingKey(const QKeyEvent* event) const;
+  bool acceptsCharacter(QChar c) const;
+  int insertionPoint() const;
+  bool separatorOutsideSelection() const;
+  void toggleSign();
 
   int decimals_ = 0;
   QString separator_ = QStringLiteral(".");

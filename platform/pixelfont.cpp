@@ -1,10 +1,10 @@
 #include "pixelfont.h"
 
-QFont PixelFont::Of(const QString& family, int pixels, bool bold) {
+QFont PixelFont::of(const QString& family, int pixels, bool bold) {
   QFont font(family);
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
 }
 
-QFont PixelFont::Arial(int pixels, bool bold) { return Of(QStringLiteral("Arial"), pixels, bold); }
+QFont PixelFont::arial(int pixels, bool bold) { return of(QStringLiteral("Arial"), pixels, bold); }

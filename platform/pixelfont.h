@@ -7,6 +7,6 @@
 
 class PixelFont {
  public:
-  static QFont Of(const QString& family, int pixels, bool bold = false);
-  static QFont Arial(int pixels, bool bold = false);
+  static QFont of(const QString& family, int pixels, bool bold = false);
+  static QFont arial(int pixels, bool bold = false);
 };

@@ -5,10 +5,10 @@
 
 // The artwork lives in a static library's resources, which the linker would
 // drop unless something names them.
-static void InitLogoResource() { Q_INIT_RESOURCE(productlogo); }
+static void initLogoResource() { Q_INIT_RESOURCE(productlogo); }
 
-QPixmap ProductLogo::Pixmap() {
-  InitLogoResource();
+QPixmap ProductLogo::pixmap() {
+  initLogoResource();
   QSvgRenderer renderer(QStringLiteral(":/quorvane/productlogo.svg"));
   QPixmap pixmap(kWidth, kHeight);
   pixmap.fill(Qt::transparent);

@@ -8,5 +8,5 @@ class ProductLogo {
  public:
   static constexpr int kWidth = 144;
   static constexpr int kHeight = 155;
-  static QPixmap Pixmap();
+  static QPixmap pixmap();
 };

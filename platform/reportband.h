@@ -20,26 +20,26 @@ class ReportBand {
   ReportBand& operator=(const ReportBand&) = delete;
 
   Kind BandKind() const { return kind_; }
-  qreal Height() const { return height_; }
-  void SetHeight(qreal height) { height_ = height; }
+  qreal height() const { return height_; }
+  void setHeight(qreal height) { height_ = height; }
 
   // The band owns its items; the returned pointer stays valid as long as
   // the band lives.
   template <class Item, class... Args>
-  Item* Add(Args&&... args) {
+  Item* add(Args&&... args) {
     auto item = std::make_unique<Item>(std::forward<Args>(args)...);
     Item* raw = item.get();
     items_.push_back(std::move(item));
     return raw;
   }
-  const std::vector<std::unique_ptr<ReportItem>>& Items() const { return items_; }
+  const std::vector<std::unique_ptr<ReportItem>>& items() const { return items_; }
 
-  void SetBeforePrint(BeforePrintHandler handler) { beforePrint_ = std::move(handler); }
+  void setBeforePrint(BeforePrintHandler handler) { beforePrint_ = std::move(handler); }
   // Runs the BeforePrint handler and answers whether the band prints.
-  bool BeforePrint();
+  bool beforePrint();
 
   // Draws the items with the band's top left at (0, top) of the page.
-  void Paint(QPainter& painter, qreal top, const ReportRun& run) const;
+  void paint(QPainter& painter, qreal top, const ReportRun& run) const;
 
  private:
   Kind kind_;

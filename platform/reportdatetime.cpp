@@ -2,10 +2,10 @@
 
 ReportDateTime::ReportDateTime(const QRectF& bounds, const QString& prefix)
     : ReportLabel(bounds, prefix) {
-  SetAutoSize(true);
+  setAutoSize(true);
 }
 
-QString ReportDateTime::LongTimeFormat(const QLocale& locale) {
+QString ReportDateTime::longTimeFormat(const QLocale& locale) {
   const QString format = locale.timeFormat(QLocale::LongFormat);
   QString result;
   bool quoted = false;
@@ -17,12 +17,12 @@ QString ReportDateTime::LongTimeFormat(const QLocale& locale) {
   return result.simplified();
 }
 
-QString ReportDateTime::FormatMoment(const QDateTime& moment, const QLocale& locale) {
+QString ReportDateTime::formatMoment(const QDateTime& moment, const QLocale& locale) {
   QString text = locale.toString(moment.date(), QLocale::ShortFormat);
-  if (moment.time() != QTime(0, 0)) text += u' ' + locale.toString(moment.time(), LongTimeFormat(locale));
+  if (moment.time() != QTime(0, 0)) text += u' ' + locale.toString(moment.time(), longTimeFormat(locale));
   return text;
 }
 
-QString ReportDateTime::PrintedText(const ReportRun& run) const {
-  return Text() + FormatMoment(run.moment, QLocale());
+QString ReportDateTime::printedText(const ReportRun& run) const {
+  return text() + formatMoment(run.moment, QLocale());
 }

@@ -12,11 +12,11 @@ class ReportDateTime : public ReportLabel {
   ReportDateTime(const QRectF& bounds, const QString& prefix);
 
   // The text after the prefix, in the given locale's formats.
-  static QString FormatMoment(const QDateTime& moment, const QLocale& locale);
+  static QString formatMoment(const QDateTime& moment, const QLocale& locale);
   // The locale's long time format less its time-zone part, which a printed
   // time of day does not carry.
-  static QString LongTimeFormat(const QLocale& locale);
+  static QString longTimeFormat(const QLocale& locale);
 
  protected:
-  QString PrintedText(const ReportRun& run) const override;
+  QString printedText(const ReportRun& run) const override;
 };

@@ -20,11 +20,11 @@ class ReportItem {
   ReportItem(const ReportItem&) = delete;
   ReportItem& operator=(const ReportItem&) = delete;
 
-  QRectF Bounds() const { return bounds_; }
-  void SetBounds(const QRectF& bounds) { bounds_ = bounds; }
+  QRectF bounds() const { return bounds_; }
+  void setBounds(const QRectF& bounds) { bounds_ = bounds; }
 
   // The painter's origin is the band's top left, in layout units.
-  virtual void Paint(QPainter& painter, const ReportRun& run) const = 0;
+  virtual void paint(QPainter& painter, const ReportRun& run) const = 0;
 
  private:
   QRectF bounds_;

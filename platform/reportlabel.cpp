@@ -5,10 +5,10 @@
 
 ReportLabel::ReportLabel(const QRectF& bounds, const QString& text)
     : ReportItem(bounds), text_(text) {
-  SetFont(QStringLiteral("Arial"), 11);
+  setFont(QStringLiteral("Arial"), 11);
 }
 
-void ReportLabel::SetFont(const QString& family, int pixelSize, bool bold) {
+void ReportLabel::setFont(const QString& family, int pixelSize, bool bold) {
   font_ = QFont(family);
   font_.setPixelSize(pixelSize);
   font_.setBold(bold);
@@ -16,11 +16,11 @@ void ReportLabel::SetFont(const QString& family, int pixelSize, bool bold) {
   font_.setHintingPreference(QFont::PreferNoHinting);
 }
 
-QRectF ReportLabel::TextBounds(const ReportRun& run) const {
-  const QRectF design = Bounds();
+QRectF ReportLabel::textBounds(const ReportRun& run) const {
+  const QRectF design = bounds();
   if (!autoSize_) return design;
   const QFontMetricsF metrics(font_);
-  const qreal width = metrics.horizontalAdvance(PrintedText(run));
+  const qreal width = metrics.horizontalAdvance(printedText(run));
   const qreal height = metrics.height();
   qreal left = design.left();
   if (alignment_ & Qt::AlignRight) {
@@ -31,13 +31,13 @@ QRectF ReportLabel::TextBounds(const ReportRun& run) const {
   return QRectF(left, design.top(), width, height);
 }
 
-void ReportLabel::Paint(QPainter& painter, const ReportRun& run) const {
+void ReportLabel::paint(QPainter& painter, const ReportRun& run) const {
   painter.setFont(font_);
   painter.setPen(colour_);
   // Text is never clipped to the box: a few pixels too many on paper are
   // better than a cut-off amount.
-  painter.drawText(TextBounds(run), int(alignment_ | Qt::AlignTop) | Qt::TextDontClip | Qt::TextSingleLine,
-                   PrintedText(run));
+  painter.drawText(textBounds(run), int(alignment_ | Qt::AlignTop) | Qt::TextDontClip | Qt::TextSingleLine,
+                   printedText(run));
 }
 
-QString ReportLabel::PrintedText(const ReportRun&) const { return text_; }
+QString ReportLabel::printedText(const ReportRun&) const { return text_; }

@@ -16,31 +16,31 @@ ReportPreview::ReportPreview(QWidget* parent) : QAbstractScrollArea(parent) {
   verticalScrollBar()->setSingleStep(20);
 }
 
-void ReportPreview::SetPrinter(ReportPrinter* printer) {
+void ReportPreview::setPrinter(ReportPrinter* printer) {
   printer_ = printer;
-  UpdateScrollRanges();
+  updateScrollRanges();
   viewport()->update();
 }
 
-int ReportPreview::PageCount() const { return printer_ ? printer_->PageCount() : 0; }
+int ReportPreview::pageCount() const { return printer_ ? printer_->pageCount() : 0; }
 
-void ReportPreview::SetPageNumber(int pageNumber) {
-  if (pageNumber < 1 || pageNumber > PageCount() || pageNumber == pageNumber_) return;
+void ReportPreview::setPageNumber(int pageNumber) {
+  if (pageNumber < 1 || pageNumber > pageCount() || pageNumber == pageNumber_) return;
   pageNumber_ = pageNumber;
   horizontalScrollBar()->setValue(0);
   verticalScrollBar()->setValue(0);
   viewport()->update();
 }
 
-qreal ReportPreview::ActualSizeScale() const { return logicalDpiX() / 96.0; }
+qreal ReportPreview::actualSizeScale() const { return logicalDpiX() / 96.0; }
 
-QSizeF ReportPreview::PageSize() const {
+QSizeF ReportPreview::pageSize() const {
   // Without pages the desk keeps the proportions of a portrait A4 sheet.
-  return printer_ ? printer_->PageSize() : QSizeF(794, 1123);
+  return printer_ ? printer_->pageSize() : QSizeF(794, 1123);
 }
 
-qreal ReportPreview::Scale() const {
-  const QSizeF page = PageSize();
+qreal ReportPreview::scale() const {
+  const QSizeF page = pageSize();
   const QSize room = maximumViewportSize() - QSize(2 * kDeskMargin, 2 * kDeskMargin);
   const qreal widthScale = std::max<qreal>(room.width(), 1) / page.width();
   switch (mode_) {
@@ -55,39 +55,39 @@ qreal ReportPreview::Scale() const {
     case ZoomMode::Fixed:
       break;
   }
-  return percent_ / 100.0 * ActualSizeScale();
+  return percent_ / 100.0 * actualSizeScale();
 }
 
-int ReportPreview::Zoom() const { return qRound(Scale() / ActualSizeScale() * 100); }
+int ReportPreview::zoom() const { return qRound(scale() / actualSizeScale() * 100); }
 
-void ReportPreview::SetZoom(int percent) {
+void ReportPreview::setZoom(int percent) {
   mode_ = ZoomMode::Fixed;
   percent_ = std::clamp(percent, 1, 1000);
-  UpdateScrollRanges();
+  updateScrollRanges();
   viewport()->update();
 }
 
-void ReportPreview::ZoomToFit() {
+void ReportPreview::zoomToFit() {
   mode_ = ZoomMode::WholePage;
-  UpdateScrollRanges();
+  updateScrollRanges();
   viewport()->update();
 }
 
-void ReportPreview::ZoomToWidth() {
+void ReportPreview::zoomToWidth() {
   mode_ = ZoomMode::PageWidth;
-  UpdateScrollRanges();
+  updateScrollRanges();
   viewport()->update();
 }
 
-QSize ReportPreview::DeskSize() const {
-  const QSizeF page = PageSize() * Scale();
+QSize ReportPreview::deskSize() const {
+  const QSizeF page = pageSize() * scale();
   return QSize(qRound(page.width()) + 2 * kDeskMargin, qRound(page.height()) + 2 * kDeskMargin);
 }
 
-void ReportPreview::UpdateScrollRanges() {
+void ReportPreview::updateScrollRanges() {
   // Decided on the room without scroll bars, so that a bar left over from
   // the previous zoom does not keep itself in place.
-  const QSize desk = DeskSize();
+  const QSize desk = deskSize();
   const QSize room = maximumViewportSize();
   const int barWidth = verticalScrollBar()->sizeHint().width();
   const int barHeight = horizontalScrollBar()->sizeHint().height();
@@ -101,8 +101,8 @@ void ReportPreview::UpdateScrollRanges() {
   verticalScrollBar()->setPageStep(view.height());
 }
 
-QRect ReportPreview::PageRect() const {
-  const QSize page = DeskSize() - QSize(2 * kDeskMargin, 2 * kDeskMargin);
+QRect ReportPreview::pageRect() const {
+  const QSize page = deskSize() - QSize(2 * kDeskMargin, 2 * kDeskMargin);
   const QSize view = viewport()->size();
   // A page narrower or lower than the view sits in its middle.
   const int left = std::max(kDeskMargin, (view.width() - page.width()) / 2);
@@ -114,22 +114,22 @@ QRect ReportPreview::PageRect() const {
 void ReportPreview::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
-  const QRect page = PageRect();
+  const QRect page = pageRect();
   painter.fillRect(page.translated(3, 3), QColor(64, 64, 64));
   painter.fillRect(page, Qt::white);
   painter.setPen(Qt::black);
   painter.drawRect(page.adjusted(0, 0, -1, -1));
-  if (pageNumber_ > PageCount()) return;
+  if (pageNumber_ > pageCount()) return;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setClipRect(page);
   painter.translate(page.topLeft());
-  printer_->PaintPage(painter, pageNumber_ - 1, Scale(), Scale());
+  printer_->paintPage(painter, pageNumber_ - 1, scale(), scale());
 }
 
 void ReportPreview::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  UpdateScrollRanges();
+  updateScrollRanges();
 }
 
 void ReportPreview::keyPressEvent(QKeyEvent* event) { event->ignore(); }

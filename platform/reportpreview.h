@@ -17,21 +17,21 @@ class ReportPreview : public QAbstractScrollArea {
   explicit ReportPreview(QWidget* parent = nullptr);
 
   // The pages to show (not owned); nullptr shows an empty desk.
-  void SetPrinter(ReportPrinter* printer);
-  ReportPrinter* Printer() const { return printer_; }
-  int PageCount() const;
+  void setPrinter(ReportPrinter* printer);
+  ReportPrinter* printer() const { return printer_; }
+  int pageCount() const;
 
-  // 1-based. A value outside 1..PageCount() is ignored.
-  int PageNumber() const { return pageNumber_; }
-  void SetPageNumber(int pageNumber);
+  // 1-based. A value outside 1..pageCount() is ignored.
+  int pageNumber() const { return pageNumber_; }
+  void setPageNumber(int pageNumber);
 
   // Percent of actual size; in the fitted modes the zoom they arrived at.
-  int Zoom() const;
+  int zoom() const;
   // Fixed zoom; 100 shows the page at actual size.
-  void SetZoom(int percent);
-  void ZoomToFit();
-  void ZoomToWidth();
-  ZoomMode Mode() const { return mode_; }
+  void setZoom(int percent);
+  void zoomToFit();
+  void zoomToWidth();
+  ZoomMode mode() const { return mode_; }
 
   // Gap between the page and the edges of the desk, in pixels.
   static constexpr int kDeskMargin = 10;
@@ -44,13 +44,13 @@ class ReportPreview : public QAbstractScrollArea {
 
  private:
   // Pixels per layout unit at the current zoom.
-  qreal Scale() const;
-  qreal ActualSizeScale() const;
-  QSizeF PageSize() const;
+  qreal scale() const;
+  qreal actualSizeScale() const;
+  QSizeF pageSize() const;
   // The page at the current zoom with the margins around it.
-  QSize DeskSize() const;
-  void UpdateScrollRanges();
-  QRect PageRect() const;
+  QSize deskSize() const;
+  void updateScrollRanges();
+  QRect pageRect() const;
 
   ReportPrinter* printer_ = nullptr;
   int pageNumber_ = 1;

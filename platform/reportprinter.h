@@ -21,35 +21,35 @@ class ReportPrinter {
 
   // Installs the hook that shows generated pages and returns the previous
   // one; an empty hook leaves generated pages unshown.
-  static PreviewHook SetPreviewHook(PreviewHook hook);
+  static PreviewHook setPreviewHook(PreviewHook hook);
 
-  int PageCount() const { return int(pages_.size()); }
+  int pageCount() const { return int(pages_.size()); }
   // index is 0-based.
-  const QPicture& Page(int index) const { return pages_.at(std::size_t(index)); }
+  const QPicture& page(int index) const { return pages_.at(std::size_t(index)); }
 
   // Paper and orientation the pages were laid out for.
-  void SetPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation);
-  QPageSize Paper() const { return paper_; }
-  QPageLayout::Orientation Orientation() const { return orientation_; }
+  void setPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation);
+  QPageSize paper() const { return paper_; }
+  QPageLayout::Orientation orientation() const { return orientation_; }
   // The oriented paper size in layout units.
-  QSizeF PageSize() const;
+  QSizeF pageSize() const;
 
-  void AddPage(const QPicture& page) { pages_.push_back(page); }
-  void Clear() { pages_.clear(); }
+  void addPage(const QPicture& page) { pages_.push_back(page); }
+  void clear() { pages_.clear(); }
 
   // Draws page index (0-based) with the painter's origin at the paper's top
   // left, scaled by devicePerUnit device pixels per layout unit.
-  void PaintPage(QPainter& painter, int index, qreal devicePerUnitX, qreal devicePerUnitY) const;
+  void paintPage(QPainter& painter, int index, qreal devicePerUnitX, qreal devicePerUnitY) const;
 
   // Calls the preview hook with these pages.
-  void Preview();
+  void preview();
 
   // Prints every held page on printer, each from the paper's top left, in the
   // held orientation and on the printer's own paper; the printer's own
   // orientation and margins are back as they were afterwards. Throws
   // std::runtime_error when the printer cannot be started or a page cannot
   // be added.
-  void Print(QPrinter& printer) const;
+  void print(QPrinter& printer) const;
 
  private:
   std::vector<QPicture> pages_;

@@ -6,11 +6,11 @@
 ReportShape::ReportShape(Kind kind, const QRectF& bounds, qreal penWidth)
     : ReportItem(bounds), kind_(kind), penWidth_(penWidth) {}
 
-void ReportShape::Paint(QPainter& painter, const ReportRun&) const {
+void ReportShape::paint(QPainter& painter, const ReportRun&) const {
   QPen pen(Qt::black, penWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
-  const QRectF box = Bounds();
+  const QRectF box = bounds();
   if (kind_ == Kind::HorizontalLine) {
     // The line's pen starts in the middle of its box, so that a line one
     // unit wide covers whole pixels at actual size.

@@ -11,9 +11,9 @@ class ReportShape : public ReportItem {
   ReportShape(Kind kind, const QRectF& bounds, qreal penWidth = 1);
 
   Kind ShapeKind() const { return kind_; }
-  qreal PenWidth() const { return penWidth_; }
+  qreal penWidth() const { return penWidth_; }
 
-  void Paint(QPainter& painter, const ReportRun& run) const override;
+  void paint(QPainter& painter, const ReportRun& run) const override;
 
  private:
   Kind kind_;

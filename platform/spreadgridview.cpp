@@ -22,7 +22,7 @@ const QColor kBodyLine(192, 192, 192);
 
 SpreadGridView::SpreadGridView(QWidget* parent)
     : QWidget(parent), cells_(kColCount), colWidths_(kColCount, kDefaultColWidth) {
-  SetRowCount(kDefaultRowCount);
+  setRowCount(kDefaultRowCount);
   // Reached by clicking only, never by Tab; ClickFocus takes it so that an
   // input with an out-of-range value can keep it.
   setFocusPolicy(Qt::NoFocus);
@@ -30,74 +30,74 @@ SpreadGridView::SpreadGridView(QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SpreadGridView::SetRowCount(int rows) {
+void SpreadGridView::setRowCount(int rows) {
   rows = std::max(rows, 1);
   for (auto& column : cells_) column.resize(rows);
   selection_.setY(std::min(selection_.y(), rows - 1));
   update();
 }
 
-QString SpreadGridView::Cell(int col, int row) const {
-  if (col < 0 || col >= kColCount || row < 0 || row >= RowCount()) return {};
+QString SpreadGridView::cell(int col, int row) const {
+  if (col < 0 || col >= kColCount || row < 0 || row >= rowCount()) return {};
   return cells_[col][row];
 }
 
-void SpreadGridView::SetCell(int col, int row, const QString& text) {
-  if (col < 0 || col >= kColCount || row < 0 || row >= RowCount()) return;
+void SpreadGridView::setCell(int col, int row, const QString& text) {
+  if (col < 0 || col >= kColCount || row < 0 || row >= rowCount()) return;
   if (cells_[col][row] == text) return;
   cells_[col][row] = text;
-  update(CellRect(col, row));
+  update(cellRect(col, row));
 }
 
-int SpreadGridView::ColWidth(int col) const {
+int SpreadGridView::colWidth(int col) const {
   return col >= 0 && col < kColCount ? colWidths_[col] : 0;
 }
 
-void SpreadGridView::SetColWidth(int col, int width) {
+void SpreadGridView::setColWidth(int col, int width) {
   if (col < 0 || col >= kColCount || colWidths_[col] == width) return;
   colWidths_[col] = std::max(width, 0);
   update();
 }
 
-void SpreadGridView::SetSelection(int col, int row) {
-  if (col < 0 || col >= kColCount || row < 0 || row >= RowCount()) return;
+void SpreadGridView::setSelection(int col, int row) {
+  if (col < 0 || col >= kColCount || row < 0 || row >= rowCount()) return;
   if (selection_ == QPoint(col, row)) return;
-  const QRect old = CellRect(selection_.x(), selection_.y());
+  const QRect old = cellRect(selection_.x(), selection_.y());
   selection_ = QPoint(col, row);
   update(old);
-  update(CellRect(col, row));
+  update(cellRect(col, row));
 }
 
-void SpreadGridView::SetCellColour(int col, int row, const QColor& colour) {
+void SpreadGridView::setCellColour(int col, int row, const QColor& colour) {
   cellColours_[{col, row}] = colour;
   update();
 }
 
-void SpreadGridView::SetColumnColour(int col, const QColor& colour) {
+void SpreadGridView::setColumnColour(int col, const QColor& colour) {
   columnColours_[col] = colour;
   update();
 }
 
-void SpreadGridView::SetRowColour(int row, const QColor& colour) {
+void SpreadGridView::setRowColour(int row, const QColor& colour) {
   rowColours_[row] = colour;
   update();
 }
 
-QColor SpreadGridView::CellColour(int col, int row) const {
-  if (IsFixed(col, row)) return palette().color(QPalette::Button);
+QColor SpreadGridView::cellColour(int col, int row) const {
+  if (isFixed(col, row)) return palette().color(QPalette::Button);
   if (auto it = cellColours_.find({col, row}); it != cellColours_.end()) return it->second;
   if (auto it = columnColours_.find(col); it != columnColours_.end()) return it->second;
   if (auto it = rowColours_.find(row); it != rowColours_.end()) return it->second;
   return palette().color(QPalette::Base);
 }
 
-void SpreadGridView::SetSelectedColours(const QColor& background, const QColor& text) {
+void SpreadGridView::setSelectedColours(const QColor& background, const QColor& text) {
   selectedBackground_ = background;
   selectedText_ = text;
   update();
 }
 
-void SpreadGridView::SetHint(const QString& hint) {
+void SpreadGridView::setHint(const QString& hint) {
   if (hint == hint_) return;
   hint_ = hint;
   setStatusTip(hint);
@@ -111,7 +111,7 @@ void SpreadGridView::SetHint(const QString& hint) {
 
 // Left edge of every column and the right end, with a one-pixel line after
 // each cell; rounding the running sum keeps the columns flush when scaled.
-SpreadGridView::Edges SpreadGridView::ColumnEdges() const {
+SpreadGridView::Edges SpreadGridView::columnEdges() const {
   Edges edges{};
   int sum = 0;
   for (int col = 0; col <= kColCount; ++col) {
@@ -121,61 +121,61 @@ SpreadGridView::Edges SpreadGridView::ColumnEdges() const {
   return edges;
 }
 
-int SpreadGridView::RowTop(int row) const {
+int SpreadGridView::rowTop(int row) const {
   return kBorder + static_cast<int>(std::lround(row * (kDefaultRowHeight + kLine) * scaleY_));
 }
 
-QRect SpreadGridView::CellRect(int col, int row) const { return CellRect(ColumnEdges(), col, row); }
+QRect SpreadGridView::cellRect(int col, int row) const { return cellRect(columnEdges(), col, row); }
 
-QRect SpreadGridView::CellRect(const Edges& edges, int col, int row) const {
-  if (col < 0 || col >= kColCount || row < 0 || row >= RowCount()) return {};
-  const int top = RowTop(row);
-  return QRect(edges[col], top, edges[col + 1] - edges[col] - kLine, RowTop(row + 1) - top - kLine);
+QRect SpreadGridView::cellRect(const Edges& edges, int col, int row) const {
+  if (col < 0 || col >= kColCount || row < 0 || row >= rowCount()) return {};
+  const int top = rowTop(row);
+  return QRect(edges[col], top, edges[col + 1] - edges[col] - kLine, rowTop(row + 1) - top - kLine);
 }
 
-std::optional<QPoint> SpreadGridView::CellAt(QPoint position) const {
-  const Edges edges = ColumnEdges();
+std::optional<QPoint> SpreadGridView::cellAt(QPoint position) const {
+  const Edges edges = columnEdges();
   for (int col = 0; col < kColCount; ++col) {
     if (position.x() < edges[col] || position.x() >= edges[col + 1]) continue;
-    for (int row = 0; row < RowCount(); ++row) {
-      if (position.y() >= RowTop(row) && position.y() < RowTop(row + 1)) return QPoint(col, row);
+    for (int row = 0; row < rowCount(); ++row) {
+      if (position.y() >= rowTop(row) && position.y() < rowTop(row + 1)) return QPoint(col, row);
     }
   }
   return std::nullopt;
 }
 
-void SpreadGridView::ApplyScale(double scaleX, double scaleY) {
+void SpreadGridView::applyScale(double scaleX, double scaleY) {
   scaleX_ = scaleX;
   scaleY_ = scaleY;
   update();
 }
 
 QSize SpreadGridView::sizeHint() const {
-  return QSize(ColumnEdges().back() + kBorder, RowTop(RowCount()) + kBorder);
+  return QSize(columnEdges().back() + kBorder, rowTop(rowCount()) + kBorder);
 }
 
 void SpreadGridView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Base));
-  const Edges edges = ColumnEdges();
-  const int bottom = RowTop(RowCount());
+  const Edges edges = columnEdges();
+  const int bottom = rowTop(rowCount());
   // Grid lines: dark between the header cells, light in the body.
   painter.fillRect(QRect(kBorder, kBorder, edges.back() - kBorder, bottom - kBorder), kBodyLine);
   painter.fillRect(QRect(kBorder, kBorder, edges[1] - kBorder, bottom - kBorder), palette().color(QPalette::Dark));
-  painter.fillRect(QRect(kBorder, kBorder, edges.back() - kBorder, RowTop(1) - kBorder),
+  painter.fillRect(QRect(kBorder, kBorder, edges.back() - kBorder, rowTop(1) - kBorder),
                    palette().color(QPalette::Dark));
   for (int col = 0; col < kColCount; ++col) {
-    for (int row = 0; row < RowCount(); ++row) PaintCell(painter, col, row, CellRect(edges, col, row));
+    for (int row = 0; row < rowCount(); ++row) paintCell(painter, col, row, cellRect(edges, col, row));
   }
   qDrawWinPanel(&painter, rect(), palette(), true);
 }
 
-void SpreadGridView::PaintCell(QPainter& painter, int col, int row, const QRect& rect) const {
+void SpreadGridView::paintCell(QPainter& painter, int col, int row, const QRect& rect) const {
   if (rect.isEmpty()) return;
-  const bool fixed = IsFixed(col, row);
+  const bool fixed = isFixed(col, row);
   const bool selected = !fixed && selection_ == QPoint(col, row);
   const bool marked = selected && hasFocus();
-  QColor background = CellColour(col, row);
+  QColor background = cellColour(col, row);
   QColor text = palette().color(QPalette::Text);
   if (selected && !marked) {
     background = selectedBackground_;
@@ -202,22 +202,22 @@ void SpreadGridView::PaintCell(QPainter& painter, int col, int row, const QRect&
   }
 }
 
-bool SpreadGridView::MoveCurrent(int col, int row) {
+bool SpreadGridView::moveCurrent(int col, int row) {
   col = std::clamp(col, 1, kColCount - 1);
-  row = std::clamp(row, 1, std::max(1, RowCount() - 1));
+  row = std::clamp(row, 1, std::max(1, rowCount() - 1));
   if (QPoint(col, row) == selection_) return false;
-  SetSelection(col, row);
+  setSelection(col, row);
   return true;
 }
 
 void SpreadGridView::mousePressEvent(QMouseEvent* event) {
   selecting_ = false;
   if (event->button() != Qt::LeftButton) return;
-  const std::optional<QPoint> cell = CellAt(event->position().toPoint());
-  if (!ClickFocus::Take(this)) return;
-  update(CellRect(selection_.x(), selection_.y()));
-  if (!cell || IsFixed(cell->x(), cell->y())) return;
-  SetSelection(cell->x(), cell->y());
+  const std::optional<QPoint> cell = cellAt(event->position().toPoint());
+  if (!ClickFocus::take(this)) return;
+  update(cellRect(selection_.x(), selection_.y()));
+  if (!cell || isFixed(cell->x(), cell->y())) return;
+  setSelection(cell->x(), cell->y());
   selecting_ = true;
 }
 
@@ -234,18 +234,18 @@ void SpreadGridView::mouseMoveEvent(QMouseEvent* event) {
 
 void SpreadGridView::keyPressEvent(QKeyEvent* event) {
   const QPoint at = selection_;
-  const int lastRow = RowCount() - 1;
+  const int lastRow = rowCount() - 1;
   const bool control = event->modifiers() & Qt::ControlModifier;
   bool moved = false;
   switch (event->key()) {
-    case Qt::Key_Left: moved = MoveCurrent(at.x() - 1, at.y()); break;
-    case Qt::Key_Right: moved = MoveCurrent(at.x() + 1, at.y()); break;
-    case Qt::Key_Up: moved = MoveCurrent(at.x(), at.y() - 1); break;
-    case Qt::Key_Down: moved = MoveCurrent(at.x(), at.y() + 1); break;
-    case Qt::Key_Home: moved = control ? MoveCurrent(1, 1) : MoveCurrent(1, at.y()); break;
-    case Qt::Key_End: moved = control ? MoveCurrent(kColCount - 1, lastRow) : MoveCurrent(kColCount - 1, at.y()); break;
-    case Qt::Key_PageUp: moved = MoveCurrent(at.x(), 1); break;
-    case Qt::Key_PageDown: moved = MoveCurrent(at.x(), lastRow); break;
+    case Qt::Key_Left: moved = moveCurrent(at.x() - 1, at.y()); break;
+    case Qt::Key_Right: moved = moveCurrent(at.x() + 1, at.y()); break;
+    case Qt::Key_Up: moved = moveCurrent(at.x(), at.y() - 1); break;
+    case Qt::Key_Down: moved = moveCurrent(at.x(), at.y() + 1); break;
+    case Qt::Key_Home: moved = control ? moveCurrent(1, 1) : moveCurrent(1, at.y()); break;
+    case Qt::Key_End: moved = control ? moveCurrent(kColCount - 1, lastRow) : moveCurrent(kColCount - 1, at.y()); break;
+    case Qt::Key_PageUp: moved = moveCurrent(at.x(), 1); break;
+    case Qt::Key_PageDown: moved = moveCurrent(at.x(), lastRow); break;
     default:
       QWidget::keyPressEvent(event);
       return;
@@ -256,10 +256,10 @@ void SpreadGridView::keyPressEvent(QKeyEvent* event) {
 
 void SpreadGridView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  update(CellRect(selection_.x(), selection_.y()));
+  update(cellRect(selection_.x(), selection_.y()));
 }
 
 void SpreadGridView::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  update(CellRect(selection_.x(), selection_.y()));
+  update(cellRect(selection_.x(), selection_.y()));
 }

@@ -25,43 +25,43 @@ class SpreadGridView : public QWidget, public FormScalable {
 
   explicit SpreadGridView(QWidget* parent = nullptr);
 
-  int ColCount() const { return kColCount; }
-  int RowCount() const { return static_cast<int>(cells_.front().size()); }
+  int colCount() const { return kColCount; }
+  int rowCount() const { return static_cast<int>(cells_.front().size()); }
   // Rows added are empty; the fixed row stays.
-  void SetRowCount(int rows);
+  void setRowCount(int rows);
 
-  QString Cell(int col, int row) const;
-  void SetCell(int col, int row, const QString& text);
+  QString cell(int col, int row) const;
+  void setCell(int col, int row, const QString& text);
 
   // Widths in design pixels; the form scaler stretches them.
-  int ColWidth(int col) const;
-  void SetColWidth(int col, int width);
+  int colWidth(int col) const;
+  void setColWidth(int col, int width);
 
   // (column, row) of the selected cell.
-  QPoint Selection() const { return selection_; }
-  void SetSelection(int col, int row);
+  QPoint selection() const { return selection_; }
+  void setSelection(int col, int row);
 
   // Background of body cells: the cell's own colour, else its column's, else
   // its row's, else the grid's. Header cells are never coloured.
-  void SetCellColour(int col, int row, const QColor& colour);
-  void SetColumnColour(int col, const QColor& colour);
-  void SetRowColour(int row, const QColor& colour);
-  QColor CellColour(int col, int row) const;
-  bool IsFixed(int col, int row) const { return col == 0 || row == 0; }
+  void setCellColour(int col, int row, const QColor& colour);
+  void setColumnColour(int col, const QColor& colour);
+  void setRowColour(int row, const QColor& colour);
+  QColor cellColour(int col, int row) const;
+  bool isFixed(int col, int row) const { return col == 0 || row == 0; }
 
-  void SetSelectedColours(const QColor& background, const QColor& text);
-  QColor SelectedBackground() const { return selectedBackground_; }
-  QColor SelectedText() const { return selectedText_; }
+  void setSelectedColours(const QColor& background, const QColor& text);
+  QColor selectedBackground() const { return selectedBackground_; }
+  QColor selectedText() const { return selectedText_; }
 
   // Shown in the status line while the mouse rests over the grid.
-  QString Hint() const { return hint_; }
-  void SetHint(const QString& hint);
+  QString hint() const { return hint_; }
+  void setHint(const QString& hint);
 
   // In widget coordinates at the current scale.
-  QRect CellRect(int col, int row) const;
-  std::optional<QPoint> CellAt(QPoint position) const;
+  QRect cellRect(int col, int row) const;
+  std::optional<QPoint> cellAt(QPoint position) const;
 
-  void ApplyScale(double scaleX, double scaleY) override;
+  void applyScale(double scaleX, double scaleY) override;
   QSize sizeHint() const override;
 
  signals:
@@ -82,12 +82,12 @@ class SpreadGridView : public QWidget, public FormScalable {
  private:
   static constexpr int kBorder = 2;
   using Edges = std::array<int, kColCount + 1>;
-  Edges ColumnEdges() const;
-  QRect CellRect(const Edges& edges, int col, int row) const;
-  int RowTop(int row) const;
-  int ScaledRowHeight() const;
-  void PaintCell(class QPainter& painter, int col, int row, const QRect& rect) const;
-  bool MoveCurrent(int col, int row);
+  Edges columnEdges() const;
+  QRect cellRect(const Edges& edges, int col, int row) const;
+  int rowTop(int row) const;
+  int scaledRowHeight() const;
+  void paintCell(class QPainter& painter, int col, int row, const QRect& rect) const;
+  bool moveCurrent(int col, int row);
 
   std::vector<std::vector<QString>> cells_;  // [col][row]
   std::vector<int> colWidths_;

@@ -10,7 +10,7 @@ constexpr int kPadding = 6;
 
 // The long time format without the time zone, which the status line has no
 // room for.
-QString LongTimeFormat(const QLocale& locale) {
+QString longTimeFormat(const QLocale& locale) {
   QString format = locale.timeFormat(QLocale::LongFormat);
   format.remove(u't');
   return format.trimmed();
@@ -24,45 +24,45 @@ StatusLine::StatusLine(const QString& text, QWidget* parent) : QWidget(parent), 
   clock_.start();
 }
 
-void StatusLine::SetText(const QString& text) {
+void StatusLine::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   update();
 }
 
-QDateTime StatusLine::Now() const {
+QDateTime StatusLine::now() const {
   return fixedTime_.isValid() ? fixedTime_ : QDateTime::currentDateTime();
 }
 
-void StatusLine::SetFixedTime(const QDateTime& time) {
+void StatusLine::setFixedTime(const QDateTime& time) {
   fixedTime_ = time;
   update();
 }
 
-QString StatusLine::DateText() const { return locale().toString(Now().date(), QLocale::LongFormat); }
+QString StatusLine::dateText() const { return locale().toString(now().date(), QLocale::LongFormat); }
 
-QString StatusLine::TimeText() const { return locale().toString(Now().time(), LongTimeFormat(locale())); }
+QString StatusLine::timeText() const { return locale().toString(now().time(), longTimeFormat(locale())); }
 
 // Wide enough for the longest text of its kind, so the panels do not jump.
-int StatusLine::PanelWidth(const QString& sample) const {
+int StatusLine::panelWidth(const QString& sample) const {
   return fontMetrics().horizontalAdvance(sample) + 2 * kPadding;
 }
 
-QRect StatusLine::TimePanel() const {
-  const QString widest = locale().toString(QTime(23, 58, 58), LongTimeFormat(locale()));
-  const int width = PanelWidth(widest + QStringLiteral(" M"));
+QRect StatusLine::timePanel() const {
+  const QString widest = locale().toString(QTime(23, 58, 58), longTimeFormat(locale()));
+  const int width = panelWidth(widest + QStringLiteral(" M"));
   return QRect(this->width() - width - kGap, kGap, width, height() - 2 * kGap);
 }
 
-QRect StatusLine::DatePanel() const {
+QRect StatusLine::datePanel() const {
   const QString widest = locale().toString(QDate(2000, 9, 27), QLocale::LongFormat);
-  const int width = PanelWidth(widest + QStringLiteral("MM"));
-  const QRect time = TimePanel();
+  const int width = panelWidth(widest + QStringLiteral("MM"));
+  const QRect time = timePanel();
   return QRect(time.left() - kGap - width, kGap, width, time.height());
 }
 
-QRect StatusLine::TextPanel() const {
-  const QRect date = DatePanel();
+QRect StatusLine::textPanel() const {
+  const QRect date = datePanel();
   return QRect(kGap, kGap, std::max(0, date.left() - 2 * kGap), date.height());
 }
 
@@ -78,7 +78,7 @@ void StatusLine::paintEvent(QPaintEvent*) {
     painter.drawText(area.adjusted(kPadding, 0, -kPadding, 0), alignment | Qt::AlignVCenter | Qt::TextSingleLine,
                      text);
   };
-  panel(TextPanel(), text_, Qt::AlignLeft);
-  panel(DatePanel(), DateText(), Qt::AlignHCenter);
-  panel(TimePanel(), TimeText(), Qt::AlignHCenter);
+  panel(textPanel(), text_, Qt::AlignLeft);
+  panel(datePanel(), dateText(), Qt::AlignHCenter);
+  panel(timePanel(), timeText(), Qt::AlignHCenter);
 }

@@ -15,19 +15,19 @@ class StatusLine : public QWidget {
  public:
   explicit StatusLine(const QString& text = QString(), QWidget* parent = nullptr);
 
-  QString Text() const { return text_; }
-  void SetText(const QString& text);
+  QString text() const { return text_; }
+  void setText(const QString& text);
 
-  QString DateText() const;
-  QString TimeText() const;
+  QString dateText() const;
+  QString timeText() const;
   // What the clock shows; the real time unless a test fixes it.
-  QDateTime Now() const;
-  void SetFixedTime(const QDateTime& time);
+  QDateTime now() const;
+  void setFixedTime(const QDateTime& time);
 
   // The text panel and the two clock panels, left to right.
-  QRect TextPanel() const;
-  QRect DatePanel() const;
-  QRect TimePanel() const;
+  QRect textPanel() const;
+  QRect datePanel() const;
+  QRect timePanel() const;
 
   QSize sizeHint() const override;
 
@@ -35,7 +35,7 @@ class StatusLine : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int PanelWidth(const QString& sample) const;
+  int panelWidth(const QString& sample) const;
 
   QString text_;
   QDateTime fixedTime_;

@@ -8,25 +8,25 @@
 
 namespace {
 
-QString AskWithDialog(QWidget* parent);
+QString askWithDialog(QWidget* parent);
 
 struct State {
   // Never deleted: it lives as long as the program, and a printer torn down
   // after the application object is gone may reach into freed platform state.
   QPrinter* printer = nullptr;
-  CurrentPrinter::FileNameQuestion question = AskWithDialog;
+  CurrentPrinter::FileNameQuestion question = askWithDialog;
   QString askedName;
 };
 
-State& Current() {
+State& current() {
   static State state;
   return state;
 }
 
 // Starts from the file asked for last, so that a retry after a failed
 // print only needs the part that was wrong changed.
-QString AskWithDialog(QWidget* parent) {
-  QString start = Current().askedName;
+QString askWithDialog(QWidget* parent) {
+  QString start = current().askedName;
   if (start.isEmpty()) start = QDir::home().filePath(QStringLiteral("chart.pdf"));
   QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF File"), start,
                                               QStringLiteral("PDF files (*.pdf)"));
@@ -36,8 +36,8 @@ QString AskWithDialog(QWidget* parent) {
 
 }  // namespace
 
-QPrinter& CurrentPrinter::Get() {
-  State& state = Current();
+QPrinter& CurrentPrinter::get() {
+  State& state = current();
   if (!state.printer) {
     state.printer = new QPrinter(QPrinter::HighResolution);
     if (QPrinterInfo::availablePrinters().isEmpty()) state.printer->setOutputFormat(QPrinter::PdfFormat);
@@ -45,25 +45,25 @@ QPrinter& CurrentPrinter::Get() {
   return *state.printer;
 }
 
-bool CurrentPrinter::NeedsFileName() {
-  const QPrinter& printer = Get();
+bool CurrentPrinter::needsFileName() {
+  const QPrinter& printer = get();
   if (printer.outputFormat() != QPrinter::PdfFormat) return false;
   const QString name = printer.outputFileName();
-  return name.isEmpty() || name == Current().askedName;
+  return name.isEmpty() || name == current().askedName;
 }
 
-bool CurrentPrinter::AskFileName(QWidget* parent) {
-  State& state = Current();
+bool CurrentPrinter::askFileName(QWidget* parent) {
+  State& state = current();
   const QString name = state.question(parent);
   if (name.isEmpty()) return false;
-  Get().setOutputFileName(name);
+  get().setOutputFileName(name);
   state.askedName = name;
   return true;
 }
 
-CurrentPrinter::FileNameQuestion CurrentPrinter::SetFileNameQuestion(FileNameQuestion question) {
-  State& state = Current();
+CurrentPrinter::FileNameQuestion CurrentPrinter::setFileNameQuestion(FileNameQuestion question) {
+  State& state = current();
   FileNameQuestion previous = std::move(state.question);
-  state.question = question ? std::move(question) : FileNameQuestion(AskWithDialog);
+  state.question = question ? std::move(question) : FileNameQuestion(askWithDialog);
   return previous;
 }

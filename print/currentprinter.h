@@ -16,17 +16,17 @@ class CurrentPrinter {
 
   // Made on first use: the default printer, or a PDF printer when none is
   // installed.
-  static QPrinter& Get();
+  static QPrinter& get();
 
   // True when printing writes a PDF file whose name is not settled: the
   // PDF printer without a file, or with the file our question chose before
   // (a new preview asks again rather than overwrite it silently). A file
   // chosen in the printer setup stands.
-  static bool NeedsFileName();
+  static bool needsFileName();
   // Asks for the file and sets it on the printer; false when cancelled.
-  static bool AskFileName(QWidget* parent);
+  static bool askFileName(QWidget* parent);
 
   // Replaces the question (tests) and returns the previous one; an empty
   // question restores the save-file dialog.
-  static FileNameQuestion SetFileNameQuestion(FileNameQuestion question);
+  static FileNameQuestion setFileNameQuestion(FileNameQuestion question);
 };

@@ -12,17 +12,17 @@ class PaymentChartSource {
 
   // The item index of the calculation mode selector: 0 payment, 1 loan
   // amount, 2 interest rate, 3 term in months.
-  virtual int Mode() const = 0;
-  virtual int GridRowCount() const = 0;
+  virtual int mode() const = 0;
+  virtual int gridRowCount() const = 0;
   // The cell text exactly as the grid holds it.
-  virtual QString GridCell(int col, int row) const = 0;
+  virtual QString gridCell(int col, int row) const = 0;
 
   // The inputs' current values; each may throw quorvane::EConvertError when
   // its text is not a number.
-  virtual double LoanValue() const = 0;
-  virtual double TermValue() const = 0;
-  virtual double InterestValue() const = 0;
-  virtual double PaymentValue() const = 0;
+  virtual double loanValue() const = 0;
+  virtual double termValue() const = 0;
+  virtual double interestValue() const = 0;
+  virtual double paymentValue() const = 0;
 
-  virtual quorvane::RegionalSettings Regional() const = 0;
+  virtual quorvane::RegionalSettings regional() const = 0;
 };

@@ -8,7 +8,7 @@ namespace {
 
 using Glyph = PreviewGlyphs::Glyph;
 
-void DrawArrow(QPainter& p, bool left) {
+void drawArrow(QPainter& p, bool left) {
   QPainterPath path;
   if (left) {
     path.moveTo(11, 3);
@@ -24,7 +24,7 @@ void DrawArrow(QPainter& p, bool left) {
 }
 
 // A magnifying glass with a mark in its lens.
-void DrawLens(QPainter& p, Glyph glyph) {
+void drawLens(QPainter& p, Glyph glyph) {
   p.setPen(QPen(QColor(64, 64, 64), 1.2));
   p.setBrush(QColor(224, 240, 255));
   p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
@@ -46,7 +46,7 @@ void DrawLens(QPainter& p, Glyph glyph) {
   }
 }
 
-void DrawPrinter(QPainter& p) {
+void drawPrinter(QPainter& p) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
   p.drawRect(QRectF(4.5, 1.5, 7, 5));
@@ -57,7 +57,7 @@ void DrawPrinter(QPainter& p) {
   p.fillRect(QRectF(12, 8, 1.5, 1.5), QColor(0, 160, 0));
 }
 
-void DrawClose(QPainter& p) {
+void drawClose(QPainter& p) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(QColor(150, 100, 50));
   p.drawRect(QRectF(3.5, 1.5, 8, 13));
@@ -67,7 +67,7 @@ void DrawClose(QPainter& p) {
   p.drawLine(QPointF(15, 8), QPointF(12, 11));
 }
 
-QPixmap Draw(Glyph glyph, qreal ratio) {
+QPixmap draw(Glyph glyph, qreal ratio) {
   QPixmap pixmap(QSize(16, 16) * ratio);
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
@@ -76,16 +76,16 @@ QPixmap Draw(Glyph glyph, qreal ratio) {
   switch (glyph) {
     case Glyph::PreviousPage:
     case Glyph::NextPage:
-      DrawArrow(p, glyph == Glyph::PreviousPage);
+      drawArrow(p, glyph == Glyph::PreviousPage);
       break;
     case Glyph::Print:
-      DrawPrinter(p);
+      drawPrinter(p);
       break;
     case Glyph::Close:
-      DrawClose(p);
+      drawClose(p);
       break;
     default:
-      DrawLens(p, glyph);
+      drawLens(p, glyph);
       break;
   }
   return pixmap;
@@ -93,9 +93,9 @@ QPixmap Draw(Glyph glyph, qreal ratio) {
 
 }  // namespace
 
-QIcon PreviewGlyphs::Icon(Glyph glyph) {
+QIcon PreviewGlyphs::icon(Glyph glyph) {
   QIcon icon;
-  icon.addPixmap(Draw(glyph, 1));
-  icon.addPixmap(Draw(glyph, 2));
+  icon.addPixmap(draw(glyph, 1));
+  icon.addPixmap(draw(glyph, 2));
   return icon;
 }

@@ -7,5 +7,5 @@
 class PreviewGlyphs {
  public:
   enum class Glyph { PreviousPage, NextPage, WholePage, ActualSize, PageWidth, Print, Close };
-  static QIcon Icon(Glyph glyph);
+  static QIcon icon(Glyph glyph);
 };

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <algorithm>
 
-std::optional<TaskBarRect> ScreenWorkArea::TaskBarFrom(const QRect& screen, const QRect& available) {
+std::optional<TaskBarRect> ScreenWorkArea::taskBarFrom(const QRect& screen, const QRect& available) {
   const QRect area = available.translated(-screen.topLeft());
   const int width = screen.width();
   const int height = screen.height();
@@ -20,14 +20,14 @@ std::optional<TaskBarRect> ScreenWorkArea::TaskBarFrom(const QRect& screen, cons
   return TaskBarRect{width - right, -kOut, width + kOut, height + kOut};
 }
 
-ScreenWorkArea ScreenWorkArea::From(const QRect& screen, const QRect& available, int captionHeight) {
+ScreenWorkArea ScreenWorkArea::from(const QRect& screen, const QRect& available, int captionHeight) {
   ScreenWorkArea area;
-  area.taskBar = TaskBarFrom(screen, available);
+  area.taskBar = taskBarFrom(screen, available);
   area.fullScreenClient = QSize(available.width(), available.height() - captionHeight);
   area.captionHeight = captionHeight;
   return area;
 }
 
-ScreenWorkArea ScreenWorkArea::Read(const QScreen& screen, int captionHeight) {
-  return From(screen.geometry(), screen.availableGeometry(), captionHeight);
+ScreenWorkArea ScreenWorkArea::read(const QScreen& screen, int captionHeight) {
+  return from(screen.geometry(), screen.availableGeometry(), captionHeight);
 }

@@ -20,7 +20,7 @@ class ScreenWorkArea {
   // The widest strip between the screen's edge and its available area
   // stands for the task bar, reaching 2 pixels past the screen as a docked
   // bar does; none when the whole screen is available.
-  static std::optional<TaskBarRect> TaskBarFrom(const QRect& screen, const QRect& available);
-  static ScreenWorkArea From(const QRect& screen, const QRect& available, int captionHeight);
-  static ScreenWorkArea Read(const QScreen& screen, int captionHeight);
+  static std::optional<TaskBarRect> taskBarFrom(const QRect& screen, const QRect& available);
+  static ScreenWorkArea from(const QRect& screen, const QRect& available, int captionHeight);
+  static ScreenWorkArea read(const QScreen& screen, int captionHeight);
 };

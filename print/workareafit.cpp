@@ -1,6 +1,6 @@
 #include "workareafit.h"
 
-WorkAreaFit FitToWorkArea(const std::optional<TaskBarRect>& taskBar, QSize fullScreenClient, int captionHeight) {
+WorkAreaFit fitToWorkArea(const std::optional<TaskBarRect>& taskBar, QSize fullScreenClient, int captionHeight) {
   WorkAreaFit fit;
   if (!taskBar) {
     fit.maximize = true;

@@ -26,4 +26,4 @@ struct WorkAreaFit {
 
 // fullScreenClient: the client size of a window that fills the work area;
 // the window is one caption bar higher than that.
-WorkAreaFit FitToWorkArea(const std::optional<TaskBarRect>& taskBar, QSize fullScreenClient, int captionHeight);
+WorkAreaFit fitToWorkArea(const std::optional<TaskBarRect>& taskBar, QSize fullScreenClient, int captionHeight);

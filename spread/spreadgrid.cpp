@@ -2,7 +2,7 @@
 
 namespace quorvane {
 
-void SpreadGrid::Clear() {
+void SpreadGrid::clear() {
   for (auto& column : cells_) {
     for (auto& cell : column) cell.clear();
   }

@@ -15,9 +15,9 @@ class SpreadGrid {
   static constexpr int kRows = 12;
   static constexpr CellPos kCentre{4, 6};
 
-  const std::string& Cell(int col, int row) const { return cells_.at(col).at(row); }
-  void SetCell(int col, int row, std::string text) { cells_.at(col).at(row) = std::move(text); }
-  void Clear();
+  const std::string& cell(int col, int row) const { return cells_.at(col).at(row); }
+  void setCell(int col, int row, std::string text) { cells_.at(col).at(row) = std::move(text); }
+  void clear();
 
   // What the build finishes with: the selection, the yellow column and row,
   // and whether printing may be enabled.

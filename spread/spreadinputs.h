@@ -29,7 +29,7 @@ class YearsResetHost {
  public:
   virtual ~YearsResetHost() = default;
   // Called when the payment mode reads 0 years; the build goes on with 30.
-  virtual void YearsWereZero() = 0;
+  virtual void yearsWereZero() = 0;
 };
 
 }  // namespace quorvane

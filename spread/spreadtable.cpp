@@ -12,91 +12,91 @@ namespace quorvane {
 
 namespace {
 
-using Text = std::string;
+using text = std::string;
 
 struct Formatter {
   const RegionalSettings& rs;
 
-  Text Rate(Extended v) const { return FormatNumber(v, FloatFormat::General, 5, 0, rs) + "%"; }
-  Text Amount(Extended v) const { return FormatNumber(v, FloatFormat::Currency, 10, 0, rs); }
-  Text Payment(Extended v) const { return FormatNumber(v, FloatFormat::Currency, 10, 2, rs); }
-  Text ShortPayment(Extended v) const { return FormatNumber(v, FloatFormat::Currency, 5, 2, rs); }
+  text rate(Extended v) const { return formatNumber(v, FloatFormat::General, 5, 0, rs) + "%"; }
+  text amount(Extended v) const { return formatNumber(v, FloatFormat::Currency, 10, 0, rs); }
+  text Payment(Extended v) const { return formatNumber(v, FloatFormat::Currency, 10, 2, rs); }
+  text shortPayment(Extended v) const { return formatNumber(v, FloatFormat::Currency, 5, 2, rs); }
 };
 
 // Header-row texts start with two spaces, all other texts with one.
-Text Across(Text text) { return "  " + text; }
-Text Cell(Text text) { return " " + text; }
+text Across(text text) { return "  " + text; }
+text cell(text text) { return " " + text; }
 
 std::int32_t Periods(const SpreadInputs& in) {
-  if (!in.term) SpreadAxes::Read(in.term);  // raises the conversion error
-  return YearsConversion::ToPeriods(*in.term, in.regional);
+  if (!in.term) SpreadAxes::read(in.term);  // raises the conversion error
+  return YearsConversion::toPeriods(*in.term, in.regional);
 }
 
-void FillPayment(const SpreadInputs& in, SpreadGrid& grid, YearsResetHost* host) {
+void fillPayment(const SpreadInputs& in, SpreadGrid& grid, YearsResetHost* host) {
   const Formatter f{in.regional};
-  const Extended loan = SpreadAxes::Read(in.loan);
+  const Extended loan = SpreadAxes::read(in.loan);
   std::int32_t periods = Periods(in);
   if (periods == 0) {
     periods = 360;
-    if (host) host->YearsWereZero();
+    if (host) host->yearsWereZero();
   }
-  const Extended rate = SpreadAxes::Read(in.interest);
-  const auto loans = SpreadAxes::DownValues(loan, StepTables::LoanStep(in.loanItem));
-  const auto rates = SpreadAxes::AcrossValues(rate, StepTables::RateStep(in.interestItem));
-  SpreadAxes::Fill(
-      grid, rates, loans, [&](Extended r) { return Across(f.Rate(r)); },
-      [&](Extended l) { return Cell(f.Amount(l)); },
+  const Extended rate = SpreadAxes::read(in.interest);
+  const auto loans = SpreadAxes::downValues(loan, StepTables::loanStep(in.loanItem));
+  const auto rates = SpreadAxes::acrossValues(rate, StepTables::rateStep(in.interestItem));
+  SpreadAxes::fill(
+      grid, rates, loans, [&](Extended r) { return Across(f.rate(r)); },
+      [&](Extended l) { return cell(f.amount(l)); },
       [&](Extended r, Extended l) {
-        const Extended monthly = SixByteReal::Store(r * kRateFactor);
-        return Cell(f.Payment(CalcPayment(periods, l, monthly)));
+        const Extended monthly = SixByteReal::store(r * kRateFactor);
+        return cell(f.Payment(monthlyPayment(periods, l, monthly)));
       });
 }
 
-void FillLoans(const SpreadInputs& in, SpreadGrid& grid) {
+void fillLoans(const SpreadInputs& in, SpreadGrid& grid) {
   const Formatter f{in.regional};
-  const Extended rate = SpreadAxes::Read(in.interest);
+  const Extended rate = SpreadAxes::read(in.interest);
   const std::int32_t periods = Periods(in);
-  const Extended payment = SpreadAxes::Read(in.payment);
-  const auto payments = SpreadAxes::DownValues(payment, StepTables::PaymentStep(in.paymentItem));
-  const auto rates = SpreadAxes::AcrossValues(rate, StepTables::RateStep(in.interestItem));
-  SpreadAxes::Fill(
-      grid, rates, payments, [&](Extended r) { return Across(f.Rate(r)); },
-      [&](Extended m) { return Cell(f.Payment(m)); },
-      [&](Extended r, Extended m) { return Cell(f.Amount(CalcPV(periods, 0, r, m))); });
+  const Extended payment = SpreadAxes::read(in.payment);
+  const auto payments = SpreadAxes::downValues(payment, StepTables::paymentStep(in.paymentItem));
+  const auto rates = SpreadAxes::acrossValues(rate, StepTables::rateStep(in.interestItem));
+  SpreadAxes::fill(
+      grid, rates, payments, [&](Extended r) { return Across(f.rate(r)); },
+      [&](Extended m) { return cell(f.Payment(m)); },
+      [&](Extended r, Extended m) { return cell(f.amount(loanAmount(periods, 0, r, m))); });
 }
 
-void FillRates(const SpreadInputs& in, SpreadGrid& grid) {
+void fillRates(const SpreadInputs& in, SpreadGrid& grid) {
   const Formatter f{in.regional};
-  const Extended loan = SpreadAxes::Read(in.loan);
+  const Extended loan = SpreadAxes::read(in.loan);
   const std::int32_t periods = Periods(in);
-  const Extended payment = SpreadAxes::Read(in.payment);
-  const auto loans = SpreadAxes::DownValues(loan, StepTables::LoanStep(in.loanItem));
-  const auto payments = SpreadAxes::AcrossValues(payment, StepTables::PaymentStep(in.paymentItem));
-  SpreadAxes::Fill(
-      grid, payments, loans, [&](Extended m) { return Across(f.ShortPayment(m)); },
-      [&](Extended l) { return Cell(f.Amount(l)); },
+  const Extended payment = SpreadAxes::read(in.payment);
+  const auto loans = SpreadAxes::downValues(loan, StepTables::loanStep(in.loanItem));
+  const auto payments = SpreadAxes::acrossValues(payment, StepTables::paymentStep(in.paymentItem));
+  SpreadAxes::fill(
+      grid, payments, loans, [&](Extended m) { return Across(f.shortPayment(m)); },
+      [&](Extended l) { return cell(f.amount(l)); },
       [&](Extended m, Extended l) {
-        return Cell(FormatNumber(CalcIR(periods, l, 0, m), FloatFormat::Fixed, 5, 3, in.regional) +
+        return cell(formatNumber(interestRate(periods, l, 0, m), FloatFormat::Fixed, 5, 3, in.regional) +
                     "%");
       });
 }
 
-void FillTerm(const SpreadInputs& in, SpreadGrid& grid) {
+void fillTerm(const SpreadInputs& in, SpreadGrid& grid) {
   const Formatter f{in.regional};
-  const Extended loan = SpreadAxes::Read(in.loan);
-  const Extended rate = SpreadAxes::Read(in.interest);
-  const Extended payment = SpreadAxes::Read(in.payment);
-  const auto loans = SpreadAxes::DownValues(loan, StepTables::LoanStep(in.loanItem));
-  const auto payments = SpreadAxes::AcrossValues(payment, StepTables::PaymentStep(in.paymentItem));
-  SpreadAxes::Fill(
-      grid, payments, loans, [&](Extended m) { return Across(f.ShortPayment(m)); },
-      [&](Extended l) { return Cell(f.Amount(l)); },
+  const Extended loan = SpreadAxes::read(in.loan);
+  const Extended rate = SpreadAxes::read(in.interest);
+  const Extended payment = SpreadAxes::read(in.payment);
+  const auto loans = SpreadAxes::downValues(loan, StepTables::loanStep(in.loanItem));
+  const auto payments = SpreadAxes::acrossValues(payment, StepTables::paymentStep(in.paymentItem));
+  SpreadAxes::fill(
+      grid, payments, loans, [&](Extended m) { return Across(f.shortPayment(m)); },
+      [&](Extended l) { return cell(f.amount(l)); },
       [&](Extended m, Extended l) {
-        return Cell(FormatNumber(CalcNUM(l, m, rate), FloatFormat::Fixed, 5, 2, in.regional));
+        return cell(formatNumber(numberOfPayments(l, m, rate), FloatFormat::Fixed, 5, 2, in.regional));
       });
 }
 
-void Finish(SpreadGrid& grid) {
+void finish(SpreadGrid& grid) {
   grid.selection = SpreadGrid::kCentre;
   grid.yellowColumn = SpreadGrid::kCentre.col;
   grid.yellowRow = SpreadGrid::kCentre.row;
@@ -122,31 +122,31 @@ constexpr std::array<const char*, 4> kHints = {
 
 }  // namespace
 
-void SpreadTable::Build(const SpreadInputs& inputs, SpreadGrid& grid, YearsResetHost* host) {
+void SpreadTable::build(const SpreadInputs& inputs, SpreadGrid& grid, YearsResetHost* host) {
   switch (inputs.mode) {
-    case 0: FillPayment(inputs, grid, host); break;
-    case 1: FillLoans(inputs, grid); break;
-    case 2: FillRates(inputs, grid); break;
-    case 3: FillTerm(inputs, grid); break;
+    case 0: fillPayment(inputs, grid, host); break;
+    case 1: fillLoans(inputs, grid); break;
+    case 2: fillRates(inputs, grid); break;
+    case 3: fillTerm(inputs, grid); break;
     default: return;
   }
-  Finish(grid);
+  finish(grid);
 }
 
-void SpreadTable::WriteSampleLayout(int mode, SpreadGrid& grid) {
-  grid.Clear();
+void SpreadTable::writeSampleLayout(int mode, SpreadGrid& grid) {
+  grid.clear();
   grid.selection = SpreadGrid::kCentre;
   grid.yellowColumn = SpreadGrid::kCentre.col;
   grid.yellowRow = SpreadGrid::kCentre.row;
   if (mode < 0 || mode > 3) return;
-  grid.SetCell(0, 0, kCorners[mode]);
+  grid.setCell(0, 0, kCorners[mode]);
   const auto& down = mode == 1 ? kSampleRatesDown : kSampleLoans;
-  for (int r = 1; r <= 11; ++r) grid.SetCell(0, r, down[r - 1]);
+  for (int r = 1; r <= 11; ++r) grid.setCell(0, r, down[r - 1]);
   const auto& across = mode == 0 ? kSampleRates : kSamplePayments;
-  for (int c = 1; c <= 7; ++c) grid.SetCell(c, 0, across[c - 1]);
+  for (int c = 1; c <= 7; ++c) grid.setCell(c, 0, across[c - 1]);
 }
 
-const char* SpreadTable::GridHint(int mode) {
+const char* SpreadTable::gridHint(int mode) {
   return (mode >= 0 && mode <= 3) ? kHints[mode] : "";
 }
 

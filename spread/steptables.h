@@ -10,9 +10,9 @@ class StepTables {
  public:
   static constexpr int kItems = 9;
   // Throw std::out_of_range for an item outside 0..8.
-  static Extended LoanStep(int item);
-  static Extended RateStep(int item);
-  static Extended PaymentStep(int item);
+  static Extended loanStep(int item);
+  static Extended rateStep(int item);
+  static Extended paymentStep(int item);
 };
 
 }  // namespace quorvane

@@ -9,8 +9,8 @@
 
 namespace quorvane {
 
-std::int32_t YearsConversion::ToPeriods(double years, const RegionalSettings& regional) {
-  const std::string text = FormatNumber(years, FloatFormat::General, 15, 0, regional);
+std::int32_t YearsConversion::toPeriods(double years, const RegionalSettings& regional) {
+  const std::string text = formatNumber(years, FloatFormat::General, 15, 0, regional);
   std::int64_t whole = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, whole);

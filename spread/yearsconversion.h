@@ -12,7 +12,7 @@ class YearsConversion {
  public:
   // Raises EConvertError for a fraction, an exponent, a number outside the
   // 32-bit range, or a month count (12 x years) that does not fit either.
-  static std::int32_t ToPeriods(double years, const RegionalSettings& regional);
+  static std::int32_t toPeriods(double years, const RegionalSettings& regional);
 };
 
 }  // namespace quorvane

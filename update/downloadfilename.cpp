@@ -4,14 +4,14 @@
 
 namespace {
 
-bool Allowed(QChar c) {
+bool allowed(QChar c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
          c == u'.' || c == u'_' || c == u'-';
 }
 
 // Shortens the stem so that an extension (the text from the last dot, when
 // it is short) survives the cut.
-QString Bounded(const QString& name) {
+QString bounded(const QString& name) {
   if (name.size() <= DownloadFileName::kMaxLength) return name;
   constexpr qsizetype kMaxExtension = 16;
   const qsizetype dot = name.lastIndexOf(u'.');
@@ -22,7 +22,7 @@ QString Bounded(const QString& name) {
 
 }  // namespace
 
-QString DownloadFileName::FromUrl(const QString& downloadUrl) {
+QString DownloadFileName::fromUrl(const QString& downloadUrl) {
   QString last = downloadUrl.mid(downloadUrl.lastIndexOf(u'/') + 1);
   for (qsizetype i = 0; i < last.size(); ++i) {
     if (last[i] == u'?' || last[i] == u'#') {
@@ -30,16 +30,16 @@ QString DownloadFileName::FromUrl(const QString& downloadUrl) {
       break;
     }
   }
-  return Reduce(QUrl::fromPercentEncoding(last.toUtf8()));
+  return reduce(QUrl::fromPercentEncoding(last.toUtf8()));
 }
 
-QString DownloadFileName::Reduce(const QString& name) {
+QString DownloadFileName::reduce(const QString& name) {
   QString kept;
   for (const QChar c : name) {
-    if (Allowed(c)) kept.append(c);
+    if (allowed(c)) kept.append(c);
   }
   while (kept.startsWith(u'.')) kept.remove(0, 1);
-  kept = Bounded(kept);
+  kept = bounded(kept);
   if (kept.isEmpty()) return QString::fromLatin1(kFallback);
   return kept;
 }

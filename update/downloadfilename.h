@@ -14,6 +14,6 @@ class DownloadFileName {
   // escapes decoded, reduced to ASCII letters, digits, ".", "_" and "-",
   // leading dots dropped and bounded in length with its extension kept; the
   // fallback when nothing usable is left.
-  static QString FromUrl(const QString& downloadUrl);
-  static QString Reduce(const QString& name);
+  static QString fromUrl(const QString& downloadUrl);
+  static QString reduce(const QString& name);
 };

@@ -2,7 +2,7 @@
 
 #include <QStringDecoder>
 
-QString PageText::Decode(QByteArrayView bytes) {
+QString PageText::decode(QByteArrayView bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(bytes);
   if (utf8.hasError()) return QString::fromLatin1(bytes);

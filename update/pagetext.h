@@ -8,5 +8,5 @@
 
 class PageText {
  public:
-  static QString Decode(QByteArrayView bytes);
+  static QString decode(QByteArrayView bytes);
 };

@@ -14,7 +14,7 @@ constexpr QByteArrayView kContent = "CONTENT=";
 
 // Only ASCII letters fold, so a byte outside ASCII can never complete the
 // marker.
-QByteArray AsciiLower(QByteArrayView text) {
+QByteArray asciiLower(QByteArrayView text) {
   QByteArray lower(text.data(), text.size());
   for (char& c : lower) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -33,8 +33,8 @@ bool QuotedUpTo(QByteArrayView line, qsizetype start, QByteArray* text) {
 
 }  // namespace
 
-bool ProductPageParser::ReadElement(QByteArrayView line, QByteArray* name, QByteArray* value) {
-  const qsizetype marker = QByteArrayView(AsciiLower(line)).indexOf(kMarker);
+bool ProductPageParser::readElement(QByteArrayView line, QByteArray* name, QByteArray* value) {
+  const qsizetype marker = QByteArrayView(asciiLower(line)).indexOf(kMarker);
   if (marker < 0) return false;
   const qsizetype content = line.indexOf(kContent);
   if (content < 0) return false;
@@ -42,30 +42,30 @@ bool ProductPageParser::ReadElement(QByteArrayView line, QByteArray* name, QByte
          QuotedUpTo(line, content + kContent.size() + 1, value);
 }
 
-WebProductItems ProductPageParser::Parse(const QByteArray& page, const WebInfoTags& tags) {
-  WebProductItems items;
+ProductPageItems ProductPageParser::parse(const QByteArray& page, const ProductPageTags& tags) {
+  ProductPageItems items;
   qsizetype start = 0;
   while (start <= page.size()) {
     qsizetype end = start;
     while (end < page.size() && page[end] != '\n' && page[end] != '\r') ++end;
     QByteArray name;
     QByteArray value;
-    if (ReadElement(QByteArrayView(page).sliced(start, end - start), &name, &value)) {
-      Assign(items, tags, PageText::Decode(name), PageText::Decode(value));
+    if (readElement(QByteArrayView(page).sliced(start, end - start), &name, &value)) {
+      assign(items, tags, PageText::decode(name), PageText::decode(value));
     }
     start = end + 1;
   }
   return items;
 }
 
-void ProductPageParser::Assign(WebProductItems& items, const WebInfoTags& tags, const QString& name,
+void ProductPageParser::assign(ProductPageItems& items, const ProductPageTags& tags, const QString& name,
                                const QString& value) {
   const std::pair<const QString&, QString&> fields[] = {
-      {tags.ProductNameTag, items.ProductName},   {tags.VersionTag, items.ProductVersion},
-      {tags.DateTag, items.ProductDateStr},       {tags.ReadMeTag, items.ProductReadMe},
-      {tags.DownloadTag, items.DownloadURL},      {tags.RunParamsTag, items.RunParams},
-      {tags.RedirectTag, items.Redirect},         {tags.AuthorTag, items.ProductAuthor},
-      {tags.AuthorEMailTag, items.ProductAuthorEMail}, {tags.ReadMeExtTag, items.ProductReadMeExt},
+      {tags.ProductNameTag, items.productName},   {tags.VersionTag, items.productVersion},
+      {tags.DateTag, items.productDateStr},       {tags.ReadMeTag, items.productReadMe},
+      {tags.DownloadTag, items.downloadURL},      {tags.RunParamsTag, items.runParams},
+      {tags.RedirectTag, items.redirect},         {tags.AuthorTag, items.productAuthor},
+      {tags.AuthorEMailTag, items.productAuthorEMail}, {tags.ReadMeExtTag, items.productReadMeExt},
       {tags.SignatureTag, items.Signature},
   };
   for (const auto& [tag, field] : fields) {

@@ -7,19 +7,19 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include "webinfotags.h"
-#include "webproductitems.h"
+#include "productpagetags.h"
+#include "productpageitems.h"
 
 class ProductPageParser {
  public:
   // The items of a whole page; when a name occurs on several lines the last
   // one wins.
-  static WebProductItems Parse(const QByteArray& page, const WebInfoTags& tags);
+  static ProductPageItems parse(const QByteArray& page, const ProductPageTags& tags);
 
   // The one element of a line, if the line carries one.
-  static bool ReadElement(QByteArrayView line, QByteArray* name, QByteArray* value);
+  static bool readElement(QByteArrayView line, QByteArray* name, QByteArray* value);
 
  private:
-  static void Assign(WebProductItems& items, const WebInfoTags& tags, const QString& name,
+  static void assign(ProductPageItems& items, const ProductPageTags& tags, const QString& name,
                      const QString& value);
 };

@@ -26,4 +26,4 @@ ReadMeWindow::ReadMeWindow(const QString& text, const QFont& font, QWidget* pare
   resize(560, 420);
 }
 
-QString ReadMeWindow::Text() const { return text_->toPlainText(); }
+QString ReadMeWindow::text() const { return text_->toPlainText(); }

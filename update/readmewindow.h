@@ -13,7 +13,7 @@ class ReadMeWindow : public QDialog {
  public:
   ReadMeWindow(const QString& text, const QFont& font, QWidget* parent = nullptr);
 
-  QString Text() const;
+  QString text() const;
 
  private:
   QPlainTextEdit* text_;

@@ -19,7 +19,7 @@ struct MdCtxFree {
 
 }  // namespace
 
-bool SignatureCheck::Decode(const QString& base64, qsizetype size, QByteArray* raw) {
+bool SignatureCheck::decode(const QString& base64, qsizetype size, QByteArray* raw) {
   const auto decoded = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(),
                                                       QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded || decoded.decoded.size() != size) return false;
@@ -27,7 +27,7 @@ bool SignatureCheck::Decode(const QString& base64, qsizetype size, QByteArray* r
   return true;
 }
 
-bool SignatureCheck::VerifyRaw(QByteArrayView data, const QByteArray& signature,
+bool SignatureCheck::verifyRaw(QByteArrayView data, const QByteArray& signature,
                                const QByteArray& key) {
   std::unique_ptr<EVP_PKEY, PkeyFree> pkey(EVP_PKEY_new_raw_public_key(
       EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
@@ -42,33 +42,33 @@ bool SignatureCheck::VerifyRaw(QByteArrayView data, const QByteArray& signature,
                           static_cast<size_t>(data.size())) == 1;
 }
 
-SignatureCheck::Result SignatureCheck::Verify(QByteArrayView data, const QString& signatureBase64,
+SignatureCheck::Result SignatureCheck::verify(QByteArrayView data, const QString& signatureBase64,
                                               const QString& publicKeyBase64) {
   if (publicKeyBase64.trimmed().isEmpty()) return Result::NoKey;
   if (signatureBase64.trimmed().isEmpty()) return Result::NoSignature;
   QByteArray key;
-  if (!Decode(publicKeyBase64, kKeySize, &key)) return Result::BadKey;
+  if (!decode(publicKeyBase64, kKeySize, &key)) return Result::BadKey;
   QByteArray signature;
-  if (!Decode(signatureBase64, kSignatureSize, &signature)) return Result::BadSignature;
-  return VerifyRaw(data, signature, key) ? Result::Verified : Result::Mismatch;
+  if (!decode(signatureBase64, kSignatureSize, &signature)) return Result::BadSignature;
+  return verifyRaw(data, signature, key) ? Result::Verified : Result::Mismatch;
 }
 
-SignatureCheck::Result SignatureCheck::VerifyFile(const QString& path,
+SignatureCheck::Result SignatureCheck::verifyFile(const QString& path,
                                                   const QString& signatureBase64,
                                                   const QString& publicKeyBase64) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Result::Unreadable;
-  if (file.size() == 0) return Verify(QByteArrayView(), signatureBase64, publicKeyBase64);
+  if (file.size() == 0) return verify(QByteArrayView(), signatureBase64, publicKeyBase64);
   // Mapped rather than read, so a large update does not need its size in
   // memory twice.
   uchar* mapped = file.map(0, file.size());
   if (!mapped) return Result::Unreadable;
-  const Result result = Verify(QByteArrayView(mapped, file.size()), signatureBase64, publicKeyBase64);
+  const Result result = verify(QByteArrayView(mapped, file.size()), signatureBase64, publicKeyBase64);
   file.unmap(mapped);
   return result;
 }
 
-QString SignatureCheck::Describe(Result result) {
+QString SignatureCheck::describe(Result result) {
   switch (result) {
     case Result::Verified:
       return QStringLiteral("the signature is valid");

@@ -10,14 +10,14 @@ class SignatureCheck {
   enum class Result { Verified, NoSignature, NoKey, BadSignature, BadKey, Mismatch, Unreadable };
 
   // The signature and the key are base64 texts (64 and 32 raw bytes).
-  static Result Verify(QByteArrayView data, const QString& signatureBase64,
+  static Result verify(QByteArrayView data, const QString& signatureBase64,
                        const QString& publicKeyBase64);
-  static Result VerifyFile(const QString& path, const QString& signatureBase64,
+  static Result verifyFile(const QString& path, const QString& signatureBase64,
                            const QString& publicKeyBase64);
   // Why a file did not verify, for the user.
-  static QString Describe(Result result);
+  static QString describe(Result result);
 
  private:
-  static bool Decode(const QString& base64, qsizetype size, QByteArray* raw);
-  static bool VerifyRaw(QByteArrayView data, const QByteArray& signature, const QByteArray& key);
+  static bool decode(const QString& base64, qsizetype size, QByteArray* raw);
+  static bool verifyRaw(QByteArrayView data, const QByteArray& signature, const QByteArray& key);
 };

@@ -6,16 +6,16 @@
 #include <QProcess>
 #include <QUrl>
 
-bool UpdateLauncher::IsProgram(const QString& path) {
+bool UpdateLauncher::isProgram(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray head = file.read(4);
   return head == QByteArrayLiteral("\x7f" "ELF") || head.startsWith("#!");
 }
 
-bool UpdateLauncher::Start(const QString& path, const QString& runParams) {
+bool UpdateLauncher::start(const QString& path, const QString& runParams) {
   const QFileInfo info(path);
-  if (!IsProgram(path)) return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+  if (!isProgram(path)) return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
   QFile file(path);
   if (!file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser)) {
     return false;

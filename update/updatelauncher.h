@@ -8,6 +8,6 @@
 class UpdateLauncher {
  public:
   // An ELF binary or a script with a "#!" line.
-  static bool IsProgram(const QString& path);
-  static bool Start(const QString& path, const QString& runParams);
+  static bool isProgram(const QString& path);
+  static bool start(const QString& path, const QString& runParams);
 };

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-int VersionComparison::FieldValue(const QString& field) {
+int VersionComparison::fieldValue(const QString& field) {
   const qsizetype digitsFrom = field.startsWith(u'+') || field.startsWith(u'-') ? 1 : 0;
   if (field.size() == digitsFrom) return 0;
   for (qsizetype i = digitsFrom; i < field.size(); ++i) {
@@ -13,12 +13,12 @@ int VersionComparison::FieldValue(const QString& field) {
   return ok ? value : 0;
 }
 
-bool VersionComparison::IsNewer(const QString& current, const QString& announced) {
+bool VersionComparison::isNewer(const QString& current, const QString& announced) {
   const QStringList mine = current.split(u'.');
   const QStringList theirs = announced.split(u'.');
   for (qsizetype i = 0; i < mine.size(); ++i) {
-    const int installed = FieldValue(mine[i]);
-    const int offered = i < theirs.size() ? FieldValue(theirs[i]) : 0;
+    const int installed = fieldValue(mine[i]);
+    const int offered = i < theirs.size() ? fieldValue(theirs[i]) : 0;
     if (offered != installed) return offered > installed;
   }
   return false;

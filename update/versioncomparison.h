@@ -10,9 +10,9 @@ class VersionComparison {
   // 0. The first differing pair decides; fields beyond the installed
   // version's last one are never looked at, so "1.5.00.1" is not newer than
   // "1.5.00".
-  static bool IsNewer(const QString& current, const QString& announced);
+  static bool isNewer(const QString& current, const QString& announced);
 
   // A field as an integer: an optional sign and decimal digits that fit an
   // int, anything else 0.
-  static int FieldValue(const QString& field);
+  static int fieldValue(const QString& field);
 };

@@ -35,30 +35,30 @@ WebRequestWindow::WebRequestWindow(WebRequest& request, const QString& text, boo
     row->addWidget(cancel);
     layout->addWidget(bar_);
     layout->addLayout(row);
-    connect(&request_, &WebRequest::Progress, this, &WebRequestWindow::ShowProgress);
-    ShowProgress(0, -1);
+    connect(&request_, &WebRequest::progress, this, &WebRequestWindow::showProgress);
+    showProgress(0, -1);
   }
   setMinimumWidth(320);
-  connect(&request_, &WebRequest::Finished, this, &QDialog::accept);
+  connect(&request_, &WebRequest::finished, this, &QDialog::accept);
 }
 
-void WebRequestWindow::Wait() {
-  if (!request_.IsFinished()) exec();
+void WebRequestWindow::wait() {
+  if (!request_.isFinished()) exec();
 }
 
 void WebRequestWindow::reject() {
-  if (bar_) request_.Cancel();
+  if (bar_) request_.cancel();
 }
 
 void WebRequestWindow::closeEvent(QCloseEvent* event) {
-  if (!request_.IsFinished()) {
+  if (!request_.isFinished()) {
     event->ignore();
     reject();
   }
 }
 
 // Without an announced size the bar only shows that something is happening.
-void WebRequestWindow::ShowProgress(qint64 received, qint64 total) {
+void WebRequestWindow::showProgress(qint64 received, qint64 total) {
   const qint64 kib = 1024;
   if (total > 0) {
     bar_->setRange(0, 1000);

@@ -18,7 +18,7 @@ class WebRequestWindow : public QDialog {
                    QWidget* parent = nullptr);
 
   // Runs modally until the request has finished.
-  void Wait();
+  void wait();
 
   // Escape and the window's close cancel a download and do nothing to a wait.
   void reject() override;
@@ -27,7 +27,7 @@ class WebRequestWindow : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ShowProgress(qint64 received, qint64 total);
+  void showProgress(qint64 received, qint64 total);
 
   WebRequest& request_;
   QProgressBar* bar_ = nullptr;

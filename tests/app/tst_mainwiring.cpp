@@ -25,11 +25,11 @@
 #include "quorvaneconfig.h"
 #include "regionalsettings.h"
 #include "spreadgridview.h"
-#include "tfrmmain.h"
-#include "tfrmpreview.h"
-#include "tfrmupdate.h"
-#include "tqrpaymentchart.h"
-#include "webfileinfo.h"
+#include "mainwindow.h"
+#include "previewwindow.h"
+#include "updatecenter.h"
+#include "paymentchart.h"
+#include "productpagereader.h"
 #include "urlrecorder.h"
 
 namespace {
@@ -44,7 +44,7 @@ struct HelpCall {
 
 class RecordingHelp final : public HelpService::Backend {
  public:
-  bool Help(QWidget* owner, unsigned command, quintptr data) override {
+  bool help(QWidget* owner, unsigned command, quintptr data) override {
     calls.append({owner, command, data});
     return true;
   }
@@ -53,20 +53,20 @@ class RecordingHelp final : public HelpService::Backend {
 
 class RecordingMessages final : public MessageService::Backend {
  public:
-  void Information(QWidget*, const QString&, const QString& text) override { texts.append(text); }
-  bool Question(QWidget*, const QString&, const QString&) override { return false; }
+  void information(QWidget*, const QString&, const QString& text) override { texts.append(text); }
+  bool question(QWidget*, const QString&, const QString&) override { return false; }
   QStringList texts;
 };
 
 // A command as the user starts it: one menu item or button of the window.
-using Command = std::function<void(TfrmMain&)>;
+using Command = std::function<void(MainWindow&)>;
 
-Command Menu(QAction* (MainMenus::*item)() const) {
-  return [item](TfrmMain& w) { (w.Menus().*item)()->trigger(); };
+Command menu(QAction* (MainMenus::*item)() const) {
+  return [item](MainWindow& w) { (w.menus().*item)()->trigger(); };
 }
 
-Command Button(FlatGlyphButton* (TfrmMain::*button)() const) {
-  return [button](TfrmMain& w) { (w.*button)()->click(); };
+Command Button(FlatGlyphButton* (MainWindow::*button)() const) {
+  return [button](MainWindow& w) { (w.*button)()->click(); };
 }
 
 }  // namespace
@@ -93,50 +93,50 @@ class TestMainWiring : public QObject {
   void updateCenterReadsThroughTheWindowsComponent();
 
  private:
-  std::unique_ptr<TfrmMain> window_;
-  std::unique_ptr<TfrmPreview> preview_;
-  std::unique_ptr<TQRPaymentChart> chart_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<PreviewWindow> preview_;
+  std::unique_ptr<PaymentChart> chart_;
   std::unique_ptr<AppErrorHandler> errors_;
   RecordingHelp help_;
   RecordingMessages messages_;
 };
 
 void TestMainWiring::init() {
-  HelpService::SetBackend(&help_);
-  MessageService::SetBackend(&messages_);
+  HelpService::setBackend(&help_);
+  MessageService::setBackend(&messages_);
   help_.calls.clear();
   messages_.texts.clear();
-  window_ = std::make_unique<TfrmMain>(quorvane::RegionalSettings::UnitedStates());
-  preview_ = std::make_unique<TfrmPreview>(window_.get());
-  chart_ = std::make_unique<TQRPaymentChart>();
-  window_->SetPrintForms(preview_.get(), chart_.get());
+  window_ = std::make_unique<MainWindow>(quorvane::RegionalSettings::unitedStates());
+  preview_ = std::make_unique<PreviewWindow>(window_.get());
+  chart_ = std::make_unique<PaymentChart>();
+  window_->setPrintWindows(preview_.get(), chart_.get());
   errors_ = std::make_unique<AppErrorHandler>(*window_);
-  static_cast<QuorvaneApplication*>(qApp)->SetExceptionHandler(
-      [this](QObject* sender, std::exception_ptr error) { errors_->AppOnException(sender, error); });
+  static_cast<QuorvaneApplication*>(qApp)->setExceptionHandler(
+      [this](QObject* sender, std::exception_ptr error) { errors_->handleException(sender, error); });
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void TestMainWiring::cleanup() {
-  static_cast<QuorvaneApplication*>(qApp)->SetExceptionHandler({});
+  static_cast<QuorvaneApplication*>(qApp)->setExceptionHandler({});
   errors_.reset();
   chart_.reset();
   preview_.reset();
   window_.reset();
-  HelpService::SetBackend(nullptr);
-  MessageService::SetBackend(nullptr);
+  HelpService::setBackend(nullptr);
+  MessageService::setBackend(nullptr);
 }
 
 void TestMainWiring::linkCommandsOpenTheirTargets_data() {
   QTest::addColumn<Command>("command");
   QTest::addColumn<QString>("target");
   const QString support = QStringLiteral("mailto:") + cfg::kSupportEmail;
-  QTest::newRow("home page") << Menu(&MainMenus::mnuInternetWebHome) << QString(cfg::kHomeUrl);
-  QTest::newRow("suggestion page") << Menu(&MainMenus::mnuInternetWebSuggest) << QString(cfg::kSuggestUrl);
-  QTest::newRow("suggestion e-mail") << Menu(&MainMenus::mnuInternetEmailSuggest)
+  QTest::newRow("home page") << menu(&MainMenus::homePageAction) << QString(cfg::kHomeUrl);
+  QTest::newRow("suggestion page") << menu(&MainMenus::suggestionPageAction) << QString(cfg::kSuggestUrl);
+  QTest::newRow("suggestion e-mail") << menu(&MainMenus::suggestionMailAction)
                                      << (QStringLiteral("mailto:") + cfg::kSuggestEmail);
-  QTest::newRow("support e-mail, Internet menu") << Menu(&MainMenus::mnuInternetEmailSupport) << support;
-  QTest::newRow("support e-mail, Help menu") << Menu(&MainMenus::mnuHelpEmailSupport) << support;
+  QTest::newRow("support e-mail, Internet menu") << menu(&MainMenus::supportMailAction) << support;
+  QTest::newRow("support e-mail, Help menu") << menu(&MainMenus::helpSupportMailAction) << support;
 }
 
 void TestMainWiring::linkCommandsOpenTheirTargets() {
@@ -151,11 +151,11 @@ void TestMainWiring::linkCommandsOpenTheirTargets() {
 void TestMainWiring::helpCommandsAskTheHelp_data() {
   QTest::addColumn<Command>("command");
   QTest::addColumn<unsigned>("helpCommand");
-  QTest::newRow("Help > Contents") << Menu(&MainMenus::mnuHelpContents) << 3u;
-  QTest::newRow("tool bar Help") << Button(&TfrmMain::btnHelp) << 3u;
-  QTest::newRow("F1") << Command([](TfrmMain& w) { QTest::keyClick(&w, Qt::Key_F1); }) << 3u;
-  QTest::newRow("Help > Search") << Menu(&MainMenus::mnuHelpSearch) << 261u;
-  QTest::newRow("Help > How to Use Help") << Menu(&MainMenus::mnuHelpHow) << 4u;
+  QTest::newRow("Help > Contents") << menu(&MainMenus::helpContentsAction) << 3u;
+  QTest::newRow("tool bar Help") << Button(&MainWindow::helpButton) << 3u;
+  QTest::newRow("F1") << Command([](MainWindow& w) { QTest::keyClick(&w, Qt::Key_F1); }) << 3u;
+  QTest::newRow("Help > Search") << menu(&MainMenus::helpSearchAction) << 261u;
+  QTest::newRow("Help > How to Use Help") << menu(&MainMenus::helpOnHelpAction) << 4u;
 }
 
 void TestMainWiring::helpCommandsAskTheHelp() {
@@ -172,9 +172,9 @@ void TestMainWiring::helpCommandsAskTheHelp() {
 void TestMainWiring::infoWindowsOpenModally_data() {
   QTest::addColumn<Command>("command");
   QTest::addColumn<QString>("windowClass");
-  QTest::newRow("Help > About") << Menu(&MainMenus::mnuHelpAbout) << "TAboutBox";
-  QTest::newRow("pop-up About") << Menu(&MainMenus::mnuPopAbout) << "TAboutBox";
-  QTest::newRow("tool bar Disclaimer") << Button(&TfrmMain::btnDisclaim) << "TfrmDisclaim";
+  QTest::newRow("Help > About") << menu(&MainMenus::aboutAction) << "AboutBox";
+  QTest::newRow("pop-up About") << menu(&MainMenus::popupAboutAction) << "AboutBox";
+  QTest::newRow("tool bar Disclaimer") << Button(&MainWindow::disclaimerButton) << "DisclaimerWindow";
 }
 
 // Each command opens a window of its own, centred over the main window, and
@@ -193,12 +193,12 @@ void TestMainWiring::infoWindowsOpenModally() {
     seen.append(QString::fromLatin1(modal->metaObject()->className()));
     shown.append(modal);
     centred.append(modal->frameGeometry().topLeft() ==
-                   ModalDialogOpener::CentredTopLeft(window_->frameGeometry(), modal->frameGeometry().size()));
+                   ModalDialogOpener::centredTopLeft(window_->frameGeometry(), modal->frameGeometry().size()));
     static_cast<QDialog*>(modal)->done(0);
   });
   for (int run = 1; run <= 2; ++run) {
     command(*window_);
-    QTRY_COMPARE(answer.Count(), run);
+    QTRY_COMPARE(answer.count(), run);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QTRY_VERIFY(shown.last().isNull());
   }
@@ -208,25 +208,25 @@ void TestMainWiring::infoWindowsOpenModally() {
 
 void TestMainWiring::printShowsTheChartInThePreview_data() {
   QTest::addColumn<Command>("command");
-  QTest::newRow("tool bar Print Preview") << Button(&TfrmMain::btnPrint);
-  QTest::newRow("File > Print") << Menu(&MainMenus::mnuFilePrint);
-  QTest::newRow("pop-up Print Preview") << Menu(&MainMenus::mnuPopPrint);
+  QTest::newRow("tool bar Print Preview") << Button(&MainWindow::printButton);
+  QTest::newRow("File > Print") << menu(&MainMenus::printAction);
+  QTest::newRow("pop-up Print Preview") << menu(&MainMenus::popupPrintAction);
 }
 
 // The preview shows the one-page chart of the last build, and F1 there asks
 // for the preview's own topic.
 void TestMainWiring::printShowsTheChartInThePreview() {
   QFETCH(Command, command);
-  window_->CalculatePaymentTable();
+  window_->rebuildTable();
   QString indicator;
   ModalAnswer answer([&](QWidget* modal) {
     QCOMPARE(modal, preview_.get());
     indicator = preview_->Label1->text();
-    QTest::keyClick(preview_->QRPreview1, Qt::Key_F1);
-    preview_->bbCloseClick();
+    QTest::keyClick(preview_->pageView, Qt::Key_F1);
+    preview_->closeWindow();
   });
   command(*window_);
-  QTRY_COMPARE(answer.Count(), 1);
+  QTRY_COMPARE(answer.count(), 1);
   QTRY_VERIFY(!QApplication::activeModalWidget());
   QCOMPARE(indicator, QStringLiteral("Page 1 of 1"));
   QCOMPARE(help_.calls.size(), 1);
@@ -240,15 +240,15 @@ void TestMainWiring::printShowsTheChartInThePreview() {
 // exists; the message is the one for every failure that is not a math
 // error, and the table stays as it was.
 void TestMainWiring::printFailureIsOnlyReported() {
-  window_->CalculatePaymentTable();
-  const QString centre = window_->grdLS()->Cell(4, 6);
-  window_->edtLoan()->setText(QStringLiteral("abc"));
+  window_->rebuildTable();
+  const QString centre = window_->spreadGrid()->cell(4, 6);
+  window_->loanInput()->setText(QStringLiteral("abc"));
   ModalAnswer answer([](QWidget* modal) { static_cast<QDialog*>(modal)->done(0); });
-  window_->btnPrint()->click();
+  window_->printButton()->click();
   QTRY_COMPARE(messages_.texts, QStringList{AppErrorHandler::kOtherErrorText});
-  QCOMPARE(answer.Count(), 0);
-  QCOMPARE(window_->grdLS()->Cell(4, 6), centre);
-  QCOMPARE(window_->edtLoan()->text(), QStringLiteral("abc"));
+  QCOMPARE(answer.count(), 0);
+  QCOMPARE(window_->spreadGrid()->cell(4, 6), centre);
+  QCOMPARE(window_->loanInput()->text(), QStringLiteral("abc"));
 }
 
 void TestMainWiring::printSetupWorksOnTheSharedPrinter() {
@@ -259,9 +259,9 @@ void TestMainWiring::printSetupWorksOnTheSharedPrinter() {
     onPrinter = dialog->printer();
     dialog->reject();
   });
-  window_->Menus().mnuFilePrinterSetup()->trigger();
-  QTRY_COMPARE(answer.Count(), 1);
-  QCOMPARE(onPrinter, &CurrentPrinter::Get());
+  window_->menus().printerSetupAction()->trigger();
+  QTRY_COMPARE(answer.count(), 1);
+  QCOMPARE(onPrinter, &CurrentPrinter::get());
 }
 
 // The Update Center asks the main window's component, which lasts for the
@@ -269,22 +269,22 @@ void TestMainWiring::printSetupWorksOnTheSharedPrinter() {
 // closing it leaves the main window as it was.
 void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
   // Nothing listens on the discard port, so the request fails at once.
-  window_->WebInfo().SetHomeURL(QStringLiteral("http://127.0.0.1:9/Tamsel/Tamsel.htm"));
+  window_->productPageReader().setHomeURL(QStringLiteral("http://127.0.0.1:9/Tamsel/Tamsel.htm"));
   QStringList seen;
   ModalAnswer answer([&](QWidget* modal) {
     seen.append(QString::fromLatin1(modal->metaObject()->className()));
-    if (auto* center = qobject_cast<TfrmUpdate*>(modal)) {
+    if (auto* center = qobject_cast<UpdateCenter*>(modal)) {
       QTRY_COMPARE(messages_.texts.size(), 2);
-      center->CloseUpdateCenter();
+      center->closeUpdateCenter();
     }
   });
-  window_->Menus().mnuHelpUpdate()->trigger();
-  QTRY_VERIFY(seen.contains(QStringLiteral("TfrmUpdate")));
+  window_->menus().updateCheckAction()->trigger();
+  QTRY_VERIFY(seen.contains(QStringLiteral("UpdateCenter")));
   QTRY_VERIFY(!QApplication::activeModalWidget());
   // The component reports the failed request first, the Update Center after.
   QCOMPARE(messages_.texts.size(), 2);
   QVERIFY(messages_.texts.back().startsWith(QStringLiteral("Get Info failed due to:\r")));
-  QVERIFY(!window_->WebInfo().Active());
+  QVERIFY(!window_->productPageReader().active());
 }
 
 int main(int argc, char** argv) {

@@ -11,10 +11,10 @@ using quorvane::TableCommand;
 namespace {
 
 TableCommand::Result Table(std::vector<std::string> args) {
-  return TableCommand::Run(args, RegionalSettings::UnitedStates());
+  return TableCommand::Run(args, RegionalSettings::unitedStates());
 }
 
-std::string Golden(const std::string& name) {
+std::string golden(const std::string& name) {
   std::ifstream in(std::string(QUORVANE_GOLDEN_DIR) + "/" + name + ".tsv");
   std::stringstream text;
   text << in.rdbuf();
@@ -26,10 +26,10 @@ TEST(TableCommand, TsvIsTheGridAsItStands) {
   for (const char* mode : modes) {
     const auto result = Table({"--mode", mode, "--format", "tsv"});
     EXPECT_EQ(result.status, 0) << mode;
-    EXPECT_EQ(result.out, Golden(mode)) << mode;
+    EXPECT_EQ(result.out, golden(mode)) << mode;
     EXPECT_EQ(result.err, "");
   }
-  EXPECT_EQ(Table({"--format=tsv"}).out, Golden("payment"));  // payment is the default
+  EXPECT_EQ(Table({"--format=tsv"}).out, golden("payment"));  // payment is the default
 }
 
 TEST(TableCommand, OptionsReachTheTable) {
@@ -113,7 +113,7 @@ TEST(TableCommand, MathErrorsExitThreeWithNothingOnStdout) {
   }
 }
 
-TEST(TableCommand, Help) {
+TEST(TableCommand, help) {
   const auto result = Table({"--loan", "5", "--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("Usage: quorvane-table"), std::string::npos);

@@ -22,7 +22,7 @@ class ModalAnswer {
     timer_.start();
   }
 
-  int Count() const { return count_; }
+  int count() const { return count_; }
 
  private:
   std::function<void(QWidget*)> handler_;

@@ -25,7 +25,7 @@ struct HelpCall {
 
 class RecordingHelp final : public HelpService::Backend {
  public:
-  bool Help(QWidget* owner, unsigned command, quintptr data) override {
+  bool help(QWidget* owner, unsigned command, quintptr data) override {
     calls.append({owner, command, data});
     return true;
   }
@@ -55,28 +55,28 @@ class TestCommands : public QObject {
 void TestCommands::helpCommandsPassTheirValues_data() {
   QTest::addColumn<HelpCommand>("run");
   QTest::addColumn<unsigned>("command");
-  QTest::newRow("contents") << HelpCommand(&HelpCommands::Contents) << 3u;
-  QTest::newRow("search, no keyword") << HelpCommand(&HelpCommands::Search) << 261u;
-  QTest::newRow("how to use help") << HelpCommand(&HelpCommands::HowToUse) << 4u;
+  QTest::newRow("contents") << HelpCommand(&HelpCommands::contents) << 3u;
+  QTest::newRow("search, no keyword") << HelpCommand(&HelpCommands::search) << 261u;
+  QTest::newRow("how to use help") << HelpCommand(&HelpCommands::howToUse) << 4u;
 }
 
 void TestCommands::helpCommandsPassTheirValues() {
   QFETCH(HelpCommand, run);
   QFETCH(unsigned, command);
   RecordingHelp help;
-  HelpService::SetBackend(&help);
+  HelpService::setBackend(&help);
   QWidget owner;
   run(&owner);
-  HelpService::SetBackend(nullptr);
+  HelpService::setBackend(nullptr);
   QCOMPARE(help.calls, (QList<HelpCall>{{&owner, command, 0}}));
 }
 
 void TestCommands::contextTopicPassesItsId() {
   RecordingHelp help;
-  HelpService::SetBackend(&help);
+  HelpService::setBackend(&help);
   QWidget preview;
-  HelpCommands::Context(&preview, 35);
-  HelpService::SetBackend(nullptr);
+  HelpCommands::context(&preview, 35);
+  HelpService::setBackend(nullptr);
   QCOMPARE(help.calls, (QList<HelpCall>{{&preview, 1u, 35u}}));
 }
 
@@ -85,9 +85,9 @@ void TestCommands::clickOpensUrlElseCaption_data() {
   QTest::addColumn<QString>("url");
   QTest::addColumn<QList<QUrl>>("opened");
   const QList<QUrl> none;
-  QTest::newRow("web address") << "UrlBrindlecote" << "https://www.brindlecote.example/"
+  QTest::newRow("web address") << "homePageLink" << "https://www.brindlecote.example/"
                                << QList<QUrl>{QUrl("https://www.brindlecote.example/")};
-  QTest::newRow("mail address") << "UrlEmailSupport" << "mailto:support@brindlecote.example"
+  QTest::newRow("mail address") << "supportMailLink" << "mailto:support@brindlecote.example"
                                 << QList<QUrl>{QUrl("mailto:support@brindlecote.example")};
   QTest::newRow("url is trimmed") << "x" << "  https://a.example/suggest.htm "
                                   << QList<QUrl>{QUrl("https://a.example/suggest.htm")};
@@ -108,7 +108,7 @@ void TestCommands::clickOpensUrlElseCaption() {
   int clicked = 0;
   connect(&label, &HyperlinkLabel::clicked, this, [&] { ++clicked; });
   // Hidden, as the main window's link labels are: the command clicks them.
-  label.Click();
+  label.click();
   QCOMPARE(recorder.urls, opened);
   QCOMPARE(clicked, 1);
 }

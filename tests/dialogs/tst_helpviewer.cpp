@@ -27,25 +27,25 @@ namespace {
 
 class RecordingMessages final : public MessageService::Backend {
  public:
-  void Information(QWidget*, const QString&, const QString& text) override { texts.append(text); }
-  bool Question(QWidget*, const QString&, const QString&) override { return false; }
+  void information(QWidget*, const QString&, const QString& text) override { texts.append(text); }
+  bool question(QWidget*, const QString&, const QString&) override { return false; }
   QStringList texts;
 };
 
-QString BuiltHelp() { return HelpFileLocator::Locate(QCoreApplication::applicationDirPath()); }
+QString builtHelp() { return HelpFileLocator::locate(QCoreApplication::applicationDirPath()); }
 
-QString PageName(const HelpViewer& viewer) { return viewer.PageView()->source().fileName(); }
+QString pageName(const HelpViewer& viewer) { return viewer.pageView()->source().fileName(); }
 
-QStringList Keywords(const QHelpIndexWidget& index) {
+QStringList keywords(const QHelpIndexWidget& index) {
   QStringList keywords;
   for (int row = 0; row < index.model()->rowCount(); ++row)
     keywords.append(index.model()->index(row, 0).data().toString());
   return keywords;
 }
 
-void WaitForIndex(HelpViewer& viewer) {
-  QTRY_VERIFY_WITH_TIMEOUT(!viewer.Engine()->indexModel()->isCreatingIndex() &&
-                               viewer.Engine()->indexModel()->rowCount() > 0,
+void waitForIndex(HelpViewer& viewer) {
+  QTRY_VERIFY_WITH_TIMEOUT(!viewer.engine()->indexModel()->isCreatingIndex() &&
+                               viewer.engine()->indexModel()->rowCount() > 0,
                            20000);
 }
 
@@ -78,14 +78,14 @@ class TestHelpViewer : public QObject {
 };
 
 void TestHelpViewer::initTestCase() {
-  help_ = BuiltHelp();
+  help_ = builtHelp();
   QVERIFY2(!help_.isEmpty(), "the help files are built beside the tests (target quorvane_help)");
-  MessageService::SetBackend(&messages_);
+  MessageService::setBackend(&messages_);
 }
 
 void TestHelpViewer::cleanup() {
-  HelpService::CloseViewer();
-  HelpService::SetProgramDir(QString());
+  HelpService::closeViewer();
+  HelpService::setProgramDir(QString());
   messages_.texts.clear();
 }
 
@@ -106,32 +106,32 @@ void TestHelpViewer::commandsShowTheirTopic() {
   QFETCH(QString, page);
   QFETCH(int, tab);
   HelpViewer viewer(help_);
-  QVERIFY2(viewer.IsOpen(), qPrintable(viewer.ErrorText()));
-  QVERIFY(viewer.Execute(command, static_cast<quintptr>(data)));
-  QCOMPARE(PageName(viewer), page);
-  QCOMPARE(viewer.Navigation()->currentIndex(), tab);
+  QVERIFY2(viewer.isOpen(), qPrintable(viewer.errorText()));
+  QVERIFY(viewer.execute(command, static_cast<quintptr>(data)));
+  QCOMPARE(pageName(viewer), page);
+  QCOMPARE(viewer.navigation()->currentIndex(), tab);
   QVERIFY(viewer.isVisible());
-  QVERIFY(!viewer.PageView()->toPlainText().trimmed().isEmpty());
+  QVERIFY(!viewer.pageView()->toPlainText().trimmed().isEmpty());
 }
 
 void TestHelpViewer::searchOpensTheIndexReadyToType() {
   HelpViewer viewer(help_);
-  viewer.IndexFilter()->setText(QStringLiteral("print"));
-  QVERIFY(viewer.Execute(HelpService::kPartialKey, 0));
-  QVERIFY(viewer.IndexFilter()->text().isEmpty());
+  viewer.indexFilter()->setText(QStringLiteral("print"));
+  QVERIFY(viewer.execute(HelpService::kPartialKey, 0));
+  QVERIFY(viewer.indexFilter()->text().isEmpty());
   QVERIFY(QTest::qWaitForWindowActive(&viewer));
-  QCOMPARE(QApplication::focusWidget(), viewer.IndexFilter());
+  QCOMPARE(QApplication::focusWidget(), viewer.indexFilter());
 }
 
 void TestHelpViewer::unknownTopicFallsBackToContents() {
   HelpViewer viewer(help_);
-  QVERIFY(!viewer.Execute(HelpService::kContext, 99));
-  QCOMPARE(PageName(viewer), QStringLiteral("index.html"));
+  QVERIFY(!viewer.execute(HelpService::kContext, 99));
+  QCOMPARE(pageName(viewer), QStringLiteral("index.html"));
 }
 
 void TestHelpViewer::unknownCommandIsRefused() {
   HelpViewer viewer(help_);
-  QVERIFY(!viewer.Execute(2, 0));
+  QVERIFY(!viewer.execute(2, 0));
   QVERIFY(!viewer.isVisible());
 }
 
@@ -150,37 +150,37 @@ void TestHelpViewer::indexFilterKeepsMatchingKeywords() {
   QFETCH(QString, typed);
   QFETCH(QStringList, expected);
   HelpViewer viewer(help_);
-  viewer.Execute(HelpService::kPartialKey, 0);
-  WaitForIndex(viewer);
-  QTest::keyClicks(viewer.IndexFilter(), typed);
-  QStringList shown = Keywords(*viewer.IndexList());
+  viewer.execute(HelpService::kPartialKey, 0);
+  waitForIndex(viewer);
+  QTest::keyClicks(viewer.indexFilter(), typed);
+  QStringList shown = keywords(*viewer.indexList());
   shown.sort(Qt::CaseInsensitive);
   QCOMPARE(shown, expected);
   if (expected.isEmpty()) return;
   // Enter opens the keyword the filter marked.
-  QTest::keyClick(viewer.IndexFilter(), Qt::Key_Return);
-  QVERIFY(!PageName(viewer).isEmpty());
+  QTest::keyClick(viewer.indexFilter(), Qt::Key_Return);
+  QVERIFY(!pageName(viewer).isEmpty());
 }
 
 void TestHelpViewer::filterTypedBeforeIndexIsReadyStillApplies() {
   HelpViewer viewer(help_);
-  viewer.IndexFilter()->setText(QStringLiteral("Disclaim"));
-  WaitForIndex(viewer);
-  QCOMPARE(Keywords(*viewer.IndexList()), QStringList{"Disclaimer"});
+  viewer.indexFilter()->setText(QStringLiteral("Disclaim"));
+  waitForIndex(viewer);
+  QCOMPARE(keywords(*viewer.indexList()), QStringList{"Disclaimer"});
 }
 
 void TestHelpViewer::everyPageOfTheContentsLoads() {
   HelpViewer viewer(help_);
-  const QList<QUrl> pages = viewer.Engine()->files(viewer.Engine()->registeredDocumentations().first(), QString(),
+  const QList<QUrl> pages = viewer.engine()->files(viewer.engine()->registeredDocumentations().first(), QString(),
                                                    QStringLiteral("html"));
   QVERIFY(pages.size() >= 15);
   for (const QUrl& page : pages) {
-    viewer.PageView()->setSource(page);
-    QVERIFY2(!viewer.PageView()->documentTitle().isEmpty(), qPrintable(page.toString()));
-    QVERIFY2(viewer.PageView()->toPlainText().size() > 200, qPrintable(page.toString()));
+    viewer.pageView()->setSource(page);
+    QVERIFY2(!viewer.pageView()->documentTitle().isEmpty(), qPrintable(page.toString()));
+    QVERIFY2(viewer.pageView()->toPlainText().size() > 200, qPrintable(page.toString()));
     // The pages share one style sheet from the help file; its heading
     // colour shows that it was found.
-    QTextCursor heading(viewer.PageView()->document()->firstBlock());
+    QTextCursor heading(viewer.pageView()->document()->firstBlock());
     heading.movePosition(QTextCursor::NextCharacter);
     QCOMPARE(heading.charFormat().foreground().color(), QColor(0x1d, 0x3f, 0x6e));
   }
@@ -188,19 +188,19 @@ void TestHelpViewer::everyPageOfTheContentsLoads() {
 
 void TestHelpViewer::serviceOpensOneWindowForAllCommands() {
   QWidget owner;
-  QVERIFY(HelpService::Help(&owner, HelpService::kContents, 0));
-  HelpViewer* first = HelpService::Viewer();
+  QVERIFY(HelpService::help(&owner, HelpService::kContents, 0));
+  HelpViewer* first = HelpService::viewer();
   QVERIFY(first);
   QCOMPARE(first->parentWidget(), &owner);
-  QVERIFY(HelpService::Help(nullptr, HelpService::kContext, 35));
-  QCOMPARE(HelpService::Viewer(), first);
+  QVERIFY(HelpService::help(nullptr, HelpService::kContext, 35));
+  QCOMPARE(HelpService::viewer(), first);
   QCOMPARE(first->parentWidget(), nullptr);
-  QCOMPARE(PageName(*first), QStringLiteral("preview.html"));
+  QCOMPARE(pageName(*first), QStringLiteral("preview.html"));
   QVERIFY(messages_.texts.isEmpty());
 }
 
 void TestHelpViewer::locatorLooksBesideProgramThenInShare() {
-  const QStringList candidates = HelpFileLocator::Candidates(QStringLiteral("/opt/q/bin"));
+  const QStringList candidates = HelpFileLocator::candidates(QStringLiteral("/opt/q/bin"));
   QCOMPARE(candidates, (QStringList{"/opt/q/bin/tamsel.qhc", "/opt/q/share/quorvane/tamsel.qhc"}));
 }
 
@@ -211,28 +211,28 @@ void TestHelpViewer::installedLayoutIsFound() {
   const QString share = root.filePath(QStringLiteral("share/quorvane/"));
   QVERIFY(QFile::copy(help_, share + QStringLiteral("tamsel.qhc")));
   QVERIFY(QFile::copy(QFileInfo(help_).dir().filePath(QStringLiteral("tamsel.qch")), share + QStringLiteral("tamsel.qch")));
-  HelpService::SetProgramDir(root.filePath(QStringLiteral("bin")));
-  QVERIFY(HelpService::Help(nullptr, HelpService::kHelpOnHelp, 0));
-  QCOMPARE(HelpService::Viewer()->CollectionFile(), share + QStringLiteral("tamsel.qhc"));
-  QCOMPARE(PageName(*HelpService::Viewer()), QStringLiteral("howtohelp.html"));
+  HelpService::setProgramDir(root.filePath(QStringLiteral("bin")));
+  QVERIFY(HelpService::help(nullptr, HelpService::kHelpOnHelp, 0));
+  QCOMPARE(HelpService::viewer()->collectionFile(), share + QStringLiteral("tamsel.qhc"));
+  QCOMPARE(pageName(*HelpService::viewer()), QStringLiteral("howtohelp.html"));
 }
 
 void TestHelpViewer::missingHelpFileIsReportedWithItsPlaces() {
   QTemporaryDir empty;
-  HelpService::SetProgramDir(empty.path());
-  QVERIFY(!HelpService::Help(nullptr, HelpService::kContents, 0));
-  QVERIFY(!HelpService::Viewer());
+  HelpService::setProgramDir(empty.path());
+  QVERIFY(!HelpService::help(nullptr, HelpService::kContents, 0));
+  QVERIFY(!HelpService::viewer());
   QCOMPARE(messages_.texts.size(), 1);
-  for (const QString& place : HelpFileLocator::Candidates(empty.path()))
+  for (const QString& place : HelpFileLocator::candidates(empty.path()))
     QVERIFY2(messages_.texts.first().contains(place), qPrintable(messages_.texts.first()));
 }
 
 void TestHelpViewer::collectionWithoutItsHelpFileIsReported() {
   QTemporaryDir dir;
   QVERIFY(QFile::copy(help_, dir.filePath(QStringLiteral("tamsel.qhc"))));
-  HelpService::SetProgramDir(dir.path());
-  QVERIFY(!HelpService::Help(nullptr, HelpService::kContents, 0));
-  QVERIFY(!HelpService::Viewer());
+  HelpService::setProgramDir(dir.path());
+  QVERIFY(!HelpService::help(nullptr, HelpService::kContents, 0));
+  QVERIFY(!HelpService::viewer());
   QCOMPARE(messages_.texts.size(), 1);
   QVERIFY2(messages_.texts.first().contains(dir.filePath(QStringLiteral("tamsel.qch"))),
            qPrintable(messages_.texts.first()));

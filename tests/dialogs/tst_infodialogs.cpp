@@ -15,19 +15,19 @@
 #include "productlogo.h"
 #include "quorvaneconfig.h"
 #include "speedbutton.h"
-#include "taboutbox.h"
-#include "tfrmdisclaim.h"
+#include "aboutbox.h"
+#include "disclaimerwindow.h"
 #include "urlrecorder.h"
 
 namespace cfg = quorvane::config;
 
 namespace {
 
-SpeedButton* CloseButton(QWidget* dialog) { return dialog->findChild<SpeedButton*>(QStringLiteral("btnClose")); }
+SpeedButton* closeButton(QWidget* dialog) { return dialog->findChild<SpeedButton*>(QStringLiteral("closeButton")); }
 
-QDialog* MakeDialog(const QString& kind) {
-  if (kind == QLatin1String("about")) return new TAboutBox;
-  return new TfrmDisclaim;
+QDialog* makeDialog(const QString& kind) {
+  if (kind == QLatin1String("about")) return new AboutBox;
+  return new DisclaimerWindow;
 }
 
 // Stands for a window whose modal show fails.
@@ -75,7 +75,7 @@ void TestInfoDialogs::centredTopLeft() {
   QFETCH(QRect, main);
   QFETCH(QSize, dialog);
   QFETCH(QPoint, topLeft);
-  const QPoint result = ModalDialogOpener::CentredTopLeft(main, dialog);
+  const QPoint result = ModalDialogOpener::centredTopLeft(main, dialog);
   QCOMPARE(result, topLeft);
   // Whatever the sizes, the centres agree to within the pixel lost in halving.
   const QRect placed(result, dialog);
@@ -95,12 +95,12 @@ void TestInfoDialogs::showCentresOverTheMainWindow() {
     mainAt = main.frameGeometry();
     ownedByTheApplication =
         !dialog->parent() && dialog->windowHandle()->transientParent() == main.windowHandle();
-    CloseButton(dialog)->click();
+    closeButton(dialog)->click();
   });
-  DialogCommands::ShowAbout(&main);
-  QCOMPARE(answer.Count(), 1);
+  DialogCommands::showAbout(&main);
+  QCOMPARE(answer.count(), 1);
   // Both rectangles are outer bounds, frame included.
-  QCOMPARE(shownAt.topLeft(), ModalDialogOpener::CentredTopLeft(mainAt, shownAt.size()));
+  QCOMPARE(shownAt.topLeft(), ModalDialogOpener::centredTopLeft(mainAt, shownAt.size()));
   QVERIFY(ownedByTheApplication);
 }
 
@@ -118,11 +118,11 @@ void TestInfoDialogs::everyCommandMakesAFreshWindow() {
   int modalWhileShown = 0;
   ModalAnswer answer([&](QWidget* dialog) {
     if (dialog == made.last() && dialog->windowModality() == Qt::ApplicationModal) ++modalWhileShown;
-    CloseButton(dialog)->click();
+    closeButton(dialog)->click();
   });
   for (int command = 0; command < 2; ++command) {
-    ModalDialogOpener::Show(&main, [&] {
-      made.append(MakeDialog(kind));
+    ModalDialogOpener::show(&main, [&] {
+      made.append(makeDialog(kind));
       return made.last().data();
     });
     QVERIFY(made.last().isNull());
@@ -135,7 +135,7 @@ void TestInfoDialogs::windowIsDestroyedWhenTheShowThrows() {
   QPointer<QDialog> made;
   bool thrown = false;
   try {
-    ModalDialogOpener::Show(nullptr, [&] {
+    ModalDialogOpener::show(nullptr, [&] {
       made = new FailingDialog;
       return made.data();
     });
@@ -164,10 +164,10 @@ void TestInfoDialogs::enterAndEscapeLeaveTheWindowOpen() {
   ModalAnswer answer([&](QWidget* dialog) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key(key));
     openAfterKey = dialog->isVisible();
-    CloseButton(dialog)->click();
+    closeButton(dialog)->click();
   });
-  ModalDialogOpener::Show(&main, [&] { return MakeDialog(kind); });
-  QCOMPARE(answer.Count(), 1);
+  ModalDialogOpener::show(&main, [&] { return makeDialog(kind); });
+  QCOMPARE(answer.count(), 1);
   QVERIFY(openAfterKey);
 }
 
@@ -189,12 +189,12 @@ void TestInfoDialogs::windowsHaveTheirCaptionAndSize() {
   QFETCH(QSize, client);
   QFETCH(QRect, panelBounds);
   QFETCH(QRect, closeBounds);
-  std::unique_ptr<QDialog> dialog(MakeDialog(kind));
+  std::unique_ptr<QDialog> dialog(makeDialog(kind));
   QCOMPARE(dialog->windowTitle(), caption);
   QCOMPARE(dialog->size(), client);
   QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
   QVERIFY(!(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
-  SpeedButton* close = CloseButton(dialog.get());
+  SpeedButton* close = closeButton(dialog.get());
   QVERIFY(close);
   QCOMPARE(close->focusPolicy(), Qt::NoFocus);
   QCOMPARE(close->text(), QStringLiteral("Close"));
@@ -227,8 +227,8 @@ void TestInfoDialogs::controlsHaveTheirTextAndPlace_data() {
        {14, 30, 355, 14}, black, false},
       {"about", "Label6", "financial publishers and other software companies.", {14, 45, 248, 14}, black, false},
       {"about", "Label3", " We invite you to visit our website at,", {12, 75, 178, 14}, black, false},
-      {"about", "UrlLabel1", QString::fromUtf8(cfg::kSiteCaption), {199, 74, 118, 14}, blue, false},
-      {"about", "Label7", "and explore the other freeware and shareware financial", {14, 90, 273, 14}, black,
+      {"about", "homePageLink", QString::fromUtf8(cfg::kSiteCaption), {199, 74, 118, 14}, blue, false},
+      {"about", "modeLabel", "and explore the other freeware and shareware financial", {14, 90, 273, 14}, black,
        false},
       {"about", "Label10", "calculators which are available for you to download.", {14, 105, 254, 14}, black,
        false},
@@ -236,7 +236,7 @@ void TestInfoDialogs::controlsHaveTheirTextAndPlace_data() {
        false},
       {"about", "Label1", "suggestions you might have about Brindlecote", {14, 150, 230, 14}, black, false},
       {"about", "Label8", "Software and our financial calculators.  ", {14, 165, 194, 14}, black, false},
-      {"about", "UrlLabel2", QString::fromUtf8(cfg::kCommentsEmailCaption), {14, 184, 168, 14}, blue, false},
+      {"about", "commentsMailLink", QString::fromUtf8(cfg::kCommentsEmailCaption), {14, 184, 168, 14}, blue, false},
       {"disclaimer", "Label3",
        "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive "
        "entertainment.  While effort was made to ensure the accuracy of these calculations,",
@@ -260,7 +260,7 @@ void TestInfoDialogs::controlsHaveTheirTextAndPlace() {
   QFETCH(QRect, bounds);
   QFETCH(QColor, colour);
   QFETCH(bool, boldItalic);
-  std::unique_ptr<QDialog> dialog(MakeDialog(kind));
+  std::unique_ptr<QDialog> dialog(makeDialog(kind));
   auto* panel = dialog->findChild<QWidget*>(QStringLiteral("Panel1"));
   QVERIFY(panel);
   QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
@@ -289,9 +289,9 @@ void TestInfoDialogs::aboutLinksOpenTheirOwnTargets_data() {
   QTest::addColumn<QString>("link");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QUrl>("opened");
-  QTest::newRow("web site") << "UrlLabel1" << QString::fromUtf8(cfg::kSiteCaption)
+  QTest::newRow("web site") << "homePageLink" << QString::fromUtf8(cfg::kSiteCaption)
                             << QUrl(QString::fromUtf8(cfg::kHomeUrl));
-  QTest::newRow("comments") << "UrlLabel2" << QString::fromUtf8(cfg::kCommentsEmailCaption)
+  QTest::newRow("comments") << "commentsMailLink" << QString::fromUtf8(cfg::kCommentsEmailCaption)
                             << QUrl(QStringLiteral("mailto:") + QString::fromUtf8(cfg::kCommentsEmail));
 }
 
@@ -299,7 +299,7 @@ void TestInfoDialogs::aboutLinksOpenTheirOwnTargets() {
   QFETCH(QString, link);
   QFETCH(QString, caption);
   QFETCH(QUrl, opened);
-  TAboutBox about;
+  AboutBox about;
   about.show();
   auto* label = about.findChild<HyperlinkLabel*>(link);
   QVERIFY(label);
@@ -312,7 +312,7 @@ void TestInfoDialogs::aboutLinksOpenTheirOwnTargets() {
 }
 
 void TestInfoDialogs::logoIsOurArtworkAtItsSize() {
-  const QImage logo = ProductLogo::Pixmap().toImage();
+  const QImage logo = ProductLogo::pixmap().toImage();
   QCOMPARE(logo.size(), QSize(144, 155));
   // The red centre cell of the little spread table on the house front.
   const QColor centre = logo.pixelColor(91, 96);
@@ -323,11 +323,11 @@ void TestInfoDialogs::logoIsOurArtworkAtItsSize() {
       for (int x = corner.left(); x <= corner.right(); ++x) QCOMPARE(logo.pixelColor(x, y).alpha(), 0);
     }
   }
-  TAboutBox about;
-  QCOMPARE(about.Image1()->geometry(), QRect(268, 65, 144, 155));
+  AboutBox about;
+  QCOMPARE(about.logo()->geometry(), QRect(268, 65, 144, 155));
   // Below the labels, so the parts of them over the logo stay readable.
-  const QObjectList& stack = about.Image1()->parentWidget()->children();
-  QCOMPARE(stack.indexOf(about.Image1()), 0);
+  const QObjectList& stack = about.logo()->parentWidget()->children();
+  QCOMPARE(stack.indexOf(about.logo()), 0);
 }
 
 QTEST_MAIN(TestInfoDialogs)

@@ -32,12 +32,12 @@ struct Answer {
 class SetupAnswer {
  public:
   explicit SetupAnswer(const Answer& answer)
-      : answer_(answer), modal_([this](QWidget* modal) { Handle(modal); }) {}
+      : answer_(answer), modal_([this](QWidget* modal) { handle(modal); }) {}
 
-  int Count() const { return modal_.Count(); }
+  int count() const { return modal_.count(); }
 
  private:
-  void Handle(QWidget* modal) {
+  void handle(QWidget* modal) {
     auto* print = qobject_cast<QPrintDialog*>(modal);
     if (!print) {
       auto* paper = modal->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
@@ -70,7 +70,7 @@ class SetupAnswer {
   ModalAnswer modal_;
 };
 
-QString PdfPageSize(const QString& file) {
+QString pdfPageSize(const QString& file) {
   QProcess info;
   info.start(QStringLiteral(QUORVANE_PDFINFO), {file});
   if (!info.waitForFinished(10000)) return QString();
@@ -96,7 +96,7 @@ class TestPrinterSetup : public QObject {
 };
 
 void TestPrinterSetup::init() {
-  QPrinter& printer = CurrentPrinter::Get();
+  QPrinter& printer = CurrentPrinter::get();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString());
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
@@ -133,18 +133,18 @@ void TestPrinterSetup::setupIsKeptOrUndone() {
   QFETCH(int, paper);
   QFETCH(int, orientation);
   QFETCH(bool, asksForFile);
-  const QMarginsF margins = CurrentPrinter::Get().pageLayout().margins(QPageLayout::Millimeter);
+  const QMarginsF margins = CurrentPrinter::get().pageLayout().margins(QPageLayout::Millimeter);
   SetupAnswer answer({typed, letterLandscape, confirm});
   QWidget owner;
   QCOMPARE(PrinterSetupCommand::Run(&owner), confirm);
-  QCOMPARE(answer.Count(), letterLandscape ? 3 : 1);
-  const QPrinter& printer = CurrentPrinter::Get();
+  QCOMPARE(answer.count(), letterLandscape ? 3 : 1);
+  const QPrinter& printer = CurrentPrinter::get();
   QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
   QCOMPARE(printer.outputFileName(), fileName);
   QCOMPARE(int(printer.pageLayout().pageSize().id()), paper);
   QCOMPARE(int(printer.pageLayout().orientation()), orientation);
   if (!confirm) QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), margins);
-  QCOMPARE(CurrentPrinter::NeedsFileName(), asksForFile);
+  QCOMPARE(CurrentPrinter::needsFileName(), asksForFile);
 }
 
 // The confirm path, then a print on the shared printer: the page comes out
@@ -154,10 +154,10 @@ void TestPrinterSetup::confirmedSetupIsWhatTheNextPrintUses() {
   SetupAnswer answer({chosen, true, true});
   QVERIFY(PrinterSetupCommand::Run(nullptr));
   QPainter painter;
-  QVERIFY(painter.begin(&CurrentPrinter::Get()));
+  QVERIFY(painter.begin(&CurrentPrinter::get()));
   painter.drawText(QPointF(100, 100), QStringLiteral("Chart of Monthly Payments"));
   QVERIFY(painter.end());
-  QCOMPARE(PdfPageSize(chosen), QStringLiteral("792 x 612 pts (letter)"));
+  QCOMPARE(pdfPageSize(chosen), QStringLiteral("792 x 612 pts (letter)"));
 }
 
 QTEST_MAIN(TestPrinterSetup)

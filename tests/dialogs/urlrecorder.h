@@ -12,7 +12,7 @@ class UrlRecorder : public QObject {
 
  public:
   UrlRecorder() {
-    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
   }
   ~UrlRecorder() override {
     for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
@@ -21,7 +21,7 @@ class UrlRecorder : public QObject {
   QList<QUrl> urls;
 
  public slots:
-  void Open(const QUrl& url) { urls.append(url); }
+  void open(const QUrl& url) { urls.append(url); }
 
  private:
   static constexpr const char* kSchemes[] = {"http", "https", "mailto"};

@@ -4,7 +4,7 @@
 
 using quorvane::Extended;
 using quorvane::FloatFormat;
-using quorvane::FormatNumber;
+using quorvane::formatNumber;
 using quorvane::RegionalSettings;
 
 namespace {
@@ -21,7 +21,7 @@ constexpr auto G = FloatFormat::General;
 constexpr auto F = FloatFormat::Fixed;
 constexpr auto C = FloatFormat::Currency;
 
-TEST(FormatNumber, UnitedStatesTable) {
+TEST(formatNumber, UnitedStatesTable) {
   const Case cases[] = {
       {786.7L, C, 10, 2, "$786.70"},
       {-213.3L, C, 10, 2, "($213.30)"},
@@ -59,12 +59,12 @@ TEST(FormatNumber, UnitedStatesTable) {
   };
   const RegionalSettings us;
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatNumber(c.value, c.format, c.precision, c.decimals, us), c.text)
+    EXPECT_EQ(formatNumber(c.value, c.format, c.precision, c.decimals, us), c.text)
         << static_cast<double>(c.value);
   }
 }
 
-TEST(FormatNumber, ValuesThatRoundToZeroHaveNoSign) {
+TEST(formatNumber, ValuesThatRoundToZeroHaveNoSign) {
   const Case cases[] = {
       {-0.004L, C, 10, 2, "$0.00"},
       {-0.0004L, F, 5, 3, "0.000"},
@@ -74,19 +74,19 @@ TEST(FormatNumber, ValuesThatRoundToZeroHaveNoSign) {
   };
   const RegionalSettings us;
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatNumber(c.value, c.format, c.precision, c.decimals, us), c.text)
+    EXPECT_EQ(formatNumber(c.value, c.format, c.precision, c.decimals, us), c.text)
         << static_cast<double>(c.value);
   }
 }
 
-TEST(FormatNumber, PrecisionAndDecimalsAreClamped) {
+TEST(formatNumber, PrecisionAndDecimalsAreClamped) {
   const RegionalSettings us;
-  EXPECT_EQ(FormatNumber(123.456L, G, 1, 0, us), "1.2E2");  // precision at least 2
-  EXPECT_EQ(FormatNumber(1.0L / 3.0L, G, 40, 0, us), "0.333333333333333333");  // at most 18
-  EXPECT_EQ(FormatNumber(0.5L, F, 18, -3, us), "1");        // decimals at least 0
+  EXPECT_EQ(formatNumber(123.456L, G, 1, 0, us), "1.2E2");  // precision at least 2
+  EXPECT_EQ(formatNumber(1.0L / 3.0L, G, 40, 0, us), "0.333333333333333333");  // at most 18
+  EXPECT_EQ(formatNumber(0.5L, F, 18, -3, us), "1");        // decimals at least 0
 }
 
-TEST(FormatNumber, CurrencyPatterns) {
+TEST(formatNumber, CurrencyPatterns) {
   const char* positive[] = {"€1.234,50", "1.234,50€", "€ 1.234,50", "1.234,50 €"};
   const char* negative[] = {"(€1.234,50)", "-€1.234,50", "€-1.234,50", "€1.234,50-",
                             "(1.234,50€)", "-1.234,50€", "1.234,50-€", "1.234,50€-",
@@ -98,23 +98,23 @@ TEST(FormatNumber, CurrencyPatterns) {
   rs.thousandsSeparator = ".";
   for (int p = 0; p < 4; ++p) {
     rs.positiveCurrencyPattern = p;
-    EXPECT_EQ(FormatNumber(1234.5L, C, 10, 2, rs), positive[p]) << "positive " << p;
+    EXPECT_EQ(formatNumber(1234.5L, C, 10, 2, rs), positive[p]) << "positive " << p;
   }
   for (int n = 0; n < 16; ++n) {
     rs.negativeCurrencyPattern = n;
-    EXPECT_EQ(FormatNumber(-1234.5L, C, 10, 2, rs), negative[n]) << "negative " << n;
+    EXPECT_EQ(formatNumber(-1234.5L, C, 10, 2, rs), negative[n]) << "negative " << n;
   }
 }
 
-TEST(FormatNumber, MultiByteSeparators) {
+TEST(formatNumber, MultiByteSeparators) {
   RegionalSettings rs;
   rs.currencySymbol = "€";
   rs.decimalSeparator = ",";
   rs.thousandsSeparator = "\u202f";  // narrow no-break space
   rs.positiveCurrencyPattern = 3;
-  EXPECT_EQ(FormatNumber(1234567.5L, C, 10, 2, rs), "1\u202f234\u202f567,50 €");
-  EXPECT_EQ(FormatNumber(1.1369e-13L, G, 5, 0, rs), "1,1369E-13");
-  EXPECT_EQ(FormatNumber(8.75L, F, 5, 3, rs), "8,750");
+  EXPECT_EQ(formatNumber(1234567.5L, C, 10, 2, rs), "1\u202f234\u202f567,50 €");
+  EXPECT_EQ(formatNumber(1.1369e-13L, G, 5, 0, rs), "1,1369E-13");
+  EXPECT_EQ(formatNumber(8.75L, F, 5, 3, rs), "8,750");
 }
 
 }  // namespace

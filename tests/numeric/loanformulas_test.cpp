@@ -13,8 +13,8 @@ using quorvane::SixByteReal;
 
 namespace {
 
-Extended S(Extended v) { return SixByteReal::Store(v); }
-Extended Monthly(Extended annualPercent) { return S(S(annualPercent) * kRateFactor); }
+Extended S(Extended v) { return SixByteReal::store(v); }
+Extended monthly(Extended annualPercent) { return S(S(annualPercent) * kRateFactor); }
 
 struct ValueCase {
   const char* call;
@@ -23,63 +23,63 @@ struct ValueCase {
   double tolerance;
 };
 
-void Check(const ValueCase& c) {
+void check(const ValueCase& c) {
   EXPECT_NEAR(static_cast<double>(c.run()), c.expected, c.tolerance) << c.call;
 }
 
-TEST(LoanFormulas, CalcPayment) {
+TEST(LoanFormulas, monthlyPayment) {
   const ValueCase cases[] = {
-      {"360, 100000, 8.75%", [] { return quorvane::CalcPayment(360, S(100000), Monthly(8.75)); },
+      {"360, 100000, 8.75%", [] { return quorvane::monthlyPayment(360, S(100000), monthly(8.75)); },
        786.7004056, 1e-6},
-      {"rate 0", [] { return quorvane::CalcPayment(360, S(100000), 0); }, 277.7777777, 1e-6},
-      {"periods 0", [] { return quorvane::CalcPayment(0, S(100000), Monthly(8.75)); }, 0, 0},
+      {"rate 0", [] { return quorvane::monthlyPayment(360, S(100000), 0); }, 277.7777777, 1e-6},
+      {"periods 0", [] { return quorvane::monthlyPayment(0, S(100000), monthly(8.75)); }, 0, 0},
       {"rate too small to move 1 + r is a zero rate",
-       [] { return quorvane::CalcPayment(360, S(100000), S(1e-15L)); }, 277.7777777, 1e-6},
-      {"same with a zero loan", [] { return quorvane::CalcPayment(360, 0, S(1e-15L)); }, 0, 0},
-      {"negative rate", [] { return quorvane::CalcPayment(360, S(100000), Monthly(-0.5)); },
+       [] { return quorvane::monthlyPayment(360, S(100000), S(1e-15L)); }, 277.7777777, 1e-6},
+      {"same with a zero loan", [] { return quorvane::monthlyPayment(360, 0, S(1e-15L)); }, 0, 0},
+      {"negative rate", [] { return quorvane::monthlyPayment(360, S(100000), monthly(-0.5)); },
        257.4073166, 1e-6},
       {"v below the range is 0: interest only",
-       [] { return quorvane::CalcPayment(11988, S(100000), Monthly(20)); }, 1666.6666667, 1e-6},
+       [] { return quorvane::monthlyPayment(11988, S(100000), monthly(20)); }, 1666.6666667, 1e-6},
   };
-  for (const auto& c : cases) Check(c);
+  for (const auto& c : cases) check(c);
 }
 
-TEST(LoanFormulas, CalcPV) {
+TEST(LoanFormulas, loanAmount) {
   const ValueCase cases[] = {
-      {"360, 0, 8.75, 786.70", [] { return quorvane::CalcPV(360, 0, S(8.75), S(786.70)); },
+      {"360, 0, 8.75, 786.70", [] { return quorvane::loanAmount(360, 0, S(8.75), S(786.70)); },
        99999.948442, 1e-5},
-      {"rate 0", [] { return quorvane::CalcPV(360, 0, 0, S(786.70)); }, 283212, 1e-6},
-      {"rate 0 less the final value", [] { return quorvane::CalcPV(360, S(12), 0, S(786.70)); },
+      {"rate 0", [] { return quorvane::loanAmount(360, 0, 0, S(786.70)); }, 283212, 1e-6},
+      {"rate 0 less the final value", [] { return quorvane::loanAmount(360, S(12), 0, S(786.70)); },
        283200, 1e-6},
-      {"periods 0", [] { return quorvane::CalcPV(0, 0, S(8.75), S(786.70)); }, 0, 0},
-      {"with a final value", [] { return quorvane::CalcPV(360, S(10000), S(8.75), S(786.70)); },
+      {"periods 0", [] { return quorvane::loanAmount(0, 0, S(8.75), S(786.70)); }, 0, 0},
+      {"with a final value", [] { return quorvane::loanAmount(360, S(10000), S(8.75), S(786.70)); },
        99268.618719, 1e-5},
-      {"1 + r stored as 1 is a zero rate", [] { return quorvane::CalcPV(360, 0, S(1e-10L), S(786.70)); },
+      {"1 + r stored as 1 is a zero rate", [] { return quorvane::loanAmount(360, 0, S(1e-10L), S(786.70)); },
        283212, 1e-6},
   };
-  for (const auto& c : cases) Check(c);
+  for (const auto& c : cases) check(c);
 }
 
 TEST(LoanFormulas, CalcIRFindsTheExactRate) {
   const ValueCase cases[] = {
-      {"12 months", [] { return quorvane::CalcIR(12, S(100000), 0, S(8745)); }, 8.99682, 5e-6},
-      {"24 months", [] { return quorvane::CalcIR(24, S(100000), 0, S(4560)); }, 8.81520, 5e-6},
-      {"360 months", [] { return quorvane::CalcIR(360, S(100000), 0, S(786.70)); }, 8.74999, 5e-6},
-      {"2% withheld", [] { return quorvane::CalcIR(360, S(100000), S(0.02), S(786.70)); }, 8.97404, 5e-6},
+      {"12 months", [] { return quorvane::interestRate(12, S(100000), 0, S(8745)); }, 8.99682, 5e-6},
+      {"24 months", [] { return quorvane::interestRate(24, S(100000), 0, S(4560)); }, 8.81520, 5e-6},
+      {"360 months", [] { return quorvane::interestRate(360, S(100000), 0, S(786.70)); }, 8.74999, 5e-6},
+      {"2% withheld", [] { return quorvane::interestRate(360, S(100000), S(0.02), S(786.70)); }, 8.97404, 5e-6},
       {"payments short of the loan: negative rate",
-       [] { return quorvane::CalcIR(360, S(100000), 0, S(200)); }, -2.07498, 5e-6},
-      {"one payment", [] { return quorvane::CalcIR(1, S(100), 0, S(50)); }, -600, 1e-9},
-      {"both negative", [] { return quorvane::CalcIR(360, S(-100000), 0, S(-786.70)); }, 8.74999, 5e-6},
-      {"n x m equals q exactly", [] { return quorvane::CalcIR(10, S(1000), 0, S(100)); }, 0, 0},
-      {"loan 1000 repaid by 561.70", [] { return quorvane::CalcIR(360, S(1000), 0, S(561.70)); }, 674.04, 5e-3},
-      {"no rate for a negative loan", [] { return quorvane::CalcIR(360, S(-1000), 0, S(786.70)); }, 0, 0},
-      {"periods 0", [] { return quorvane::CalcIR(0, S(100000), 0, S(786.70)); }, 0, 0},
-      {"negative periods", [] { return quorvane::CalcIR(-12, S(100000), 0, S(786.70)); }, 0, 0},
-      {"loan 0", [] { return quorvane::CalcIR(360, 0, 0, S(786.70)); }, 0, 0},
-      {"payment 0", [] { return quorvane::CalcIR(360, S(100000), 0, 0); }, 0, 0},
-      {"all withheld", [] { return quorvane::CalcIR(360, S(100000), 1, S(786.70)); }, 0, 0},
+       [] { return quorvane::interestRate(360, S(100000), 0, S(200)); }, -2.07498, 5e-6},
+      {"one payment", [] { return quorvane::interestRate(1, S(100), 0, S(50)); }, -600, 1e-9},
+      {"both negative", [] { return quorvane::interestRate(360, S(-100000), 0, S(-786.70)); }, 8.74999, 5e-6},
+      {"n x m equals q exactly", [] { return quorvane::interestRate(10, S(1000), 0, S(100)); }, 0, 0},
+      {"loan 1000 repaid by 561.70", [] { return quorvane::interestRate(360, S(1000), 0, S(561.70)); }, 674.04, 5e-3},
+      {"no rate for a negative loan", [] { return quorvane::interestRate(360, S(-1000), 0, S(786.70)); }, 0, 0},
+      {"periods 0", [] { return quorvane::interestRate(0, S(100000), 0, S(786.70)); }, 0, 0},
+      {"negative periods", [] { return quorvane::interestRate(-12, S(100000), 0, S(786.70)); }, 0, 0},
+      {"loan 0", [] { return quorvane::interestRate(360, 0, 0, S(786.70)); }, 0, 0},
+      {"payment 0", [] { return quorvane::interestRate(360, S(100000), 0, 0); }, 0, 0},
+      {"all withheld", [] { return quorvane::interestRate(360, S(100000), 1, S(786.70)); }, 0, 0},
   };
-  for (const auto& c : cases) Check(c);
+  for (const auto& c : cases) check(c);
 }
 
 // The solved rate reproduces the payment to the precision of the arithmetic,
@@ -94,45 +94,45 @@ TEST(LoanFormulas, CalcIRRoundTripsThroughThePaymentFormula) {
       const Extended m = q * r / -std::expm1(-n * std::log1p(r));
       // Stored amounts keep q / m within about 1e+-77.
       if (!std::isfinite(m) || std::fabs(m) < 1e-30L || std::fabs(m) > 1e30L) continue;
-      const Extended solved = quorvane::RateSolver::MonthlyRate(n, q, m);
+      const Extended solved = quorvane::RateSolver::solve(n, q, m);
       const Extended again = q * solved / -std::expm1(-n * std::log1p(solved));
       EXPECT_NEAR(static_cast<double>(again / m - 1), 0.0, 1e-17) << n << " months at " << static_cast<double>(r);
-      EXPECT_LT(quorvane::RateSolver::LastIterations(), 40) << n << " months at " << static_cast<double>(r);
+      EXPECT_LT(quorvane::RateSolver::lastIterations(), 40) << n << " months at " << static_cast<double>(r);
     }
   }
 }
 
-TEST(LoanFormulas, CalcNUM) {
+TEST(LoanFormulas, numberOfPayments) {
   const ValueCase cases[] = {
-      {"100000, 786.70, 8.75", [] { return quorvane::CalcNUM(S(100000), S(786.70), S(8.75)); }, 360.0009, 5e-5},
-      {"rate 0", [] { return quorvane::CalcNUM(S(100000), S(786.70), 0); }, 127.113258, 1e-6},
+      {"100000, 786.70, 8.75", [] { return quorvane::numberOfPayments(S(100000), S(786.70), S(8.75)); }, 360.0009, 5e-5},
+      {"rate 0", [] { return quorvane::numberOfPayments(S(100000), S(786.70), 0); }, 127.113258, 1e-6},
       {"payment below the first month's interest",
-       [] { return quorvane::CalcNUM(S(100000), S(700), S(8.75)); }, 0, 0},
-      {"a zero payment never repays", [] { return quorvane::CalcNUM(S(100000), 0, S(8.75)); }, 0, 0},
-      {"zero payment and zero loan", [] { return quorvane::CalcNUM(0, 0, S(8.75)); }, 0, 0},
-      {"rate too small for ln(1 + r)", [] { return quorvane::CalcNUM(S(100000), S(500), S(1e-30L)); }, 200, 1e-9},
-      {"loan 0", [] { return quorvane::CalcNUM(0, S(786.70), S(8.75)); }, 0, 0},
+       [] { return quorvane::numberOfPayments(S(100000), S(700), S(8.75)); }, 0, 0},
+      {"a zero payment never repays", [] { return quorvane::numberOfPayments(S(100000), 0, S(8.75)); }, 0, 0},
+      {"zero payment and zero loan", [] { return quorvane::numberOfPayments(0, 0, S(8.75)); }, 0, 0},
+      {"rate too small for ln(1 + r)", [] { return quorvane::numberOfPayments(S(100000), S(500), S(1e-30L)); }, 200, 1e-9},
+      {"loan 0", [] { return quorvane::numberOfPayments(0, S(786.70), S(8.75)); }, 0, 0},
       {"negative payment gives a negative term",
-       [] { return quorvane::CalcNUM(S(95000), S(-75), S(8.75)); }, -320.15, 5e-3},
+       [] { return quorvane::numberOfPayments(S(95000), S(-75), S(8.75)); }, -320.15, 5e-3},
   };
-  for (const auto& c : cases) Check(c);
+  for (const auto& c : cases) check(c);
 }
 
 template <typename Error>
-void ExpectError(const char* call, const std::function<Extended()>& run) {
+void expectError(const char* call, const std::function<Extended()>& run) {
   EXPECT_THROW(run(), Error) << call;
 }
 
 TEST(LoanFormulas, MathErrors) {
-  ExpectError<quorvane::EInvalidOp>("payment at -1200%", [] { return quorvane::CalcPayment(360, S(1000), Monthly(-1200)); });
-  ExpectError<quorvane::EInvalidOp>("payment at -1300%", [] { return quorvane::CalcPayment(360, S(1000), Monthly(-1300)); });
-  ExpectError<quorvane::EOverflow>("payment with (1 + r)^-n past the range",
-                                   [] { return quorvane::CalcPayment(60000, S(100000), Monthly(-2.5)); });
-  ExpectError<quorvane::EInvalidOp>("loan amount at -1200%", [] { return quorvane::CalcPV(360, 0, S(-1200), S(786.7)); });
-  ExpectError<quorvane::EOverflow>("loan amount with b^n past the range", [] { return quorvane::CalcPV(360, 0, S(2000), S(786.7)); });
-  ExpectError<quorvane::EInvalidOp>("term at -1300%", [] { return quorvane::CalcNUM(S(100000), S(786.7), S(-1300)); });
-  ExpectError<quorvane::EOverflow>("rate beyond the range", [] { return quorvane::CalcIR(360, S(1e-30L), 0, S(1e30L)); });
-  ExpectError<quorvane::EOverflow>("loan amount result beyond the range", [] { return quorvane::CalcPV(360, 0, 0, S(1e36L)); });
+  expectError<quorvane::EInvalidOp>("payment at -1200%", [] { return quorvane::monthlyPayment(360, S(1000), monthly(-1200)); });
+  expectError<quorvane::EInvalidOp>("payment at -1300%", [] { return quorvane::monthlyPayment(360, S(1000), monthly(-1300)); });
+  expectError<quorvane::EOverflow>("payment with (1 + r)^-n past the range",
+                                   [] { return quorvane::monthlyPayment(60000, S(100000), monthly(-2.5)); });
+  expectError<quorvane::EInvalidOp>("loan amount at -1200%", [] { return quorvane::loanAmount(360, 0, S(-1200), S(786.7)); });
+  expectError<quorvane::EOverflow>("loan amount with b^n past the range", [] { return quorvane::loanAmount(360, 0, S(2000), S(786.7)); });
+  expectError<quorvane::EInvalidOp>("term at -1300%", [] { return quorvane::numberOfPayments(S(100000), S(786.7), S(-1300)); });
+  expectError<quorvane::EOverflow>("rate beyond the range", [] { return quorvane::interestRate(360, S(1e-30L), 0, S(1e30L)); });
+  expectError<quorvane::EOverflow>("loan amount result beyond the range", [] { return quorvane::loanAmount(360, 0, 0, S(1e36L)); });
 }
 
 }  // namespace

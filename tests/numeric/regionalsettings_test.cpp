@@ -39,7 +39,7 @@ TEST(RegionalSettings, MapsLocaleConvToPatterns) {
       {"sign after symbol, symbol after", {".", ",", "kr", 0, 0, 0, 0, 4}, {".", ",", "kr", 1, 7}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RegionalSettings::FromLocaleConv(c.conv), c.expected) << c.locale;
+    EXPECT_EQ(RegionalSettings::fromLocaleConv(c.conv), c.expected) << c.locale;
   }
 }
 

@@ -28,13 +28,13 @@ TEST(SixByteReal, ByteLayout) {
       {-0.0L, {0, 0, 0, 0, 0, 0}},  // zero has no sign
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SixByteReal(c.value).ToBytes(), c.bytes) << static_cast<double>(c.value);
-    EXPECT_EQ(SixByteReal::FromBytes(c.bytes).Value(), c.value == 0 ? 0 : c.value);
+    EXPECT_EQ(SixByteReal(c.value).toBytes(), c.bytes) << static_cast<double>(c.value);
+    EXPECT_EQ(SixByteReal::fromBytes(c.bytes).value(), c.value == 0 ? 0 : c.value);
   }
 }
 
 TEST(SixByteReal, ZeroExponentMeansZeroWhateverTheOtherBytes) {
-  EXPECT_EQ(SixByteReal::FromBytes({0, 0xFF, 0x12, 0x34, 0x56, 0xFF}).Value(), 0);
+  EXPECT_EQ(SixByteReal::fromBytes({0, 0xFF, 0x12, 0x34, 0x56, 0xFF}).value(), 0);
 }
 
 struct NarrowCase {
@@ -56,15 +56,15 @@ TEST(SixByteReal, NarrowingRoundsHalfUpByMagnitude) {
       {"smallest normal", 0x1p-128L, 0x1p-128L},
   };
   for (const auto& c : cases) {
-    const Extended stored = SixByteReal::Store(c.value);
+    const Extended stored = SixByteReal::store(c.value);
     EXPECT_NEAR(static_cast<double>(stored), static_cast<double>(c.stored),
                 std::fabs(static_cast<double>(c.stored)) * 1e-15)
         << c.what;
     // Store has its own path; it must leave what the bytes would.
-    EXPECT_EQ(stored, SixByteReal(c.value).Value()) << c.what;
+    EXPECT_EQ(stored, SixByteReal(c.value).value()) << c.what;
   }
-  EXPECT_FALSE(std::signbit(SixByteReal::Store(-1e-40L)));
-  EXPECT_EQ(SixByteReal::Store(1.0L + 0x1p-40L), 1.0L + 0x1p-39L);  // exact, not just near
+  EXPECT_FALSE(std::signbit(SixByteReal::store(-1e-40L)));
+  EXPECT_EQ(SixByteReal::store(1.0L + 0x1p-40L), 1.0L + 0x1p-39L);  // exact, not just near
 }
 
 TEST(SixByteReal, OverflowAndSpecialValuesRaise) {
@@ -72,11 +72,11 @@ TEST(SixByteReal, OverflowAndSpecialValuesRaise) {
   EXPECT_THROW(SixByteReal(std::numeric_limits<Extended>::infinity()), quorvane::EOverflow);
   EXPECT_THROW(SixByteReal(-std::numeric_limits<Extended>::infinity()), quorvane::EOverflow);
   EXPECT_THROW(SixByteReal(std::numeric_limits<Extended>::quiet_NaN()), quorvane::EInvalidOp);
-  EXPECT_THROW(SixByteReal::Store(1.7e38L * 2), quorvane::EOverflow);
-  EXPECT_THROW(SixByteReal::Store(std::numeric_limits<Extended>::quiet_NaN()), quorvane::EInvalidOp);
+  EXPECT_THROW(SixByteReal::store(1.7e38L * 2), quorvane::EOverflow);
+  EXPECT_THROW(SixByteReal::store(std::numeric_limits<Extended>::quiet_NaN()), quorvane::EInvalidOp);
   // The largest value the type holds, and the rounding that tips past it.
   const Extended largest = std::ldexp(2.0L - 0x1p-39L, 126);
-  EXPECT_EQ(SixByteReal::Store(largest), largest);
+  EXPECT_EQ(SixByteReal::store(largest), largest);
   EXPECT_THROW(SixByteReal(std::ldexp(2.0L - 0x1p-41L, 126)), quorvane::EOverflow);
 }
 

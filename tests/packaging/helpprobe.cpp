@@ -18,12 +18,12 @@
 
 namespace {
 
-int Fail(const QString& message) {
+int fail(const QString& message) {
   std::fprintf(stderr, "quorvane-helpprobe: %s\n", qPrintable(message));
   return 1;
 }
 
-bool Under(const QString& path, const QString& root) {
+bool under(const QString& path, const QString& root) {
   return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(root + QLatin1Char('/'));
 }
 
@@ -32,32 +32,32 @@ bool Under(const QString& path, const QString& root) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 3) return Fail(QStringLiteral("usage: quorvane-helpprobe PROGRAM_DIR ROOT"));
+  if (args.size() != 3) return fail(QStringLiteral("usage: quorvane-helpprobe PROGRAM_DIR ROOT"));
   const QString programDir = args[1];
   const QString root = QDir::cleanPath(QFileInfo(args[2]).absoluteFilePath());
 
-  const QString collection = HelpFileLocator::Locate(programDir);
+  const QString collection = HelpFileLocator::locate(programDir);
   if (collection.isEmpty()) {
-    return Fail(QStringLiteral("no help found; looked at ") +
-                HelpFileLocator::Candidates(programDir).join(QStringLiteral(", ")));
+    return fail(QStringLiteral("no help found; looked at ") +
+                HelpFileLocator::candidates(programDir).join(QStringLiteral(", ")));
   }
-  if (!Under(collection, root)) return Fail(QStringLiteral("help found outside the root: ") + collection);
+  if (!under(collection, root)) return fail(QStringLiteral("help found outside the root: ") + collection);
 
   QHelpEngineCore engine(collection);
   engine.setReadOnly(true);
-  if (!engine.setupData()) return Fail(QStringLiteral("cannot open ") + collection + ": " + engine.error());
+  if (!engine.setupData()) return fail(QStringLiteral("cannot open ") + collection + ": " + engine.error());
   const QStringList namespaces = engine.registeredDocumentations();
-  if (namespaces.isEmpty()) return Fail(collection + QStringLiteral(" registers no help"));
+  if (namespaces.isEmpty()) return fail(collection + QStringLiteral(" registers no help"));
 
   for (const QString& ns : namespaces) {
     const QString qch = engine.documentationFileName(ns);
-    if (!Under(qch, root) || !QFileInfo(qch).isFile()) {
-      return Fail(ns + QStringLiteral(" is registered at ") + qch + QStringLiteral(", not under the root"));
+    if (!under(qch, root) || !QFileInfo(qch).isFile()) {
+      return fail(ns + QStringLiteral(" is registered at ") + qch + QStringLiteral(", not under the root"));
     }
     const QList<QUrl> pages = engine.files(ns, QString(), QStringLiteral("html"));
-    if (pages.isEmpty()) return Fail(ns + QStringLiteral(" has no pages"));
+    if (pages.isEmpty()) return fail(ns + QStringLiteral(" has no pages"));
     for (const QUrl& page : pages) {
-      if (engine.fileData(page).isEmpty()) return Fail(QStringLiteral("cannot read ") + page.toString());
+      if (engine.fileData(page).isEmpty()) return fail(QStringLiteral("cannot read ") + page.toString());
     }
     std::printf("%s: %s, %lld pages\n", qPrintable(ns), qPrintable(qch), static_cast<long long>(pages.size()));
   }

@@ -11,12 +11,12 @@ namespace {
 class ScalableBox : public QWidget, public FormScalable {
  public:
   using QWidget::QWidget;
-  void ApplyScale(double scaleX, double scaleY) override { scale = {scaleX, scaleY}; }
-  bool PlacesOwnChildren() const override { return true; }
+  void applyScale(double scaleX, double scaleY) override { scale = {scaleX, scaleY}; }
+  bool placesOwnChildren() const override { return true; }
   QPointF scale{1, 1};
 };
 
-QFont Pixels(int size) {
+QFont pixels(int size) {
   QFont font;
   font.setPixelSize(size);
   return font;
@@ -27,17 +27,17 @@ QFont Pixels(int size) {
 struct Form {
   Form() {
     label->setGeometry(10, 10, 40, 20);
-    label->setFont(Pixels(11));
+    label->setFont(pixels(11));
     button->setGeometry(60, 10, 25, 24);
     button->setIconSize(QSize(16, 16));
     row->setGeometry(0, 50, 200, 30);
     auto* layout = new QHBoxLayout(row);
     layout->addWidget(inRow);
-    inRow->setFont(Pixels(11));
+    inRow->setFont(pixels(11));
     box->setGeometry(100, 60, 50, 30);
     inBox->setGeometry(5, 5, 10, 10);
     client.resize(200, 100);
-    scaler.CaptureDesign();
+    scaler.captureDesign();
     client.show();  // hidden widgets get their resize events only when shown
   }
   QWidget client;
@@ -89,7 +89,7 @@ void TestFormScaler::rescale() {
   const double sx = size.width() / 200.0;
   const double sy = size.height() / 100.0;
   QCOMPARE(form.box->scale, QPointF(sx, sy));
-  QCOMPARE(form.box->geometry(), FormScaler::Scaled(QRect(100, 60, 50, 30), sx, sy));
+  QCOMPARE(form.box->geometry(), FormScaler::scaled(QRect(100, 60, 50, 30), sx, sy));
   // Children of a layout or of a self-placing control keep their geometry.
   QCOMPARE(form.inBox->geometry(), QRect(5, 5, 10, 10));
 }
@@ -100,17 +100,17 @@ void TestFormScaler::neverBelowDesign() {
   form.client.resize(100, 50);
   QVERIFY(form.client.width() >= 200 && form.client.height() >= 100);
   QCOMPARE(form.label->geometry(), QRect(10, 10, 40, 20));
-  QCOMPARE(form.scaler.FontScale(), 1.0);
+  QCOMPARE(form.scaler.fontScale(), 1.0);
 }
 
 void TestFormScaler::scaledRectsShareEdges() {
   const double factors[] = {1.0, 1.13, 1.5, 1.77, 2.31};
   for (double f : factors) {
-    const QRect left = FormScaler::Scaled(QRect(0, 32, 612, 97), f, f);
-    const QRect below = FormScaler::Scaled(QRect(0, 129, 612, 257), f, f);
+    const QRect left = FormScaler::scaled(QRect(0, 32, 612, 97), f, f);
+    const QRect below = FormScaler::scaled(QRect(0, 129, 612, 257), f, f);
     QCOMPARE(below.top(), left.bottom() + 1);
-    const QRect a = FormScaler::Scaled(QRect(50, 9, 93, 23), f, f);
-    const QRect b = FormScaler::Scaled(QRect(143, 9, 10, 23), f, f);
+    const QRect a = FormScaler::scaled(QRect(50, 9, 93, 23), f, f);
+    const QRect b = FormScaler::scaled(QRect(143, 9, 10, 23), f, f);
     QCOMPARE(b.left(), a.right() + 1);
   }
 }

@@ -56,7 +56,7 @@ void TestNumericEdit::parse() {
   QFETCH(QString, text);
   QFETCH(QString, separator);
   QFETCH(OptionalValue, expected);
-  QCOMPARE(NumericEdit::ParseNumber(text, separator), expected);
+  QCOMPARE(NumericEdit::parseNumber(text, separator), expected);
 }
 
 void TestNumericEdit::format_data() {
@@ -81,20 +81,20 @@ void TestNumericEdit::format() {
   QFETCH(QString, separator);
   QFETCH(QString, expected);
   NumericEdit edit;
-  edit.SetDecimalSeparator(separator);
-  edit.SetDecimals(decimals);
-  edit.SetValue(value);
+  edit.setDecimalSeparator(separator);
+  edit.setDecimals(decimals);
+  edit.setValue(value);
   QCOMPARE(edit.text(), expected);
-  QCOMPARE(edit.Value(), NumericEdit::ParseNumber(expected, separator));
+  QCOMPARE(edit.value(), NumericEdit::parseNumber(expected, separator));
 }
 
 void TestNumericEdit::setValueKeepsEqualText() {
   NumericEdit edit;
-  edit.SetDecimals(2);
-  edit.SetValue(786.7);
+  edit.setDecimals(2);
+  edit.setValue(786.7);
   edit.setCursorPosition(2);
   QSignalSpy changed(&edit, &QLineEdit::textChanged);
-  edit.SetValue(786.70000001);
+  edit.setValue(786.70000001);
   QCOMPARE(changed.count(), 0);
   QCOMPARE(edit.cursorPosition(), 2);
 }
@@ -154,9 +154,9 @@ void TestNumericEdit::keys() {
   QFETCH(QTestEventList, keys);
   QFETCH(QString, expected);
   NumericEdit edit;
-  edit.SetDecimals(decimals);
-  edit.SetDecimalSeparator(separator);
-  edit.SetBounds(minValue, 10);
+  edit.setDecimals(decimals);
+  edit.setDecimalSeparator(separator);
+  edit.setBounds(minValue, 10);
   edit.setText(text);
   if (cursor < 0) {
     edit.selectAll();
@@ -195,7 +195,7 @@ void TestNumericEdit::focusOut() {
   QFETCH(int, exits);
   QFETCH(int, invalidEntries);
   NumericEdit edit;
-  edit.SetBounds(minValue, maxValue);
+  edit.setBounds(minValue, maxValue);
   edit.setText(text);
   QSignalSpy exited(&edit, &NumericEdit::exited);
   QSignalSpy invalid(&edit, &NumericEdit::invalidEntry);
@@ -227,7 +227,7 @@ void TestNumericEdit::outOfRangeKeepsFocus() {
   auto* other = new NumericEdit;
   layout->addWidget(years);
   layout->addWidget(other);
-  years->SetBounds(1, 999);
+  years->setBounds(1, 999);
   years->setText(text);
   window.show();
   window.activateWindow();

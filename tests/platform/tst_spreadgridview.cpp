@@ -39,12 +39,12 @@ class GridWindow : public QWidget {
   }
 };
 
-QColor PixelAt(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+QColor pixelAt(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
 
 // Whether any pixel of the cell has the colour (the text's, for instance).
-bool CellShows(SpreadGridView* grid, int col, int row, const QColor& colour) {
+bool cellShows(SpreadGridView* grid, int col, int row, const QColor& colour) {
   const QImage image = grid->grab().toImage();
-  const QRect cell = grid->CellRect(col, row);
+  const QRect cell = grid->cellRect(col, row);
   for (int y = cell.top(); y <= cell.bottom(); ++y) {
     for (int x = cell.left(); x <= cell.right(); ++x) {
       if (image.pixelColor(x, y) == colour) return true;
@@ -91,35 +91,35 @@ void TestSpreadGridView::colourLookup() {
   QFETCH(int, row);
   QFETCH(QColor, expected);
   SpreadGridView grid;
-  grid.SetRowColour(6, kGreen);
-  grid.SetColumnColour(4, kYellow);
-  grid.SetCellColour(4, 6, kRed);
-  QCOMPARE(grid.CellColour(col, row), expected);
+  grid.setRowColour(6, kGreen);
+  grid.setColumnColour(4, kYellow);
+  grid.setCellColour(4, 6, kRed);
+  QCOMPARE(grid.cellColour(col, row), expected);
 }
 
 // 75 x 20 cells with a line after each, inside a two-pixel border: the
 // eight columns exactly fill the 612 pixels of the window.
 void TestSpreadGridView::layoutAtDesignSize() {
   SpreadGridView grid;
-  QCOMPARE(grid.ColCount(), 8);
-  QCOMPARE(grid.RowCount(), 12);
-  QCOMPARE(grid.CellRect(0, 0), QRect(2, 2, 75, 20));
-  QCOMPARE(grid.CellRect(7, 11), QRect(2 + 7 * 76, 2 + 11 * 21, 75, 20));
+  QCOMPARE(grid.colCount(), 8);
+  QCOMPARE(grid.rowCount(), 12);
+  QCOMPARE(grid.cellRect(0, 0), QRect(2, 2, 75, 20));
+  QCOMPARE(grid.cellRect(7, 11), QRect(2 + 7 * 76, 2 + 11 * 21, 75, 20));
   QCOMPARE(grid.sizeHint(), QSize(612, 256));
   QCOMPARE(grid.focusPolicy(), Qt::NoFocus);  // never a tab stop
 }
 
 void TestSpreadGridView::scaledCellsStayFlush() {
   SpreadGridView grid;
-  grid.ApplyScale(1.37, 1.61);
-  for (int col = 0; col + 1 < grid.ColCount(); ++col) {
-    QCOMPARE(grid.CellRect(col + 1, 3).left(), grid.CellRect(col, 3).right() + 2);
+  grid.applyScale(1.37, 1.61);
+  for (int col = 0; col + 1 < grid.colCount(); ++col) {
+    QCOMPARE(grid.cellRect(col + 1, 3).left(), grid.cellRect(col, 3).right() + 2);
   }
-  for (int row = 0; row + 1 < grid.RowCount(); ++row) {
-    QCOMPARE(grid.CellRect(2, row + 1).top(), grid.CellRect(2, row).bottom() + 2);
+  for (int row = 0; row + 1 < grid.rowCount(); ++row) {
+    QCOMPARE(grid.cellRect(2, row + 1).top(), grid.cellRect(2, row).bottom() + 2);
   }
-  QCOMPARE(grid.CellRect(7, 11).right() + 1 + 1, qRound(2 + 8 * 76 * 1.37));
-  QCOMPARE(grid.CellAt(grid.CellRect(5, 9).center()), std::optional<QPoint>(QPoint(5, 9)));
+  QCOMPARE(grid.cellRect(7, 11).right() + 1 + 1, qRound(2 + 8 * 76 * 1.37));
+  QCOMPARE(grid.cellAt(grid.cellRect(5, 9).center()), std::optional<QPoint>(QPoint(5, 9)));
 }
 
 // The selected cell: yellow with red text while the grid lacks the focus,
@@ -139,16 +139,16 @@ void TestSpreadGridView::selectionColours() {
   GridWindow window;
   QVERIFY(QTest::qWaitForWindowActive(&window));
   SpreadGridView* grid = window.grid;
-  grid->SetCell(2, 3, QStringLiteral(" $786.70"));
-  grid->SetSelection(2, 3);
+  grid->setCell(2, 3, QStringLiteral(" $786.70"));
+  grid->setSelection(2, 3);
   if (focused) {
     grid->setFocus();
   } else {
     window.input->setFocus();
   }
   QCOMPARE(grid->hasFocus(), focused);
-  QCOMPARE(PixelAt(grid, grid->CellRect(2, 3).topLeft() + QPoint(3, 3)), background);
-  QCOMPARE(CellShows(grid, 2, 3, kRed), redText);
+  QCOMPARE(pixelAt(grid, grid->cellRect(2, 3).topLeft() + QPoint(3, 3)), background);
+  QCOMPARE(cellShows(grid, 2, 3, kRed), redText);
 }
 
 void TestSpreadGridView::clicks_data() {
@@ -169,13 +169,13 @@ void TestSpreadGridView::clicks() {
   QFETCH(int, clicks);
   GridWindow window;
   QVERIFY(QTest::qWaitForWindowActive(&window));
-  window.grid->SetSelection(4, 6);
+  window.grid->setSelection(4, 6);
   window.input->setFocus();
   QSignalSpy clicked(window.grid, &SpreadGridView::clicked);
-  QTest::mouseClick(window.grid, Qt::LeftButton, {}, window.grid->CellRect(col, row).center());
+  QTest::mouseClick(window.grid, Qt::LeftButton, {}, window.grid->cellRect(col, row).center());
   QCOMPARE(clicked.count(), clicks);
   QVERIFY(window.grid->hasFocus());  // any click takes the focus
-  QCOMPARE(window.grid->Selection(), clicks ? QPoint(col, row) : QPoint(4, 6));
+  QCOMPARE(window.grid->selection(), clicks ? QPoint(col, row) : QPoint(4, 6));
 }
 
 void TestSpreadGridView::keyboardMoves_data() {
@@ -201,10 +201,10 @@ void TestSpreadGridView::keyboardMoves() {
   GridWindow window;
   QVERIFY(QTest::qWaitForWindowActive(&window));
   window.grid->setFocus();
-  window.grid->SetSelection(from.x(), from.y());
+  window.grid->setSelection(from.x(), from.y());
   QSignalSpy clicked(window.grid, &SpreadGridView::clicked);
   QTest::keyClick(window.grid, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
-  QCOMPARE(window.grid->Selection(), to);
+  QCOMPARE(window.grid->selection(), to);
   QCOMPARE(clicked.count(), to == from ? 0 : 1);
 }
 
@@ -215,11 +215,11 @@ void TestSpreadGridView::hintWhileMouseOver() {
   QVERIFY(QTest::qWaitForWindowActive(&window));
   SpreadGridView* grid = window.grid;
   QObject::connect(grid, &SpreadGridView::mouseMoved, grid,
-                   [grid] { grid->SetHint(QStringLiteral("Grid is displaying Payment Amounts")); });
-  QTest::mouseMove(grid, grid->CellRect(3, 3).center());
-  QTest::mouseMove(grid, grid->CellRect(3, 4).center());
+                   [grid] { grid->setHint(QStringLiteral("Grid is displaying Payment Amounts")); });
+  QTest::mouseMove(grid, grid->cellRect(3, 3).center());
+  QTest::mouseMove(grid, grid->cellRect(3, 4).center());
   QVERIFY(grid->underMouse());
-  QCOMPARE(grid->Hint(), QStringLiteral("Grid is displaying Payment Amounts"));
+  QCOMPARE(grid->hint(), QStringLiteral("Grid is displaying Payment Amounts"));
   QVERIFY(!window.tips.isEmpty());
   QCOMPARE(window.tips.last(), QStringLiteral("Grid is displaying Payment Amounts"));
 }

@@ -45,18 +45,18 @@ void TestStatusLine::panelsFit() {
   // The longest month name and a two-digit day at 12 and 23 hours.
   for (const QDateTime& at : {QDateTime(QDate(2024, 9, 30), QTime(23, 59, 59)),
                               QDateTime(QDate(2024, 12, 25), QTime(12, 0, 0))}) {
-    line.SetFixedTime(at);
-    QCOMPARE(line.DateText(), QLocale(locale).toString(at.date(), QLocale::LongFormat));
-    QVERIFY(line.TimeText().contains(QStringLiteral("59")) || at.time().second() == 0);
-    const QRect text = line.TextPanel();
-    const QRect date = line.DatePanel();
-    const QRect time = line.TimePanel();
+    line.setFixedTime(at);
+    QCOMPARE(line.dateText(), QLocale(locale).toString(at.date(), QLocale::LongFormat));
+    QVERIFY(line.timeText().contains(QStringLiteral("59")) || at.time().second() == 0);
+    const QRect text = line.textPanel();
+    const QRect date = line.datePanel();
+    const QRect time = line.timePanel();
     QVERIFY(text.right() < date.left());
     QVERIFY(date.right() < time.left());
     QVERIFY(time.right() < line.width());
-    QVERIFY(line.fontMetrics().horizontalAdvance(line.DateText()) < date.width());
-    QVERIFY(line.fontMetrics().horizontalAdvance(line.TimeText()) < time.width());
-    QVERIFY(line.fontMetrics().horizontalAdvance(line.Text()) < text.width());
+    QVERIFY(line.fontMetrics().horizontalAdvance(line.dateText()) < date.width());
+    QVERIFY(line.fontMetrics().horizontalAdvance(line.timeText()) < time.width());
+    QVERIFY(line.fontMetrics().horizontalAdvance(line.text()) < text.width());
   }
 }
 

@@ -11,13 +11,13 @@
 
 class FakeChartSource : public PaymentChartSource {
  public:
-  int mode = 0;
+  int calcMode = 0;
   double loan = 100000;
   double term = 30;
   double interest = 8.75;
   double payment = 786.7;
   bool paymentNotANumber = false;
-  quorvane::RegionalSettings regional;
+  quorvane::RegionalSettings regionalSettings;
   std::vector<QStringList> grid;
   mutable std::set<int> rowsRead;
 
@@ -33,18 +33,18 @@ class FakeChartSource : public PaymentChartSource {
     }
   }
 
-  int Mode() const override { return mode; }
-  int GridRowCount() const override { return int(grid.size()); }
-  QString GridCell(int col, int row) const override {
+  int mode() const override { return calcMode; }
+  int gridRowCount() const override { return int(grid.size()); }
+  QString gridCell(int col, int row) const override {
     rowsRead.insert(row);
     return grid.at(std::size_t(row)).at(col);
   }
-  double LoanValue() const override { return loan; }
-  double TermValue() const override { return term; }
-  double InterestValue() const override { return interest; }
-  double PaymentValue() const override {
+  double loanValue() const override { return loan; }
+  double termValue() const override { return term; }
+  double interestValue() const override { return interest; }
+  double paymentValue() const override {
     if (paymentNotANumber) throw quorvane::EConvertError("'12a' is not a valid floating point value");
     return payment;
   }
-  quorvane::RegionalSettings Regional() const override { return regional; }
+  quorvane::RegionalSettings regional() const override { return regionalSettings; }
 };

@@ -17,13 +17,13 @@
 
 namespace pdftext {
 
-inline QString WritePdf(const ReportPrinter& pages, const QString& path, int resolution = 1200) {
+inline QString writePdf(const ReportPrinter& pages, const QString& path, int resolution = 1200) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(resolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  printer.setPageSize(pages.Paper());
-  pages.Print(printer);
+  printer.setPageSize(pages.paper());
+  pages.print(printer);
   return path;
 }
 
@@ -39,14 +39,14 @@ inline QString Run(const QString& pdf, const QStringList& options) {
 }
 
 // The text of each page, laid out as on paper.
-inline QStringList LayoutPages(const QString& pdf) {
+inline QStringList layoutPages(const QString& pdf) {
   QStringList pages = Run(pdf, {QStringLiteral("-layout")}).split(u'\f');
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   return pages;
 }
 
 // The non-blank lines of a page with runs of blanks squeezed to one.
-inline QStringList Lines(const QString& page) {
+inline QStringList lines(const QString& page) {
   QStringList lines;
   for (const QString& line : page.split(u'\n')) {
     const QString squeezed = line.simplified();
@@ -61,7 +61,7 @@ struct Word {
 };
 
 // Every word with its bounding box, from pdftotext -bbox.
-inline QList<Word> Words(const QString& pdf) {
+inline QList<Word> words(const QString& pdf) {
   static const QRegularExpression pattern(QStringLiteral(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   QList<Word> words;
@@ -76,7 +76,7 @@ inline QList<Word> Words(const QString& pdf) {
 }
 
 // The size of each page in points, from pdftotext -bbox.
-inline QList<QSizeF> PageSizes(const QString& pdf) {
+inline QList<QSizeF> pageSizes(const QString& pdf) {
   static const QRegularExpression pattern(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
   QList<QSizeF> sizes;
   auto matches = pattern.globalMatch(Run(pdf, {QStringLiteral("-bbox")}));
@@ -88,7 +88,7 @@ inline QList<QSizeF> PageSizes(const QString& pdf) {
 }
 
 // The first page rendered in grey by poppler's pdftoppm at dpi.
-inline QImage Raster(const QString& pdf, int dpi) {
+inline QImage raster(const QString& pdf, int dpi) {
   const QString root = pdf + QStringLiteral("-raster");
   QProcess process;
   process.start(QStringLiteral(QUORVANE_PDFTOPPM), {QStringLiteral("-gray"), QStringLiteral("-singlefile"),

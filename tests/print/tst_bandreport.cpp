@@ -20,24 +20,24 @@ struct SmallReport {
   bool skipOdd = false;
 
   SmallReport() {
-    report.SetPaper(QPageSize(QSizeF(300, 225), QPageSize::Point));
-    Label(report.CreateBand(ReportBand::Kind::Title, 40), QStringLiteral("Title"));
-    Label(report.CreateBand(ReportBand::Kind::PageHeader, 20), QStringLiteral("Header"));
-    line = Label(report.CreateBand(ReportBand::Kind::Detail, 50), QString());
-    Label(report.CreateBand(ReportBand::Kind::PageFooter, 30), QStringLiteral("Footer"));
-    report.SetNeedData([this](bool& more) {
+    report.setPaper(QPageSize(QSizeF(300, 225), QPageSize::Point));
+    label(report.createBand(ReportBand::Kind::Title, 40), QStringLiteral("Title"));
+    label(report.createBand(ReportBand::Kind::PageHeader, 20), QStringLiteral("Header"));
+    line = label(report.createBand(ReportBand::Kind::Detail, 50), QString());
+    label(report.createBand(ReportBand::Kind::PageFooter, 30), QStringLiteral("Footer"));
+    report.setNeedData([this](bool& more) {
       more = asked < lines;
       ++asked;
-      if (more) line->SetText(QStringLiteral("Line%1").arg(asked));
+      if (more) line->setText(QStringLiteral("Line%1").arg(asked));
     });
-    report.Band(ReportBand::Kind::Detail)->SetBeforePrint([this](ReportBand&, bool& print) {
+    report.band(ReportBand::Kind::Detail)->setBeforePrint([this](ReportBand&, bool& print) {
       if (skipOdd && asked % 2 == 1) print = false;
     });
   }
 
-  static ReportLabel* Label(ReportBand& band, const QString& text) {
-    auto* label = band.Add<ReportLabel>(QRectF(10, 0, 200, 16), text);
-    label->SetFont(QStringLiteral("Arial"), 12);
+  static ReportLabel* label(ReportBand& band, const QString& text) {
+    auto* label = band.add<ReportLabel>(QRectF(10, 0, 200, 16), text);
+    label->setFont(QStringLiteral("Arial"), 12);
     return label;
   }
 };
@@ -87,26 +87,26 @@ void BandReportTest::linesFlowOverPages() {
   SmallReport small;
   small.lines = lines;
   small.skipOdd = skipOdd;
-  QVERIFY(small.report.Prepare());
+  QVERIFY(small.report.prepare());
   // Asked once per line and once more for the answer that ends the data.
   QCOMPARE(small.asked, lines + 1);
-  const QStringList printed = pdftext::LayoutPages(
-      pdftext::WritePdf(small.report.Printer(), dir_.filePath(QStringLiteral("flow.pdf"))));
+  const QStringList printed = pdftext::layoutPages(
+      pdftext::writePdf(small.report.printer(), dir_.filePath(QStringLiteral("flow.pdf"))));
   QStringList texts;
-  for (const QString& page : printed) texts << pdftext::Lines(page).join(u' ');
+  for (const QString& page : printed) texts << pdftext::lines(page).join(u' ');
   QCOMPARE(texts, pages);
 }
 
 void BandReportTest::cancelledRunMakesNoPages() {
   SmallReport small;
   small.lines = 3;
-  small.report.SetBeforePrint([](bool& print) { print = false; });
+  small.report.setBeforePrint([](bool& print) { print = false; });
   int previews = 0;
-  const auto previous = ReportPrinter::SetPreviewHook([&](ReportPrinter&) { ++previews; });
-  QVERIFY(!small.report.Prepare());
-  small.report.Preview();
-  ReportPrinter::SetPreviewHook(previous);
-  QCOMPARE(small.report.Printer().PageCount(), 0);
+  const auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter&) { ++previews; });
+  QVERIFY(!small.report.prepare());
+  small.report.preview();
+  ReportPrinter::setPreviewHook(previous);
+  QCOMPARE(small.report.printer().pageCount(), 0);
   QCOMPARE(small.asked, 0);
   QCOMPARE(previews, 0);
 }
@@ -115,16 +115,16 @@ void BandReportTest::previewReleasesPages() {
   SmallReport small;
   small.lines = 3;
   int shown = 0;
-  auto previous = ReportPrinter::SetPreviewHook([&](ReportPrinter& pages) { shown = pages.PageCount(); });
-  small.report.Preview();
+  auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter& pages) { shown = pages.pageCount(); });
+  small.report.preview();
   QCOMPARE(shown, 2);
-  QCOMPARE(small.report.Printer().PageCount(), 0);
+  QCOMPARE(small.report.printer().pageCount(), 0);
 
-  ReportPrinter::SetPreviewHook([](ReportPrinter&) { throw std::runtime_error("preview failed"); });
+  ReportPrinter::setPreviewHook([](ReportPrinter&) { throw std::runtime_error("preview failed"); });
   small.asked = 0;
-  QVERIFY_THROWS_EXCEPTION(std::runtime_error, small.report.Preview());
-  QCOMPARE(small.report.Printer().PageCount(), 0);
-  ReportPrinter::SetPreviewHook(std::move(previous));
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error, small.report.preview());
+  QCOMPARE(small.report.printer().pageCount(), 0);
+  ReportPrinter::setPreviewHook(std::move(previous));
 }
 
 void BandReportTest::layoutHoldsAtAnyPrinterResolution_data() {
@@ -139,14 +139,14 @@ void BandReportTest::layoutHoldsAtAnyPrinterResolution_data() {
 void BandReportTest::layoutHoldsAtAnyPrinterResolution() {
   QFETCH(int, resolution);
   BandReport report;
-  report.SetPaper(QPageSize(QPageSize::Letter));
-  report.SetMargins(QMarginsF(0, 96, 0, 0));
-  auto* label = report.CreateBand(ReportBand::Kind::Title, 30).Add<ReportLabel>(QRectF(96, 0, 300, 20),
+  report.setPaper(QPageSize(QPageSize::Letter));
+  report.setMargins(QMarginsF(0, 96, 0, 0));
+  auto* label = report.createBand(ReportBand::Kind::Title, 30).add<ReportLabel>(QRectF(96, 0, 300, 20),
                                                                                  QStringLiteral("Inch"));
-  label->SetFont(QStringLiteral("Arial"), 48);
-  QVERIFY(report.Prepare());
-  const auto words = pdftext::Words(
-      pdftext::WritePdf(report.Printer(), dir_.filePath(QStringLiteral("dpi.pdf")), resolution));
+  label->setFont(QStringLiteral("Arial"), 48);
+  QVERIFY(report.prepare());
+  const auto words = pdftext::words(
+      pdftext::writePdf(report.printer(), dir_.filePath(QStringLiteral("dpi.pdf")), resolution));
   QCOMPARE(words.size(), 1);
   const QRectF box = words[0].box;
   QVERIFY2(qAbs(box.left() - 72) < 4, qPrintable(QString::number(box.left())));
@@ -159,8 +159,8 @@ void BandReportTest::layoutHoldsAtAnyPrinterResolution() {
 // portrait, and the printer is still set up for landscape afterwards.
 void BandReportTest::printingLeavesThePrinterSetupAlone() {
   SmallReport small;
-  small.report.SetPaper(QPageSize(QPageSize::Letter));
-  QVERIFY(small.report.Prepare());
+  small.report.setPaper(QPageSize(QPageSize::Letter));
+  QVERIFY(small.report.prepare());
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir_.filePath(QStringLiteral("setup.pdf")));
@@ -168,8 +168,8 @@ void BandReportTest::printingLeavesThePrinterSetupAlone() {
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setPageMargins(QMarginsF(10, 20, 30, 40), QPageLayout::Millimeter);
   const QPageLayout setup = printer.pageLayout();
-  small.report.Printer().Print(printer);
-  QCOMPARE(pdftext::PageSizes(printer.outputFileName()), (QList<QSizeF>{QSizeF(612, 792)}));
+  small.report.printer().print(printer);
+  QCOMPARE(pdftext::pageSizes(printer.outputFileName()), (QList<QSizeF>{QSizeF(612, 792)}));
   QVERIFY(!printer.fullPage());
   QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
   QVERIFY(printer.pageLayout().isEquivalentTo(setup));
@@ -191,7 +191,7 @@ void BandReportTest::dateTimeText() {
   QFETCH(QString, locale);
   QFETCH(QDateTime, moment);
   QFETCH(QString, text);
-  QCOMPARE(ReportDateTime::FormatMoment(moment, QLocale(locale)), text);
+  QCOMPARE(ReportDateTime::formatMoment(moment, QLocale(locale)), text);
 }
 
 QTEST_MAIN(BandReportTest)

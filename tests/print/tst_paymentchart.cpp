@@ -6,7 +6,7 @@
 #include "fakechartsource.h"
 #include "pdftext.h"
 #include "reportdatetime.h"
-#include "tqrpaymentchart.h"
+#include "paymentchart.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const QStringList kDisclaimer{
     "with your own financial",
     "advisor before making any loan decision."};
 
-QString Squeezed(const QStringList& texts) {
+QString squeezed(const QStringList& texts) {
   QStringList words;
   for (const QString& text : texts) words << text.simplified();
   return words.join(u' ');
@@ -35,7 +35,7 @@ constexpr qreal kPixelsPerUnit = kRasterDpi / 96.0;
 
 // Where a scan line across the page meets ink: the dark runs between from
 // and to, in layout units.
-QList<QPair<qreal, qreal>> DarkRuns(const QImage& page, Qt::Orientation along, qreal at, qreal from, qreal to) {
+QList<QPair<qreal, qreal>> darkRuns(const QImage& page, Qt::Orientation along, qreal at, qreal from, qreal to) {
   QList<QPair<qreal, qreal>> runs;
   const int fixed = int(at * kPixelsPerUnit);
   const int last = int(to * kPixelsPerUnit);
@@ -73,14 +73,14 @@ class PaymentChartTest : public QObject {
   void inputThatIsNotANumberEndsTheRun();
 
  private:
-  QString PrintToPdf(TQRPaymentChart& chart, const FakeChartSource& source, const QString& name);
+  QString printToPdf(PaymentChart& chart, const FakeChartSource& source, const QString& name);
   QTemporaryDir dir_;
 };
 
-QString PaymentChartTest::PrintToPdf(TQRPaymentChart& chart, const FakeChartSource& source, const QString& name) {
-  chart.Rep.SetClock([] { return kMoment; });
-  chart.Prepare(source, QPageSize(QPageSize::Letter));
-  return pdftext::WritePdf(chart.Rep.Printer(), dir_.filePath(name));
+QString PaymentChartTest::printToPdf(PaymentChart& chart, const FakeChartSource& source, const QString& name) {
+  chart.Rep.setClock([] { return kMoment; });
+  chart.prepare(source, QPageSize(QPageSize::Letter));
+  return pdftext::writePdf(chart.Rep.printer(), dir_.filePath(name));
 }
 
 void PaymentChartTest::printsOnePage_data() {
@@ -112,34 +112,34 @@ void PaymentChartTest::printsOnePage() {
   QFETCH(QString, title);
   QFETCH(QString, header);
   FakeChartSource source;
-  source.mode = mode;
+  source.calcMode = mode;
   source.payment = payment;
   source.term = term;
-  if (decimalSeparator == ",") source.regional = {.decimalSeparator = ",", .thousandsSeparator = "."};
-  TQRPaymentChart chart;
-  const QStringList pages = pdftext::LayoutPages(PrintToPdf(chart, source, QStringLiteral("chart.pdf")));
+  if (decimalSeparator == ",") source.regionalSettings = {.decimalSeparator = ",", .thousandsSeparator = "."};
+  PaymentChart chart;
+  const QStringList pages = pdftext::layoutPages(printToPdf(chart, source, QStringLiteral("chart.pdf")));
   QCOMPARE(pages.size(), 1);
-  const QStringList lines = pdftext::Lines(pages[0]);
+  const QStringList lines = pdftext::lines(pages[0]);
   QCOMPARE(lines.size(), 1 + 1 + 12 + 4 + 1);
   QCOMPARE(lines[0], title);
   QCOMPARE(lines[1], header);
-  for (int row = 0; row < 12; ++row) QCOMPARE(lines[2 + row], Squeezed(source.grid[std::size_t(row)]));
+  for (int row = 0; row < 12; ++row) QCOMPARE(lines[2 + row], squeezed(source.grid[std::size_t(row)]));
   for (int i = 0; i < 4; ++i) QCOMPARE(lines[14 + i], kDisclaimer[i].simplified());
-  QCOMPARE(lines[18], QStringLiteral("Printed at ") + ReportDateTime::FormatMoment(kMoment, QLocale()).simplified());
+  QCOMPARE(lines[18], QStringLiteral("Printed at ") + ReportDateTime::formatMoment(kMoment, QLocale()).simplified());
 }
 
 // Every grid row once, in order, character for character: the detail labels
 // hold the cell texts, leading blanks included, when each line is laid out.
 void PaymentChartTest::tableLinesAreTheGridRows() {
   FakeChartSource source;
-  TQRPaymentChart chart;
+  PaymentChart chart;
   std::vector<QStringList> lines;
-  chart.Detail.SetBeforePrint([&](ReportBand&, bool&) {
-    lines.push_back({chart.lblColumn1->Text(), chart.lblColumn2->Text(), chart.lblColumn3->Text(),
-                     chart.lblColumn4->Text(), chart.lblColumn5->Text(), chart.lblColumn6->Text(),
-                     chart.lblColumn7->Text(), chart.lblColumn8->Text()});
+  chart.Detail.setBeforePrint([&](ReportBand&, bool&) {
+    lines.push_back({chart.lblColumn1->text(), chart.lblColumn2->text(), chart.lblColumn3->text(),
+                     chart.lblColumn4->text(), chart.lblColumn5->text(), chart.lblColumn6->text(),
+                     chart.lblColumn7->text(), chart.lblColumn8->text()});
   });
-  chart.Prepare(source, QPageSize(QPageSize::A4));
+  chart.prepare(source, QPageSize(QPageSize::A4));
   QCOMPARE(lines, source.grid);
   QCOMPARE(lines[0][1], QStringLiteral("  8%"));
   QCOMPARE(lines[1][0], QStringLiteral(" $95,000"));
@@ -150,10 +150,10 @@ void PaymentChartTest::tableLinesAreTheGridRows() {
 void PaymentChartTest::cellTextsSitInsideTheirBoxes() {
   FakeChartSource source;
   source.grid[7][3] = QStringLiteral(" $1,234,567.89");
-  TQRPaymentChart chart;
-  const auto words = pdftext::Words(PrintToPdf(chart, source, QStringLiteral("boxes.pdf")));
+  PaymentChart chart;
+  const auto words = pdftext::words(printToPdf(chart, source, QStringLiteral("boxes.pdf")));
   // The table starts below the title and the page header.
-  const qreal tableTop = (chart.Rep.Margins().top() + chart.Title.Height() + chart.PageHeader.Height()) * 0.75;
+  const qreal tableTop = (chart.Rep.margins().top() + chart.Title.height() + chart.PageHeader.height()) * 0.75;
   int checked = 0;
   for (const auto& row : source.grid) {
     for (int col = 0; col < 8; ++col) {
@@ -192,37 +192,37 @@ void PaymentChartTest::rulesAndBoxesLieWhereLaidOut_data() {
 void PaymentChartTest::rulesAndBoxesLieWhereLaidOut() {
   QFETCH(QString, scan);
   FakeChartSource source;
-  TQRPaymentChart chart;
-  const QImage page = pdftext::Raster(PrintToPdf(chart, source, QStringLiteral("rules.pdf")), kRasterDpi);
+  PaymentChart chart;
+  const QImage page = pdftext::raster(printToPdf(chart, source, QStringLiteral("rules.pdf")), kRasterDpi);
   QVERIFY(!page.isNull());
-  const qreal header = chart.Rep.Margins().top() + chart.Title.Height();
-  const qreal table = header + chart.PageHeader.Height();
+  const qreal header = chart.Rep.margins().top() + chart.Title.height();
+  const qreal table = header + chart.PageHeader.height();
   const qreal footer =
-      chart.Rep.Printer().PageSize().height() - chart.Rep.Margins().bottom() - chart.PageFooter.Height();
+      chart.Rep.printer().pageSize().height() - chart.Rep.margins().bottom() - chart.PageFooter.height();
   const Runs rule{{30, 765}};
   Runs expected;
   Runs found;
   if (scan == "header rules across") {
     // Through the middle of each line's box of 4.
-    found = DarkRuns(page, Qt::Horizontal, header + 5.5, 0, 794) +
-            DarkRuns(page, Qt::Horizontal, header + 48.5, 0, 794);
+    found = darkRuns(page, Qt::Horizontal, header + 5.5, 0, 794) +
+            darkRuns(page, Qt::Horizontal, header + 48.5, 0, 794);
     expected = rule + rule;
   } else if (scan == "footer rule across") {
-    found = DarkRuns(page, Qt::Horizontal, footer + 4.5, 0, 794);
+    found = darkRuns(page, Qt::Horizontal, footer + 4.5, 0, 794);
     expected = rule;
   } else if (scan == "header rules down") {
-    found = DarkRuns(page, Qt::Vertical, 35, header, table);
+    found = darkRuns(page, Qt::Vertical, 35, header, table);
     expected = {{header + 5, header + 6}, {header + 48, header + 49}};
   } else if (scan == "box edges across a line") {
     // Below the texts of the sixth line.
-    found = DarkRuns(page, Qt::Horizontal, table + 5 * 24 + 19.5, 0, 794);
+    found = darkRuns(page, Qt::Horizontal, table + 5 * 24 + 19.5, 0, 794);
     for (const auto& box : kBoxes) {
       expected << qMakePair<qreal, qreal>(box[0], box[0] + 1);
       expected << qMakePair<qreal, qreal>(box[0] + box[1] - 1, box[0] + box[1]);
     }
   } else {
     // Left of the texts of the first column.
-    found = DarkRuns(page, Qt::Vertical, 52.5, table - 10, footer);
+    found = darkRuns(page, Qt::Vertical, 52.5, table - 10, footer);
     for (int line = 0; line < 12; ++line) {
       const qreal top = table + 24 * line;
       expected << qMakePair(top, top + 1) << qMakePair(top + 21, top + 22);
@@ -245,9 +245,9 @@ void PaymentChartTest::rulesAndBoxesLieWhereLaidOut() {
 // base line below the first rule.
 void PaymentChartTest::headerTextsEndAndStartAtTheirMarks() {
   FakeChartSource source;
-  TQRPaymentChart chart;
-  const auto words = pdftext::Words(PrintToPdf(chart, source, QStringLiteral("header.pdf")));
-  const qreal header = chart.Rep.Margins().top() + chart.Title.Height();
+  PaymentChart chart;
+  const auto words = pdftext::words(printToPdf(chart, source, QStringLiteral("header.pdf")));
+  const qreal header = chart.Rep.margins().top() + chart.Title.height();
   struct Mark {
     const char* word;
     bool rightEdge;
@@ -269,47 +269,47 @@ void PaymentChartTest::headerTextsEndAndStartAtTheirMarks() {
 
 void PaymentChartTest::secondRunGivesTheSamePage() {
   FakeChartSource source;
-  TQRPaymentChart chart;
-  const QString first = pdftext::Run(PrintToPdf(chart, source, QStringLiteral("first.pdf")), {"-layout"});
-  const QByteArray firstPage = chart.Rep.Printer().Page(0).data();
-  const QString second = pdftext::Run(PrintToPdf(chart, source, QStringLiteral("second.pdf")), {"-layout"});
+  PaymentChart chart;
+  const QString first = pdftext::Run(printToPdf(chart, source, QStringLiteral("first.pdf")), {"-layout"});
+  const QByteArray firstPage = chart.Rep.printer().page(0).data();
+  const QString second = pdftext::Run(printToPdf(chart, source, QStringLiteral("second.pdf")), {"-layout"});
   QVERIFY(!first.isEmpty());
   QCOMPARE(second, first);
-  QCOMPARE(chart.Rep.Printer().PageCount(), 1);
-  QVERIFY(chart.Rep.Printer().Page(0).data() == firstPage);
+  QCOMPARE(chart.Rep.printer().pageCount(), 1);
+  QVERIFY(chart.Rep.printer().page(0).data() == firstPage);
 }
 
 void PaymentChartTest::previewHandsThePageToTheHook() {
   FakeChartSource source;
-  TQRPaymentChart chart;
+  PaymentChart chart;
   int pages = 0;
   QPageSize paper;
-  const auto previous = ReportPrinter::SetPreviewHook([&](ReportPrinter& printer) {
-    pages = printer.PageCount();
-    paper = printer.Paper();
+  const auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter& printer) {
+    pages = printer.pageCount();
+    paper = printer.paper();
   });
-  chart.Preview(source);
-  ReportPrinter::SetPreviewHook(previous);
+  chart.preview(source);
+  ReportPrinter::setPreviewHook(previous);
   QCOMPARE(pages, 1);
-  QVERIFY(paper.isEquivalentTo(CurrentPrinter::Get().pageLayout().pageSize()));
-  QCOMPARE(chart.Rep.Printer().PageCount(), 0);
+  QVERIFY(paper.isEquivalentTo(CurrentPrinter::get().pageLayout().pageSize()));
+  QCOMPARE(chart.Rep.printer().pageCount(), 0);
 }
 
 void PaymentChartTest::inputThatIsNotANumberEndsTheRun() {
   FakeChartSource source;
-  source.mode = 1;
+  source.calcMode = 1;
   source.paymentNotANumber = true;
-  TQRPaymentChart chart;
+  PaymentChart chart;
   bool previewed = false;
-  const auto previous = ReportPrinter::SetPreviewHook([&](ReportPrinter&) { previewed = true; });
-  QVERIFY_THROWS_EXCEPTION(quorvane::EConvertError, chart.Preview(source));
-  ReportPrinter::SetPreviewHook(previous);
+  const auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter&) { previewed = true; });
+  QVERIFY_THROWS_EXCEPTION(quorvane::EConvertError, chart.preview(source));
+  ReportPrinter::setPreviewHook(previous);
   QVERIFY(!previewed);
-  QCOMPARE(chart.Rep.Printer().PageCount(), 0);
+  QCOMPARE(chart.Rep.printer().pageCount(), 0);
   // The chart works again once the input holds a number.
   source.paymentNotANumber = false;
-  chart.Prepare(source, QPageSize(QPageSize::A4));
-  QCOMPARE(chart.Rep.Printer().PageCount(), 1);
+  chart.prepare(source, QPageSize(QPageSize::A4));
+  QCOMPARE(chart.Rep.printer().pageCount(), 1);
 }
 
 QTEST_MAIN(PaymentChartTest)

@@ -13,7 +13,7 @@
 #include "flatglyphbutton.h"
 #include "reportlabel.h"
 #include "reportpreview.h"
-#include "tfrmpreview.h"
+#include "previewwindow.h"
 
 namespace {
 
@@ -22,26 +22,26 @@ struct TestReport {
   int lines;
 
   explicit TestReport(int pages, const QPageSize& paper = QPageSize(QPageSize::A4)) : lines(pages) {
-    report.SetPaper(paper);
-    auto* label = report.CreateBand(ReportBand::Kind::Detail, 1000).Add<ReportLabel>(QRectF(100, 100, 300, 30));
-    report.SetNeedData([this, label, asked = 0](bool& more) mutable {
+    report.setPaper(paper);
+    auto* label = report.createBand(ReportBand::Kind::Detail, 1000).add<ReportLabel>(QRectF(100, 100, 300, 30));
+    report.setNeedData([this, label, asked = 0](bool& more) mutable {
       more = asked < lines;
-      label->SetText(QStringLiteral("Page %1").arg(++asked));
+      label->setText(QStringLiteral("Page %1").arg(++asked));
     });
-    report.Prepare();
+    report.prepare();
   }
-  ReportPrinter& Pages() { return report.Printer(); }
+  ReportPrinter& pages() { return report.printer(); }
 };
 
 // Runs steps while the window is shown modally, then closes it.
-void WhileShown(TfrmPreview& form, ReportPrinter& pages, const std::function<void()>& steps) {
+void whileShown(PreviewWindow& form, ReportPrinter& pages, const std::function<void()>& steps) {
   bool ran = false;
   QTimer::singleShot(0, &form, [&] {
     ran = true;
     if (QTest::qWaitForWindowActive(&form)) steps();
     if (form.isVisible()) form.close();
   });
-  form.ShowModalFor(pages);
+  form.showModalFor(pages);
   QVERIFY(ran);
 }
 
@@ -52,14 +52,14 @@ struct State {
   bool next;
 };
 
-State Read(const TfrmPreview& form) {
-  return {form.Label1->text(), form.QRPreview1->PageNumber(), form.bbPrev->isEnabled(), form.bbNext->isEnabled()};
+State read(const PreviewWindow& form) {
+  return {form.Label1->text(), form.pageView->pageNumber(), form.previousPageButton->isEnabled(), form.nextPageButton->isEnabled()};
 }
 
 // The enabled flags of Zoom Out, 100 % and Zoom in.
-QString ZoomButtons(const TfrmPreview& form) {
+QString zoomButtonStates(const PreviewWindow& form) {
   QString flags;
-  for (const FlatGlyphButton* button : {form.bbZoomOut, form.bbZoomIn, form.bbZoomW})
+  for (const FlatGlyphButton* button : {form.wholePageButton, form.actualSizeButton, form.pageWidthButton})
     flags += button->isEnabled() ? u'1' : u'0';
   return flags;
 }
@@ -112,17 +112,17 @@ class PreviewWindowTest : public QObject {
 void PreviewWindowTest::init() {
   asked_.clear();
   answer_.clear();
-  previousQuestion_ = CurrentPrinter::SetFileNameQuestion([this](QWidget*) {
+  previousQuestion_ = CurrentPrinter::setFileNameQuestion([this](QWidget*) {
     asked_ << answer_;
     return answer_;
   });
   // Whatever this machine has installed, print into a PDF file.
-  QPrinter& printer = CurrentPrinter::Get();
+  QPrinter& printer = CurrentPrinter::get();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString());
 }
 
-void PreviewWindowTest::cleanup() { CurrentPrinter::SetFileNameQuestion(std::move(previousQuestion_)); }
+void PreviewWindowTest::cleanup() { CurrentPrinter::setFileNameQuestion(std::move(previousQuestion_)); }
 
 void PreviewWindowTest::toolBarDesign_data() {
   QTest::addColumn<QString>("button");
@@ -130,16 +130,16 @@ void PreviewWindowTest::toolBarDesign_data() {
   QTest::addColumn<QString>("hint");
   QTest::addColumn<QRect>("bounds");
   QTest::addColumn<bool>("enabled");
-  QTest::newRow("bbZoomOut") << "bbZoomOut" << " Zoom &Out" << "Fits the full page into the window"
+  QTest::newRow("wholePageButton") << "wholePageButton" << " Zoom &Out" << "Fits the full page into the window"
                              << QRect(241, 3, 84, 24) << true;
-  QTest::newRow("bbZoomIn") << "bbZoomIn" << " &100%" << "Displays page at actual size" << QRect(326, 3, 83, 24)
+  QTest::newRow("actualSizeButton") << "actualSizeButton" << " &100%" << "Displays page at actual size" << QRect(326, 3, 83, 24)
                             << true;
-  QTest::newRow("bbZoomW") << "bbZoomW" << " Zoom &in" << "Fits the width of the page into the window"
+  QTest::newRow("pageWidthButton") << "pageWidthButton" << " Zoom &in" << "Fits the width of the page into the window"
                            << QRect(410, 3, 83, 24) << true;
-  QTest::newRow("bbPrint") << "bbPrint" << " &Print" << "Prints the document" << QRect(497, 3, 66, 24) << true;
-  QTest::newRow("bbClose") << "bbClose" << " &Close" << "Exit print preview" << QRect(564, 3, 66, 24) << true;
-  QTest::newRow("bbPrev") << "bbPrev" << "" << "Displays previous page" << QRect(113, 3, 39, 24) << false;
-  QTest::newRow("bbNext") << "bbNext" << "" << "Displays next page" << QRect(155, 3, 39, 24) << true;
+  QTest::newRow("printButton") << "printButton" << " &Print" << "Prints the document" << QRect(497, 3, 66, 24) << true;
+  QTest::newRow("closeButton") << "closeButton" << " &Close" << "Exit print preview" << QRect(564, 3, 66, 24) << true;
+  QTest::newRow("previousPageButton") << "previousPageButton" << "" << "Displays previous page" << QRect(113, 3, 39, 24) << false;
+  QTest::newRow("nextPageButton") << "nextPageButton" << "" << "Displays next page" << QRect(155, 3, 39, 24) << true;
 }
 
 // The tool bar as made, before the window is first shown.
@@ -149,15 +149,15 @@ void PreviewWindowTest::toolBarDesign() {
   QFETCH(QString, hint);
   QFETCH(QRect, bounds);
   QFETCH(bool, enabled);
-  TfrmPreview form;
+  PreviewWindow form;
   const std::map<QString, FlatGlyphButton*> buttons{
-      {"bbZoomOut", form.bbZoomOut}, {"bbZoomIn", form.bbZoomIn}, {"bbZoomW", form.bbZoomW},
-      {"bbPrint", form.bbPrint},     {"bbClose", form.bbClose},   {"bbPrev", form.bbPrev},
-      {"bbNext", form.bbNext}};
+      {"wholePageButton", form.wholePageButton}, {"actualSizeButton", form.actualSizeButton}, {"pageWidthButton", form.pageWidthButton},
+      {"printButton", form.printButton},     {"closeButton", form.closeButton},   {"previousPageButton", form.previousPageButton},
+      {"nextPageButton", form.nextPageButton}};
   const FlatGlyphButton* b = buttons.at(button);
   QCOMPARE(b->parentWidget(), form.Panel1);
   QCOMPARE(b->text(), caption);
-  QCOMPARE(b->Hint(), hint);
+  QCOMPARE(b->hint(), hint);
   QCOMPARE(b->geometry(), bounds);
   QCOMPARE(b->isEnabled(), enabled);
   QVERIFY(!b->icon().isNull());
@@ -165,7 +165,7 @@ void PreviewWindowTest::toolBarDesign() {
 }
 
 void PreviewWindowTest::windowDesign() {
-  TfrmPreview form;
+  PreviewWindow form;
   QCOMPARE(form.windowTitle(), QStringLiteral("Print Preview - Quorvane"));
   QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
   QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -173,14 +173,14 @@ void PreviewWindowTest::windowDesign() {
   QCOMPARE(form.font().pixelSize(), 11);
   QCOMPARE(form.Panel1->geometry().topLeft(), QPoint(0, 0));
   QCOMPARE(form.Panel1->height(), 30);
-  QCOMPARE(form.QRPreview1->font().pixelSize(), 16);
+  QCOMPARE(form.pageView->font().pixelSize(), 16);
   QCOMPARE(form.Label1->parentWidget(), form.Panel1);
   QCOMPARE(form.Label1->text(), QStringLiteral("Page 1 of 1"));
   QCOMPARE(form.Label1->geometry(), QRect(15, 8, 72, 15));
   QVERIFY(form.Label1->font().bold());
   QCOMPARE(form.Label1->font().pixelSize(), 11);
-  QCOMPARE(form.QRPreview1->PageNumber(), 1);
-  QCOMPARE(form.QRPreview1->Zoom(), 100);
+  QCOMPARE(form.pageView->pageNumber(), 1);
+  QCOMPARE(form.pageView->zoom(), 100);
 }
 
 void PreviewWindowTest::opensOnPageOne_data() {
@@ -194,16 +194,16 @@ void PreviewWindowTest::opensOnPageOne() {
   QFETCH(int, pages);
   QFETCH(bool, next);
   TestReport report(pages);
-  TfrmPreview form;
+  PreviewWindow form;
   QCOMPARE(form.windowTitle(), QStringLiteral("Print Preview - Quorvane"));
-  WhileShown(form, report.Pages(), [&] {
-    const State state = Read(form);
+  whileShown(form, report.pages(), [&] {
+    const State state = read(form);
     QCOMPARE(state.indicator, QStringLiteral("Page 1 of %1").arg(pages));
     QCOMPARE(state.page, 1);
     QVERIFY(!state.prev);
     QCOMPARE(state.next, next);
-    QCOMPARE(ZoomButtons(form), QStringLiteral("101"));
-    QCOMPARE(form.QRPreview1->Zoom(), 100);
+    QCOMPARE(zoomButtonStates(form), QStringLiteral("101"));
+    QCOMPARE(form.pageView->zoom(), 100);
   });
 }
 
@@ -228,11 +228,11 @@ void PreviewWindowTest::pagingButtons() {
   QFETCH(bool, prev);
   QFETCH(bool, next);
   TestReport report(pages);
-  TfrmPreview form;
-  WhileShown(form, report.Pages(), [&] {
-    for (int i = 0; i < nextClicks; ++i) QTest::mouseClick(form.bbNext, Qt::LeftButton);
-    for (int i = 0; i < prevClicks; ++i) QTest::mouseClick(form.bbPrev, Qt::LeftButton);
-    const State state = Read(form);
+  PreviewWindow form;
+  whileShown(form, report.pages(), [&] {
+    for (int i = 0; i < nextClicks; ++i) QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
+    for (int i = 0; i < prevClicks; ++i) QTest::mouseClick(form.previousPageButton, Qt::LeftButton);
+    const State state = read(form);
     QCOMPARE(state.indicator, indicator);
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
     QCOMPARE(state.prev, prev);
@@ -275,11 +275,11 @@ void PreviewWindowTest::keys() {
   QFETCH(bool, prev);
   QFETCH(bool, next);
   TestReport report(pages);
-  TfrmPreview form;
-  WhileShown(form, report.Pages(), [&] {
-    QCOMPARE(QApplication::focusWidget(), form.QRPreview1);
-    for (const Key& key : keys) QTest::keyClick(form.QRPreview1, key.key, key.modifiers);
-    const State state = Read(form);
+  PreviewWindow form;
+  whileShown(form, report.pages(), [&] {
+    QCOMPARE(QApplication::focusWidget(), form.pageView);
+    for (const Key& key : keys) QTest::keyClick(form.pageView, key.key, key.modifiers);
+    const State state = read(form);
     QCOMPARE(state.indicator, indicator);
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
     QCOMPARE(state.prev, prev);
@@ -289,26 +289,26 @@ void PreviewWindowTest::keys() {
 
 void PreviewWindowTest::zoomButtons() {
   TestReport report(3);
-  TfrmPreview form;
-  WhileShown(form, report.Pages(), [&] {
-    QTest::mouseClick(form.bbNext, Qt::LeftButton);
-    QTest::mouseClick(form.bbZoomOut, Qt::LeftButton);
-    QCOMPARE(form.QRPreview1->Mode(), ReportPreview::ZoomMode::WholePage);
-    QCOMPARE(ZoomButtons(form), QStringLiteral("011"));
+  PreviewWindow form;
+  whileShown(form, report.pages(), [&] {
+    QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
+    QTest::mouseClick(form.wholePageButton, Qt::LeftButton);
+    QCOMPARE(form.pageView->mode(), ReportPreview::ZoomMode::WholePage);
+    QCOMPARE(zoomButtonStates(form), QStringLiteral("011"));
     // The whole page is in view: nothing left to scroll.
-    QCOMPARE(form.QRPreview1->verticalScrollBar()->maximum(), 0);
-    QCOMPARE(form.QRPreview1->horizontalScrollBar()->maximum(), 0);
-    QTest::mouseClick(form.bbZoomW, Qt::LeftButton);
-    QCOMPARE(form.QRPreview1->Mode(), ReportPreview::ZoomMode::PageWidth);
-    QCOMPARE(ZoomButtons(form), QStringLiteral("110"));
-    QCOMPARE(form.QRPreview1->horizontalScrollBar()->maximum(), 0);
-    QVERIFY(form.QRPreview1->verticalScrollBar()->maximum() > 0);
-    QTest::mouseClick(form.bbZoomIn, Qt::LeftButton);
-    QCOMPARE(form.QRPreview1->Mode(), ReportPreview::ZoomMode::Fixed);
-    QCOMPARE(form.QRPreview1->Zoom(), 100);
-    QCOMPARE(ZoomButtons(form), QStringLiteral("101"));
+    QCOMPARE(form.pageView->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(form.pageView->horizontalScrollBar()->maximum(), 0);
+    QTest::mouseClick(form.pageWidthButton, Qt::LeftButton);
+    QCOMPARE(form.pageView->mode(), ReportPreview::ZoomMode::PageWidth);
+    QCOMPARE(zoomButtonStates(form), QStringLiteral("110"));
+    QCOMPARE(form.pageView->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(form.pageView->verticalScrollBar()->maximum() > 0);
+    QTest::mouseClick(form.actualSizeButton, Qt::LeftButton);
+    QCOMPARE(form.pageView->mode(), ReportPreview::ZoomMode::Fixed);
+    QCOMPARE(form.pageView->zoom(), 100);
+    QCOMPARE(zoomButtonStates(form), QStringLiteral("101"));
     // Zooming leaves the page and the paging buttons alone.
-    const State state = Read(form);
+    const State state = read(form);
     QCOMPARE(state.indicator, QStringLiteral("Page 2 of 3"));
     QCOMPARE(state.page, 2);
     QVERIFY(state.prev && state.next);
@@ -330,13 +330,13 @@ void PreviewWindowTest::accelerators() {
   QFETCH(Qt::Key, key);
   QFETCH(int, mode);
   TestReport report(2);
-  TfrmPreview form;
-  WhileShown(form, report.Pages(), [&] {
-    if (fromWholePage) form.bbZoomOutClick();
-    QTest::keyClick(form.QRPreview1, key, Qt::AltModifier);
+  PreviewWindow form;
+  whileShown(form, report.pages(), [&] {
+    if (fromWholePage) form.showWholePage();
+    QTest::keyClick(form.pageView, key, Qt::AltModifier);
     // An accelerator presses its button and lets go of it a moment later.
     QTRY_COMPARE(form.isVisible(), mode >= 0);
-    if (mode >= 0) QTRY_COMPARE(int(form.QRPreview1->Mode()), mode);
+    if (mode >= 0) QTRY_COMPARE(int(form.pageView->mode()), mode);
   });
 }
 
@@ -352,35 +352,35 @@ void PreviewWindowTest::reopensOnPageOneAtActualSize() {
   QFETCH(QString, closedBy);
   answer_ = dir_.filePath(QStringLiteral("reopen.pdf"));
   TestReport report(5, QPageSize(QPageSize::A3));
-  TfrmPreview form;
-  WhileShown(form, report.Pages(), [&] {
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(form.bbNext, Qt::LeftButton);
-    QCOMPARE(form.QRPreview1->PageNumber(), 4);
-    QTest::mouseClick(form.bbZoomW, Qt::LeftButton);
-    QTest::keyClick(form.QRPreview1, Qt::Key_Down);
-    QVERIFY(form.QRPreview1->verticalScrollBar()->value() > 0);
-    if (closedBy == "button") QTest::mouseClick(form.bbClose, Qt::LeftButton);
-    if (closedBy == "accelerator") QTest::keyClick(form.QRPreview1, Qt::Key_C, Qt::AltModifier);
+  PreviewWindow form;
+  whileShown(form, report.pages(), [&] {
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
+    QCOMPARE(form.pageView->pageNumber(), 4);
+    QTest::mouseClick(form.pageWidthButton, Qt::LeftButton);
+    QTest::keyClick(form.pageView, Qt::Key_Down);
+    QVERIFY(form.pageView->verticalScrollBar()->value() > 0);
+    if (closedBy == "button") QTest::mouseClick(form.closeButton, Qt::LeftButton);
+    if (closedBy == "accelerator") QTest::keyClick(form.pageView, Qt::Key_C, Qt::AltModifier);
     if (closedBy == "close box") form.close();
-    if (closedBy == "print") QTest::mouseClick(form.bbPrint, Qt::LeftButton);
+    if (closedBy == "print") QTest::mouseClick(form.printButton, Qt::LeftButton);
     QTRY_VERIFY(!form.isVisible());
     // Closing reset the page, the previous-page button and the scrolling.
-    QCOMPARE(form.QRPreview1->PageNumber(), 1);
-    QVERIFY(!form.bbPrev->isEnabled());
-    QCOMPARE(form.QRPreview1->horizontalScrollBar()->value(), 0);
-    QCOMPARE(form.QRPreview1->verticalScrollBar()->value(), 0);
+    QCOMPARE(form.pageView->pageNumber(), 1);
+    QVERIFY(!form.previousPageButton->isEnabled());
+    QCOMPARE(form.pageView->horizontalScrollBar()->value(), 0);
+    QCOMPARE(form.pageView->verticalScrollBar()->value(), 0);
   });
-  WhileShown(form, report.Pages(), [&] {
-    const State state = Read(form);
+  whileShown(form, report.pages(), [&] {
+    const State state = read(form);
     QCOMPARE(state.indicator, QStringLiteral("Page 1 of 5"));
     QCOMPARE(state.page, 1);
     QVERIFY(!state.prev);
     QVERIFY(state.next);
-    QCOMPARE(form.QRPreview1->Mode(), ReportPreview::ZoomMode::Fixed);
-    QCOMPARE(form.QRPreview1->Zoom(), 100);
-    QCOMPARE(ZoomButtons(form), QStringLiteral("101"));
-    QCOMPARE(form.QRPreview1->horizontalScrollBar()->value(), 0);
-    QCOMPARE(form.QRPreview1->verticalScrollBar()->value(), 0);
+    QCOMPARE(form.pageView->mode(), ReportPreview::ZoomMode::Fixed);
+    QCOMPARE(form.pageView->zoom(), 100);
+    QCOMPARE(zoomButtonStates(form), QStringLiteral("101"));
+    QCOMPARE(form.pageView->horizontalScrollBar()->value(), 0);
+    QCOMPARE(form.pageView->verticalScrollBar()->value(), 0);
   });
 }
 
@@ -404,65 +404,65 @@ void PreviewWindowTest::arrowKeysScrollBy50() {
   QFETCH(int, expected);
   // A3 at actual size is wider and higher than the offscreen screen.
   TestReport report(2, QPageSize(QPageSize::A3));
-  TfrmPreview form;
-  WhileShown(form, report.Pages(), [&] {
-    QScrollBar* bar = horizontal ? form.QRPreview1->horizontalScrollBar() : form.QRPreview1->verticalScrollBar();
+  PreviewWindow form;
+  whileShown(form, report.pages(), [&] {
+    QScrollBar* bar = horizontal ? form.pageView->horizontalScrollBar() : form.pageView->verticalScrollBar();
     QVERIFY(bar->maximum() > 150);
     QVERIFY(bar->maximum() < 100 * 50);
-    for (int i = 0; i < presses; ++i) QTest::keyClick(form.QRPreview1, key);
+    for (int i = 0; i < presses; ++i) QTest::keyClick(form.pageView, key);
     QCOMPARE(bar->value(), expected < 0 ? bar->maximum() : expected);
-    QCOMPARE(form.QRPreview1->PageNumber(), 1);
+    QCOMPARE(form.pageView->pageNumber(), 1);
     // Changing the page scrolls back to the top left.
-    QTest::mouseClick(form.bbNext, Qt::LeftButton);
+    QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
     QCOMPARE(bar->value(), 0);
   });
 }
 
 void PreviewWindowTest::fillsTheScreenAndKeepsCloseAndPrintRight() {
   TestReport report(1);
-  TfrmPreview form;
-  WhileShown(form, report.Pages(), [&] {
+  PreviewWindow form;
+  whileShown(form, report.pages(), [&] {
     // The offscreen screen is all available: no task bar, so maximized.
     QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
-    QCOMPARE(form.bbClose->x(), form.frameGeometry().width() - 76);
-    QCOMPARE(form.bbPrint->x(), form.frameGeometry().width() - 144);
+    QCOMPARE(form.closeButton->x(), form.frameGeometry().width() - 76);
+    QCOMPARE(form.printButton->x(), form.frameGeometry().width() - 144);
     // The positions count from the window's outer edge, frame included.
     form.setWindowState(Qt::WindowNoState);
     form.resize(1024 - (form.frameGeometry().width() - form.width()), 700);
     QCOMPARE(form.frameGeometry().width(), 1024);
-    QCOMPARE(form.bbClose->x(), 948);
-    QCOMPARE(form.bbPrint->x(), 880);
-    QCOMPARE(form.bbZoomW->x(), 410);
+    QCOMPARE(form.closeButton->x(), 948);
+    QCOMPARE(form.printButton->x(), 880);
+    QCOMPARE(form.pageWidthButton->x(), 410);
     QCOMPARE(form.Label1->geometry(), QRect(15, 8, 72, 15));
     // Narrower than the design: they stay where they cannot cover Zoom in.
     form.resize(560 - (form.frameGeometry().width() - form.width()), 700);
-    QCOMPARE(form.bbPrint->x(), 497);
-    QCOMPARE(form.bbClose->x(), 564);
+    QCOMPARE(form.printButton->x(), 497);
+    QCOMPARE(form.closeButton->x(), 564);
   });
 }
 
 void PreviewWindowTest::helpOnF1() {
   TestReport report(1);
-  TfrmPreview form;
-  QSignalSpy help(&form, &TfrmPreview::HelpRequested);
-  WhileShown(form, report.Pages(), [&] {
-    QTest::keyClick(form.QRPreview1, Qt::Key_F1);
+  PreviewWindow form;
+  QSignalSpy help(&form, &PreviewWindow::helpRequested);
+  whileShown(form, report.pages(), [&] {
+    QTest::keyClick(form.pageView, Qt::Key_F1);
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.at(0).at(0).toInt(), 35);
     QVERIFY(form.isVisible());
     // Escape does not close the window either.
-    QTest::keyClick(form.QRPreview1, Qt::Key_Escape);
+    QTest::keyClick(form.pageView, Qt::Key_Escape);
     QVERIFY(form.isVisible());
   });
 }
 
 void PreviewWindowTest::printWritesTheAskedFileAndCloses() {
   TestReport report(3);
-  TfrmPreview form;
+  PreviewWindow form;
   for (const QString& name : {QStringLiteral("first.pdf"), QStringLiteral("second.pdf")}) {
     answer_ = dir_.filePath(name);
-    WhileShown(form, report.Pages(), [&] {
-      QTest::mouseClick(form.bbPrint, Qt::LeftButton);
+    whileShown(form, report.pages(), [&] {
+      QTest::mouseClick(form.printButton, Qt::LeftButton);
       QVERIFY(!form.isVisible());
       QCOMPARE(QApplication::overrideCursor(), nullptr);
     });
@@ -474,13 +474,13 @@ void PreviewWindowTest::printWritesTheAskedFileAndCloses() {
 
 void PreviewWindowTest::cancelledFileQuestionKeepsTheWindowOpen() {
   TestReport report(1);
-  TfrmPreview form;
-  WhileShown(form, report.Pages(), [&] {
-    form.bbPrintClick();
+  PreviewWindow form;
+  whileShown(form, report.pages(), [&] {
+    form.printPages();
     QVERIFY(form.isVisible());
     QCOMPARE(asked_.size(), 1);
     // Still unsettled: the next click asks again.
-    form.bbPrintClick();
+    form.printPages();
     QCOMPARE(asked_.size(), 2);
     QVERIFY(form.isVisible());
   });
@@ -488,12 +488,12 @@ void PreviewWindowTest::cancelledFileQuestionKeepsTheWindowOpen() {
 
 void PreviewWindowTest::printFailureKeepsTheWindowOpen() {
   TestReport report(1);
-  TfrmPreview form;
+  PreviewWindow form;
   answer_ = dir_.filePath(QStringLiteral("no/such/folder/chart.pdf"));
-  WhileShown(form, report.Pages(), [&] {
+  whileShown(form, report.pages(), [&] {
     bool thrown = false;
     try {
-      form.bbPrintClick();
+      form.printPages();
     } catch (const std::runtime_error&) {
       thrown = true;
     }
@@ -503,7 +503,7 @@ void PreviewWindowTest::printFailureKeepsTheWindowOpen() {
     // The file that could not be written is asked for again, and a good
     // answer prints and closes.
     answer_ = dir_.filePath(QStringLiteral("retry.pdf"));
-    form.bbPrintClick();
+    form.printPages();
     QCOMPARE(asked_.size(), 2);
     QVERIFY(!form.isVisible());
   });
@@ -512,10 +512,10 @@ void PreviewWindowTest::printFailureKeepsTheWindowOpen() {
 
 void PreviewWindowTest::fileChosenInPrinterSetupIsNotAsked() {
   const QString chosen = dir_.filePath(QStringLiteral("chosen.pdf"));
-  CurrentPrinter::Get().setOutputFileName(chosen);
+  CurrentPrinter::get().setOutputFileName(chosen);
   TestReport report(1);
-  TfrmPreview form;
-  WhileShown(form, report.Pages(), [&] { QTest::mouseClick(form.bbPrint, Qt::LeftButton); });
+  PreviewWindow form;
+  whileShown(form, report.pages(), [&] { QTest::mouseClick(form.printButton, Qt::LeftButton); });
   QVERIFY(asked_.isEmpty());
   QVERIFY(QFile::exists(chosen));
 }

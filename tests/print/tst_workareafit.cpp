@@ -41,7 +41,7 @@ void WorkAreaFitTest::fitsBesideTheTaskBar() {
   QFETCH(std::optional<TaskBarRect>, taskBar);
   QFETCH(bool, maximize);
   QFETCH(QRect, bounds);
-  const WorkAreaFit fit = FitToWorkArea(taskBar, QSize(1024, 719), 19);
+  const WorkAreaFit fit = fitToWorkArea(taskBar, QSize(1024, 719), 19);
   QCOMPARE(fit.maximize, maximize);
   if (!maximize) QCOMPARE(QRect(fit.left, fit.top, fit.width, fit.height), bounds);
 }
@@ -65,8 +65,8 @@ void WorkAreaFitTest::taskBarFromScreenGeometry() {
   QFETCH(QRect, screen);
   QFETCH(QRect, available);
   QFETCH(QRect, fitted);
-  const ScreenWorkArea area = ScreenWorkArea::From(screen, available, 22);
-  const WorkAreaFit fit = FitToWorkArea(area.taskBar, area.fullScreenClient, area.captionHeight);
+  const ScreenWorkArea area = ScreenWorkArea::from(screen, available, 22);
+  const WorkAreaFit fit = fitToWorkArea(area.taskBar, area.fullScreenClient, area.captionHeight);
   QCOMPARE(fit.maximize, fitted.isNull());
   if (!fitted.isNull()) QCOMPARE(QRect(fit.left, fit.top, fit.width, fit.height), fitted);
 }

@@ -14,15 +14,15 @@ namespace {
 
 class RecordingHost : public quorvane::YearsResetHost {
  public:
-  void YearsWereZero() override { ++calls; }
+  void yearsWereZero() override { ++calls; }
   int calls = 0;
 };
 
 // A grid whose every cell says where it is, so overwritten cells show.
-SpreadGrid Marked() {
+SpreadGrid marked() {
   SpreadGrid grid;
   for (int c = 0; c < SpreadGrid::kCols; ++c) {
-    for (int r = 0; r < SpreadGrid::kRows; ++r) grid.SetCell(c, r, "old");
+    for (int r = 0; r < SpreadGrid::kRows; ++r) grid.setCell(c, r, "old");
   }
   grid.printEnabled = false;
   return grid;
@@ -35,7 +35,7 @@ struct FailureCase {
   CellPos cell;
 };
 
-SpreadInputs With(int mode, double rate, int rateItem = 3, double payment = 786.7, int paymentItem = 3) {
+SpreadInputs with(int mode, double rate, int rateItem = 3, double payment = 786.7, int paymentItem = 3) {
   SpreadInputs in;
   in.mode = mode;
   in.interest = rate;
@@ -49,29 +49,29 @@ SpreadInputs With(int mode, double rate, int rateItem = 3, double payment = 786.
 // as they were, and does not finish the grid.
 TEST(SpreadFailure, MathErrorStopsAtTheFailingCell) {
   const FailureCase cases[] = {
-      {"payment at -1300%", With(0, -1300), "EInvalidOp", {1, 1}},
-      {"loan amounts overflow mid-table", With(1, 305, 8), "EOverflow", {2, 10}},
-      {"loan amounts at -1200%", With(1, -1199.5, 8), "EInvalidOp", {1, 1}},
-      {"terms at -1300%", With(3, -1300), "EInvalidOp", {1, 1}},
+      {"payment at -1300%", with(0, -1300), "EInvalidOp", {1, 1}},
+      {"loan amounts overflow mid-table", with(1, 305, 8), "EOverflow", {2, 10}},
+      {"loan amounts at -1200%", with(1, -1199.5, 8), "EInvalidOp", {1, 1}},
+      {"terms at -1300%", with(3, -1300), "EInvalidOp", {1, 1}},
   };
   for (const auto& c : cases) {
-    SpreadGrid grid = Marked();
+    SpreadGrid grid = marked();
     try {
-      SpreadTable::Build(c.inputs, grid, nullptr);
+      SpreadTable::build(c.inputs, grid, nullptr);
       ADD_FAILURE() << c.what << ": no error";
       continue;
     } catch (const EMathError& error) {
-      EXPECT_STREQ(error.ClassName(), c.error) << c.what;
-      ASSERT_TRUE(error.Cell().has_value()) << c.what;
-      EXPECT_EQ(*error.Cell(), c.cell) << c.what;
+      EXPECT_STREQ(error.className(), c.error) << c.what;
+      ASSERT_TRUE(error.cell().has_value()) << c.what;
+      EXPECT_EQ(*error.cell(), c.cell) << c.what;
     }
-    EXPECT_EQ(grid.Cell(0, 0), "old") << c.what;
-    for (int col = 1; col <= 7; ++col) EXPECT_NE(grid.Cell(col, 0), "old") << c.what;
-    for (int row = 1; row <= 11; ++row) EXPECT_NE(grid.Cell(0, row), "old") << c.what;
+    EXPECT_EQ(grid.cell(0, 0), "old") << c.what;
+    for (int col = 1; col <= 7; ++col) EXPECT_NE(grid.cell(col, 0), "old") << c.what;
+    for (int row = 1; row <= 11; ++row) EXPECT_NE(grid.cell(0, row), "old") << c.what;
     for (int col = 1; col <= 7; ++col) {
       for (int row = 1; row <= 11; ++row) {
         const bool before = col < c.cell.col || (col == c.cell.col && row < c.cell.row);
-        EXPECT_EQ(grid.Cell(col, row) != "old", before) << c.what << " at (" << col << ", " << row << ")";
+        EXPECT_EQ(grid.cell(col, row) != "old", before) << c.what << " at (" << col << ", " << row << ")";
       }
     }
     EXPECT_FALSE(grid.printEnabled) << c.what;
@@ -81,14 +81,14 @@ TEST(SpreadFailure, MathErrorStopsAtTheFailingCell) {
 TEST(SpreadFailure, InputStoredBeyondTheRangeFailsBeforeAnyCell) {
   SpreadInputs in;
   in.loan = 1e300;
-  SpreadGrid grid = Marked();
+  SpreadGrid grid = marked();
   try {
-    SpreadTable::Build(in, grid, nullptr);
+    SpreadTable::build(in, grid, nullptr);
     FAIL() << "no error";
   } catch (const quorvane::EOverflow& error) {
-    EXPECT_FALSE(error.Cell().has_value());
+    EXPECT_FALSE(error.cell().has_value());
   }
-  EXPECT_EQ(grid, Marked());
+  EXPECT_EQ(grid, marked());
 }
 
 // Each mode reads its own inputs: a text that is not a number fails only
@@ -116,19 +116,19 @@ TEST(SpreadFailure, ConversionErrorsComeBeforeAnyCell) {
     SpreadInputs in;
     in.mode = c.mode;
     in.*c.input = std::nullopt;
-    SpreadGrid grid = Marked();
+    SpreadGrid grid = marked();
     if (c.fails) {
-      EXPECT_THROW(SpreadTable::Build(in, grid, nullptr), EConvertError) << c.what;
-      EXPECT_EQ(grid, Marked()) << c.what;
+      EXPECT_THROW(SpreadTable::build(in, grid, nullptr), EConvertError) << c.what;
+      EXPECT_EQ(grid, marked()) << c.what;
     } else {
-      EXPECT_NO_THROW(SpreadTable::Build(in, grid, nullptr)) << c.what;
+      EXPECT_NO_THROW(SpreadTable::build(in, grid, nullptr)) << c.what;
     }
   }
   SpreadInputs fraction;
   fraction.term = 30.5;
-  SpreadGrid grid = Marked();
-  EXPECT_THROW(SpreadTable::Build(fraction, grid, nullptr), EConvertError);
-  EXPECT_EQ(grid, Marked());
+  SpreadGrid grid = marked();
+  EXPECT_THROW(SpreadTable::build(fraction, grid, nullptr), EConvertError);
+  EXPECT_EQ(grid, marked());
 }
 
 TEST(SpreadFailure, PaymentModeResetsZeroYearsToThirty) {
@@ -136,18 +136,18 @@ TEST(SpreadFailure, PaymentModeResetsZeroYearsToThirty) {
   zero.term = 0;
   RecordingHost host;
   SpreadGrid reset;
-  SpreadTable::Build(zero, reset, &host);
+  SpreadTable::build(zero, reset, &host);
   EXPECT_EQ(host.calls, 1);
   SpreadGrid thirty;
-  SpreadTable::Build(SpreadInputs(), thirty, &host);
+  SpreadTable::build(SpreadInputs(), thirty, &host);
   EXPECT_EQ(reset, thirty);
   EXPECT_EQ(host.calls, 1);
 
   zero.mode = 1;  // the other modes take the years as they are
   SpreadGrid loans;
-  SpreadTable::Build(zero, loans, &host);
+  SpreadTable::build(zero, loans, &host);
   EXPECT_EQ(host.calls, 1);
-  EXPECT_EQ(loans.Cell(4, 6), " $0");
+  EXPECT_EQ(loans.cell(4, 6), " $0");
 }
 
 }  // namespace

@@ -13,26 +13,26 @@ using quorvane::SpreadTable;
 
 namespace {
 
-std::string AsTsv(const SpreadGrid& grid) {
+std::string asTsv(const SpreadGrid& grid) {
   std::string out;
   for (int r = 0; r < SpreadGrid::kRows; ++r) {
-    for (int c = 0; c < SpreadGrid::kCols; ++c) out += (c ? "\t" : "") + grid.Cell(c, r);
+    for (int c = 0; c < SpreadGrid::kCols; ++c) out += (c ? "\t" : "") + grid.cell(c, r);
     out += '\n';
   }
   return out;
 }
 
-std::string Golden(const std::string& name) {
+std::string golden(const std::string& name) {
   std::ifstream in(std::string(QUORVANE_GOLDEN_DIR) + "/" + name + ".tsv");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-SpreadGrid Built(const SpreadInputs& inputs) {
+SpreadGrid built(const SpreadInputs& inputs) {
   SpreadGrid grid;
-  SpreadTable::WriteSampleLayout(inputs.mode, grid);
-  SpreadTable::Build(inputs, grid, nullptr);
+  SpreadTable::writeSampleLayout(inputs.mode, grid);
+  SpreadTable::build(inputs, grid, nullptr);
   return grid;
 }
 
@@ -41,8 +41,8 @@ TEST(SpreadTable, StartUpInputsMatchTheGoldenTables) {
   for (int mode = 0; mode < 4; ++mode) {
     SpreadInputs inputs;
     inputs.mode = mode;
-    const SpreadGrid grid = Built(inputs);
-    EXPECT_EQ(AsTsv(grid), Golden(names[mode])) << names[mode];
+    const SpreadGrid grid = built(inputs);
+    EXPECT_EQ(asTsv(grid), golden(names[mode])) << names[mode];
     EXPECT_EQ(grid.selection, SpreadGrid::kCentre);
     EXPECT_EQ(grid.yellowColumn, 4);
     EXPECT_EQ(grid.yellowRow, 6);
@@ -56,7 +56,7 @@ struct CellCase {
   std::vector<std::tuple<int, int, std::string>> cells;  // (column, row, text)
 };
 
-SpreadInputs In(int mode, double loan, double term, double rate, double payment, int loanItem = 3,
+SpreadInputs in(int mode, double loan, double term, double rate, double payment, int loanItem = 3,
                 int rateItem = 3, int paymentItem = 3) {
   SpreadInputs in;
   in.mode = mode;
@@ -72,55 +72,55 @@ SpreadInputs In(int mode, double loan, double term, double rate, double payment,
 
 TEST(SpreadTable, CellsOfTheFourModes) {
   const CellCase cases[] = {
-      {"payment: 15 years, steps 2500 and .125", In(0, 100000, 15, 8.75, 786.7, 5, 1),
+      {"payment: 15 years, steps 2500 and .125", in(0, 100000, 15, 8.75, 786.7, 5, 1),
        {{4, 6, " $999.45"}, {1, 1, " $855.25"}}},
-      {"payment: .333 steps by one third", In(0, 100000, 30, 8.75, 786.7, 3, 4),
+      {"payment: .333 steps by one third", in(0, 100000, 30, 8.75, 786.7, 3, 4),
        {{1, 0, "  7.75%"}, {2, 0, "  8.0833%"}, {3, 0, "  8.4167%"}, {4, 0, "  8.75%"},
         {5, 0, "  9.0833%"}, {6, 0, "  9.4167%"}, {7, 0, "  9.75%"}}},
-      {"payment: a rate of exactly 0", In(0, 100000, 30, 0.75, 786.7, 3, 3),
+      {"payment: a rate of exactly 0", in(0, 100000, 30, 0.75, 786.7, 3, 3),
        {{1, 0, "  0%"}, {1, 6, " $277.78"}}},
-      {"payment: a rounding leftover of the steps is 0", In(0, 100000, 30, 0.3, 786.7, 3, 0),
+      {"payment: a rounding leftover of the steps is 0", in(0, 100000, 30, 0.3, 786.7, 3, 0),
        {{1, 0, "  0%"}, {1, 6, " $277.78"}}},
-      {"payment: one third steps to 0", In(0, 100000, 30, 1.0, 786.7, 3, 4), {{1, 0, "  0%"}}},
-      {"payment: negative and zero loans", In(0, 3000, 30, 8.75, 786.7),
+      {"payment: one third steps to 0", in(0, 100000, 30, 1.0, 786.7, 3, 4), {{1, 0, "  0%"}}},
+      {"payment: negative and zero loans", in(0, 3000, 30, 8.75, 786.7),
        {{0, 1, " ($2,000)"}, {0, 3, " $0"}, {1, 3, " $0.00"}, {7, 3, " $0.00"}}},
-      {"payment: negative rates", In(0, 100000, 30, 0.5, 786.7, 3, 8),
+      {"payment: negative rates", in(0, 100000, 30, 0.5, 786.7, 3, 8),
        {{1, 0, "  -2.5%"}, {3, 0, "  -0.5%"}, {1, 1, " $176.92"}}},
-      {"payment: 999 years at 20%", In(0, 100000, 999, 20, 786.7), {{4, 6, " $1,666.67"}}},
-      {"loans: start-up corners", In(1, 100000, 30, 8.75, 786.7),
+      {"payment: 999 years at 20%", in(0, 100000, 999, 20, 786.7), {{4, 6, " $1,666.67"}}},
+      {"loans: start-up corners", in(1, 100000, 30, 8.75, 786.7),
        {{1, 1, " $56,108"}, {7, 11, " $138,157"}, {4, 6, " $100,000"}, {0, 1, " $411.70"}, {0, 11, " $1,161.70"}}},
-      {"loans: a rate of exactly 0", In(1, 100000, 30, 0.5, 786.7), {{2, 0, "  0%"}, {2, 6, " $283,212"}}},
-      {"loans: years 0", In(1, 100000, 0, 8.75, 786.7), {{1, 1, " $0"}, {7, 11, " $0"}, {4, 6, " $0"}}},
-      {"loans: payments at or below 0", In(1, 100000, 30, 8.75, 300, 3, 3, 4),
+      {"loans: a rate of exactly 0", in(1, 100000, 30, 0.5, 786.7), {{2, 0, "  0%"}, {2, 6, " $283,212"}}},
+      {"loans: years 0", in(1, 100000, 0, 8.75, 786.7), {{1, 1, " $0"}, {7, 11, " $0"}, {4, 6, " $0"}}},
+      {"loans: payments at or below 0", in(1, 100000, 30, 8.75, 300, 3, 3, 4),
        {{0, 1, " ($200.00)"}, {1, 1, " ($27,257)"}, {0, 3, " $0.00"}, {1, 3, " $0"}, {7, 3, " $0"}}},
-      {"loans: a rounding leftover of the steps is 0", In(1, 100000, 30, 0.3, 786.7, 3, 0),
+      {"loans: a rounding leftover of the steps is 0", in(1, 100000, 30, 0.3, 786.7, 3, 0),
        {{1, 0, "  0%"}, {1, 6, " $283,212"}}},
-      {"rates: start-up corners", In(2, 100000, 30, 8.75, 786.7),
+      {"rates: start-up corners", in(2, 100000, 30, 8.75, 786.7),
        {{4, 6, " 8.750%"}, {1, 1, " 5.871%"}, {7, 11, " 11.148%"}, {1, 0, "  $561.70"}, {7, 0, "  $1,011.70"}}},
-      {"rates: one year, found exactly", In(2, 100000, 1, 8.75, 8745), {{4, 6, " 8.997%"}}},
-      {"rates: payments short of the loan", In(2, 100000, 30, 8.75, 200), {{4, 6, " -2.075%"}}},
-      {"rates: years 0", In(2, 100000, 0, 8.75, 786.7), {{1, 1, " 0.000%"}, {7, 11, " 0.000%"}}},
-      {"rates: a zero loan", In(2, 0, 30, 8.75, 786.7), {{1, 6, " 0.000%"}, {7, 6, " 0.000%"}}},
-      {"rates: five significant digits", In(2, 1000, 30, 8.75, 561.70), {{4, 6, " 674.040%"}}},
-      {"rates: negative loans have no rate", In(2, 2000, 30, 8.75, 786.7), {{1, 1, " 0.000%"}, {1, 2, " 0.000%"}}},
-      {"rates: short payment headers", In(2, 100000, 30, 8.75, 1234.56), {{4, 0, "  $1,234.60"}}},
-      {"rates: payment headers in scientific notation", In(2, 100000, 30, 8.75, 123456.78),
+      {"rates: one year, found exactly", in(2, 100000, 1, 8.75, 8745), {{4, 6, " 8.997%"}}},
+      {"rates: payments short of the loan", in(2, 100000, 30, 8.75, 200), {{4, 6, " -2.075%"}}},
+      {"rates: years 0", in(2, 100000, 0, 8.75, 786.7), {{1, 1, " 0.000%"}, {7, 11, " 0.000%"}}},
+      {"rates: a zero loan", in(2, 0, 30, 8.75, 786.7), {{1, 6, " 0.000%"}, {7, 6, " 0.000%"}}},
+      {"rates: five significant digits", in(2, 1000, 30, 8.75, 561.70), {{4, 6, " 674.040%"}}},
+      {"rates: negative loans have no rate", in(2, 2000, 30, 8.75, 786.7), {{1, 1, " 0.000%"}, {1, 2, " 0.000%"}}},
+      {"rates: short payment headers", in(2, 100000, 30, 8.75, 1234.56), {{4, 0, "  $1,234.60"}}},
+      {"rates: payment headers in scientific notation", in(2, 100000, 30, 8.75, 123456.78),
        {{4, 0, "  1.2346E5"}}},
-      {"term: start-up", In(3, 100000, 30, 8.75, 786.7),
+      {"term: start-up", in(3, 100000, 30, 8.75, 786.7),
        {{4, 6, " 360.00"}, {1, 1, " 0.00"}, {2, 11, " 0.00"}, {3, 1, " 498.77"}, {7, 11, " 194.59"}}},
-      {"term: rate 0", In(3, 100000, 30, 0, 500), {{4, 6, " 200.00"}}},
-      {"term: 2E5 months", In(3, 1000000, 30, 0, 5), {{4, 6, " 2E5"}}},
-      {"term: negative payments", In(3, 100000, 30, 8.75, 40, 3, 3, 1),
+      {"term: rate 0", in(3, 100000, 30, 0, 500), {{4, 6, " 200.00"}}},
+      {"term: 2E5 months", in(3, 1000000, 30, 0, 5), {{4, 6, " 2E5"}}},
+      {"term: negative payments", in(3, 100000, 30, 8.75, 40, 3, 3, 1),
        {{1, 0, "  ($35.00)"}, {1, 1, " -417.68"}, {2, 1, " -585.30"}}},
-      {"term: a zero payment never repays", In(3, 100000, 30, 8.75, 150),
+      {"term: a zero payment never repays", in(3, 100000, 30, 8.75, 150),
        {{2, 0, "  $0.00"}, {2, 1, " 0.00"}, {2, 11, " 0.00"}}},
-      {"term: headers keep five digits, the formula all", In(3, 1000000, 30, 0, 1234.56),
+      {"term: headers keep five digits, the formula all", in(3, 1000000, 30, 0, 1234.56),
        {{4, 0, "  $1,234.60"}, {4, 6, " 810.01"}}},  // 1e6 / 1234.60 would read 809.98
   };
   for (const auto& c : cases) {
-    const SpreadGrid grid = Built(c.inputs);
+    const SpreadGrid grid = built(c.inputs);
     for (const auto& [col, row, text] : c.cells) {
-      EXPECT_EQ(grid.Cell(col, row), text) << c.what << " at (" << col << ", " << row << ")";
+      EXPECT_EQ(grid.cell(col, row), text) << c.what << " at (" << col << ", " << row << ")";
     }
   }
 }
@@ -128,54 +128,54 @@ TEST(SpreadTable, CellsOfTheFourModes) {
 TEST(SpreadTable, RegionalSettingsReachEveryText) {
   SpreadInputs in;
   in.regional = {",", ".", "€", 3, 8};
-  const SpreadGrid payment = Built(in);
-  EXPECT_EQ(payment.Cell(0, 1), " 95.000 €");
-  EXPECT_EQ(payment.Cell(2, 0), "  8,25%");
-  EXPECT_EQ(payment.Cell(4, 6), " 786,70 €");
+  const SpreadGrid payment = built(in);
+  EXPECT_EQ(payment.cell(0, 1), " 95.000 €");
+  EXPECT_EQ(payment.cell(2, 0), "  8,25%");
+  EXPECT_EQ(payment.cell(4, 6), " 786,70 €");
   in.mode = 2;
-  EXPECT_EQ(Built(in).Cell(4, 6), " 8,750%");
+  EXPECT_EQ(built(in).cell(4, 6), " 8,750%");
 }
 
 TEST(SpreadTable, SampleLayoutsAndHints) {
   SpreadGrid grid;
-  SpreadTable::WriteSampleLayout(0, grid);
-  EXPECT_EQ(grid.Cell(0, 0), " Loan / Rate");
-  EXPECT_EQ(grid.Cell(0, 1), " $95,000");
-  EXPECT_EQ(grid.Cell(0, 11), " $105,000");
-  EXPECT_EQ(grid.Cell(1, 0), "8.00%");
-  EXPECT_EQ(grid.Cell(7, 0), "9.50%");
-  EXPECT_EQ(grid.Cell(4, 6), "");
-  SpreadTable::WriteSampleLayout(1, grid);
-  EXPECT_EQ(grid.Cell(0, 0), " Pmt / Rate");
-  EXPECT_EQ(grid.Cell(0, 1), " 7.50%");
-  EXPECT_EQ(grid.Cell(0, 11), "10.00%");
-  EXPECT_EQ(grid.Cell(1, 0), "$650.00");
+  SpreadTable::writeSampleLayout(0, grid);
+  EXPECT_EQ(grid.cell(0, 0), " Loan / Rate");
+  EXPECT_EQ(grid.cell(0, 1), " $95,000");
+  EXPECT_EQ(grid.cell(0, 11), " $105,000");
+  EXPECT_EQ(grid.cell(1, 0), "8.00%");
+  EXPECT_EQ(grid.cell(7, 0), "9.50%");
+  EXPECT_EQ(grid.cell(4, 6), "");
+  SpreadTable::writeSampleLayout(1, grid);
+  EXPECT_EQ(grid.cell(0, 0), " Pmt / Rate");
+  EXPECT_EQ(grid.cell(0, 1), " 7.50%");
+  EXPECT_EQ(grid.cell(0, 11), "10.00%");
+  EXPECT_EQ(grid.cell(1, 0), "$650.00");
   for (int mode : {2, 3}) {
-    SpreadTable::WriteSampleLayout(mode, grid);
-    EXPECT_EQ(grid.Cell(0, 0), " Loan / Pmt");
-    EXPECT_EQ(grid.Cell(0, 6), " $100,000");
-    EXPECT_EQ(grid.Cell(7, 0), "$950.00");
+    SpreadTable::writeSampleLayout(mode, grid);
+    EXPECT_EQ(grid.cell(0, 0), " Loan / Pmt");
+    EXPECT_EQ(grid.cell(0, 6), " $100,000");
+    EXPECT_EQ(grid.cell(7, 0), "$950.00");
   }
-  SpreadTable::WriteSampleLayout(7, grid);
+  SpreadTable::writeSampleLayout(7, grid);
   EXPECT_EQ(grid, SpreadGrid());
 
-  EXPECT_STREQ(SpreadTable::GridHint(0), "Grid is displaying Payment Amounts");
-  EXPECT_STREQ(SpreadTable::GridHint(1), "Grid is displaying Loan Amounts");
-  EXPECT_STREQ(SpreadTable::GridHint(2), "Grid is displaying Interest Rates");
-  EXPECT_STREQ(SpreadTable::GridHint(3), "Grid is displaying Term in Months");
-  EXPECT_STREQ(SpreadTable::GridHint(4), "");
+  EXPECT_STREQ(SpreadTable::gridHint(0), "Grid is displaying Payment Amounts");
+  EXPECT_STREQ(SpreadTable::gridHint(1), "Grid is displaying Loan Amounts");
+  EXPECT_STREQ(SpreadTable::gridHint(2), "Grid is displaying Interest Rates");
+  EXPECT_STREQ(SpreadTable::gridHint(3), "Grid is displaying Term in Months");
+  EXPECT_STREQ(SpreadTable::gridHint(4), "");
 }
 
 TEST(SpreadTable, BuildKeepsTheCornerAndIgnoresOtherModes) {
   SpreadInputs in;
   in.mode = 1;
   SpreadGrid grid;
-  SpreadTable::WriteSampleLayout(1, grid);
-  SpreadTable::Build(in, grid, nullptr);
-  EXPECT_EQ(grid.Cell(0, 0), " Pmt / Rate");
+  SpreadTable::writeSampleLayout(1, grid);
+  SpreadTable::build(in, grid, nullptr);
+  EXPECT_EQ(grid.cell(0, 0), " Pmt / Rate");
   in.mode = 9;
   SpreadGrid untouched;
-  SpreadTable::Build(in, untouched, nullptr);
+  SpreadTable::build(in, untouched, nullptr);
   EXPECT_EQ(untouched, SpreadGrid());
 }
 

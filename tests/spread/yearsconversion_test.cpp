@@ -15,19 +15,19 @@ TEST(YearsConversion, WholeYearsBecomeMonths) {
       {30.000000000000001, 360},     // 15 digits cannot tell it from 30
   };
   for (const auto& [years, months] : cases) {
-    EXPECT_EQ(YearsConversion::ToPeriods(years, RegionalSettings()), months) << years;
+    EXPECT_EQ(YearsConversion::toPeriods(years, RegionalSettings()), months) << years;
   }
 }
 
 TEST(YearsConversion, OtherTextsAreConversionErrors) {
   const double cases[] = {30.5, 0.25, 1e15, -1e20, 2147483648.0, 178956971, 1e-5};
   for (double years : cases) {
-    EXPECT_THROW(YearsConversion::ToPeriods(years, RegionalSettings()), quorvane::EConvertError) << years;
+    EXPECT_THROW(YearsConversion::toPeriods(years, RegionalSettings()), quorvane::EConvertError) << years;
   }
   RegionalSettings comma;
   comma.decimalSeparator = ",";
-  EXPECT_THROW(YearsConversion::ToPeriods(30.5, comma), quorvane::EConvertError);
-  EXPECT_EQ(YearsConversion::ToPeriods(30, comma), 360);
+  EXPECT_THROW(YearsConversion::toPeriods(30.5, comma), quorvane::EConvertError);
+  EXPECT_EQ(YearsConversion::toPeriods(30, comma), 360);
 }
 
 }  // namespace

@@ -20,18 +20,18 @@
 #include "radiogroup.h"
 #include "regionalsettings.h"
 #include "spreadgridview.h"
-#include "tfrmmain.h"
+#include "mainwindow.h"
 
 class RecordedMessages final : public MessageService::Backend {
  public:
-  RecordedMessages() { MessageService::SetBackend(this); }
-  ~RecordedMessages() override { MessageService::SetBackend(nullptr); }
+  RecordedMessages() { MessageService::setBackend(this); }
+  ~RecordedMessages() override { MessageService::setBackend(nullptr); }
 
-  void Information(QWidget*, const QString& title, const QString& text) override {
+  void information(QWidget*, const QString& title, const QString& text) override {
     titles.append(title);
     texts.append(text);
   }
-  bool Question(QWidget*, const QString& title, const QString& text) override {
+  bool question(QWidget*, const QString& title, const QString& text) override {
     titles.append(title);
     texts.append(text);
     return false;
@@ -46,27 +46,27 @@ class RecordedMessages final : public MessageService::Backend {
 class MainWindowFixture {
  public:
   MainWindowFixture()
-      : window(std::make_unique<TfrmMain>(quorvane::RegionalSettings::UnitedStates())),
+      : window(std::make_unique<MainWindow>(quorvane::RegionalSettings::unitedStates())),
         errors(std::make_unique<AppErrorHandler>(*window)) {
-    App()->SetExceptionHandler(
+    app()->setExceptionHandler(
         [this](QObject* sender, std::exception_ptr error) {
           senders.append(sender);
-          errors->AppOnException(sender, error);
+          errors->handleException(sender, error);
         });
     window->show();
     window->activateWindow();
   }
-  ~MainWindowFixture() { App()->SetExceptionHandler({}); }
+  ~MainWindowFixture() { app()->setExceptionHandler({}); }
 
-  static QuorvaneApplication* App() { return static_cast<QuorvaneApplication*>(qApp); }
+  static QuorvaneApplication* app() { return static_cast<QuorvaneApplication*>(qApp); }
 
-  bool Ready() { return QTest::qWaitForWindowActive(window.get()); }
+  bool ready() { return QTest::qWaitForWindowActive(window.get()); }
 
   RecordedMessages messages;
   // Where each exception was caught: the window for its own handlers, the
   // event's receiver when it escaped up to the application.
   QList<QObject*> senders;
-  std::unique_ptr<TfrmMain> window;
+  std::unique_ptr<MainWindow> window;
   std::unique_ptr<AppErrorHandler> errors;
 };
 
@@ -74,42 +74,42 @@ namespace gesture {
 
 // Focus as Tab would bring it, whole text selected, then the keys.
 inline void Type(NumericEdit* input, const QString& keys) {
-  input->FocusAndSelect();
+  input->focusAndSelect();
   QTest::keyClicks(input, keys);
 }
 
-inline void Leave(QWidget* control) { QTest::keyClick(control, Qt::Key_Tab); }
+inline void leave(QWidget* control) { QTest::keyClick(control, Qt::Key_Tab); }
 
 // Pasting is the one way to put any text into an input.
-inline void Paste(NumericEdit* input, const QString& text) {
+inline void paste(NumericEdit* input, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
-  input->FocusAndSelect();
+  input->focusAndSelect();
   QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
 }
 
-inline void ClickItem(RadioGroup* group, int item) {
-  QTest::mouseClick(group, Qt::LeftButton, {}, group->ItemRect(item).center());
+inline void clickItem(RadioGroup* group, int item) {
+  QTest::mouseClick(group, Qt::LeftButton, {}, group->itemRect(item).center());
 }
 
-inline void ClickCell(SpreadGridView* grid, int col, int row) {
-  QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, row).center());
+inline void clickCell(SpreadGridView* grid, int col, int row) {
+  QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(col, row).center());
 }
 
 }  // namespace gesture
 
 // All 96 texts, row by row, cells separated by tabs.
-inline QStringList GridRows(const SpreadGridView& grid) {
+inline QStringList gridRows(const SpreadGridView& grid) {
   QStringList rows;
-  for (int row = 0; row < grid.RowCount(); ++row) {
+  for (int row = 0; row < grid.rowCount(); ++row) {
     QStringList cells;
-    for (int col = 0; col < grid.ColCount(); ++col) cells.append(grid.Cell(col, row));
+    for (int col = 0; col < grid.colCount(); ++col) cells.append(grid.cell(col, row));
     rows.append(cells.join(u'\t'));
   }
   return rows;
 }
 
 // The core's reference table of a mode at the default inputs.
-inline QStringList GoldenRows(const QString& name) {
+inline QStringList goldenRows(const QString& name) {
   QFile file(QStringLiteral(QUORVANE_GOLDEN_DIR "/") + name + QStringLiteral(".tsv"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   QStringList rows = QString::fromUtf8(file.readAll()).split(u'\n');

@@ -1,6 +1,6 @@
 // Failures that escape an event handler: QuorvaneApplication::notify catches
 // them wherever Qt delivers the event and AppErrorHandler reports them. A
-// math error resets the inputs of the mode chosen in rgCalculate, moves the
+// math error resets the inputs of the mode chosen in modeSelector, moves the
 // focus and rebuilds; anything else is only reported.
 
 #include <QLabel>
@@ -23,7 +23,7 @@ const QString kMathError = QStringLiteral(
 const QString kUnidentified = QStringLiteral("An unidentified error has occurred.");
 const char* const kGolden[4] = {"payment", "loans", "rates", "term"};
 
-NumericEdit* InputNamed(const TfrmMain& w, const QString& name) {
+NumericEdit* inputNamed(const MainWindow& w, const QString& name) {
   return w.Panel1()->findChild<NumericEdit*>(name);
 }
 
@@ -41,7 +41,7 @@ class Thrower : public QObject {
 };
 
 using Raise = std::function<void()>;
-using Trigger = std::function<void(TfrmMain&)>;
+using Trigger = std::function<void(MainWindow&)>;
 
 }  // namespace
 
@@ -69,13 +69,13 @@ class TestAppErrors : public QObject {
 
  private:
   std::unique_ptr<MainWindowFixture> f_;
-  TfrmMain* w_ = nullptr;
+  MainWindow* w_ = nullptr;
 };
 
 void TestAppErrors::init() {
   f_ = std::make_unique<MainWindowFixture>();
   w_ = f_->window.get();
-  QVERIFY(f_->Ready());
+  QVERIFY(f_->ready());
 }
 
 void TestAppErrors::cleanup() {
@@ -108,13 +108,13 @@ void TestAppErrors::boxShowsTheLinesAsWritten() {
     buttons = box->buttons().size();
     box->button(QMessageBox::Ok)->click();
   });
-  boxes.Information(w_, QStringLiteral("Information"), kMathError);
+  boxes.information(w_, QStringLiteral("Information"), kMathError);
   QCOMPARE(shown, QStringLiteral("Valid results cannot be calculated using\nthe variables you have entered.\n\n"
                                  "Please try again with reasonable values."));
   QCOMPARE(title, QStringLiteral("Information"));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(buttons, 1);
-  QCOMPARE(MessageBoxBackend::DisplayText(QStringLiteral("a\r\nb\rc")), QStringLiteral("a\nb\nc"));
+  QCOMPARE(MessageBoxBackend::displayText(QStringLiteral("a\r\nb\rc")), QStringLiteral("a\nb\nc"));
 }
 
 void TestAppErrors::mathErrorResetsTheMode_data() {
@@ -125,20 +125,20 @@ void TestAppErrors::mathErrorResetsTheMode_data() {
   QTest::addColumn<QStringList>("texts");  // loan, years, rate, payment afterwards
   QTest::addColumn<QString>("focus");
   QTest::newRow("payment, rate -1300")
-      << 0 << "edtInterest" << "-1300" << "edtPayment"
-      << QStringList{"100000.00", "30", "8.750", "kept"} << "edtLoan";
+      << 0 << "rateInput" << "-1300" << "paymentInput"
+      << QStringList{"100000.00", "30", "8.750", "kept"} << "loanInput";
   QTest::newRow("payment, loan beyond the number range")
-      << 0 << "edtLoan" << "1e300" << "edtPayment"
-      << QStringList{"100000.00", "30", "8.750", "kept"} << "edtLoan";
+      << 0 << "loanInput" << "1e300" << "paymentInput"
+      << QStringList{"100000.00", "30", "8.750", "kept"} << "loanInput";
   QTest::newRow("loan amount, rate -1300")
-      << 1 << "edtInterest" << "-1300" << "edtLoan"
-      << QStringList{"kept", "30", "8.750", "786.70"} << "edtPayment";
+      << 1 << "rateInput" << "-1300" << "loanInput"
+      << QStringList{"kept", "30", "8.750", "786.70"} << "paymentInput";
   QTest::newRow("interest rate, payment beyond the number range")
-      << 2 << "edtPayment" << "1e300" << "edtInterest"
-      << QStringList{"100000.00", "30", "kept", "786.70"} << "edtLoan";
+      << 2 << "paymentInput" << "1e300" << "rateInput"
+      << QStringList{"100000.00", "30", "kept", "786.70"} << "loanInput";
   QTest::newRow("term, rate -1300")
-      << 3 << "edtInterest" << "-1300" << "edtTerm"
-      << QStringList{"100000.00", "kept", "8.750", "786.70"} << "edtLoan";
+      << 3 << "rateInput" << "-1300" << "yearsInput"
+      << QStringList{"100000.00", "kept", "8.750", "786.70"} << "loanInput";
 }
 
 // The failing value is pasted (the keys cannot type a minus) and the input
@@ -150,32 +150,32 @@ void TestAppErrors::mathErrorResetsTheMode() {
   QFETCH(QString, kept);
   QFETCH(QStringList, texts);
   QFETCH(QString, focus);
-  if (mode != 0) ClickItem(w_->rgCalculate(), mode);
+  if (mode != 0) clickItem(w_->modeSelector(), mode);
   const QString keptText = QStringLiteral("123");
-  InputNamed(*w_, kept)->setText(keptText);
+  inputNamed(*w_, kept)->setText(keptText);
   // The other inputs hold other values than the defaults that replace them.
-  const std::pair<NumericEdit*, const char*> others[] = {{w_->edtLoan(), "50000.00"}, {w_->edtTerm(), "10"},
-                                                         {w_->edtInterest(), "5.000"}, {w_->edtPayment(), "500.00"}};
+  const std::pair<NumericEdit*, const char*> others[] = {{w_->loanInput(), "50000.00"}, {w_->yearsInput(), "10"},
+                                                         {w_->rateInput(), "5.000"}, {w_->paymentInput(), "500.00"}};
   for (const auto& [edit, text] : others) {
     if (edit->objectName() != kept) edit->setText(QString::fromLatin1(text));
   }
-  NumericEdit* failing = InputNamed(*w_, input);
-  Paste(failing, value);
+  NumericEdit* failing = inputNamed(*w_, input);
+  paste(failing, value);
   QCOMPARE(failing->text(), value);
-  Leave(failing);
+  leave(failing);
 
   QCOMPARE(f_->messages.texts, QStringList{kMathError});
   QCOMPARE(f_->messages.titles, QStringList{"Information"});
   texts.replaceInStrings(QStringLiteral("kept"), keptText);
-  QCOMPARE((QStringList{w_->edtLoan()->text(), w_->edtTerm()->text(), w_->edtInterest()->text(),
-                        w_->edtPayment()->text()}),
+  QCOMPARE((QStringList{w_->loanInput()->text(), w_->yearsInput()->text(), w_->rateInput()->text(),
+                        w_->paymentInput()->text()}),
            texts);
-  QCOMPARE(QApplication::focusWidget(), InputNamed(*w_, focus));
+  QCOMPARE(QApplication::focusWidget(), inputNamed(*w_, focus));
   // Rebuilt from the defaults, finished and printable.
-  QCOMPARE(GridRows(*w_->grdLS()), GoldenRows(QString::fromLatin1(kGolden[mode])));
-  QCOMPARE(w_->grdLS()->Selection(), QPoint(4, 6));
-  QVERIFY(w_->btnPrint()->isEnabled());
-  QVERIFY(w_->mnuPopPrint()->isEnabled());
+  QCOMPARE(gridRows(*w_->spreadGrid()), goldenRows(QString::fromLatin1(kGolden[mode])));
+  QCOMPARE(w_->spreadGrid()->selection(), QPoint(4, 6));
+  QVERIFY(w_->printButton()->isEnabled());
+  QVERIFY(w_->popupPrintAction()->isEnabled());
   QCOMPARE(w_->CalcMode(), mode);
 }
 
@@ -183,14 +183,14 @@ void TestAppErrors::mathErrorFromEveryTrigger_data() {
   QTest::addColumn<Trigger>("trigger");
   QTest::addColumn<int>("mode");  // the mode afterwards
   using T = Trigger;
-  QTest::newRow("leaving the loan input") << T([](TfrmMain& w) {
-    w.edtLoan()->FocusAndSelect();
-    Leave(w.edtLoan());
+  QTest::newRow("leaving the loan input") << T([](MainWindow& w) {
+    w.loanInput()->focusAndSelect();
+    leave(w.loanInput());
   }) << 0;
-  QTest::newRow("clicking a body cell") << T([](TfrmMain& w) { ClickCell(w.grdLS(), 6, 2); }) << 0;
-  QTest::newRow("clicking an increment") << T([](TfrmMain& w) { ClickItem(w.rgLoan(), 6); }) << 0;
-  QTest::newRow("switching to Term") << T([](TfrmMain& w) { ClickItem(w.rgCalculate(), 3); }) << 3;
-  QTest::newRow("switching to Loans") << T([](TfrmMain& w) { ClickItem(w.rgCalculate(), 1); }) << 1;
+  QTest::newRow("clicking a body cell") << T([](MainWindow& w) { clickCell(w.spreadGrid(), 6, 2); }) << 0;
+  QTest::newRow("clicking an increment") << T([](MainWindow& w) { clickItem(w.loanStepSelector(), 6); }) << 0;
+  QTest::newRow("switching to Term") << T([](MainWindow& w) { clickItem(w.modeSelector(), 3); }) << 3;
+  QTest::newRow("switching to Loans") << T([](MainWindow& w) { clickItem(w.modeSelector(), 1); }) << 1;
 }
 
 // The focus waits on a selector and the rate is changed behind the window's
@@ -198,36 +198,36 @@ void TestAppErrors::mathErrorFromEveryTrigger_data() {
 void TestAppErrors::mathErrorFromEveryTrigger() {
   QFETCH(Trigger, trigger);
   QFETCH(int, mode);
-  ClickItem(w_->rgLoan(), 3);
-  QCOMPARE(QApplication::focusWidget(), w_->rgLoan());
-  w_->edtInterest()->setText(QStringLiteral("-1300"));
+  clickItem(w_->loanStepSelector(), 3);
+  QCOMPARE(QApplication::focusWidget(), w_->loanStepSelector());
+  w_->rateInput()->setText(QStringLiteral("-1300"));
   trigger(*w_);
   QCOMPARE(f_->messages.texts, QStringList{kMathError});
   // Caught in the window's own handler: unwinding through the widgets'
   // event code would skip its cleanups.
   QCOMPARE(f_->senders, QList<QObject*>{w_});
   QCOMPARE(w_->CalcMode(), mode);
-  QCOMPARE(w_->edtInterest()->text(), QStringLiteral("8.750"));
-  QCOMPARE(QApplication::focusWidget(), mode == 1 ? w_->edtPayment() : w_->edtLoan());
-  QCOMPARE(w_->grdLS()->Cell(4, 6), GoldenRows(QString::fromLatin1(kGolden[mode])).at(6).split(u'\t').at(4));
-  QVERIFY(w_->btnPrint()->isEnabled());
+  QCOMPARE(w_->rateInput()->text(), QStringLiteral("8.750"));
+  QCOMPARE(QApplication::focusWidget(), mode == 1 ? w_->paymentInput() : w_->loanInput());
+  QCOMPARE(w_->spreadGrid()->cell(4, 6), goldenRows(QString::fromLatin1(kGolden[mode])).at(6).split(u'\t').at(4));
+  QVERIFY(w_->printButton()->isEnabled());
 }
 
 // With no mode chosen in the selector nothing is reset and the focus stays;
 // the rebuild fails again and is reported once more, not retried.
 void TestAppErrors::modeItemOutsideResetsNothing() {
-  w_->edtTerm()->setText(QStringLiteral("25"));
-  w_->edtInterest()->setText(QStringLiteral("-1300"));
-  w_->rgCalculate()->SetItemIndex(-1);
+  w_->yearsInput()->setText(QStringLiteral("25"));
+  w_->rateInput()->setText(QStringLiteral("-1300"));
+  w_->modeSelector()->setItemIndex(-1);
   QCOMPARE(w_->CalcMode(), 0);
-  f_->errors->AppOnException(nullptr, std::make_exception_ptr(quorvane::EZeroDivide()));
+  f_->errors->handleException(nullptr, std::make_exception_ptr(quorvane::EZeroDivide()));
   QCOMPARE(f_->messages.texts, (QStringList{kMathError, kMathError}));
-  QCOMPARE(w_->edtInterest()->text(), QStringLiteral("-1300"));
-  QCOMPARE(w_->edtTerm()->text(), QStringLiteral("25"));
-  QCOMPARE(QApplication::focusWidget(), w_->edtLoan());
+  QCOMPARE(w_->rateInput()->text(), QStringLiteral("-1300"));
+  QCOMPARE(w_->yearsInput()->text(), QStringLiteral("25"));
+  QCOMPARE(QApplication::focusWidget(), w_->loanInput());
   // The sample was written before the failing rebuild.
-  QCOMPARE(w_->grdLS()->Cell(0, 1), QStringLiteral(" $95,000"));
-  QVERIFY(!w_->btnPrint()->isEnabled());
+  QCOMPARE(w_->spreadGrid()->cell(0, 1), QStringLiteral(" $95,000"));
+  QVERIFY(!w_->printButton()->isEnabled());
 }
 
 void TestAppErrors::conversionErrorChangesNothing_data() {
@@ -235,11 +235,11 @@ void TestAppErrors::conversionErrorChangesNothing_data() {
   QTest::addColumn<bool>("builtFirst");
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("text");
-  QTest::newRow("letters in the loan, sample grid") << 0 << false << "edtLoan" << "abc";
-  QTest::newRow("empty rate") << 0 << true << "edtInterest" << "";
-  QTest::newRow("thousands separator") << 1 << true << "edtPayment" << "1,000.00";
-  QTest::newRow("years with a fraction") << 2 << true << "edtTerm" << "30.5";
-  QTest::newRow("two separators") << 3 << true << "edtLoan" << "1.2.3";
+  QTest::newRow("letters in the loan, sample grid") << 0 << false << "loanInput" << "abc";
+  QTest::newRow("empty rate") << 0 << true << "rateInput" << "";
+  QTest::newRow("thousands separator") << 1 << true << "paymentInput" << "1,000.00";
+  QTest::newRow("years with a fraction") << 2 << true << "yearsInput" << "30.5";
+  QTest::newRow("two separators") << 3 << true << "loanInput" << "1.2.3";
 }
 
 void TestAppErrors::conversionErrorChangesNothing() {
@@ -247,21 +247,21 @@ void TestAppErrors::conversionErrorChangesNothing() {
   QFETCH(bool, builtFirst);
   QFETCH(QString, input);
   QFETCH(QString, text);
-  if (mode != 0) ClickItem(w_->rgCalculate(), mode);
-  NumericEdit* edit = InputNamed(*w_, input);
-  Paste(edit, text);
-  if (builtFirst) QVERIFY(w_->btnPrint()->isEnabled());
-  const QStringList before = GridRows(*w_->grdLS());
-  const QStringList inputs{w_->edtLoan()->text(), w_->edtTerm()->text(), w_->edtInterest()->text(),
-                           w_->edtPayment()->text()};
-  Leave(edit);
+  if (mode != 0) clickItem(w_->modeSelector(), mode);
+  NumericEdit* edit = inputNamed(*w_, input);
+  paste(edit, text);
+  if (builtFirst) QVERIFY(w_->printButton()->isEnabled());
+  const QStringList before = gridRows(*w_->spreadGrid());
+  const QStringList inputs{w_->loanInput()->text(), w_->yearsInput()->text(), w_->rateInput()->text(),
+                           w_->paymentInput()->text()};
+  leave(edit);
   QCOMPARE(f_->messages.texts, QStringList{kUnidentified});
   QCOMPARE(f_->messages.titles, QStringList{"Information"});
-  QCOMPARE(GridRows(*w_->grdLS()), before);
-  QCOMPARE((QStringList{w_->edtLoan()->text(), w_->edtTerm()->text(), w_->edtInterest()->text(),
-                        w_->edtPayment()->text()}),
+  QCOMPARE(gridRows(*w_->spreadGrid()), before);
+  QCOMPARE((QStringList{w_->loanInput()->text(), w_->yearsInput()->text(), w_->rateInput()->text(),
+                        w_->paymentInput()->text()}),
            inputs);
-  QCOMPARE(w_->btnPrint()->isEnabled(), builtFirst);
+  QCOMPARE(w_->printButton()->isEnabled(), builtFirst);
   QCOMPARE(w_->CalcMode(), mode);
   QVERIFY(QApplication::focusWidget() != edit);  // the Tab went through
 }
@@ -286,9 +286,9 @@ void TestAppErrors::notifyCatchesEverything() {
   QFETCH(bool, posted);
   QFETCH(QString, message);
   QList<QObject*> senders;
-  MainWindowFixture::App()->SetExceptionHandler([&](QObject* sender, std::exception_ptr error) {
+  MainWindowFixture::app()->setExceptionHandler([&](QObject* sender, std::exception_ptr error) {
     senders.append(sender);
-    f_->errors->AppOnException(sender, error);
+    f_->errors->handleException(sender, error);
   });
   Thrower thrower(raise);
   if (posted) {
@@ -300,12 +300,12 @@ void TestAppErrors::notifyCatchesEverything() {
   }
   QCOMPARE(senders, QList<QObject*>{&thrower});
   QCOMPARE(f_->messages.texts, QStringList{message});
-  QCOMPARE(w_->edtLoan()->text(), QStringLiteral("100000.00"));
+  QCOMPARE(w_->loanInput()->text(), QStringLiteral("100000.00"));
   // A math error rebuilt the table; anything else left the sample alone.
-  QCOMPARE(w_->grdLS()->Cell(4, 6).isEmpty(), message == kUnidentified);
+  QCOMPARE(w_->spreadGrid()->cell(4, 6).isEmpty(), message == kUnidentified);
 
   // Without a handler an escaped exception is dropped, not a crash.
-  MainWindowFixture::App()->SetExceptionHandler({});
+  MainWindowFixture::app()->setExceptionHandler({});
   QEvent again(QEvent::User);
   QCoreApplication::sendEvent(&thrower, &again);
   QCOMPARE(f_->messages.texts.size(), 1);

@@ -28,17 +28,17 @@ const QString kRateSteps = QStringLiteral("Increment Interest Rates By");
 const QString kPaymentSteps = QStringLiteral("Increment Payments By");
 
 const Layout kLayouts[4] = {
-    {{"Loan", "Years", "Rate"}, {"edtLoan", "edtTerm", "edtInterest"}, "edtPayment",
-     "rgLoan", kLoanSteps, "rgInterest", kRateSteps, "rgPayments", "payment",
+    {{"Loan", "Years", "Rate"}, {"loanInput", "yearsInput", "rateInput"}, "paymentInput",
+     "loanStepSelector", kLoanSteps, "rateStepSelector", kRateSteps, "paymentStepSelector", "payment",
      "Grid is displaying Payment Amounts"},
-    {{"PMT", "Years", "Rate"}, {"edtPayment", "edtTerm", "edtInterest"}, "edtLoan",
-     "rgPayments", kPaymentSteps, "rgInterest", kRateSteps, "rgLoan", "loans",
+    {{"PMT", "Years", "Rate"}, {"paymentInput", "yearsInput", "rateInput"}, "loanInput",
+     "paymentStepSelector", kPaymentSteps, "rateStepSelector", kRateSteps, "loanStepSelector", "loans",
      "Grid is displaying Loan Amounts"},
-    {{"Loan", "Years", "PMT"}, {"edtLoan", "edtTerm", "edtPayment"}, "edtInterest",
-     "rgLoan", kLoanSteps, "rgPayments", kPaymentSteps, "rgInterest", "rates",
+    {{"Loan", "Years", "PMT"}, {"loanInput", "yearsInput", "paymentInput"}, "rateInput",
+     "loanStepSelector", kLoanSteps, "paymentStepSelector", kPaymentSteps, "rateStepSelector", "rates",
      "Grid is displaying Interest Rates"},
-    {{"Loan", "Rate", "PMT"}, {"edtLoan", "edtInterest", "edtPayment"}, "edtTerm",
-     "rgLoan", kLoanSteps, "rgPayments", kPaymentSteps, "rgInterest", "term",
+    {{"Loan", "Rate", "PMT"}, {"loanInput", "rateInput", "paymentInput"}, "yearsInput",
+     "loanStepSelector", kLoanSteps, "paymentStepSelector", kPaymentSteps, "rateStepSelector", "term",
      "Grid is displaying Term in Months"},
 };
 
@@ -59,16 +59,16 @@ class TestModeSwitch : public QObject {
   void gridHint();
 
  private:
-  QWidget* Named(const QString& name) const { return w_->Panel1()->findChild<QWidget*>(name); }
+  QWidget* named(const QString& name) const { return w_->Panel1()->findChild<QWidget*>(name); }
 
   std::unique_ptr<MainWindowFixture> f_;
-  TfrmMain* w_ = nullptr;
+  MainWindow* w_ = nullptr;
 };
 
 void TestModeSwitch::init() {
   f_ = std::make_unique<MainWindowFixture>();
   w_ = f_->window.get();
-  QVERIFY(f_->Ready());
+  QVERIFY(f_->ready());
 }
 
 void TestModeSwitch::cleanup() {
@@ -91,47 +91,47 @@ void TestModeSwitch::switchLaysOutAndBuilds_data() {
 void TestModeSwitch::switchLaysOutAndBuilds() {
   QFETCH(int, from);
   QFETCH(int, mode);
-  if (from != 0) ClickItem(w_->rgCalculate(), from);
+  if (from != 0) clickItem(w_->modeSelector(), from);
   QCOMPARE(w_->CalcMode(), from);
-  ClickItem(w_->rgCalculate(), mode);
+  clickItem(w_->modeSelector(), mode);
   const Layout& l = kLayouts[mode];
   InputPanel& p = *w_->Panel1();
 
   QCOMPARE(w_->CalcMode(), mode);
-  QCOMPARE(w_->rgCalculate()->ItemIndex(), mode);
-  const QLabel* labels[3] = {p.lbl1(), p.lbl2(), p.lbl3()};
+  QCOMPARE(w_->modeSelector()->itemIndex(), mode);
+  const QLabel* labels[3] = {p.rowOneLabel(), p.rowTwoLabel(), p.rowThreeLabel()};
   const int rowY[3] = {9, 37, 65};
   for (int row = 0; row < 3; ++row) {
     QCOMPARE(labels[row]->text(), l.captions[row]);
-    QWidget* input = Named(l.rows[row]);
+    QWidget* input = named(l.rows[row]);
     QVERIFY(input->isVisible());
     QCOMPARE(input->geometry(), QRect(50, rowY[row], 93, 23));
   }
-  QVERIFY(Named(l.hiddenInput)->isHidden());
-  QCOMPARE(Named(l.left)->geometry(), QRect(282, 14, 150, 78));
-  QCOMPARE(Named(l.right)->geometry(), QRect(451, 14, 150, 78));
-  QVERIFY(Named(l.left)->isVisible());
-  QVERIFY(Named(l.right)->isVisible());
-  QVERIFY(Named(l.hiddenSelector)->isHidden());
-  QCOMPARE(p.lblLeft()->text(), l.leftCaption);
-  QCOMPARE(p.lblRight()->text(), l.rightCaption);
-  QCOMPARE(QApplication::focusWidget(), Named(l.rows[0]));
+  QVERIFY(named(l.hiddenInput)->isHidden());
+  QCOMPARE(named(l.left)->geometry(), QRect(282, 14, 150, 78));
+  QCOMPARE(named(l.right)->geometry(), QRect(451, 14, 150, 78));
+  QVERIFY(named(l.left)->isVisible());
+  QVERIFY(named(l.right)->isVisible());
+  QVERIFY(named(l.hiddenSelector)->isHidden());
+  QCOMPARE(p.leftStepsLabel()->text(), l.leftCaption);
+  QCOMPARE(p.rightStepsLabel()->text(), l.rightCaption);
+  QCOMPARE(QApplication::focusWidget(), named(l.rows[0]));
 
   // Built at once: the new corner, and headers and body of the new mode.
-  QCOMPARE(GridRows(*w_->grdLS()), GoldenRows(l.golden));
-  QCOMPARE(w_->grdLS()->Selection(), QPoint(4, 6));
-  QVERIFY(w_->btnPrint()->isEnabled());
+  QCOMPARE(gridRows(*w_->spreadGrid()), goldenRows(l.golden));
+  QCOMPARE(w_->spreadGrid()->selection(), QPoint(4, 6));
+  QVERIFY(w_->printButton()->isEnabled());
 
   // Tab: the three rows, then the shown selectors in their fixed order, then
   // the mode selector, and round again.
-  QList<QWidget*> expected{Named(l.rows[1]), Named(l.rows[2])};
-  for (const char* selector : {"rgInterest", "rgLoan", "rgPayments"}) {
-    if (QString::fromLatin1(selector) != l.hiddenSelector) expected.append(Named(selector));
+  QList<QWidget*> expected{named(l.rows[1]), named(l.rows[2])};
+  for (const char* selector : {"rateStepSelector", "loanStepSelector", "paymentStepSelector"}) {
+    if (QString::fromLatin1(selector) != l.hiddenSelector) expected.append(named(selector));
   }
-  expected << w_->rgCalculate() << Named(l.rows[0]);
+  expected << w_->modeSelector() << named(l.rows[0]);
   QList<QWidget*> visited;
   for (int i = 0; i < expected.size(); ++i) {
-    Leave(QApplication::focusWidget());
+    leave(QApplication::focusWidget());
     visited.append(QApplication::focusWidget());
   }
   QCOMPARE(visited, expected);
@@ -139,45 +139,45 @@ void TestModeSwitch::switchLaysOutAndBuilds() {
 }
 
 void TestModeSwitch::sameItemChangesNothing() {
-  Type(w_->edtTerm(), QStringLiteral("15"));
-  const QStringList before = GridRows(*w_->grdLS());
-  ClickItem(w_->rgCalculate(), 0);
+  Type(w_->yearsInput(), QStringLiteral("15"));
+  const QStringList before = gridRows(*w_->spreadGrid());
+  clickItem(w_->modeSelector(), 0);
   QCOMPARE(w_->CalcMode(), 0);
   // The click took the focus from the years input, which built its table;
   // the mode selector itself did nothing more.
-  QCOMPARE(QApplication::focusWidget(), w_->rgCalculate());
-  QCOMPARE(w_->grdLS()->Cell(0, 0), QStringLiteral(" Loan / Rate"));
-  QCOMPARE(w_->grdLS()->Cell(4, 6), QStringLiteral(" $999.45"));
-  QVERIFY(GridRows(*w_->grdLS()) != before);
+  QCOMPARE(QApplication::focusWidget(), w_->modeSelector());
+  QCOMPARE(w_->spreadGrid()->cell(0, 0), QStringLiteral(" Loan / Rate"));
+  QCOMPARE(w_->spreadGrid()->cell(4, 6), QStringLiteral(" $999.45"));
+  QVERIFY(gridRows(*w_->spreadGrid()) != before);
 }
 
 // Hidden inputs keep what the user typed, selectors keep their items.
 void TestModeSwitch::valuesSurviveSwitches() {
-  Type(w_->edtLoan(), QStringLiteral("150000"));
-  Type(w_->edtInterest(), QStringLiteral("7.5"));
-  ClickItem(w_->rgLoan(), 5);
-  ClickItem(w_->rgCalculate(), 1);
-  QCOMPARE(QApplication::focusWidget(), w_->edtPayment());
-  Type(w_->edtPayment(), QStringLiteral("900"));
-  ClickItem(w_->rgPayments(), 7);
-  ClickItem(w_->rgCalculate(), 3);
-  Type(w_->edtInterest(), QStringLiteral("6.25"));
-  ClickItem(w_->rgCalculate(), 2);
-  Type(w_->edtTerm(), QStringLiteral("20"));
-  for (int mode : {3, 1, 2, 0}) ClickItem(w_->rgCalculate(), mode);
+  Type(w_->loanInput(), QStringLiteral("150000"));
+  Type(w_->rateInput(), QStringLiteral("7.5"));
+  clickItem(w_->loanStepSelector(), 5);
+  clickItem(w_->modeSelector(), 1);
+  QCOMPARE(QApplication::focusWidget(), w_->paymentInput());
+  Type(w_->paymentInput(), QStringLiteral("900"));
+  clickItem(w_->paymentStepSelector(), 7);
+  clickItem(w_->modeSelector(), 3);
+  Type(w_->rateInput(), QStringLiteral("6.25"));
+  clickItem(w_->modeSelector(), 2);
+  Type(w_->yearsInput(), QStringLiteral("20"));
+  for (int mode : {3, 1, 2, 0}) clickItem(w_->modeSelector(), mode);
 
-  QCOMPARE(w_->edtLoan()->text(), QStringLiteral("150000"));
-  QCOMPARE(w_->edtTerm()->text(), QStringLiteral("20"));
-  QCOMPARE(w_->edtInterest()->text(), QStringLiteral("6.25"));
-  QCOMPARE(w_->edtPayment()->text(), QStringLiteral("900"));
-  QCOMPARE(w_->rgLoan()->ItemIndex(), 5);
-  QCOMPARE(w_->rgInterest()->ItemIndex(), 3);
-  QCOMPARE(w_->rgPayments()->ItemIndex(), 7);
+  QCOMPARE(w_->loanInput()->text(), QStringLiteral("150000"));
+  QCOMPARE(w_->yearsInput()->text(), QStringLiteral("20"));
+  QCOMPARE(w_->rateInput()->text(), QStringLiteral("6.25"));
+  QCOMPARE(w_->paymentInput()->text(), QStringLiteral("900"));
+  QCOMPARE(w_->loanStepSelector()->itemIndex(), 5);
+  QCOMPARE(w_->rateStepSelector()->itemIndex(), 3);
+  QCOMPARE(w_->paymentStepSelector()->itemIndex(), 7);
   QCOMPARE(w_->CalcMode(), 0);
   // The payment table of those values: loan steps of 2500.
-  QCOMPARE(w_->grdLS()->Cell(0, 6), QStringLiteral(" $150,000"));
-  QCOMPARE(w_->grdLS()->Cell(0, 7), QStringLiteral(" $152,500"));
-  QCOMPARE(w_->grdLS()->Cell(4, 0), QStringLiteral("  6.25%"));
+  QCOMPARE(w_->spreadGrid()->cell(0, 6), QStringLiteral(" $150,000"));
+  QCOMPARE(w_->spreadGrid()->cell(0, 7), QStringLiteral(" $152,500"));
+  QCOMPARE(w_->spreadGrid()->cell(4, 0), QStringLiteral("  6.25%"));
   QVERIFY(f_->messages.texts.isEmpty());
 }
 
@@ -190,15 +190,15 @@ void TestModeSwitch::gridHint_data() {
 // under the mouse from then on.
 void TestModeSwitch::gridHint() {
   QFETCH(int, mode);
-  StatusLine& status = *w_->NStatusLine1();
-  if (mode != 0) ClickItem(w_->rgCalculate(), mode);
-  SpreadGridView* grid = w_->grdLS();
-  QTest::mouseMove(grid, grid->CellRect(3, 3).center());
-  QTRY_COMPARE(status.Text(), kLayouts[mode].hint);
-  QCOMPARE(grid->Hint(), kLayouts[mode].hint);
+  StatusLine& status = *w_->statusLine();
+  if (mode != 0) clickItem(w_->modeSelector(), mode);
+  SpreadGridView* grid = w_->spreadGrid();
+  QTest::mouseMove(grid, grid->cellRect(3, 3).center());
+  QTRY_COMPARE(status.text(), kLayouts[mode].hint);
+  QCOMPARE(grid->hint(), kLayouts[mode].hint);
   // Over the tool bar the status line shows the button's hint.
-  QTest::mouseMove(w_->btnHelp(), QPoint(5, 5));
-  QTRY_COMPARE(status.Text(), QStringLiteral("Help"));
+  QTest::mouseMove(w_->helpButton(), QPoint(5, 5));
+  QTRY_COMPARE(status.text(), QStringLiteral("Help"));
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestModeSwitch)

@@ -5,46 +5,46 @@
 
 LocalHttpServer::LocalHttpServer() {
   server_.listen(QHostAddress::LocalHost, 0);
-  connect(&server_, &QTcpServer::newConnection, this, &LocalHttpServer::OnConnection);
+  connect(&server_, &QTcpServer::newConnection, this, &LocalHttpServer::onConnection);
 }
 
-QString LocalHttpServer::Url(const QString& path) const {
+QString LocalHttpServer::url(const QString& path) const {
   return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
 }
 
-void LocalHttpServer::Serve(const QString& path, const Response& response) {
+void LocalHttpServer::serve(const QString& path, const Response& response) {
   responses_[path] = response;
 }
 
-void LocalHttpServer::ServeBody(const QString& path, const QByteArray& body) {
+void LocalHttpServer::serveBody(const QString& path, const QByteArray& body) {
   Response response;
   response.body = body;
-  Serve(path, response);
+  serve(path, response);
 }
 
-void LocalHttpServer::Redirect(const QString& path, const QString& location, int status) {
+void LocalHttpServer::redirect(const QString& path, const QString& location, int status) {
   Response response;
   response.status = status;
   response.reason = "Moved";
   response.headers.append({"Location", location.toUtf8()});
-  Serve(path, response);
+  serve(path, response);
 }
 
-int LocalHttpServer::TotalRequests() const {
+int LocalHttpServer::totalRequests() const {
   int total = 0;
   for (const int count : requests_) total += count;
   return total;
 }
 
-void LocalHttpServer::OnConnection() {
+void LocalHttpServer::onConnection() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnData(socket); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [this, socket] { pending_.remove(socket); });
   }
 }
 
-void LocalHttpServer::OnData(QTcpSocket* socket) {
+void LocalHttpServer::onData(QTcpSocket* socket) {
   QByteArray& buffer = pending_[socket];
   buffer += socket->readAll();
   const qsizetype end = buffer.indexOf("\r\n\r\n");
@@ -74,14 +74,14 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const QString& path) {
   for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
   socket->write(head + "\r\n" + response.body);
   if (response.endless) {
-    Stream(socket, response.body);
+    stream(socket, response.body);
     return;
   }
   socket->disconnectFromHost();
 }
 
 // Keeps the line busy, so that only a limit of the client's can end it.
-void LocalHttpServer::Stream(QTcpSocket* socket, const QByteArray& chunk) {
+void LocalHttpServer::stream(QTcpSocket* socket, const QByteArray& chunk) {
   auto* timer = new QTimer(socket);
   connect(timer, &QTimer::timeout, socket, [socket, chunk] {
     if (socket->bytesToWrite() < (1 << 16)) socket->write(chunk.isEmpty() ? QByteArray(1024, ' ') : chunk);

@@ -5,11 +5,11 @@
 
 ModalWatcher::ModalWatcher(const QString& objectName, std::function<void(QWidget*)> handler)
     : objectName_(objectName), handler_(std::move(handler)) {
-  connect(&timer_, &QTimer::timeout, this, &ModalWatcher::Look);
+  connect(&timer_, &QTimer::timeout, this, &ModalWatcher::look);
   timer_.start(10);
 }
 
-void ModalWatcher::Look() {
+void ModalWatcher::look() {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || modal == last_ || modal->objectName() != objectName_ || !modal->isVisible()) return;
   last_ = modal;

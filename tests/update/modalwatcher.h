@@ -17,10 +17,10 @@ class ModalWatcher : public QObject {
  public:
   ModalWatcher(const QString& objectName, std::function<void(QWidget*)> handler);
 
-  int Seen() const { return seen_; }
+  int seen() const { return seen_; }
 
  private:
-  void Look();
+  void look();
 
   QString objectName_;
   std::function<void(QWidget*)> handler_;

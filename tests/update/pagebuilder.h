@@ -6,7 +6,7 @@
 #include <QPair>
 #include <QString>
 
-inline QByteArray ProductPage(const QList<QPair<QString, QString>>& items) {
+inline QByteArray productPage(const QList<QPair<QString, QString>>& items) {
   QByteArray page = "<HTML>\r\n<HEAD>\r\n<TITLE>Quorvane</TITLE>\r\n";
   for (const auto& [name, value] : items) {
     page += "<META HTTP-EQUIV=\"" + name.toUtf8() + "\" CONTENT=\"" + value.toUtf8() + "\">\r\n";

@@ -3,17 +3,17 @@
 #include <QGuiApplication>
 
 RecordingMessages::RecordingMessages(QList<bool> answers)
-    : answers_(std::move(answers)), previous_(MessageService::SetBackend(this)) {}
+    : answers_(std::move(answers)), previous_(MessageService::setBackend(this)) {}
 
-RecordingMessages::~RecordingMessages() { MessageService::SetBackend(previous_); }
+RecordingMessages::~RecordingMessages() { MessageService::setBackend(previous_); }
 
-void RecordingMessages::Information(QWidget*, const QString& title, const QString& text) {
+void RecordingMessages::information(QWidget*, const QString& title, const QString& text) {
   titles.append(title);
   busy.append(QGuiApplication::overrideCursor() != nullptr);
   messages.append(text);
 }
 
-bool RecordingMessages::Question(QWidget*, const QString& title, const QString& text) {
+bool RecordingMessages::question(QWidget*, const QString& title, const QString& text) {
   titles.append(title);
   busy.append(QGuiApplication::overrideCursor() != nullptr);
   questions.append(text);

@@ -13,8 +13,8 @@ class RecordingMessages : public MessageService::Backend {
   explicit RecordingMessages(QList<bool> answers = {});
   ~RecordingMessages() override;
 
-  void Information(QWidget* parent, const QString& title, const QString& text) override;
-  bool Question(QWidget* parent, const QString& title, const QString& text) override;
+  void information(QWidget* parent, const QString& title, const QString& text) override;
+  bool question(QWidget* parent, const QString& title, const QString& text) override;
 
   QStringList messages;   // information texts, in order
   QStringList questions;  // question texts, in order

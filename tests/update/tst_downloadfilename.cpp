@@ -44,7 +44,7 @@ void DownloadFileNameTest::reducesToAPlainName_data() {
 void DownloadFileNameTest::reducesToAPlainName() {
   QFETCH(QString, url);
   QFETCH(QString, name);
-  QCOMPARE(DownloadFileName::FromUrl(url), name);
+  QCOMPARE(DownloadFileName::fromUrl(url), name);
 }
 
 QTEST_APPLESS_MAIN(DownloadFileNameTest)

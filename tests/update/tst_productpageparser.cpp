@@ -3,7 +3,7 @@
 
 #include "productpageparser.h"
 
-Q_DECLARE_METATYPE(WebProductItems)
+Q_DECLARE_METATYPE(ProductPageItems)
 
 class ProductPageParserTest : public QObject {
   Q_OBJECT
@@ -94,7 +94,7 @@ void ProductPageParserTest::readsOneElementPerLine() {
   QFETCH(QByteArray, value);
   QByteArray readName;
   QByteArray readValue;
-  QCOMPARE(ProductPageParser::ReadElement(line, &readName, &readValue), found);
+  QCOMPARE(ProductPageParser::readElement(line, &readName, &readValue), found);
   if (!found) return;
   QCOMPARE(readName, name);
   QCOMPARE(readValue, value);
@@ -102,18 +102,18 @@ void ProductPageParserTest::readsOneElementPerLine() {
 
 void ProductPageParserTest::parsesWholePages_data() {
   QTest::addColumn<QByteArray>("page");
-  QTest::addColumn<WebProductItems>("items");
+  QTest::addColumn<ProductPageItems>("items");
 
-  WebProductItems all;
-  all.ProductName = "Quorvane";
-  all.ProductVersion = "1.6.00";
-  all.ProductDateStr = "March 1, 1999";
-  all.ProductReadMe = "http://h/readme.txt";
-  all.DownloadURL = "http://h/q.bin";
-  all.RunParams = "/S --quiet";
-  all.Redirect = "http://h/other.htm";
-  all.ProductAuthor = "Brindlecote Software";
-  all.ProductAuthorEMail = "support@brindlecote.example";
+  ProductPageItems all;
+  all.productName = "Quorvane";
+  all.productVersion = "1.6.00";
+  all.productDateStr = "March 1, 1999";
+  all.productReadMe = "http://h/readme.txt";
+  all.downloadURL = "http://h/q.bin";
+  all.runParams = "/S --quiet";
+  all.redirect = "http://h/other.htm";
+  all.productAuthor = "Brindlecote Software";
+  all.productAuthorEMail = "support@brindlecote.example";
   all.Signature = "c2ln";
   QTest::newRow("every tag") << QByteArray(
       "<HTML><HEAD>\n"
@@ -129,8 +129,8 @@ void ProductPageParserTest::parsesWholePages_data() {
       "<META HTTP-EQUIV=\"signature\" CONTENT=\"c2ln\">\n"
       "</HEAD></HTML>\n") << all;
 
-  WebProductItems version;
-  version.ProductVersion = "1.7.00";
+  ProductPageItems version;
+  version.productVersion = "1.7.00";
   QTest::newRow("the last of several wins")
       << QByteArray("<META HTTP-EQUIV=\"version\" CONTENT=\"1.6.00\">\n"
                     "<META HTTP-EQUIV=\"version\" CONTENT=\"1.7.00\">\n")
@@ -160,36 +160,36 @@ void ProductPageParserTest::parsesWholePages_data() {
       << QByteArray("<META HTTP-EQUIV = \"version\" CONTENT=\"1.6.00\">\n"
                     "<META HTTP-EQUIV =\"date\" CONTENT=\"March 1, 1999\">\n"
                     "<META HTTP-EQUIV= \"url\" CONTENT=\"http://h/q.bin\">\n")
-      << WebProductItems();
+      << ProductPageItems();
   QTest::newRow("content in small letters: no items")
       << QByteArray("<META HTTP-EQUIV=\"version\" content=\"1.6.00\">\n"
                     "<META HTTP-EQUIV=\"date\" content=\"March 1, 1999\">\n")
-      << WebProductItems();
-  WebProductItems accented;
-  accented.ProductDateStr = QString::fromUtf8("1er f\u00e9vrier 1999");
+      << ProductPageItems();
+  ProductPageItems accented;
+  accented.productDateStr = QString::fromUtf8("1er f\u00e9vrier 1999");
   QTest::newRow("UTF-8 text")
       << QByteArray("<META HTTP-EQUIV=\"date\" CONTENT=\"1er f\xc3\xa9vrier 1999\">\n") << accented;
   QTest::newRow("Latin-1 text of an older page")
       << QByteArray("<META HTTP-EQUIV=\"date\" CONTENT=\"1er f\xe9vrier 1999\">\n") << accented;
-  QTest::newRow("empty page") << QByteArray() << WebProductItems();
+  QTest::newRow("empty page") << QByteArray() << ProductPageItems();
   QTest::newRow("binary page") << QByteArray("\x00\x01\x02\xff\xfe\r\r\n\n\x00", 10)
-                               << WebProductItems();
+                               << ProductPageItems();
 }
 
 void ProductPageParserTest::parsesWholePages() {
   QFETCH(QByteArray, page);
-  QFETCH(WebProductItems, items);
-  const WebProductItems parsed = ProductPageParser::Parse(page, WebInfoTags());
-  QCOMPARE(parsed.ProductName, items.ProductName);
-  QCOMPARE(parsed.ProductVersion, items.ProductVersion);
-  QCOMPARE(parsed.ProductDateStr, items.ProductDateStr);
-  QCOMPARE(parsed.ProductReadMe, items.ProductReadMe);
-  QCOMPARE(parsed.DownloadURL, items.DownloadURL);
-  QCOMPARE(parsed.RunParams, items.RunParams);
-  QCOMPARE(parsed.Redirect, items.Redirect);
-  QCOMPARE(parsed.ProductAuthor, items.ProductAuthor);
-  QCOMPARE(parsed.ProductAuthorEMail, items.ProductAuthorEMail);
-  QCOMPARE(parsed.ProductReadMeExt, items.ProductReadMeExt);
+  QFETCH(ProductPageItems, items);
+  const ProductPageItems parsed = ProductPageParser::parse(page, ProductPageTags());
+  QCOMPARE(parsed.productName, items.productName);
+  QCOMPARE(parsed.productVersion, items.productVersion);
+  QCOMPARE(parsed.productDateStr, items.productDateStr);
+  QCOMPARE(parsed.productReadMe, items.productReadMe);
+  QCOMPARE(parsed.downloadURL, items.downloadURL);
+  QCOMPARE(parsed.runParams, items.runParams);
+  QCOMPARE(parsed.redirect, items.redirect);
+  QCOMPARE(parsed.productAuthor, items.productAuthor);
+  QCOMPARE(parsed.productAuthorEMail, items.productAuthorEMail);
+  QCOMPARE(parsed.productReadMeExt, items.productReadMeExt);
   QCOMPARE(parsed.Signature, items.Signature);
 }
 

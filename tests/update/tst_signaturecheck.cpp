@@ -30,15 +30,15 @@ void SignatureCheckTest::verifies_data() {
   const QByteArray update("#!/bin/sh\necho update\n");
   QByteArray tampered = update;
   tampered[tampered.size() - 2] = 'X';
-  const QString good = signer_.Sign(update);
-  const QString key = signer_.PublicKey();
+  const QString good = signer_.sign(update);
+  const QString key = signer_.publicKey();
   QTest::newRow("signed") << update << good << key << R::Verified;
   QTest::newRow("signed, blanks around the texts") << update << " " + good + "\n" << "\t" + key << R::Verified;
-  QTest::newRow("empty file signed") << QByteArray() << signer_.Sign(QByteArray()) << key << R::Verified;
+  QTest::newRow("empty file signed") << QByteArray() << signer_.sign(QByteArray()) << key << R::Verified;
   QTest::newRow("tampered") << tampered << good << key << R::Mismatch;
   QTest::newRow("one byte more") << update + '\n' << good << key << R::Mismatch;
-  QTest::newRow("signed by another key") << update << stranger_.Sign(update) << key << R::Mismatch;
-  QTest::newRow("another key") << update << good << stranger_.PublicKey() << R::Mismatch;
+  QTest::newRow("signed by another key") << update << stranger_.sign(update) << key << R::Mismatch;
+  QTest::newRow("another key") << update << good << stranger_.publicKey() << R::Mismatch;
   QTest::newRow("no signature") << update << "" << key << R::NoSignature;
   QTest::newRow("no key") << update << good << "" << R::NoKey;
   QTest::newRow("signature not base64") << update << "not*base64!" << key << R::BadSignature;
@@ -55,8 +55,8 @@ void SignatureCheckTest::verifies() {
   QFETCH(QString, signature);
   QFETCH(QString, key);
   QFETCH(SignatureCheck::Result, result);
-  QCOMPARE(SignatureCheck::Verify(data, signature, key), result);
-  QVERIFY(!SignatureCheck::Describe(result).isEmpty());
+  QCOMPARE(SignatureCheck::verify(data, signature, key), result);
+  QVERIFY(!SignatureCheck::describe(result).isEmpty());
 }
 
 void SignatureCheckTest::verifiesFiles_data() {
@@ -82,7 +82,7 @@ void SignatureCheckTest::verifiesFiles() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
   }
-  QCOMPARE(SignatureCheck::VerifyFile(path, signer_.Sign(content), signer_.PublicKey()), result);
+  QCOMPARE(SignatureCheck::verifyFile(path, signer_.sign(content), signer_.publicKey()), result);
 }
 
 QTEST_APPLESS_MAIN(SignatureCheckTest)

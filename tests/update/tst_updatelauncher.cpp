@@ -32,8 +32,8 @@ void UpdateLauncherTest::recognisesPrograms() {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(content);
   file.close();
-  QCOMPARE(UpdateLauncher::IsProgram(file.fileName()), program);
-  QVERIFY(!UpdateLauncher::IsProgram(folder.filePath("missing")));
+  QCOMPARE(UpdateLauncher::isProgram(file.fileName()), program);
+  QVERIFY(!UpdateLauncher::isProgram(folder.filePath("missing")));
 }
 
 void UpdateLauncherTest::startsWithoutAShell_data() {
@@ -61,7 +61,7 @@ void UpdateLauncherTest::startsWithoutAShell() {
                "mv args.tmp args.txt\n");
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
-  QVERIFY(UpdateLauncher::Start(script, runParams));
+  QVERIFY(UpdateLauncher::start(script, runParams));
   QVERIFY(QFileInfo(script).permissions() & QFileDevice::ExeOwner);
   QTRY_VERIFY(QFile::exists(folder.filePath("args.txt")));
   QFile written(folder.filePath("args.txt"));

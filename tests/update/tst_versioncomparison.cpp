@@ -47,7 +47,7 @@ void VersionComparisonTest::comparesFieldByField() {
   QFETCH(QString, current);
   QFETCH(QString, announced);
   QFETCH(bool, newer);
-  QCOMPARE(VersionComparison::IsNewer(current, announced), newer);
+  QCOMPARE(VersionComparison::isNewer(current, announced), newer);
 }
 
 QTEST_APPLESS_MAIN(VersionComparisonTest)

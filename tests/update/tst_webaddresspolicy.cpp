@@ -37,8 +37,8 @@ void WebAddressPolicyTest::takesOnlyWebAddresses_data() {
 void WebAddressPolicyTest::takesOnlyWebAddresses() {
   QFETCH(QString, address);
   QFETCH(bool, allowed);
-  QCOMPARE(WebAddressPolicy::IsWebAddress(address), allowed);
-  QCOMPARE(WebAddressPolicy::Refusal(address).isEmpty(), allowed);
+  QCOMPARE(WebAddressPolicy::isWebAddress(address), allowed);
+  QCOMPARE(WebAddressPolicy::refusal(address).isEmpty(), allowed);
 }
 
 void WebAddressPolicyTest::redirects_data() {
@@ -61,7 +61,7 @@ void WebAddressPolicyTest::redirects() {
   QFETCH(QUrl, from);
   QFETCH(QUrl, to);
   QFETCH(QString, refusal);
-  const QString given = WebAddressPolicy::RedirectRefusal(from, to);
+  const QString given = WebAddressPolicy::redirectRefusal(from, to);
   if (refusal.isEmpty()) {
     QVERIFY2(given.isEmpty(), qPrintable(given));
   } else {

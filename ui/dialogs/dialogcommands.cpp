@@ -1,13 +1,13 @@
 #include "dialogcommands.h"
 
 #include "modaldialogopener.h"
-#include "taboutbox.h"
-#include "tfrmdisclaim.h"
+#include "aboutbox.h"
+#include "disclaimerwindow.h"
 
-void DialogCommands::ShowAbout(QWidget* mainWindow) {
-  ModalDialogOpener::Show(mainWindow, [] { return new TAboutBox; });
+void DialogCommands::showAbout(QWidget* mainWindow) {
+  ModalDialogOpener::show(mainWindow, [] { return new AboutBox; });
 }
 
-void DialogCommands::ShowDisclaim(QWidget* mainWindow) {
-  ModalDialogOpener::Show(mainWindow, [] { return new TfrmDisclaim; });
+void DialogCommands::showDisclaimer(QWidget* mainWindow) {
+  ModalDialogOpener::show(mainWindow, [] { return new DisclaimerWindow; });
 }

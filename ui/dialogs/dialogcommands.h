@@ -6,6 +6,6 @@ class QWidget;
 
 class DialogCommands {
  public:
-  static void ShowAbout(QWidget* mainWindow);
-  static void ShowDisclaim(QWidget* mainWindow);
+  static void showAbout(QWidget* mainWindow);
+  static void showDisclaimer(QWidget* mainWindow);
 };

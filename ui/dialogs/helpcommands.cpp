@@ -2,12 +2,12 @@
 
 #include "helpservice.h"
 
-void HelpCommands::Contents(QWidget* owner) { HelpService::Help(owner, HelpService::kContents, 0); }
+void HelpCommands::contents(QWidget* owner) { HelpService::help(owner, HelpService::kContents, 0); }
 
-void HelpCommands::Search(QWidget* owner) { HelpService::Help(owner, HelpService::kPartialKey, 0); }
+void HelpCommands::search(QWidget* owner) { HelpService::help(owner, HelpService::kPartialKey, 0); }
 
-void HelpCommands::HowToUse(QWidget* owner) { HelpService::Help(owner, HelpService::kHelpOnHelp, 0); }
+void HelpCommands::howToUse(QWidget* owner) { HelpService::help(owner, HelpService::kHelpOnHelp, 0); }
 
-void HelpCommands::Context(QWidget* owner, int contextId) {
-  HelpService::Help(owner, HelpService::kContext, static_cast<quintptr>(contextId));
+void HelpCommands::context(QWidget* owner, int contextId) {
+  HelpService::help(owner, HelpService::kContext, static_cast<quintptr>(contextId));
 }

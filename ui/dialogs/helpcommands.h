@@ -7,10 +7,10 @@ class QWidget;
 
 class HelpCommands {
  public:
-  static void Contents(QWidget* owner);
+  static void contents(QWidget* owner);
   // The keyword index with no keyword filled in.
-  static void Search(QWidget* owner);
-  static void HowToUse(QWidget* owner);
+  static void search(QWidget* owner);
+  static void howToUse(QWidget* owner);
   // The topic of a window, such as the preview window's topic 35.
-  static void Context(QWidget* owner, int contextId);
+  static void context(QWidget* owner, int contextId);
 };

@@ -7,16 +7,16 @@
 
 #include "pixelfont.h"
 
-QFont InfoWindowStyle::Font() { return PixelFont::Arial(11); }
+QFont InfoWindowStyle::font() { return PixelFont::arial(11); }
 
-void InfoWindowStyle::Apply(QDialog& dialog, const QString& caption, const QSize& clientSize) {
+void InfoWindowStyle::apply(QDialog& dialog, const QString& caption, const QSize& clientSize) {
   dialog.setWindowTitle(caption);
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  dialog.setFont(Font());
+  dialog.setFont(font());
   dialog.setFixedSize(clientSize);
 }
 
-bool InfoWindowStyle::IsDialogKey(int key) {
+bool InfoWindowStyle::isDialogKey(int key) {
   return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
@@ -24,7 +24,7 @@ bool InfoWindowStyle::IsDialogKey(int key) {
 // lines run a few pixels narrower than here. Losing the end of a line would
 // be worse than a hardly visible squeeze, which is capped so that text never
 // becomes hard to read.
-void InfoWindowStyle::FitToWidth(QLabel& label) {
+void InfoWindowStyle::fitToWidth(QLabel& label) {
   constexpr double kMostSqueezePerLetter = 0.6;
   const QString text = label.text();
   const int room = label.contentsRect().width();

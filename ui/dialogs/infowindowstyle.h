@@ -11,12 +11,12 @@ class QSize;
 class InfoWindowStyle {
  public:
   // Arial 8 point at 96 pixels per inch: 11 pixels high.
-  static QFont Font();
-  static void Apply(QDialog& dialog, const QString& caption, const QSize& clientSize);
+  static QFont font();
+  static void apply(QDialog& dialog, const QString& caption, const QSize& clientSize);
   // Escape and Enter, which a dialog would take as Cancel and OK; these
   // windows close only with their Close button.
-  static bool IsDialogKey(int key);
+  static bool isDialogKey(int key);
   // Sets a one-line label's text a little tighter where it would be cut at
   // the label's fixed width.
-  static void FitToWidth(QLabel& label);
+  static void fitToWidth(QLabel& label);
 };

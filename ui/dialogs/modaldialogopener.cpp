@@ -10,7 +10,7 @@ namespace {
 // The dialog's outer size before it is shown: its frame is not known until
 // the window manager has decorated it, so the main window's frame stands in
 // for it (both are framed by the same window manager).
-QSize OuterSize(const QDialog& dialog, const QWidget& mainWindow) {
+QSize outerSize(const QDialog& dialog, const QWidget& mainWindow) {
   if (dialog.isVisible()) return dialog.frameGeometry().size();
   const QSize frame = mainWindow.frameGeometry().size() - mainWindow.geometry().size();
   return dialog.size() + frame;
@@ -18,13 +18,13 @@ QSize OuterSize(const QDialog& dialog, const QWidget& mainWindow) {
 
 }  // namespace
 
-QPoint ModalDialogOpener::CentredTopLeft(const QRect& mainBounds, const QSize& dialogSize) {
+QPoint ModalDialogOpener::centredTopLeft(const QRect& mainBounds, const QSize& dialogSize) {
   const int top = mainBounds.top() + (mainBounds.height() - dialogSize.height()) / 2;
   const int left = mainBounds.left() + (mainBounds.width() - dialogSize.width()) / 2;
   return {left, top};
 }
 
-void ModalDialogOpener::Show(QWidget* mainWindow, const std::function<QDialog*()>& create) {
+void ModalDialogOpener::show(QWidget* mainWindow, const std::function<QDialog*()>& create) {
   const QRect bounds = mainWindow ? mainWindow->frameGeometry() : QRect();
   if (mainWindow) mainWindow->repaint();
   std::unique_ptr<QDialog> dialog(create());
@@ -34,7 +34,7 @@ void ModalDialogOpener::Show(QWidget* mainWindow, const std::function<QDialog*()
     dialog->winId();
     if (QWindow* handle = dialog->windowHandle()) handle->setTransientParent(mainWindow->window()->windowHandle());
     // move() places a window by its frame, as the bounds above are measured.
-    dialog->move(CentredTopLeft(bounds, OuterSize(*dialog, *mainWindow)));
+    dialog->move(centredTopLeft(bounds, outerSize(*dialog, *mainWindow)));
   }
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->exec();

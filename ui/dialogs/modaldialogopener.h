@@ -14,10 +14,10 @@ class ModalDialogOpener {
  public:
   // top = main top + (main height - dialog height) / 2, likewise left, with
   // C++'s truncating division; never clamped to the screen.
-  static QPoint CentredTopLeft(const QRect& mainBounds, const QSize& dialogSize);
+  static QPoint centredTopLeft(const QRect& mainBounds, const QSize& dialogSize);
 
   // Repaints the main window, creates the dialog (no parent: it belongs to
   // the application), centres it, runs it modally and deletes it when the
   // modal loop returns, also when it ends with an exception.
-  static void Show(QWidget* mainWindow, const std::function<QDialog*()>& create);
+  static void show(QWidget* mainWindow, const std::function<QDialog*()>& create);
 };

@@ -25,7 +25,7 @@ struct PrinterState {
   QPrinter::ColorMode colour;
   QPrinter::PageOrder order;
 
-  static PrinterState Of(const QPrinter& printer) {
+  static PrinterState of(const QPrinter& printer) {
     return {printer.outputFormat(), printer.printerName(),  printer.outputFileName(),
             printer.pageLayout(),   printer.copyCount(),    printer.collateCopies(),
             printer.duplex(),       printer.colorMode(),    printer.pageOrder()};
@@ -33,7 +33,7 @@ struct PrinterState {
 
   // Only what differs is set again: setting a printer's name anew resets
   // its engine's defaults.
-  void RestoreTo(QPrinter& printer) const {
+  void restoreTo(QPrinter& printer) const {
     if (printer.outputFormat() != format) printer.setOutputFormat(format);
     if (format == QPrinter::NativeFormat && printer.printerName() != printerName) printer.setPrinterName(printerName);
     if (printer.outputFileName() != fileName) printer.setOutputFileName(fileName);
@@ -48,7 +48,7 @@ struct PrinterState {
 };
 
 // The dialog confirms a setup here, it does not print.
-void MakeSetupDialog(QPrintDialog& dialog) {
+void makeSetupDialog(QPrintDialog& dialog) {
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
@@ -58,7 +58,7 @@ void MakeSetupDialog(QPrintDialog& dialog) {
 
 // Where the dialog had no file name to offer it confirms a bare folder; the
 // next print would fail on it, so the printer is left to ask for a file.
-void DropFolderAsFileName(QPrinter& printer) {
+void dropFolderAsFileName(QPrinter& printer) {
   if (printer.outputFormat() != QPrinter::PdfFormat) return;
   const QString name = printer.outputFileName();
   if (!name.isEmpty() && (name.endsWith(u'/') || QFileInfo(name).isDir())) printer.setOutputFileName(QString());
@@ -66,16 +66,16 @@ void DropFolderAsFileName(QPrinter& printer) {
 
 }  // namespace
 
-bool PrinterSetupCommand::Run(QWidget* parent) { return Run(parent, CurrentPrinter::Get()); }
+bool PrinterSetupCommand::Run(QWidget* parent) { return Run(parent, CurrentPrinter::get()); }
 
 bool PrinterSetupCommand::Run(QWidget* parent, QPrinter& printer) {
-  const PrinterState before = PrinterState::Of(printer);
+  const PrinterState before = PrinterState::of(printer);
   QPrintDialog dialog(&printer, parent);
-  MakeSetupDialog(dialog);
+  makeSetupDialog(dialog);
   if (dialog.exec() != QDialog::Accepted) {
-    before.RestoreTo(printer);
+    before.restoreTo(printer);
     return false;
   }
-  DropFolderAsFileName(printer);
+  dropFolderAsFileName(printer);
   return true;
 }

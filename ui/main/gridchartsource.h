@@ -5,21 +5,21 @@
 
 #include "paymentchartsource.h"
 
-class TfrmMain;
+class MainWindow;
 
 class GridChartSource : public PaymentChartSource {
  public:
-  explicit GridChartSource(const TfrmMain& window) : window_(window) {}
+  explicit GridChartSource(const MainWindow& window) : window_(window) {}
 
-  int Mode() const override;
-  int GridRowCount() const override;
-  QString GridCell(int col, int row) const override;
-  double LoanValue() const override;
-  double TermValue() const override;
-  double InterestValue() const override;
-  double PaymentValue() const override;
-  quorvane::RegionalSettings Regional() const override;
+  int mode() const override;
+  int gridRowCount() const override;
+  QString gridCell(int col, int row) const override;
+  double loanValue() const override;
+  double termValue() const override;
+  double interestValue() const override;
+  double paymentValue() const override;
+  quorvane::RegionalSettings regional() const override;
 
  private:
-  const TfrmMain& window_;
+  const MainWindow& window_;
 };

@@ -31,58 +31,58 @@ class InputPanel : public QFrame, public FormScalable {
   // `decimalSeparator` is the locale's, in which the inputs read and write.
   explicit InputPanel(const QString& decimalSeparator, QWidget* parent = nullptr);
 
-  NumericEdit* edtLoan() const { return edtLoan_; }
-  NumericEdit* edtTerm() const { return edtTerm_; }
-  NumericEdit* edtInterest() const { return edtInterest_; }
-  NumericEdit* edtPayment() const { return edtPayment_; }
-  RadioGroup* rgCalculate() const { return rgCalculate_; }
-  RadioGroup* rgLoan() const { return rgLoan_; }
-  RadioGroup* rgInterest() const { return rgInterest_; }
-  RadioGroup* rgPayments() const { return rgPayments_; }
-  QLabel* lbl1() const { return lbl1_; }
-  QLabel* lbl2() const { return lbl2_; }
-  QLabel* lbl3() const { return lbl3_; }
-  QLabel* Label7() const { return label7_; }
-  QLabel* lblLeft() const { return lblLeft_; }
-  QLabel* lblRight() const { return lblRight_; }
+  NumericEdit* loanInput() const { return loanInput_; }
+  NumericEdit* yearsInput() const { return yearsInput_; }
+  NumericEdit* rateInput() const { return rateInput_; }
+  NumericEdit* paymentInput() const { return paymentInput_; }
+  RadioGroup* modeSelector() const { return modeSelector_; }
+  RadioGroup* loanStepSelector() const { return loanStepSelector_; }
+  RadioGroup* rateStepSelector() const { return rateStepSelector_; }
+  RadioGroup* paymentStepSelector() const { return paymentStepSelector_; }
+  QLabel* rowOneLabel() const { return rowOneLabel_; }
+  QLabel* rowTwoLabel() const { return rowTwoLabel_; }
+  QLabel* rowThreeLabel() const { return rowThreeLabel_; }
+  QLabel* modeLabel() const { return modeLabel_; }
+  QLabel* leftStepsLabel() const { return leftStepsLabel_; }
+  QLabel* rightStepsLabel() const { return rightStepsLabel_; }
 
   NumericEdit* Input(PanelInput input) const;
   RadioGroup* Selector(PanelSelector selector) const;
 
   // Hides, shows, moves and captions the controls for a mode and puts the
   // tab order in line with the rows; values and selected items stay.
-  void ApplyLayout(const ModeLayout& layout);
+  void applyLayout(const ModeLayout& layout);
   // The panel's tab stops in order, hidden ones included.
-  const std::vector<QWidget*>& TabOrder() const { return tabOrder_; }
+  const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
 
   // Where a control stands at the design size.
-  QRect DesignGeometry(const QWidget* control) const;
+  QRect designGeometry(const QWidget* control) const;
 
-  void ApplyScale(double scaleX, double scaleY) override;
-  bool PlacesOwnChildren() const override { return true; }
+  void applyScale(double scaleX, double scaleY) override;
+  bool placesOwnChildren() const override { return true; }
 
  private:
-  NumericEdit* MakeInput(const char* name, int decimals, double value, const QString& separator);
-  RadioGroup* MakeSelector(const char* name, const QStringList& items, int columns, QRect at);
-  QLabel* MakeLabel(const char* name, const QString& caption, QRect at, Qt::Alignment alignment);
-  void Place(QWidget* control, const QRect& design);
-  void PlaceAt(QWidget* control, QPoint topLeft);
-  void SetTabOrder(std::vector<QWidget*> order);
+  NumericEdit* makeInput(const char* name, int decimals, double value, const QString& separator);
+  RadioGroup* makeSelector(const char* name, const QStringList& items, int columns, QRect at);
+  QLabel* makeLabel(const char* name, const QString& caption, QRect at, Qt::Alignment alignment);
+  void place(QWidget* control, const QRect& design);
+  void placeAt(QWidget* control, QPoint topLeft);
+  void applyTabOrder(std::vector<QWidget*> order);
 
-  NumericEdit* edtLoan_;
-  NumericEdit* edtTerm_;
-  NumericEdit* edtInterest_;
-  NumericEdit* edtPayment_;
-  RadioGroup* rgCalculate_;
-  RadioGroup* rgLoan_;
-  RadioGroup* rgInterest_;
-  RadioGroup* rgPayments_;
-  QLabel* lbl1_;
-  QLabel* lbl2_;
-  QLabel* lbl3_;
-  QLabel* label7_;
-  QLabel* lblLeft_;
-  QLabel* lblRight_;
+  NumericEdit* loanInput_;
+  NumericEdit* yearsInput_;
+  NumericEdit* rateInput_;
+  NumericEdit* paymentInput_;
+  RadioGroup* modeSelector_;
+  RadioGroup* loanStepSelector_;
+  RadioGroup* rateStepSelector_;
+  RadioGroup* paymentStepSelector_;
+  QLabel* rowOneLabel_;
+  QLabel* rowTwoLabel_;
+  QLabel* rowThreeLabel_;
+  QLabel* modeLabel_;
+  QLabel* leftStepsLabel_;
+  QLabel* rightStepsLabel_;
   std::map<QWidget*, QRect, std::less<>> design_;
   std::vector<QWidget*> tabOrder_;
   double scaleX_ = 1;

@@ -14,34 +14,34 @@ class MainMenus {
   // Fills `bar` and creates the pop-up menu as a child of `owner`.
   MainMenus(QMenuBar* bar, QWidget* owner);
 
-  QMenuBar* MainMenu1() const { return bar_; }
-  QMenu* mnuPop() const { return pop_; }
+  QMenuBar* menuBar() const { return bar_; }
+  QMenu* popupMenu() const { return pop_; }
 
-  QAction* mnuFileReset() const { return fileReset_; }
-  QAction* mnuFilePrinterSetup() const { return filePrinterSetup_; }
-  QAction* mnuFilePrint() const { return filePrint_; }
-  QAction* mnuFileExit() const { return fileExit_; }
-  QAction* mnuInternetWebHome() const { return webHome_; }
-  QAction* mnuInternetWebSuggest() const { return webSuggest_; }
-  QAction* mnuInternetEmailSuggest() const { return emailSuggest_; }
-  QAction* mnuInternetEmailSupport() const { return emailSupport_; }
-  QAction* mnuHelpContents() const { return helpContents_; }
-  QAction* mnuHelpSearch() const { return helpSearch_; }
-  QAction* mnuHelpHow() const { return helpHow_; }
-  QAction* mnuHelpEmailSupport() const { return helpEmailSupport_; }
-  QAction* mnuHelpUpdate() const { return helpUpdate_; }
-  QAction* mnuHelpAbout() const { return helpAbout_; }
-  QAction* mnuPopPrint() const { return popPrint_; }
-  QAction* mnuPopAbout() const { return popAbout_; }
-  QAction* mnuPopExit() const { return popExit_; }
+  QAction* resetAction() const { return fileReset_; }
+  QAction* printerSetupAction() const { return filePrinterSetup_; }
+  QAction* printAction() const { return filePrint_; }
+  QAction* exitAction() const { return fileExit_; }
+  QAction* homePageAction() const { return webHome_; }
+  QAction* suggestionPageAction() const { return webSuggest_; }
+  QAction* suggestionMailAction() const { return emailSuggest_; }
+  QAction* supportMailAction() const { return emailSupport_; }
+  QAction* helpContentsAction() const { return helpContents_; }
+  QAction* helpSearchAction() const { return helpSearch_; }
+  QAction* helpOnHelpAction() const { return helpHow_; }
+  QAction* helpSupportMailAction() const { return helpEmailSupport_; }
+  QAction* updateCheckAction() const { return helpUpdate_; }
+  QAction* aboutAction() const { return helpAbout_; }
+  QAction* popupPrintAction() const { return popPrint_; }
+  QAction* popupAboutAction() const { return popAbout_; }
+  QAction* popupExitAction() const { return popExit_; }
 
  private:
   static QAction* Item(QMenu* menu, const char* name, const QString& caption);
-  static QMenu* Submenu(QMenu* parent, const char* name, const QString& caption);
-  void BuildFile();
-  void BuildInternet();
-  void BuildHelp();
-  void BuildPop(QWidget* owner);
+  static QMenu* submenu(QMenu* parent, const char* name, const QString& caption);
+  void buildFile();
+  void buildInternet();
+  void buildHelp();
+  void buildPop(QWidget* owner);
 
   QMenuBar* bar_;
   QMenu* pop_ = nullptr;

@@ -26,7 +26,7 @@ const std::array<ModeLayout, 4> kLayouts{{
 
 }  // namespace
 
-const ModeLayout* ModeLayout::ForMode(int mode) {
+const ModeLayout* ModeLayout::forMode(int mode) {
   if (mode < 0 || mode >= static_cast<int>(kLayouts.size())) return nullptr;
   return &kLayouts[mode];
 }

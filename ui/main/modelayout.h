@@ -19,5 +19,5 @@ struct ModeLayout {
   PanelSelector hiddenSelector;
 
   // The layout of a mode 0..3; nullptr for any other value.
-  static const ModeLayout* ForMode(int mode);
+  static const ModeLayout* forMode(int mode);
 };

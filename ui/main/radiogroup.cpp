@@ -17,23 +17,23 @@ RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
   setFocusPolicy(Qt::TabFocus);
 }
 
-void RadioGroup::SetItemIndex(int index) {
+void RadioGroup::setItemIndex(int index) {
   if (index < -1 || index >= items_.size() || index == index_) return;
   index_ = index;
   update();
   emit clicked();
 }
 
-int RadioGroup::ItemsPerColumn() const {
+int RadioGroup::itemsPerColumn() const {
   return std::max<int>(1, (static_cast<int>(items_.size()) + columns_ - 1) / columns_);
 }
 
 // The items share the space below a caption line and above a small margin,
 // any remainder split evenly above and below.
-QRect RadioGroup::ItemRect(int index) const {
+QRect RadioGroup::itemRect(int index) const {
   if (index < 0 || index >= items_.size()) return {};
   const int textHeight = fontMetrics().height();
-  const int perColumn = ItemsPerColumn();
+  const int perColumn = itemsPerColumn();
   const int itemWidth = (width() - 10) / columns_;
   const int space = height() - textHeight - 5;
   const int itemHeight = space / perColumn;
@@ -42,9 +42,9 @@ QRect RadioGroup::ItemRect(int index) const {
                itemHeight);
 }
 
-int RadioGroup::ItemAt(QPoint position) const {
+int RadioGroup::itemAt(QPoint position) const {
   for (int i = 0; i < items_.size(); ++i) {
-    if (ItemRect(i).contains(position)) return i;
+    if (itemRect(i).contains(position)) return i;
   }
   return -1;
 }
@@ -62,7 +62,7 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   const int indicator = std::max(9, metrics.height() - 2);
   const int gap = std::max(3, metrics.height() / 4);
   for (int i = 0; i < items_.size(); ++i) {
-    const QRect item = ItemRect(i);
+    const QRect item = itemRect(i);
     QStyleOptionButton option;
     option.initFrom(this);
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
@@ -88,8 +88,8 @@ void RadioGroup::paintEvent(QPaintEvent*) {
 void RadioGroup::mousePressEvent(QMouseEvent* event) {
   pressed_ = -1;
   if (event->button() != Qt::LeftButton) return;
-  const int item = ItemAt(event->position().toPoint());
-  if (item < 0 || !ClickFocus::Take(this)) return;
+  const int item = itemAt(event->position().toPoint());
+  if (item < 0 || !ClickFocus::take(this)) return;
   pressed_ = item;
   update();
 }
@@ -99,7 +99,7 @@ void RadioGroup::mouseReleaseEvent(QMouseEvent* event) {
   const int item = pressed_;
   pressed_ = -1;
   update();
-  if (ItemAt(event->position().toPoint()) == item) SetItemIndex(item);
+  if (itemAt(event->position().toPoint()) == item) setItemIndex(item);
 }
 
 void RadioGroup::keyPressEvent(QKeyEvent* event) {
@@ -108,11 +108,11 @@ void RadioGroup::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Left:
-      SetItemIndex(index_ <= 0 ? count - 1 : index_ - 1);
+      setItemIndex(index_ <= 0 ? count - 1 : index_ - 1);
       break;
     case Qt::Key_Down:
     case Qt::Key_Right:
-      SetItemIndex(index_ < 0 || index_ == count - 1 ? 0 : index_ + 1);
+      setItemIndex(index_ < 0 || index_ == count - 1 ? 0 : index_ + 1);
       break;
     default:
       QWidget::keyPressEvent(event);

@@ -13,16 +13,16 @@ class RadioGroup : public QWidget {
  public:
   RadioGroup(const QStringList& items, int columns, QWidget* parent = nullptr);
 
-  QStringList Items() const { return items_; }
-  int Columns() const { return columns_; }
+  QStringList items() const { return items_; }
+  int columns() const { return columns_; }
 
-  int ItemIndex() const { return index_; }
-  void SetItemIndex(int index);
+  int itemIndex() const { return index_; }
+  void setItemIndex(int index);
 
   // The area of one item, in widget coordinates; follows the control's size
   // and font.
-  QRect ItemRect(int index) const;
-  int ItemAt(QPoint position) const;
+  QRect itemRect(int index) const;
+  int itemAt(QPoint position) const;
 
   QSize sizeHint() const override;
 
@@ -38,7 +38,7 @@ class RadioGroup : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  int ItemsPerColumn() const;
+  int itemsPerColumn() const;
 
   QStringList items_;
   int columns_;

@@ -35,20 +35,20 @@ class SpreadTableDriver : public quorvane::YearsResetHost {
   // Builds the table of `mode`. The grid shows every cell the build wrote,
   // also when it failed part-way; selection, colours and the print commands
   // change only when it finished. Rethrows what the build raised.
-  void Build(int mode);
+  void build(int mode);
   // Writes the sample layout of `mode`.
-  void WriteSample(int mode);
+  void writeSample(int mode);
 
-  quorvane::SpreadInputs ReadInputs(int mode) const;
+  quorvane::SpreadInputs readInputs(int mode) const;
 
-  static quorvane::SpreadGrid GridOf(const SpreadGridView& view);
-  static void ShowTexts(const quorvane::SpreadGrid& grid, SpreadGridView& view);
+  static quorvane::SpreadGrid gridOf(const SpreadGridView& view);
+  static void showTexts(const quorvane::SpreadGrid& grid, SpreadGridView& view);
   // Selection and the yellow column and row.
-  static void ShowMarks(const quorvane::SpreadGrid& grid, SpreadGridView& view);
+  static void showMarks(const quorvane::SpreadGrid& grid, SpreadGridView& view);
 
   // Years of 0 in the payment mode: the input goes back to 30 and the user
   // is told.
-  void YearsWereZero() override;
+  void yearsWereZero() override;
 
  private:
   SpreadControls controls_;

@@ -12,7 +12,7 @@ namespace {
 using Drawing = std::function<void(QPainter&)>;
 
 // One pixmap per size; the drawing works in 16 x 16 units.
-QIcon Render(const Drawing& draw) {
+QIcon render(const Drawing& draw) {
   QIcon icon;
   for (int size : {16, 20, 24, 32, 40, 48, 64}) {
     QPixmap pixmap(size, size);
@@ -27,7 +27,7 @@ QIcon Render(const Drawing& draw) {
   return icon;
 }
 
-QPen Outline(const QColor& colour = QColor(40, 40, 40)) {
+QPen outline(const QColor& colour = QColor(40, 40, 40)) {
   QPen pen(colour, 0.9);
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;
@@ -35,9 +35,9 @@ QPen Outline(const QColor& colour = QColor(40, 40, 40)) {
 
 }  // namespace
 
-QIcon ToolbarGlyphs::Print() {
-  return Render([](QPainter& p) {
-    p.setPen(Outline());
+QIcon ToolbarGlyphs::print() {
+  return render([](QPainter& p) {
+    p.setPen(outline());
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4.5, 1.5, 7, 5));  // paper going in
     p.setBrush(QColor(150, 150, 150));
@@ -53,14 +53,14 @@ QIcon ToolbarGlyphs::Print() {
   });
 }
 
-QIcon ToolbarGlyphs::Disclaimer() {
-  return Render([](QPainter& p) {
+QIcon ToolbarGlyphs::disclaimer() {
+  return render([](QPainter& p) {
     QPainterPath triangle;
     triangle.moveTo(8, 1.2);
     triangle.lineTo(15, 14.3);
     triangle.lineTo(1, 14.3);
     triangle.closeSubpath();
-    p.setPen(Outline(QColor(120, 80, 0)));
+    p.setPen(outline(QColor(120, 80, 0)));
     p.setBrush(QColor(255, 204, 0));
     p.drawPath(triangle);
     p.setPen(Qt::NoPen);
@@ -70,20 +70,20 @@ QIcon ToolbarGlyphs::Disclaimer() {
   });
 }
 
-QIcon ToolbarGlyphs::Help() {
-  return Render([](QPainter& p) {
-    p.setPen(Outline(QColor(10, 50, 120)));
+QIcon ToolbarGlyphs::help() {
+  return render([](QPainter& p) {
+    p.setPen(outline(QColor(10, 50, 120)));
     p.setBrush(QColor(30, 100, 210));
     p.drawEllipse(QPointF(8, 8), 6.6, 6.6);
-    p.setFont(PixelFont::Arial(11, true));
+    p.setFont(PixelFont::arial(11, true));
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0.5, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
   });
 }
 
-QIcon ToolbarGlyphs::Exit() {
-  return Render([](QPainter& p) {
-    p.setPen(Outline());
+QIcon ToolbarGlyphs::exit() {
+  return render([](QPainter& p) {
+    p.setPen(outline());
     p.setBrush(QColor(230, 230, 230));
     p.drawRect(QRectF(2.5, 1.5, 8, 13));  // door frame
     QPainterPath door;  // the open door leaf

@@ -6,8 +6,8 @@
 
 class ToolbarGlyphs {
  public:
-  static QIcon Print();
-  static QIcon Disclaimer();
-  static QIcon Help();
-  static QIcon Exit();
+  static QIcon print();
+  static QIcon disclaimer();
+  static QIcon help();
+  static QIcon exit();
 };

@@ -8,23 +8,23 @@
 namespace cfg = quorvane::config;
 
 ToolbarPanel::ToolbarPanel(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("Panel2"));
+  setObjectName(QStringLiteral("toolbar"));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
-  btnPrint_ = MakeButton("btnPrint", ToolbarGlyphs::Print(), QStringLiteral("Print Preview"), 9);
-  btnDisclaim_ = MakeButton("btnDisclaim", ToolbarGlyphs::Disclaimer(), QStringLiteral("Disclaimer"), 53);
-  btnHelp_ = MakeButton("btnHelp", ToolbarGlyphs::Help(), QStringLiteral("Help"), 96);
-  btnExit_ = MakeButton("btnExit", ToolbarGlyphs::Exit(), QStringLiteral("Exit"), 576);
+  printButton_ = makeButton("printButton", ToolbarGlyphs::print(), QStringLiteral("Print Preview"), 9);
+  disclaimerButton_ = makeButton("disclaimerButton", ToolbarGlyphs::disclaimer(), QStringLiteral("Disclaimer"), 53);
+  helpButton_ = makeButton("helpButton", ToolbarGlyphs::help(), QStringLiteral("Help"), 96);
+  exitButton_ = makeButton("exitButton", ToolbarGlyphs::exit(), QStringLiteral("Exit"), 576);
   // Printing needs a table first.
-  btnPrint_->setEnabled(false);
+  printButton_->setEnabled(false);
 
-  urlBrindlecote_ = MakeLink("UrlBrindlecote", QString::fromUtf8(cfg::kHomeUrl));
-  urlSuggest_ = MakeLink("UrlSuggest", QString::fromUtf8(cfg::kSuggestUrl));
-  urlEmailSupport_ = MakeLink("UrlEmailSupport", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSupportEmail));
-  urlEmailSuggest_ = MakeLink("UrlEmailSuggest", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSuggestEmail));
+  homePageLink_ = makeLink("homePageLink", QString::fromUtf8(cfg::kHomeUrl));
+  suggestionPageLink_ = makeLink("suggestionPageLink", QString::fromUtf8(cfg::kSuggestUrl));
+  supportMailLink_ = makeLink("supportMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSupportEmail));
+  suggestionMailLink_ = makeLink("suggestionMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSuggestEmail));
 }
 
-FlatGlyphButton* ToolbarPanel::MakeButton(const char* name, const QIcon& glyph, const QString& hint, int x) {
+FlatGlyphButton* ToolbarPanel::makeButton(const char* name, const QIcon& glyph, const QString& hint, int x) {
   auto* button = new FlatGlyphButton(glyph, hint, this);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(x, 4, 25, 24);
@@ -32,7 +32,7 @@ FlatGlyphButton* ToolbarPanel::MakeButton(const char* name, const QIcon& glyph, 
 }
 
 // Never shown: they only carry the targets that the link commands open.
-HyperlinkLabel* ToolbarPanel::MakeLink(const char* name, const QString& url) {
+HyperlinkLabel* ToolbarPanel::makeLink(const char* name, const QString& url) {
   auto* link = new HyperlinkLabel(QString::fromLatin1(name), this);
   link->setObjectName(QString::fromLatin1(name));
   link->setUrl(url);

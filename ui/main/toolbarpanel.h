@@ -13,25 +13,25 @@ class ToolbarPanel : public QFrame {
  public:
   explicit ToolbarPanel(QWidget* parent = nullptr);
 
-  FlatGlyphButton* btnPrint() const { return btnPrint_; }
-  FlatGlyphButton* btnDisclaim() const { return btnDisclaim_; }
-  FlatGlyphButton* btnHelp() const { return btnHelp_; }
-  FlatGlyphButton* btnExit() const { return btnExit_; }
-  HyperlinkLabel* UrlBrindlecote() const { return urlBrindlecote_; }
-  HyperlinkLabel* UrlSuggest() const { return urlSuggest_; }
-  HyperlinkLabel* UrlEmailSupport() const { return urlEmailSupport_; }
-  HyperlinkLabel* UrlEmailSuggest() const { return urlEmailSuggest_; }
+  FlatGlyphButton* printButton() const { return printButton_; }
+  FlatGlyphButton* disclaimerButton() const { return disclaimerButton_; }
+  FlatGlyphButton* helpButton() const { return helpButton_; }
+  FlatGlyphButton* exitButton() const { return exitButton_; }
+  HyperlinkLabel* homePageLink() const { return homePageLink_; }
+  HyperlinkLabel* suggestionPageLink() const { return suggestionPageLink_; }
+  HyperlinkLabel* supportMailLink() const { return supportMailLink_; }
+  HyperlinkLabel* suggestionMailLink() const { return suggestionMailLink_; }
 
  private:
-  FlatGlyphButton* MakeButton(const char* name, const QIcon& glyph, const QString& hint, int x);
-  HyperlinkLabel* MakeLink(const char* name, const QString& url);
+  FlatGlyphButton* makeButton(const char* name, const QIcon& glyph, const QString& hint, int x);
+  HyperlinkLabel* makeLink(const char* name, const QString& url);
 
-  FlatGlyphButton* btnPrint_;
-  FlatGlyphButton* btnDisclaim_;
-  FlatGlyphButton* btnHelp_;
-  FlatGlyphButton* btnExit_;
-  HyperlinkLabel* urlBrindlecote_;
-  HyperlinkLabel* urlSuggest_;
-  HyperlinkLabel* urlEmailSupport_;
-  HyperlinkLabel* urlEmailSuggest_;
+  FlatGlyphButton* printButton_;
+  FlatGlyphButton* disclaimerButton_;
+  FlatGlyphButton* helpButton_;
+  FlatGlyphButton* exitButton_;
+  HyperlinkLabel* homePageLink_;
+  HyperlinkLabel* suggestionPageLink_;
+  HyperlinkLabel* supportMailLink_;
+  HyperlinkLabel* suggestionMailLink_;
 };

@@ -15,23 +15,23 @@
 
 class PaymentChartSource;
 
-class TQRPaymentChart {
+class PaymentChart {
  public:
-  TQRPaymentChart();
-  TQRPaymentChart(const TQRPaymentChart&) = delete;
-  TQRPaymentChart& operator=(const TQRPaymentChart&) = delete;
+  PaymentChart();
+  PaymentChart(const PaymentChart&) = delete;
+  PaymentChart& operator=(const PaymentChart&) = delete;
 
   // The print request: a preview run on the current printer's paper that
   // returns when the preview hook does.
-  void Preview(const PaymentChartSource& source);
-  // Generates the pages into Rep.Printer() without showing them.
-  void Prepare(const PaymentChartSource& source, const QPageSize& paper);
+  void preview(const PaymentChartSource& source);
+  // Generates the pages into Rep.printer() without showing them.
+  void prepare(const PaymentChartSource& source, const QPageSize& paper);
 
   // Report handlers, called by Rep during a run.
-  void RepBeforePrint(bool& printReport);
-  void TitleBeforePrint(ReportBand& band, bool& printBand);
-  void PageHeaderBeforePrint(ReportBand& band, bool& printBand);
-  void RepNeedData(bool& moreData);
+  void repBeforePrint(bool& printReport);
+  void titleBeforePrint(ReportBand& band, bool& printBand);
+  void pageHeaderBeforePrint(ReportBand& band, bool& printBand);
+  void repNeedData(bool& moreData);
 
   BandReport Rep;
   ReportBand& Title;
@@ -39,10 +39,10 @@ class TQRPaymentChart {
   ReportBand& Detail;
   ReportBand& PageFooter;
 
-  ReportLabel* lblTitle;
-  ReportLabel* lbl1;
-  ReportLabel* lbl2;
-  ReportLabel* lbl3;
+  ReportLabel* titleLabel;
+  ReportLabel* rowOneLabel;
+  ReportLabel* rowTwoLabel;
+  ReportLabel* rowThreeLabel;
   ReportLabel* lblOne;
   ReportLabel* lblTwo;
   ReportLabel* lblThree;
@@ -57,11 +57,11 @@ class TQRPaymentChart {
   ReportDateTime* QRDateTime;
 
  private:
-  void BuildTitle();
-  void BuildPageHeader();
-  void BuildDetail();
-  void BuildPageFooter();
-  void RunWith(const PaymentChartSource& source, const std::function<void()>& run);
+  void buildTitle();
+  void buildPageHeader();
+  void buildDetail();
+  void buildPageFooter();
+  void runWith(const PaymentChartSource& source, const std::function<void()>& run);
 
   // lblColumn1 to lblColumn8, in grid column order.
   std::array<ReportLabel*, 8> columns_{};

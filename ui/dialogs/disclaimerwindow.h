@@ -1,26 +1,26 @@
 #pragma once
 // The Disclaimer window: the warning that the results are approximate and
 // come without warranty. A fresh one is made for every command
-// (DialogCommands::ShowDisclaim).
+// (DialogCommands::showDisclaimer).
 
 #include <QDialog>
 
 class SpeedButton;
 
-class TfrmDisclaim : public QDialog {
+class DisclaimerWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmDisclaim(QWidget* parent = nullptr);
+  explicit DisclaimerWindow(QWidget* parent = nullptr);
 
-  SpeedButton* btnClose() const { return btnClose_; }
+  SpeedButton* closeButton() const { return closeButton_; }
 
  public slots:
-  void BtnCloseClick();
+  void closeWindow();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  SpeedButton* btnClose_ = nullptr;
+  SpeedButton* closeButton_ = nullptr;
 };

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-struct WebInfoTags {
+struct ProductPageTags {
   QString ProductNameTag = QStringLiteral("name");
   QString VersionTag = QStringLiteral("version");
   QString DateTag = QStringLiteral("date");

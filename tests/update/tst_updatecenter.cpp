@@ -7,8 +7,8 @@
 #include "modalwatcher.h"
 #include "pagebuilder.h"
 #include "recordingmessages.h"
-#include "tfrmupdate.h"
-#include "webfileinfo.h"
+#include "updatecenter.h"
+#include "productpagereader.h"
 
 namespace {
 
@@ -18,19 +18,19 @@ const QColor kGreen(0, 0x80, 0);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kBlue(0, 0, 0xFF);
 const QColor kRed(0xFF, 0, 0);
-const QStringList kResultLabels{"lblDate", "lblVersion", "lblReadMe", "lblURL"};
+const QStringList kResultLabels{"dateLabel", "versionLabel", "readMeLabel", "addressLabel"};
 
-QLabel* Label(const QWidget& window, const QString& name) {
+QLabel* labelNamed(const QWidget& window, const QString& name) {
   return window.findChild<QLabel*>(name);
 }
 
-QColor Colour(const QWidget& window, const QString& name) {
-  return Label(window, name)->palette().color(QPalette::WindowText);
+QColor colour(const QWidget& window, const QString& name) {
+  return labelNamed(window, name)->palette().color(QPalette::WindowText);
 }
 
 QStringList Captions(const QWidget& window, const QStringList& names) {
   QStringList captions;
-  for (const QString& name : names) captions.append(Label(window, name)->text());
+  for (const QString& name : names) captions.append(labelNamed(window, name)->text());
   return captions;
 }
 
@@ -58,7 +58,7 @@ class TfrmUpdateTest : public QObject {
 
  private:
   std::unique_ptr<LocalHttpServer> server_;
-  std::unique_ptr<WebFileInfo> info_;
+  std::unique_ptr<ProductPageReader> info_;
 };
 
 void TfrmUpdateTest::initTestCase() {
@@ -67,10 +67,10 @@ void TfrmUpdateTest::initTestCase() {
 
 void TfrmUpdateTest::init() {
   server_ = std::make_unique<LocalHttpServer>();
-  info_ = std::make_unique<WebFileInfo>();
-  info_->SetHomeURL(server_->Url(kPagePath));
-  info_->SetStarter([](const QString&, const QString&) { return false; });
-  info_->SetQuitRequest([] {});
+  info_ = std::make_unique<ProductPageReader>();
+  info_->setHomeURL(server_->url(kPagePath));
+  info_->setStarter([](const QString&, const QString&) { return false; });
+  info_->setQuitRequest([] {});
 }
 
 void TfrmUpdateTest::cleanup() {
@@ -79,7 +79,7 @@ void TfrmUpdateTest::cleanup() {
 }
 
 void TfrmUpdateTest::window() {
-  TfrmUpdate form(*info_);
+  UpdateCenter form(*info_);
   QCOMPARE(form.windowTitle(), "Brindlecote Software Update Center");
   QCOMPARE(form.size(), QSize(428, 273));
   QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -92,7 +92,7 @@ void TfrmUpdateTest::window() {
   QCOMPARE(panel->geometry(), QRect(6, 6, 416, 227));
   QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
   QVERIFY(panel->autoFillBackground());
-  auto* image = form.findChild<QLabel*>("Image1");
+  auto* image = form.findChild<QLabel*>("logo");
   QCOMPARE(image->parentWidget(), panel);
   QCOMPARE(image->geometry(), QRect(268, 65, 144, 155));
   QCOMPARE(image->pixmap().size(), QSize(144, 155));
@@ -110,24 +110,24 @@ void TfrmUpdateTest::labels_data() {
                       bool bold = false, bool right = false) {
     QTest::newRow(name) << QString::fromLatin1(name) << bounds << caption << colour << bold << right;
   };
-  row("Label7", {124, 14, 107, 14}, "Current Application", kBlack, true);
+  row("modeLabel", {124, 14, 107, 14}, "Current Application", kBlack, true);
   row("Label1", {32, 34, 86, 14}, "Application Name:", kBlack, false, true);
   row("lblApplicationName", {124, 34, 135, 14}, " Quorvane", kGreen);
   row("Label2", {66, 53, 52, 14}, "Developer:", kBlack, false, true);
   row("lblDeveloper", {124, 53, 114, 14}, " Brindlecote Software", kGreen);
   row("Label8", {38, 72, 80, 14}, "Current Version:", kBlack, false, true);
-  row("lblCurrentVersion", {123, 72, 80, 14}, "1.5.00", kGreen);
+  row("currentVersionLabel", {123, 72, 80, 14}, "1.5.00", kGreen);
   row("Label10", {14, 91, 104, 14}, "Current Compile Date:", kBlack, false, true);
-  row("lblCurrentCompileDate", {123, 91, 104, 14}, "February 15, 1999", kGreen);
-  row("lblUpdateStatus", {126, 123, 137, 14}, "Update Status:  Unknown", kBlack, true);
+  row("currentDateLabel", {123, 91, 104, 14}, "February 15, 1999", kGreen);
+  row("statusLabel", {126, 123, 137, 14}, "Update Status:  Unknown", kBlack, true);
   row("Label3", {53, 142, 65, 14}, "Compile Date:", kBlack, false, true);
-  row("lblDate", {126, 142, 250, 14}, "Status Unknown", kSilver);
+  row("dateLabel", {126, 142, 250, 14}, "Status Unknown", kSilver);
   row("Label4", {51, 161, 67, 14}, "New Version:", kBlack, false, true);
-  row("lblVersion", {126, 161, 250, 14}, "Status Unknown", kSilver);
+  row("versionLabel", {126, 161, 250, 14}, "Status Unknown", kSilver);
   row("Label5", {29, 180, 89, 14}, "Online Information:", kBlack, false, true);
-  row("lblReadMe", {126, 181, 250, 14}, "Status Unknown", kSilver);
+  row("readMeLabel", {126, 181, 250, 14}, "Status Unknown", kSilver);
   row("Label6", {43, 200, 75, 14}, "Download URL:", kBlack, false, true);
-  row("lblURL", {126, 200, 250, 14}, "Status Unknown", kSilver);
+  row("addressLabel", {126, 200, 250, 14}, "Status Unknown", kSilver);
 }
 
 // As created: the design captions, with FormCreate's version and date.
@@ -138,8 +138,8 @@ void TfrmUpdateTest::labels() {
   QFETCH(QColor, colour);
   QFETCH(bool, bold);
   QFETCH(bool, rightAligned);
-  TfrmUpdate form(*info_);
-  QLabel* label = Label(form, name);
+  UpdateCenter form(*info_);
+  QLabel* label = labelNamed(form, name);
   QVERIFY(label);
   QCOMPARE(label->parentWidget()->objectName(), "Panel1");
   QCOMPARE(label->geometry(), bounds);
@@ -161,10 +161,10 @@ void TfrmUpdateTest::labels() {
 }
 
 void TfrmUpdateTest::buttons() {
-  TfrmUpdate form(*info_);
+  UpdateCenter form(*info_);
   const QList<std::tuple<QString, QRect, QString>> expected{
-      {"SpeedButton2", {157, 242, 115, 25}, "Retrieve Update"},
-      {"SpeedButton1", {295, 242, 115, 25}, "Close"},
+      {"retrieveButton", {157, 242, 115, 25}, "Retrieve Update"},
+      {"closeButton", {295, 242, 115, 25}, "Close"},
   };
   for (const auto& [name, bounds, caption] : expected) {
     auto* button = form.findChild<QToolButton*>(name);
@@ -176,14 +176,14 @@ void TfrmUpdateTest::buttons() {
 }
 
 void TfrmUpdateTest::escapeDoesNotClose() {
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}}));
-  TfrmUpdate form(*info_);
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}}));
+  UpdateCenter form(*info_);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QTest::keyClick(&form, Qt::Key_Escape);
   QTest::keyClick(&form, Qt::Key_Return);
   QVERIFY(form.isVisible());
-  form.findChild<QAbstractButton*>("SpeedButton1")->click();
+  form.findChild<QAbstractButton*>("closeButton")->click();
   QVERIFY(!form.isVisible());
 }
 
@@ -191,12 +191,12 @@ void TfrmUpdateTest::checkShowsThePage_data() {
   QTest::addColumn<QByteArray>("page");
   QTest::addColumn<QStringList>("captions");
 
-  QTest::newRow("1.6.00") << ProductPage({{"version", "1.6.00"},
+  QTest::newRow("1.6.00") << productPage({{"version", "1.6.00"},
                                           {"date", "March 1, 1999"},
                                           {"readme", "http://h/readme.txt"},
                                           {"url", "http://h/q.bin"}})
                           << QStringList{"March 1, 1999", "1.6.00", "http://h/readme.txt", "http://h/q.bin"};
-  QTest::newRow("no date item") << ProductPage({{"version", "1.6.00"}, {"url", "http://h/q.bin"}})
+  QTest::newRow("no date item") << productPage({{"version", "1.6.00"}, {"url", "http://h/q.bin"}})
                                 << QStringList{"", "1.6.00", "", "http://h/q.bin"};
   QTest::newRow("blanks around the equals sign")
       << QByteArray("<META HTTP-EQUIV = \"version\" CONTENT=\"1.6.00\">\n"
@@ -206,61 +206,61 @@ void TfrmUpdateTest::checkShowsThePage_data() {
       << QByteArray("<META HTTP-EQUIV=\"version\" content=\"1.6.00\">\n"
                     "<META HTTP-EQUIV=\"url\" content=\"http://h/q.bin\">\n")
       << QStringList{"", "", "", ""};
-  QTest::newRow("markup stays text") << ProductPage({{"version", "<b>9</b>"}, {"date", "<img src=x>"}})
+  QTest::newRow("markup stays text") << productPage({{"version", "<b>9</b>"}, {"date", "<img src=x>"}})
                                      << QStringList{"<img src=x>", "<b>9</b>", "", ""};
 }
 
 void TfrmUpdateTest::checkShowsThePage() {
   QFETCH(QByteArray, page);
   QFETCH(QStringList, captions);
-  server_->ServeBody(kPagePath, page);
+  server_->serveBody(kPagePath, page);
   QList<Qt::CursorShape> cursors;
   server_->OnRequest = [&cursors](const QString&) {
     const QCursor* cursor = QGuiApplication::overrideCursor();
     cursors.append(cursor ? cursor->shape() : Qt::ArrowCursor);
   };
   RecordingMessages messages;
-  TfrmUpdate form(*info_);
-  form.CheckUpdate();
+  UpdateCenter form(*info_);
+  form.checkUpdate();
   QCOMPARE(cursors, QList<Qt::CursorShape>{Qt::WaitCursor});
   QVERIFY(!QGuiApplication::overrideCursor());
   QVERIFY(messages.messages.isEmpty());
-  QCOMPARE(Label(form, "lblUpdateStatus")->text(), "Update Information");
-  QCOMPARE(Colour(form, "lblUpdateStatus"), kRed);
+  QCOMPARE(labelNamed(form, "statusLabel")->text(), "Update Information");
+  QCOMPARE(colour(form, "statusLabel"), kRed);
   QCOMPARE(Captions(form, kResultLabels), captions);
-  for (const QString& name : kResultLabels) QCOMPARE(Colour(form, name), kBlue);
+  for (const QString& name : kResultLabels) QCOMPARE(colour(form, name), kBlue);
 }
 
 // Reported by the component and then by the window; the labels keep their
 // design and Retrieve Update does nothing at all.
 void TfrmUpdateTest::failedCheckKeepsTheDesign() {
   RecordingMessages messages({true, true, true});
-  TfrmUpdate form(*info_);
-  form.CheckUpdate();
+  UpdateCenter form(*info_);
+  form.checkUpdate();
   QVERIFY(!QGuiApplication::overrideCursor());
   QCOMPARE(messages.messages.size(), 2);
   QVERIFY(messages.messages[0].contains("404"));
-  QCOMPARE(messages.messages[1], "Get Info failed due to:\r" + info_->LastError());
+  QCOMPARE(messages.messages[1], "Get Info failed due to:\r" + info_->lastError());
   QCOMPARE(messages.titles, (QStringList{"Quorvane", "Quorvane"}));
   // The component reports while the check still runs; the window's own
   // message comes once the cursor is back.
   QCOMPARE(messages.busy, (QList<bool>{true, false}));
-  QCOMPARE(Label(form, "lblUpdateStatus")->text(), "Update Status:  Unknown");
-  QCOMPARE(Colour(form, "lblUpdateStatus"), kBlack);
+  QCOMPARE(labelNamed(form, "statusLabel")->text(), "Update Status:  Unknown");
+  QCOMPARE(colour(form, "statusLabel"), kBlack);
   QCOMPARE(Captions(form, kResultLabels), QStringList(4, "Status Unknown"));
-  for (const QString& name : kResultLabels) QCOMPARE(Colour(form, name), kSilver);
+  for (const QString& name : kResultLabels) QCOMPARE(colour(form, name), kSilver);
 
-  const int requests = server_->TotalRequests();
-  form.findChild<QAbstractButton*>("SpeedButton2")->click();
+  const int requests = server_->totalRequests();
+  form.findChild<QAbstractButton*>("retrieveButton")->click();
   QCOMPARE(messages.messages.size(), 2);
   QVERIFY(messages.questions.isEmpty());
-  QCOMPARE(server_->TotalRequests(), requests);
+  QCOMPARE(server_->totalRequests(), requests);
 }
 
 // Each opening is a new window centred over the main window that checks as
 // it opens; the second shows the stored items without a new request.
 void TfrmUpdateTest::opensCentredAndChecksOnce() {
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}, {"date", "March 1, 1999"}}));
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"date", "March 1, 1999"}}));
   QWidget mainWindow;
   mainWindow.setGeometry(100, 80, 800, 600);
   mainWindow.show();
@@ -268,19 +268,19 @@ void TfrmUpdateTest::opensCentredAndChecksOnce() {
   QList<QStringList> seen;
   QList<QPoint> places;
   QList<QDialog*> windows;
-  ModalWatcher watcher("frmUpdate", [&](QWidget* window) {
-    QVERIFY(QTest::qWaitFor([window] { return Label(*window, "lblUpdateStatus")->text() == "Update Information"; }));
-    seen.append(Captions(*window, {"lblDate", "lblVersion"}));
+  ModalWatcher watcher("updateCenter", [&](QWidget* window) {
+    QVERIFY(QTest::qWaitFor([window] { return labelNamed(*window, "statusLabel")->text() == "Update Information"; }));
+    seen.append(Captions(*window, {"dateLabel", "versionLabel"}));
     places.append(window->frameGeometry().center());
     windows.append(static_cast<QDialog*>(window));
-    window->findChild<QAbstractButton*>("SpeedButton1")->click();
+    window->findChild<QAbstractButton*>("closeButton")->click();
   });
   RecordingMessages messages;
-  TfrmUpdate::ShowUpdate(&mainWindow, *info_);
-  TfrmUpdate::ShowUpdate(&mainWindow, *info_);
-  QCOMPARE(watcher.Seen(), 2);
+  UpdateCenter::showUpdateCenter(&mainWindow, *info_);
+  UpdateCenter::showUpdateCenter(&mainWindow, *info_);
+  QCOMPARE(watcher.seen(), 2);
   QCOMPARE(seen, (QList<QStringList>(2, {"March 1, 1999", "1.6.00"})));
-  QCOMPARE(server_->TotalRequests(), 1);
+  QCOMPARE(server_->totalRequests(), 1);
   QVERIFY(messages.messages.isEmpty());
   for (const QPoint& centre : places) {
     QVERIFY2((centre - mainWindow.frameGeometry().center()).manhattanLength() <= 2,
@@ -290,24 +290,24 @@ void TfrmUpdateTest::opensCentredAndChecksOnce() {
 }
 
 void TfrmUpdateTest::retrieveRunsTheUpdate() {
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.5.00"}}));
+  server_->serveBody(kPagePath, productPage({{"version", "1.5.00"}}));
   RecordingMessages messages;
-  TfrmUpdate form(*info_);
-  form.CheckUpdate();
-  form.findChild<QAbstractButton*>("SpeedButton2")->click();
+  UpdateCenter form(*info_);
+  form.checkUpdate();
+  form.findChild<QAbstractButton*>("retrieveButton")->click();
   QCOMPARE(messages.messages.size(), 1);
   QVERIFY(messages.messages[0].startsWith("No update is available"));
-  QCOMPARE(server_->TotalRequests(), 1);
+  QCOMPARE(server_->totalRequests(), 1);
 
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}, {"readme", server_->Url("/r.txt")}}));
-  info_->SetActive(false);
-  TfrmUpdate again(*info_);
-  again.CheckUpdate();
-  again.findChild<QAbstractButton*>("SpeedButton2")->click();
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"readme", server_->url("/r.txt")}}));
+  info_->setActive(false);
+  UpdateCenter again(*info_);
+  again.checkUpdate();
+  again.findChild<QAbstractButton*>("retrieveButton")->click();
   QCOMPARE(messages.questions.size(), 2);
   QVERIFY(messages.questions[0].contains("read about it"));
   QVERIFY(messages.questions[1].contains("download"));
 }
 
 QTEST_MAIN(TfrmUpdateTest)
-#include "tst_tfrmupdate.moc"
+#include "tst_updatecenter.moc"

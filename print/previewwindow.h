@@ -17,48 +17,48 @@ class FlatGlyphButton;
 class ReportPreview;
 class ReportPrinter;
 
-class TfrmPreview : public QDialog {
+class PreviewWindow : public QDialog {
   Q_OBJECT
 
  public:
   static constexpr int kHelpContext = 35;
 
-  explicit TfrmPreview(QWidget* parent = nullptr);
+  explicit PreviewWindow(QWidget* parent = nullptr);
 
   // Shows the pages modally; returns when the window has closed.
-  void ShowModalFor(ReportPrinter& printer);
+  void showModalFor(ReportPrinter& printer);
 
   QWidget* Panel1;
-  ReportPreview* QRPreview1;
+  ReportPreview* pageView;
   QLabel* Label1;
-  FlatGlyphButton* bbZoomOut;
-  FlatGlyphButton* bbZoomIn;
-  FlatGlyphButton* bbZoomW;
-  FlatGlyphButton* bbPrint;
-  FlatGlyphButton* bbClose;
-  FlatGlyphButton* bbPrev;
-  FlatGlyphButton* bbNext;
+  FlatGlyphButton* wholePageButton;
+  FlatGlyphButton* actualSizeButton;
+  FlatGlyphButton* pageWidthButton;
+  FlatGlyphButton* printButton;
+  FlatGlyphButton* closeButton;
+  FlatGlyphButton* previousPageButton;
+  FlatGlyphButton* nextPageButton;
 
  signals:
   // F1 on the tool bar or the page view.
-  void HelpRequested(int helpContext);
+  void helpRequested(int helpContext);
 
  public slots:
-  void FormShow();
-  void FormActivate();
-  void FormClose();
+  void formShow();
+  void formActivate();
+  void formClose();
   // The key preview: sees every key before the focused control and does
   // not consume it.
-  void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-  void bbPrevClick();
-  void bbNextClick();
-  void bbZoomOutClick();
-  void bbZoomWClick();
-  void bbZoomInClick();
+  void formKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void showPreviousPage();
+  void showNextPage();
+  void showWholePage();
+  void showPageWidth();
+  void showActualSize();
   // Throws what the printer throws, with the cursor restored and the
   // window left open.
-  void bbPrintClick();
-  void bbCloseClick();
+  void printPages();
+  void closeWindow();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,16 +69,16 @@ class TfrmPreview : public QDialog {
   void done(int result) override;
 
  private:
-  FlatGlyphButton* AddButton(int left, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
+  FlatGlyphButton* addButton(int left, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
                              const QString& hint);
-  void BuildToolBar();
-  int PageCount() const;
-  void ShowPageIndicator(int page);
-  void DialogKey(QKeyEvent* event);
-  void PlaceRightButtons();
+  void buildToolBar();
+  int pageCount() const;
+  void showPageIndicator(int page);
+  void dialogKey(QKeyEvent* event);
+  void placeRightButtons();
   // Window bounds frame included, as the screen metrics give them.
-  void SetOuterBounds(const QRect& bounds);
-  void ActivateOnce();
+  void setOuterBounds(const QRect& bounds);
+  void activateOnce();
 
   ReportPrinter* printer_ = nullptr;
   bool fitPending_ = false;

@@ -1,4 +1,4 @@
-#include "tfrmdisclaim.h"
+#include "disclaimerwindow.h"
 
 #include <QKeyEvent>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-FixedLabel* CentredText(const char* name, const char* text, const QRect& bounds, QWidget* panel,
+FixedLabel* centredText(const char* name, const char* text, const QRect& bounds, QWidget* panel,
                         const QColor& colour = Qt::black) {
   auto* label = new FixedLabel(QString::fromLatin1(text), bounds, panel, colour);
   label->setObjectName(QString::fromLatin1(name));
@@ -20,19 +20,19 @@ FixedLabel* CentredText(const char* name, const char* text, const QRect& bounds,
 
 }  // namespace
 
-TfrmDisclaim::TfrmDisclaim(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmDisclaim"));
-  InfoWindowStyle::Apply(*this, QStringLiteral("Disclaimer"), QSize(314, 184));
+DisclaimerWindow::DisclaimerWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("disclaimerWindow"));
+  InfoWindowStyle::apply(*this, QStringLiteral("Disclaimer"), QSize(314, 184));
 
   auto* panel = new BevelPanel(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setGeometry(0, 0, 314, 151);
 
-  CentredText("Label3",
+  centredText("Label3",
               "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your "
               "interactive entertainment.  While effort was made to ensure the accuracy of these calculations,",
               QRect(18, 11, 274, 56), panel);
-  FixedLabel* warranty = CentredText("Label10",
+  FixedLabel* warranty = centredText("Label10",
                                      "there is  NO WARRANTY,  expressed or implied, for the accuracy or "
                                      "applicability of this information to your particular financial question.",
                                      QRect(18, 69, 277, 39), panel, Qt::red);
@@ -40,17 +40,17 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : QDialog(parent) {
   emphasis.setBold(true);
   emphasis.setItalic(true);
   warranty->setFont(emphasis);
-  CentredText("Label12", "Please check with your own financial advisor before making any financial decision.",
+  centredText("Label12", "Please check with your own financial advisor before making any financial decision.",
               QRect(27, 111, 258, 28), panel);
 
-  btnClose_ = new SpeedButton(QStringLiteral("Close"), QRect(100, 156, 115, 25), this);
-  btnClose_->setObjectName(QStringLiteral("btnClose"));
-  connect(btnClose_, &SpeedButton::clicked, this, &TfrmDisclaim::BtnCloseClick);
+  closeButton_ = new SpeedButton(QStringLiteral("Close"), QRect(100, 156, 115, 25), this);
+  closeButton_->setObjectName(QStringLiteral("closeButton"));
+  connect(closeButton_, &SpeedButton::clicked, this, &DisclaimerWindow::closeWindow);
 }
 
-void TfrmDisclaim::BtnCloseClick() { close(); }
+void DisclaimerWindow::closeWindow() { close(); }
 
-void TfrmDisclaim::keyPressEvent(QKeyEvent* event) {
-  if (InfoWindowStyle::IsDialogKey(event->key())) return;
+void DisclaimerWindow::keyPressEvent(QKeyEvent* event) {
+  if (InfoWindowStyle::isDialogKey(event->key())) return;
   QDialog::keyPressEvent(event);
 }

@@ -1,0 +1,176 @@
+#include "updatecenter.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "bevelpanel.h"
+#include "busycursor.h"
+#include "fixedlabel.h"
+#include "infowindowstyle.h"
+#include "messageservice.h"
+#include "modaldialogopener.h"
+#include "productlogo.h"
+#include "quorvaneconfig.h"
+#include "speedbutton.h"
+#include "productpagereader.h"
+
+namespace {
+
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+const QString kStatusUnknown = QStringLiteral("Status Unknown");
+
+// The bounds were laid out for Arial's metrics on the maker's screen; where
+// the font at hand runs wider, the caption is narrowed to fit rather than
+// cut off at its start (the right-aligned ones) or end.
+void fitCaption(QLabel* label) {
+  constexpr int kNarrowest = 70;
+  QFont font = label->font();
+  font.setStretch(QFont::Unstretched);
+  for (int stretch = 99; stretch >= kNarrowest &&
+                         QFontMetrics(font).horizontalAdvance(label->text()) > label->width();
+       --stretch) {
+    font.setStretch(stretch);
+  }
+  label->setFont(font);
+}
+
+}  // namespace
+
+UpdateCenter::UpdateCenter(ProductPageReader& info, QWidget* parent) : QDialog(parent), info_(info) {
+  setObjectName(QStringLiteral("updateCenter"));
+  InfoWindowStyle::apply(*this, QStringLiteral("Brindlecote Software Update Center"), QSize(428, 273));
+  buildPanel();
+  buildButtons();
+  formCreate();
+}
+
+void UpdateCenter::showUpdateCenter(QWidget* mainWindow, ProductPageReader& info) {
+  ModalDialogOpener::show(mainWindow, [&info] { return new UpdateCenter(info); });
+}
+
+void UpdateCenter::buildPanel() {
+  Panel1 = new BevelPanel(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(6, 6, 416, 227);
+
+  const Qt::Alignment right = Qt::AlignRight;
+  addLabel("modeLabel", {124, 14, 107, 14}, QStringLiteral("Current Application"), kBlack,
+           Qt::AlignLeft, true);
+  addLabel("Label1", {32, 34, 86, 14}, QStringLiteral("Application Name:"), kBlack, right);
+  addLabel("lblApplicationName", {124, 34, 135, 14}, QStringLiteral(" Quorvane"), kGreen);
+  addLabel("Label2", {66, 53, 52, 14}, QStringLiteral("Developer:"), kBlack, right);
+  addLabel("lblDeveloper", {124, 53, 114, 14}, QStringLiteral(" Brindlecote Software"), kGreen);
+  addLabel("Label8", {38, 72, 80, 14}, QStringLiteral("Current Version:"), kBlack, right);
+  currentVersionLabel =
+      addLabel("currentVersionLabel", {123, 72, 80, 14}, QStringLiteral(" Current Version"), kGreen);
+  addLabel("Label10", {14, 91, 104, 14}, QStringLiteral("Current Compile Date:"), kBlack, right);
+  currentDateLabel = addLabel("currentDateLabel", {123, 91, 104, 14},
+                                   QStringLiteral(" Current Compile Date"), kGreen);
+  statusLabel = addLabel("statusLabel", {126, 123, 137, 14},
+                             QStringLiteral("Update Status:  Unknown"), kBlack, Qt::AlignLeft, true);
+  addLabel("Label3", {53, 142, 65, 14}, QStringLiteral("Compile Date:"), kBlack, right);
+  dateLabel = addLabel("dateLabel", {126, 142, 250, 14}, kStatusUnknown, kSilver);
+  addLabel("Label4", {51, 161, 67, 14}, QStringLiteral("New Version:"), kBlack, right);
+  versionLabel = addLabel("versionLabel", {126, 161, 250, 14}, kStatusUnknown, kSilver);
+  addLabel("Label5", {29, 180, 89, 14}, QStringLiteral("Online Information:"), kBlack, right);
+  readMeLabel = addLabel("readMeLabel", {126, 181, 250, 14}, kStatusUnknown, kSilver);
+  addLabel("Label6", {43, 200, 75, 14}, QStringLiteral("Download URL:"), kBlack, right);
+  addressLabel = addLabel("addressLabel", {126, 200, 250, 14}, kStatusUnknown, kSilver);
+
+  auto* image = new QLabel(Panel1);
+  image->setObjectName(QStringLiteral("logo"));
+  image->setPixmap(ProductLogo::pixmap());
+  image->setGeometry(268, 65, ProductLogo::kWidth, ProductLogo::kHeight);
+}
+
+void UpdateCenter::buildButtons() {
+  retrieveButton = new SpeedButton(QStringLiteral("Retrieve Update"), QRect(157, 242, 115, 25), this);
+  retrieveButton->setObjectName(QStringLiteral("retrieveButton"));
+  closeButton = new SpeedButton(QStringLiteral("Close"), QRect(295, 242, 115, 25), this);
+  closeButton->setObjectName(QStringLiteral("closeButton"));
+  connect(retrieveButton, &SpeedButton::clicked, this, &UpdateCenter::retrieveUpdate);
+  connect(closeButton, &SpeedButton::clicked, this, &UpdateCenter::closeUpdateCenter);
+}
+
+// Several captions come from the product page; FixedLabel never reads them
+// as markup.
+QLabel* UpdateCenter::addLabel(const char* name, const QRect& bounds, const QString& caption,
+                             const QColor& colour, Qt::Alignment alignment, bool bold) {
+  auto* label = new FixedLabel(caption, bounds, Panel1, colour);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(alignment | Qt::AlignTop);
+  if (bold) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  fitCaption(label);
+  return label;
+}
+
+void UpdateCenter::setColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+void UpdateCenter::formCreate() {
+  currentVersionLabel->setText(QString::fromUtf8(quorvane::config::kCurrentVersion));
+  currentDateLabel->setText(QString::fromUtf8(quorvane::config::kCompileDate));
+  fitCaption(currentVersionLabel);
+  fitCaption(currentDateLabel);
+}
+
+void UpdateCenter::checkUpdate() {
+  checked_ = true;
+  BusyCursor cursor;
+  if (!info_.getInfo()) {
+    cursor.Restore();
+    MessageService::message(QGuiApplication::applicationDisplayName(),
+                            QStringLiteral("Get Info failed due to:") + QChar(13) + info_.lastError(),
+                            this);
+    return;
+  }
+  statusLabel->setText(QStringLiteral("Update Information"));
+  setColour(statusLabel, kRed);
+  const std::pair<QLabel*, QString> results[] = {
+      {dateLabel, info_.productDateStr()},
+      {versionLabel, info_.productVersion()},
+      {readMeLabel, info_.productReadMe()},
+      {addressLabel, info_.downloadURL()},
+  };
+  for (const auto& [label, caption] : results) {
+    setColour(label, kBlue);
+    label->setText(caption);
+  }
+}
+
+void UpdateCenter::retrieveUpdate() {
+  info_.setActive(true);
+  if (info_.active()) info_.doUpdate();
+}
+
+void UpdateCenter::closeUpdateCenter() { close(); }
+
+// The check waits in modal windows of its own, so it is posted rather than
+// run inside the activation event.
+bool UpdateCenter::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !checked_) {
+    checked_ = true;
+    QMetaObject::invokeMethod(this, &UpdateCenter::checkUpdate, Qt::QueuedConnection);
+  }
+  return QDialog::event(event);
+}
+
+void UpdateCenter::keyPressEvent(QKeyEvent* event) {
+  if (InfoWindowStyle::isDialogKey(event->key())) return;
+  QDialog::keyPressEvent(event);
+}

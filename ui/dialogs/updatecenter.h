@@ -1,0 +1,58 @@
+#pragma once
+// The Update Center: the installed version beside what the maker's product
+// page announces, and the way to fetch and start a newer one. The network
+// work is the main window's ProductPageReader; this window only calls it and shows
+// its results.
+
+#include <QColor>
+#include <QDialog>
+#include <QRect>
+
+class QFrame;
+class QLabel;
+class SpeedButton;
+class ProductPageReader;
+
+class UpdateCenter : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit UpdateCenter(ProductPageReader& info, QWidget* parent = nullptr);
+
+  // The main window's Help > Check for Update: a fresh Update Center,
+  // centred over the main window, shown modally and destroyed afterwards.
+  static void showUpdateCenter(QWidget* mainWindow, ProductPageReader& info);
+
+  void formCreate();
+  // Runs once, when the window is first activated.
+  void checkUpdate();
+  void retrieveUpdate();
+  void closeUpdateCenter();
+
+ protected:
+  bool event(QEvent* event) override;
+  // Escape and Enter do nothing: the window has no default or cancel button.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void buildPanel();
+  void buildButtons();
+  QLabel* addLabel(const char* name, const QRect& bounds, const QString& caption,
+                   const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft,
+                   bool bold = false);
+  static void setColour(QLabel* label, const QColor& colour);
+
+  ProductPageReader& info_;
+  bool checked_ = false;
+
+  QFrame* Panel1 = nullptr;
+  QLabel* currentVersionLabel = nullptr;
+  QLabel* currentDateLabel = nullptr;
+  QLabel* statusLabel = nullptr;
+  QLabel* dateLabel = nullptr;
+  QLabel* versionLabel = nullptr;
+  QLabel* readMeLabel = nullptr;
+  QLabel* addressLabel = nullptr;
+  SpeedButton* closeButton = nullptr;
+  SpeedButton* retrieveButton = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// What one product page says; a field is empty where the page lacks its tag.
+
+#include <QString>
+
+struct ProductPageItems {
+  QString productName;
+  QString productVersion;
+  QString productDateStr;
+  QString productReadMe;
+  QString downloadURL;
+  QString runParams;
+  QString redirect;
+  QString productAuthor;
+  QString productAuthorEMail;
+  QString productReadMeExt;
+  QString Signature;
+
+  bool operator==(const ProductPageItems&) const = default;
+};

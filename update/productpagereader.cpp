@@ -1,0 +1,303 @@
+#include "productpagereader.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QNetworkProxy>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "downloadfilename.h"
+#include "messageservice.h"
+#include "pagetext.h"
+#include "pixelfont.h"
+#include "productpageparser.h"
+#include "quorvaneconfig.h"
+#include "readmewindow.h"
+#include "signaturecheck.h"
+#include "updatelauncher.h"
+#include "versioncomparison.h"
+#include "webaddresspolicy.h"
+#include "webrequest.h"
+#include "webrequestwindow.h"
+
+namespace {
+
+QString defaultDownloadFolder() {
+  const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  return downloads.isEmpty() ? QDir::homePath() : downloads;
+}
+
+QString chooseWithDialog(QWidget* parent, const QString& proposedPath, bool confirmOverwrite) {
+  const QFileDialog::Options options =
+      confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the Update As"), proposedPath,
+                                      QString(), nullptr, options);
+}
+
+// Posted, so that the dialogue that asked for it unwinds before the loops end.
+void postQuit() {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
+}
+
+}  // namespace
+
+ProductPageReader::ProductPageReader(QObject* parent)
+    : QObject(parent),
+      currentVersion_(QString::fromUtf8(quorvane::config::kCurrentVersion)),
+      options_(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate),
+      uiFont_(PixelFont::arial(11)),
+      publicKey_(QString::fromUtf8(quorvane::config::kUpdatePublicKey)),
+      downloadFolder_(defaultDownloadFolder()),
+      chooseSaveFile_(chooseWithDialog),
+      start_(UpdateLauncher::start),
+      quit_(postQuit) {
+  setHomeURL(QString::fromUtf8(quorvane::config::kProductPageUrl));
+  applyProxy();
+}
+
+void ProductPageReader::setHomeURL(const QString& url) {
+  const QString trimmed = url.trimmed();
+  if (!trimmed.startsWith(u"http://", Qt::CaseInsensitive) &&
+      !trimmed.startsWith(u"https://", Qt::CaseInsensitive)) {
+    return;
+  }
+  if (trimmed == homeUrl_) return;
+  homeUrl_ = trimmed;
+  setActive(false);
+}
+
+void ProductPageReader::setProxyHost(const QString& host) {
+  proxyHost_ = host;
+  applyProxy();
+}
+
+void ProductPageReader::setProxyPort(quint16 port) {
+  proxyPort_ = port;
+  applyProxy();
+}
+
+// Without a proxy host no proxy is used at all, whatever the environment says.
+void ProductPageReader::applyProxy() {
+  manager_.setProxy(proxyHost_.isEmpty()
+                        ? QNetworkProxy(QNetworkProxy::NoProxy)
+                        : QNetworkProxy(QNetworkProxy::HttpProxy, proxyHost_, proxyPort_));
+}
+
+void ProductPageReader::setSaveFileChooser(SaveFileChooser chooser) {
+  chooseSaveFile_ = chooser ? std::move(chooser) : SaveFileChooser(chooseWithDialog);
+}
+
+void ProductPageReader::setStarter(Starter starter) {
+  start_ = starter ? std::move(starter) : Starter(UpdateLauncher::start);
+}
+
+void ProductPageReader::setQuitRequest(QuitRequest quit) {
+  quit_ = quit ? std::move(quit) : QuitRequest(postQuit);
+}
+
+void ProductPageReader::setActive(bool active) {
+  if (active) return;
+  active_ = false;
+  items_ = {};
+}
+
+bool ProductPageReader::getInfo() {
+  if (active_) return true;
+  ProductPageItems items;
+  QString error;
+  if (!readProductPages(&items, &error)) {
+    items_ = {};
+    lastError_ = error;
+    report(error);
+    return false;
+  }
+  items_ = items;
+  lastError_.clear();
+  active_ = true;
+  return true;
+}
+
+bool ProductPageReader::readProductPages(ProductPageItems* items, QString* error) {
+  QUrl url;
+  if (homeUrl_.isEmpty() || !WebAddressPolicy::isWebAddress(homeUrl_, &url)) {
+    *error = QStringLiteral("No usable product page address is set.");
+    return false;
+  }
+  QList<QUrl> read;
+  for (;;) {
+    QByteArray page;
+    QBuffer sink(&page);
+    sink.open(QIODevice::WriteOnly);
+    const Outcome outcome =
+        fetch(url, sink, kPageLimit, QStringLiteral("Reading the product information ..."), false);
+    if (!outcome.ok) {
+      *error = outcome.error;
+      return false;
+    }
+    // A page that redirects replaces everything the pages before it said.
+    *items = ProductPageParser::parse(page, tags_);
+    if (items->redirect.isEmpty()) return true;
+    read.append(url);
+    if (!NextPage(*items, read, &url, error)) return false;
+  }
+}
+
+bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next,
+                           QString* error) const {
+  if (read.size() > kMaxPageRedirects) {
+    *error = QStringLiteral("The product page was redirected more than %1 times in a row.")
+                 .arg(kMaxPageRedirects);
+    return false;
+  }
+  const QString refusal = WebAddressPolicy::refusal(items.redirect, next);
+  if (!refusal.isEmpty()) {
+    *error = QStringLiteral("The product page redirects to an unusable address. %1").arg(refusal);
+    return false;
+  }
+  if (read.contains(*next)) {
+    *error = QStringLiteral("The product page redirects in a loop back to %1.")
+                 .arg(next->toDisplayString());
+    return false;
+  }
+  return true;
+}
+
+ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& sink, qint64 limit,
+                                        const QString& text, bool withProgress) {
+  WebRequest request(manager_);
+  // A download can be cancelled in its progress window; it needs no deadline.
+  request.start(url, sink, limit, timeoutMs_, withProgress ? 0 : pageDeadlineMs_);
+  if (options_.testFlag(wfioDisplayUI)) {
+    WebRequestWindow window(request, text, withProgress, uiFont_, dialogParent());
+    window.wait();
+  } else if (!request.isFinished()) {
+    QEventLoop loop;
+    connect(&request, &WebRequest::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return {request.succeeded(), request.wasCancelled(), request.Error()};
+}
+
+void ProductPageReader::doUpdate() {
+  if (!getInfo()) return;
+  if (!VersionComparison::isNewer(currentVersion_, items_.productVersion)) {
+    tell(QStringLiteral("No update is available. The installed version %1 is up to date.")
+             .arg(currentVersion_));
+    return;
+  }
+  QString path;
+  if (!offerReadMe() || !download(&path)) return;
+  if (options_.testFlag(wfioRunUpdate)) install(path);
+}
+
+bool ProductPageReader::offerReadMe() {
+  if (!options_.testFlag(wfioDisplayReadMe) || items_.productReadMe.isEmpty()) return true;
+  if (!ask(QStringLiteral("Version %1 is available. Would you like to read about it first?")
+               .arg(items_.productVersion))) {
+    return true;
+  }
+  QUrl url;
+  const QString refusal = WebAddressPolicy::refusal(items_.productReadMe, &url);
+  if (!refusal.isEmpty()) {
+    report(QStringLiteral("The information cannot be read. %1").arg(refusal));
+    return false;
+  }
+  QByteArray text;
+  QBuffer sink(&text);
+  sink.open(QIODevice::WriteOnly);
+  const Outcome outcome =
+      fetch(url, sink, kPageLimit, QStringLiteral("Reading the information ..."), false);
+  if (!outcome.ok) {
+    report(outcome.error);
+    return false;
+  }
+  ReadMeWindow window(PageText::decode(text), uiFont_, dialogParent());
+  window.exec();
+  return true;
+}
+
+bool ProductPageReader::download(QString* path) {
+  if (!ask(QStringLiteral("Would you like to download version %1 now?").arg(items_.productVersion))) {
+    return false;
+  }
+  QUrl url;
+  const QString refusal = WebAddressPolicy::refusal(items_.downloadURL, &url);
+  if (!refusal.isEmpty()) {
+    report(QStringLiteral("The update cannot be downloaded. %1").arg(refusal));
+    return false;
+  }
+  const QString proposed =
+      QDir(downloadFolder_).filePath(DownloadFileName::fromUrl(items_.downloadURL));
+  const QString chosen =
+      chooseSaveFile_(dialogParent(), proposed, !options_.testFlag(wfioAlwaysOverwrite));
+  if (chosen.isEmpty() || !saveTo(url, chosen)) return false;
+  *path = chosen;
+  return true;
+}
+
+// The download goes to a temporary file beside the target, which replaces
+// the target only once the whole file has arrived.
+bool ProductPageReader::saveTo(const QUrl& url, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return false;
+  }
+  const Outcome outcome =
+      fetch(url, file, downloadLimit_, QStringLiteral("Downloading the update ..."), true);
+  if (!outcome.ok) {
+    file.cancelWriting();
+    if (!outcome.cancelled) report(outcome.error);
+    return false;
+  }
+  if (!file.commit()) {
+    report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return false;
+  }
+  return true;
+}
+
+void ProductPageReader::install(const QString& path) {
+  const SignatureCheck::Result check =
+      SignatureCheck::verifyFile(path, items_.Signature, publicKey_);
+  if (check != SignatureCheck::Result::Verified) {
+    tell(QStringLiteral("The update was saved as\n%1\nbut it could not be verified: %2.\n"
+                        "It will not be started.")
+             .arg(QDir::toNativeSeparators(path), SignatureCheck::describe(check)));
+    return;
+  }
+  if (!ask(QStringLiteral("The update has been downloaded and verified. "
+                          "Would you like to install it now?"))) {
+    return;
+  }
+  if (!start_(path, items_.runParams)) {
+    report(QStringLiteral("The update %1 could not be started.").arg(QDir::toNativeSeparators(path)));
+    return;
+  }
+  if (options_.testFlag(wfioExitDuringUpdate)) quit_();
+}
+
+QWidget* ProductPageReader::dialogParent() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+QString ProductPageReader::Title() const { return QGuiApplication::applicationDisplayName(); }
+
+void ProductPageReader::tell(const QString& text) const {
+  MessageService::message(Title(), text, dialogParent());
+}
+
+void ProductPageReader::report(const QString& error) const {
+  if (options_.testFlag(wfioDisplayUI)) tell(error);
+}
+
+bool ProductPageReader::ask(const QString& question) const {
+  return MessageService::question(Title(), question, dialogParent());
+}
