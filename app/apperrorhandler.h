@@ -20,7 +20,6 @@ class AppErrorHandler {
   void handleException(QObject* sender, std::exception_ptr error);
 
  private:
-  void resetInputs(int mode);
   void rebuild();
 
   MainWindow& window_;

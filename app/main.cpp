@@ -27,5 +27,5 @@
 
 int main(int argc, char** argv) {
   QuorvaneApplication app(argc, argv);
-  return Startup::Run(app);
+  return Startup::run(app);
 }

@@ -8,6 +8,6 @@ void QuorvaneApplication::setExceptionHandler(EventGuard::Handler handler) {
 
 bool QuorvaneApplication::notify(QObject* receiver, QEvent* event) {
   bool handled = false;
-  EventGuard::Run(receiver, [&] { handled = QApplication::notify(receiver, event); });
+  EventGuard::run(receiver, [&] { handled = QApplication::notify(receiver, event); });
   return handled;
 }

@@ -13,7 +13,7 @@ void Startup::configure(QuorvaneApplication& app) {
   app.setStyle(new HintDelayStyle(app.style()->name()));
 }
 
-int Startup::Run(QuorvaneApplication& app) {
+int Startup::run(QuorvaneApplication& app) {
   configure(app);
   // Read once, after QApplication has taken over the user's locale.
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();

@@ -7,7 +7,7 @@ class QuorvaneApplication;
 
 class Startup {
  public:
-  static int Run(QuorvaneApplication& app);
+  static int run(QuorvaneApplication& app);
   // Title, hint delay: the settings made before any window exists.
   static void configure(QuorvaneApplication& app);
 };

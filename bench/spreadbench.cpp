@@ -14,12 +14,12 @@ using quorvane::SpreadGrid;
 using quorvane::SpreadInputs;
 using quorvane::SpreadTable;
 
-void buildMode(benchmark::State& state, int mode) {
+void buildMode(benchmark::State& state, quorvane::CalcMode mode) {
   SpreadInputs inputs;
   inputs.mode = mode;
   SpreadGrid grid;
   for (auto _ : state) {
-    SpreadTable::build(inputs, grid, nullptr);
+    SpreadTable::build(inputs, grid);
     benchmark::DoNotOptimize(grid);
   }
 }
@@ -39,9 +39,9 @@ void BM_Reference77Powers(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Reference77Powers);
-BENCHMARK_CAPTURE(buildMode, payment, 0)->Name("BM_Build/payment");
-BENCHMARK_CAPTURE(buildMode, loans, 1)->Name("BM_Build/loans");
-BENCHMARK_CAPTURE(buildMode, rates, 2)->Name("BM_Build/rates");
-BENCHMARK_CAPTURE(buildMode, term, 3)->Name("BM_Build/term");
+BENCHMARK_CAPTURE(buildMode, payment, quorvane::CalcMode::Payment)->Name("BM_Build/payment");
+BENCHMARK_CAPTURE(buildMode, loans, quorvane::CalcMode::Loans)->Name("BM_Build/loans");
+BENCHMARK_CAPTURE(buildMode, rates, quorvane::CalcMode::Rates)->Name("BM_Build/rates");
+BENCHMARK_CAPTURE(buildMode, term, quorvane::CalcMode::Term)->Name("BM_Build/term");
 
 BENCHMARK_MAIN();

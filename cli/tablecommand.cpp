@@ -7,7 +7,7 @@
 
 namespace quorvane {
 
-TableCommand::Result TableCommand::Run(const std::vector<std::string>& args,
+TableCommand::Result TableCommand::run(const std::vector<std::string>& args,
                                        const RegionalSettings& regional) {
   Result result;
   try {
@@ -19,7 +19,7 @@ TableCommand::Result TableCommand::Run(const std::vector<std::string>& args,
     options.inputs.regional = regional;
     SpreadGrid grid;
     SpreadTable::writeSampleLayout(options.inputs.mode, grid);
-    SpreadTable::build(options.inputs, grid, nullptr);
+    SpreadTable::build(options.inputs, grid);
     result.out = TableWriter::write(grid, options.format);
   } catch (const UsageError& error) {
     result = {kUsage, {}, std::string(error.what()) + "\n"};

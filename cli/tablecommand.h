@@ -21,7 +21,7 @@ class TableCommand {
     std::string err;
   };
 
-  static Result Run(const std::vector<std::string>& args, const RegionalSettings& regional);
+  static Result run(const std::vector<std::string>& args, const RegionalSettings& regional);
 };
 
 }  // namespace quorvane

@@ -3,18 +3,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <map>
+#include <sstream>
+#include <string_view>
+
+#include "steptables.h"
 
 namespace quorvane {
 
 namespace {
 
-using Captions = std::array<const char*, 9>;
-constexpr Captions kLoanCaptions = {"100", "250", "500", "1000", "2000", "2500", "3000", "4000", "5000"};
-constexpr Captions kRateCaptions = {".10", ".125", ".20", ".25", ".333", ".375", ".5", ".75", "1.0"};
-constexpr Captions kPaymentCaptions = {"10", "25", "50", "75", "100", "125", "150", "175", "200"};
-
-const std::map<std::string, int> kModes = {{"payment", 0}, {"loans", 1}, {"rates", 2}, {"term", 3}};
+using Captions = StepTables::Captions;
 
 [[noreturn]] void bad(const std::string& option, const std::string& value, const std::string& why) {
   throw UsageError("quorvane-table: " + option + " '" + value + "': " + why);
@@ -35,10 +33,11 @@ double number(const std::string& option, const std::string& value) {
 }
 
 // A step is named by its caption or by the same number written another way.
-int stepItem(const std::string& option, const std::string& value, const Captions& captions) {
+int stepItem(const std::string& option, const std::string& value, Quantity quantity) {
+  const Captions& captions = StepTables::captions(quantity);
   double wanted = 0;
   if (parseNumber(value, wanted)) {
-    for (int item = 0; item < 9; ++item) {
+    for (int item = 0; item < StepTables::kItems; ++item) {
       double caption = 0;
       parseNumber(captions[item], caption);
       if (caption == wanted) return item;
@@ -86,23 +85,23 @@ TableOptions TableOptionsParser::parse(const std::vector<std::string>& args) {
       value = args[++i];
     }
     if (option == "--mode") {
-      const auto mode = kModes.find(value);
-      if (mode == kModes.end()) bad(option, value, "not one of payment, loans, rates, term");
-      in.mode = mode->second;
+      const ModeDescription* mode = findMode(value);
+      if (!mode) bad(option, value, "not one of payment, loans, rates, term");
+      in.mode = mode->mode;
     } else if (option == "--loan") {
       in.loan = number(option, value);
     } else if (option == "--years") {
-      in.term = years(option, value);
+      in.years = years(option, value);
     } else if (option == "--rate") {
-      in.interest = number(option, value);
+      in.rate = number(option, value);
     } else if (option == "--payment") {
       in.payment = number(option, value);
     } else if (option == "--loan-step") {
-      in.loanItem = stepItem(option, value, kLoanCaptions);
+      in.loanItem = stepItem(option, value, Quantity::Loan);
     } else if (option == "--rate-step") {
-      in.interestItem = stepItem(option, value, kRateCaptions);
+      in.rateItem = stepItem(option, value, Quantity::Rate);
     } else if (option == "--payment-step") {
-      in.paymentItem = stepItem(option, value, kPaymentCaptions);
+      in.paymentItem = stepItem(option, value, Quantity::Payment);
     } else if (value == "text" || value == "tsv" || value == "csv") {
       options.format = value == "text" ? TableFormat::Text
                        : value == "tsv" ? TableFormat::Tsv
@@ -114,26 +113,48 @@ TableOptions TableOptionsParser::parse(const std::vector<std::string>& args) {
   return options;
 }
 
-const char* TableOptionsParser::helpText() {
-  return R"(Usage: quorvane-table [OPTION]...
-Print one Quorvane spread table: 11 values down, 7 across, 77 results.
+namespace {
 
-  --mode MODE           payment (default), loans, rates or term
-  --loan AMOUNT         loan amount (default 100000)
-  --years YEARS         term in whole years, 1 to 999 (default 30)
-  --rate PERCENT        annual interest rate in percent (default 8.75)
-  --payment AMOUNT      monthly payment (default 786.7)
-  --loan-step STEP      100, 250, 500, 1000 (default), 2000, 2500, 3000, 4000, 5000
-  --rate-step STEP      .10, .125, .20, .25 (default), .333 (one third), .375, .5, .75, 1.0
-  --payment-step STEP   10, 25, 50, 75 (default), 100, 125, 150, 175, 200
-  --format FORMAT       text (default), tsv (the grid's texts as they are) or csv
-  --help                show this help
+std::string defaultOf(Quantity quantity) {
+  std::ostringstream text;
+  text << defaultInput(quantity);
+  return text.str();
+}
 
-Numbers are read in C notation (8.75); the table follows the regional
-settings of the locale (LC_ALL=C gives United States notation).
+// The step captions as the selectors show them, the default one marked.
+std::string stepList(Quantity quantity) {
+  std::string list;
+  const Captions& captions = StepTables::captions(quantity);
+  for (int item = 0; item < StepTables::kItems; ++item) {
+    if (item > 0) list += ", ";
+    list += captions[item];
+    if (item == StepTables::kDefaultItem) list += " (default)";
+    if (quantity == Quantity::Rate && std::string_view(captions[item]) == ".333") list += " (one third)";
+  }
+  return list;
+}
 
-Exit status: 0 success, 2 bad argument, 3 no valid results for these values.
-)";
+}  // namespace
+
+std::string TableOptionsParser::helpText() {
+  return "Usage: quorvane-table [OPTION]...\n"
+         "Print one Quorvane spread table: 11 values down, 7 across, 77 results.\n"
+         "\n"
+         "  --mode MODE           payment (default), loans, rates or term\n"
+         "  --loan AMOUNT         loan amount (default " + defaultOf(Quantity::Loan) + ")\n"
+         "  --years YEARS         term in whole years, 1 to 999 (default " + defaultOf(Quantity::Years) + ")\n"
+         "  --rate PERCENT        annual interest rate in percent (default " + defaultOf(Quantity::Rate) + ")\n"
+         "  --payment AMOUNT      monthly payment (default " + defaultOf(Quantity::Payment) + ")\n"
+         "  --loan-step STEP      " + stepList(Quantity::Loan) + "\n"
+         "  --rate-step STEP      " + stepList(Quantity::Rate) + "\n"
+         "  --payment-step STEP   " + stepList(Quantity::Payment) + "\n"
+         "  --format FORMAT       text (default), tsv (the grid's texts as they are) or csv\n"
+         "  --help                show this help\n"
+         "\n"
+         "Numbers are read in C notation (8.75); the table follows the regional\n"
+         "settings of the locale (LC_ALL=C gives United States notation).\n"
+         "\n"
+         "Exit status: 0 success, 2 bad argument, 3 no valid results for these values.\n";
 }
 
 }  // namespace quorvane

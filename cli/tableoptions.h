@@ -27,7 +27,7 @@ class TableOptionsParser {
  public:
   // args without the program name. Raises UsageError.
   static TableOptions parse(const std::vector<std::string>& args);
-  static const char* helpText();
+  static std::string helpText();
 };
 
 }  // namespace quorvane

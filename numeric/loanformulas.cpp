@@ -8,8 +8,9 @@ namespace quorvane {
 using ext::divide;
 using ext::store;
 
-Extended monthlyPayment(std::int32_t periods, Extended principal, Extended periodRate) {
+Extended monthlyPayment(std::int32_t periods, Extended principal, MonthlyRate rate) {
   if (periods == 0) return 0;
+  const Extended periodRate = rate.fraction;
   const Extended n = periods;
   if (periodRate == 0) return store(divide(principal, n));
   const Extended v = store(ext::powerOfOnePlus(periodRate, -n));
@@ -18,11 +19,11 @@ Extended monthlyPayment(std::int32_t periods, Extended principal, Extended perio
   return store(divide(principal * periodRate, 1 - v));
 }
 
-Extended loanAmount(std::int32_t periods, Extended finalValue, Extended annualRatePercent,
-                Extended payment) {
+Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rate, Extended payment) {
   const Extended n = periods;
+  const Extended annualRatePercent = rate.percent;
   if (annualRatePercent == 0) return store(payment * n - finalValue);
-  const Extended r = store(annualRatePercent * kRateFactor);
+  const Extended r = monthlyRateOf(rate).fraction;
   const Extended b = store(r + 1);
   if (b == 1) return store(payment * n - finalValue);
   const Extended logB = ext::checkedLog(b);  // shared by b^-n and b^n
@@ -31,18 +32,18 @@ Extended loanAmount(std::int32_t periods, Extended finalValue, Extended annualRa
   return store(-divide(v * t, r));
 }
 
-Extended interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
-                Extended payment) {
+AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
+                           Extended payment) {
   const Extended q = store(principal * (1 - withheldFraction));
-  if (periods <= 0 || q == 0 || payment == 0) return 0;
-  if ((q > 0) != (payment > 0)) return 0;  // no rate turns these payments into q
+  if (periods <= 0 || q == 0 || payment == 0) return {0};
+  if ((q > 0) != (payment > 0)) return {0};  // no rate turns these payments into q
   const Extended monthly = RateSolver::solve(periods, q, payment);
-  return store(1200 * monthly);
+  return {store(1200 * monthly)};
 }
 
-Extended numberOfPayments(Extended principal, Extended payment, Extended annualRatePercent) {
+Extended numberOfPayments(Extended principal, Extended payment, AnnualPercent rate) {
   if (payment == 0) return 0;  // a zero payment never repays
-  const Extended r = store(annualRatePercent * kRateFactor);
+  const Extended r = monthlyRateOf(rate).fraction;
   if (r == 0) return store(divide(principal, payment));
   const Extended x = 1 - divide(r * principal, payment);
   if (!(x > 0)) return 0;

@@ -5,18 +5,23 @@
 
 #include <cstdint>
 
+#include "rates.h"
 #include "sixbytereal.h"
 
 namespace quorvane {
 
-// The annual-percent to monthly-fraction factor, in extended precision.
-inline constexpr Extended kRateFactor = 1.0L / 1200.0L;
+// The payment that repays `principal` in `periods` months; 0 for no months.
+Extended monthlyPayment(std::int32_t periods, Extended principal, MonthlyRate rate);
 
-Extended monthlyPayment(std::int32_t periods, Extended principal, Extended periodRate);
-Extended loanAmount(std::int32_t periods, Extended finalValue, Extended annualRatePercent,
-                Extended payment);
-Extended interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
-                Extended payment);
-Extended numberOfPayments(Extended principal, Extended payment, Extended annualRatePercent);
+// The loan that `periods` payments repay, less what `finalValue` is worth now.
+Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rate, Extended payment);
+
+// The rate at which `periods` payments repay the principal less the withheld
+// fraction; 0 where no rate does.
+AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
+                           Extended payment);
+
+// The months, fractional, until `payment` repays `principal`; 0 where it never does.
+Extended numberOfPayments(Extended principal, Extended payment, AnnualPercent rate);
 
 }  // namespace quorvane

@@ -46,12 +46,6 @@ class EOverflow : public EMathError {
   const char* className() const noexcept override { return "EOverflow"; }
 };
 
-class EUnderflow : public EMathError {
- public:
-  EUnderflow() : EMathError("Floating point underflow") {}
-  const char* className() const noexcept override { return "EUnderflow"; }
-};
-
 // A text that should hold a number does not (an input, the years value).
 // Not a math error: the handler only reports it.
 class EConvertError : public std::runtime_error {

@@ -2,7 +2,7 @@
 // Qt's widget code is built without exceptions, so an exception must never
 // unwind through it: the cleanups of its frames would be skipped (event
 // points and guarded pointers leak, focus events go undelivered). Handlers
-// that can fail run through EventGuard::Run, which hands what they raise to
+// that can fail run through EventGuard::run, which hands what they raise to
 // the application's one handler in the handler's own frame.
 
 #include <exception>
@@ -21,7 +21,7 @@ class EventGuard {
   static void deliver(QObject* sender, std::exception_ptr error);
 
   template <typename Action>
-  static void Run(QObject* sender, Action&& action) {
+  static void run(QObject* sender, Action&& action) {
     std::exception_ptr error;
     try {
       std::forward<Action>(action)();

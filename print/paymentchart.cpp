@@ -53,8 +53,20 @@ ReportLabel* addValue(ReportBand& band, qreal left) {
   return label;
 }
 
-QString General(double value, const quorvane::RegionalSettings& regional) {
+QString general(double value, const quorvane::RegionalSettings& regional) {
   return QString::fromStdString(quorvane::formatNumber(value, quorvane::FloatFormat::General, 15, 0, regional));
+}
+
+// An entered value as the page header writes it: $100000, 8.75%, 30 years.
+QString headerValue(quorvane::Quantity quantity, const PaymentChartSource& source) {
+  const QString value = general(source.inputValue(quantity), source.regional());
+  switch (quantity) {
+    case quorvane::Quantity::Loan:
+    case quorvane::Quantity::Payment: return u'$' + value;
+    case quorvane::Quantity::Rate: return value + u'%';
+    case quorvane::Quantity::Years: return value + QStringLiteral(" years");
+  }
+  return value;
 }
 
 }  // namespace
@@ -152,55 +164,16 @@ void PaymentChart::prepare(const PaymentChartSource& source, const QPageSize& pa
 void PaymentChart::repBeforePrint(bool&) { row_ = 0; }
 
 void PaymentChart::titleBeforePrint(ReportBand&, bool&) {
-  switch (source_->mode()) {
-    case 0:
-      titleLabel->setText(QStringLiteral("Chart of Monthly Payments"));
-      break;
-    case 1:
-      titleLabel->setText(QStringLiteral("Chart of Loan Amounts"));
-      break;
-    case 2:
-      titleLabel->setText(QStringLiteral("Chart of Interest Rates"));
-      break;
-    case 3:
-      titleLabel->setText(QStringLiteral("Chart of Terms in Months"));
-      break;
-  }
+  titleLabel->setText(QString::fromLatin1(quorvane::describe(source_->mode()).chartTitle));
 }
 
 void PaymentChart::pageHeaderBeforePrint(ReportBand&, bool&) {
-  const PaymentChartSource& source = *source_;
-  const quorvane::RegionalSettings regional = source.regional();
-  const auto loan = [&] { return u'$' + General(source.loanValue(), regional); };
-  const auto rate = [&] { return General(source.interestValue(), regional) + u'%'; };
-  const auto years = [&] { return General(source.termValue(), regional) + QStringLiteral(" years"); };
-  const auto payment = [&] { return u'$' + General(source.paymentValue(), regional); };
-  const QString loanCaption = QStringLiteral("Loan Amount:");
-  const QString rateCaption = QStringLiteral("Interest Rate:");
-  const QString termCaption = QStringLiteral("Term:");
-  const QString paymentCaption = QStringLiteral("Payment:");
-  const auto set = [&](const QString& c1, const QString& v1, const QString& c2, const QString& v2,
-                       const QString& c3, const QString& v3) {
-    rowOneLabel->setText(c1);
-    lblOne->setText(v1);
-    rowTwoLabel->setText(c2);
-    lblTwo->setText(v2);
-    rowThreeLabel->setText(c3);
-    lblThree->setText(v3);
-  };
-  switch (source.mode()) {
-    case 0:
-      set(loanCaption, loan(), rateCaption, rate(), termCaption, years());
-      break;
-    case 1:
-      set(termCaption, years(), rateCaption, rate(), paymentCaption, payment());
-      break;
-    case 2:
-      set(loanCaption, loan(), paymentCaption, payment(), termCaption, years());
-      break;
-    case 3:
-      set(loanCaption, loan(), rateCaption, rate(), paymentCaption, payment());
-      break;
+  const std::array<ReportLabel*, 3> captions{rowOneLabel, rowTwoLabel, rowThreeLabel};
+  const std::array<ReportLabel*, 3> values{lblOne, lblTwo, lblThree};
+  const auto& header = quorvane::describe(source_->mode()).chartHeader;
+  for (std::size_t k = 0; k < header.size(); ++k) {
+    captions[k]->setText(QString::fromLatin1(quorvane::chartCaption(header[k])));
+    values[k]->setText(headerValue(header[k], *source_));
   }
 }
 

@@ -106,7 +106,7 @@ void PreviewWindow::buildToolBar() {
   connect(actualSizeButton, &FlatGlyphButton::clicked, this, &PreviewWindow::showActualSize);
   // A failed print is reported from here, not unwound through the button.
   connect(printButton, &FlatGlyphButton::clicked, this,
-          [this] { EventGuard::Run(this, [this] { printPages(); }); });
+          [this] { EventGuard::run(this, [this] { printPages(); }); });
   connect(closeButton, &FlatGlyphButton::clicked, this, &PreviewWindow::closeWindow);
 }
 
@@ -139,7 +139,7 @@ void PreviewWindow::formShow() {
   wholePageButton->setEnabled(true);
 }
 
-void PreviewWindow::formActivate() {
+void PreviewWindow::focusFirstInput() {
   QScreen* screen = this->screen();
   if (!screen) return;
   int caption = geometry().top() - frameGeometry().top();
@@ -309,7 +309,7 @@ void PreviewWindow::showEvent(QShowEvent* event) {
   // Fitted once now, as a window that is never activated (no window
   // manager) still has to fill the screen, and again on the activation,
   // when the frame around the window is known.
-  formActivate();
+  focusFirstInput();
   fitPending_ = true;
   activateOnce();
 }
@@ -324,7 +324,7 @@ void PreviewWindow::activateOnce() {
   // back; only the first after showing fits the window to the screen.
   if (!fitPending_ || !isActiveWindow()) return;
   fitPending_ = false;
-  formActivate();
+  focusFirstInput();
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event) {

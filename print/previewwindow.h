@@ -45,7 +45,7 @@ class PreviewWindow : public QDialog {
 
  public slots:
   void formShow();
-  void formActivate();
+  void focusFirstInput();
   void formClose();
   // The key preview: sees every key before the focused control and does
   // not consume it.

@@ -5,31 +5,25 @@
 
 #include <optional>
 
+#include "modedescription.h"
 #include "regionalsettings.h"
 
 namespace quorvane {
 
-enum class CalcMode { Payment = 0, Loans = 1, Rates = 2, Term = 3 };
-
 struct SpreadInputs {
-  int mode = 0;  // CalcMode as an integer; other values build nothing
-  std::optional<double> loan = 100000;
-  std::optional<double> term = 30;
-  std::optional<double> interest = 8.75;
-  std::optional<double> payment = 786.7;
+  CalcMode mode = CalcMode::Payment;
+  std::optional<double> loan = defaultInput(Quantity::Loan);
+  std::optional<double> years = defaultInput(Quantity::Years);
+  std::optional<double> rate = defaultInput(Quantity::Rate);
+  std::optional<double> payment = defaultInput(Quantity::Payment);
   int loanItem = 3;
-  int interestItem = 3;
+  int rateItem = 3;
   int paymentItem = 3;
   RegionalSettings regional;
-};
 
-// Answers the payment build's years-0 reset: the window owns the years input
-// and the message box.
-class YearsResetHost {
- public:
-  virtual ~YearsResetHost() = default;
-  // Called when the payment mode reads 0 years; the build goes on with 30.
-  virtual void yearsWereZero() = 0;
+  const std::optional<double>& value(Quantity quantity) const;
+  // The increment item of a quantity that has increments (not the years).
+  int stepItem(Quantity quantity) const;
 };
 
 }  // namespace quorvane

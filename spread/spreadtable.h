@@ -1,5 +1,5 @@
 #pragma once
-// The table build of all four modes.
+// The table build of all four modes, driven by the mode's description.
 
 #include "spreadgrid.h"
 #include "spreadinputs.h"
@@ -13,17 +13,12 @@ class SpreadTable {
   // error leaves at the failing cell with the cells before it written and the
   // rest untouched; it carries the cell (EMathError::cell) when it came from
   // a body cell. An input that is not a number, or years that are not a whole
-  // number, raise EConvertError before any cell is written. `host` may be null
-  // where years of 0 cannot occur.
-  static void build(const SpreadInputs& inputs, SpreadGrid& grid, YearsResetHost* host);
+  // number, raise EConvertError before any cell is written.
+  static void build(const SpreadInputs& inputs, SpreadGrid& grid);
 
-  // The sample layout of a mode (what the window's writeSampleLayout writes): all
-  // cells emptied, the sample headers and corner, selection and yellow cross.
-  // Any other mode leaves the grid empty.
-  static void writeSampleLayout(int mode, SpreadGrid& grid);
-
-  // Status-line hint while the mouse is over the grid; empty for other modes.
-  static const char* gridHint(int mode);
+  // The sample layout of a mode: all cells emptied, the sample headers and
+  // corner, selection and yellow cross.
+  static void writeSampleLayout(CalcMode mode, SpreadGrid& grid);
 };
 
 }  // namespace quorvane

@@ -1,6 +1,5 @@
 #include "steptables.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace quorvane {
@@ -15,20 +14,40 @@ Table stored(const Table& values) {
   return stored;
 }
 
-Extended pick(const Table& table, int item) {
-  if (item < 0 || item >= StepTables::kItems) throw std::out_of_range("increment item out of range");
-  return table[item];
-}
+struct Steps {
+  Table values;
+  StepTables::Captions captions;
+  const char* title;
+};
 
-const Table kLoan = stored({100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000});
-// ".333" steps by one third, not by 0.333.
-const Table kRate = stored({0.1L, 0.125L, 0.2L, 0.25L, 1.0L / 3.0L, 0.375L, 0.5L, 0.75L, 1.0L});
-const Table kPayment = stored({10, 25, 50, 75, 100, 125, 150, 175, 200});
+const Steps& stepsOf(Quantity quantity) {
+  static const Steps kLoan{stored({100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000}),
+                           {"100", "250", "500", "1000", "2000", "2500", "3000", "4000", "5000"},
+                           "Increment Loan Amounts By"};
+  // ".333" steps by one third, not by 0.333.
+  static const Steps kRate{stored({0.1L, 0.125L, 0.2L, 0.25L, 1.0L / 3.0L, 0.375L, 0.5L, 0.75L, 1.0L}),
+                           {".10", ".125", ".20", ".25", ".333", ".375", ".5", ".75", "1.0"},
+                           "Increment Interest Rates By"};
+  static const Steps kPayment{stored({10, 25, 50, 75, 100, 125, 150, 175, 200}),
+                              {"10", "25", "50", "75", "100", "125", "150", "175", "200"},
+                              "Increment Payments By"};
+  switch (quantity) {
+    case Quantity::Loan: return kLoan;
+    case Quantity::Rate: return kRate;
+    case Quantity::Payment: return kPayment;
+    case Quantity::Years: break;
+  }
+  throw std::invalid_argument("the years have no increments");
+}
 
 }  // namespace
 
-Extended StepTables::loanStep(int item) { return pick(kLoan, item); }
-Extended StepTables::rateStep(int item) { return pick(kRate, item); }
-Extended StepTables::paymentStep(int item) { return pick(kPayment, item); }
+Extended StepTables::step(Quantity quantity, int item) {
+  if (item < 0 || item >= kItems) throw std::out_of_range("increment item out of range");
+  return stepsOf(quantity).values[item];
+}
+
+const StepTables::Captions& StepTables::captions(Quantity quantity) { return stepsOf(quantity).captions; }
+const char* StepTables::title(Quantity quantity) { return stepsOf(quantity).title; }
 
 }  // namespace quorvane

@@ -1,7 +1,11 @@
 #pragma once
 // The increments behind the selectors' items 0..8, as stored six-byte values
-// (0.1, 0.2 and one third are therefore not exact).
+// (0.1, 0.2 and one third are therefore not exact), with the captions the
+// selectors and the command line show for them.
 
+#include <array>
+
+#include "modedescription.h"
 #include "sixbytereal.h"
 
 namespace quorvane {
@@ -9,10 +13,15 @@ namespace quorvane {
 class StepTables {
  public:
   static constexpr int kItems = 9;
-  // Throw std::out_of_range for an item outside 0..8.
-  static Extended loanStep(int item);
-  static Extended rateStep(int item);
-  static Extended paymentStep(int item);
+  static constexpr int kDefaultItem = 3;
+  using Captions = std::array<const char*, kItems>;
+
+  // The increments of the loan, the rate or the payment; the years have
+  // none. Throws std::out_of_range for an item outside 0..8.
+  static Extended step(Quantity quantity, int item);
+  static const Captions& captions(Quantity quantity);
+  // The selector's title, e.g. "Increment Loan Amounts By".
+  static const char* title(Quantity quantity);
 };
 
 }  // namespace quorvane

@@ -26,6 +26,7 @@
 #include "regionalsettings.h"
 #include "spreadgridview.h"
 #include "mainwindow.h"
+#include "mainwindowparts.h"
 #include "previewwindow.h"
 #include "updatecenter.h"
 #include "paymentchart.h"
@@ -61,12 +62,16 @@ class RecordingMessages final : public MessageService::Backend {
 // A command as the user starts it: one menu item or button of the window.
 using Command = std::function<void(MainWindow&)>;
 
-Command menu(QAction* (MainMenus::*item)() const) {
-  return [item](MainWindow& w) { (w.menus().*item)()->trigger(); };
+Command menu(const char* item) {
+  return [item](MainWindow& w) { parts::action(w, item)->trigger(); };
 }
 
-Command Button(FlatGlyphButton* (MainWindow::*button)() const) {
-  return [button](MainWindow& w) { (w.*button)()->click(); };
+Command button(const char* name) {
+  return [name](MainWindow& w) { parts::named<FlatGlyphButton>(w, name)->click(); };
+}
+
+ProductPageReader& productPageReader(const MainWindow& w) {
+  return *parts::named<ProductPageReader>(w, "productPageReader");
 }
 
 }  // namespace
@@ -131,12 +136,12 @@ void TestMainWiring::linkCommandsOpenTheirTargets_data() {
   QTest::addColumn<Command>("command");
   QTest::addColumn<QString>("target");
   const QString support = QStringLiteral("mailto:") + cfg::kSupportEmail;
-  QTest::newRow("home page") << menu(&MainMenus::homePageAction) << QString(cfg::kHomeUrl);
-  QTest::newRow("suggestion page") << menu(&MainMenus::suggestionPageAction) << QString(cfg::kSuggestUrl);
-  QTest::newRow("suggestion e-mail") << menu(&MainMenus::suggestionMailAction)
+  QTest::newRow("home page") << menu("homePageAction") << QString(cfg::kHomeUrl);
+  QTest::newRow("suggestion page") << menu("suggestionPageAction") << QString(cfg::kSuggestUrl);
+  QTest::newRow("suggestion e-mail") << menu("suggestionMailAction")
                                      << (QStringLiteral("mailto:") + cfg::kSuggestEmail);
-  QTest::newRow("support e-mail, Internet menu") << menu(&MainMenus::supportMailAction) << support;
-  QTest::newRow("support e-mail, Help menu") << menu(&MainMenus::helpSupportMailAction) << support;
+  QTest::newRow("support e-mail, Internet menu") << menu("supportMailAction") << support;
+  QTest::newRow("support e-mail, Help menu") << menu("helpSupportMailAction") << support;
 }
 
 void TestMainWiring::linkCommandsOpenTheirTargets() {
@@ -151,11 +156,11 @@ void TestMainWiring::linkCommandsOpenTheirTargets() {
 void TestMainWiring::helpCommandsAskTheHelp_data() {
   QTest::addColumn<Command>("command");
   QTest::addColumn<unsigned>("helpCommand");
-  QTest::newRow("Help > Contents") << menu(&MainMenus::helpContentsAction) << 3u;
-  QTest::newRow("tool bar Help") << Button(&MainWindow::helpButton) << 3u;
+  QTest::newRow("Help > Contents") << menu("helpContentsAction") << 3u;
+  QTest::newRow("tool bar Help") << button("helpButton") << 3u;
   QTest::newRow("F1") << Command([](MainWindow& w) { QTest::keyClick(&w, Qt::Key_F1); }) << 3u;
-  QTest::newRow("Help > Search") << menu(&MainMenus::helpSearchAction) << 261u;
-  QTest::newRow("Help > How to Use Help") << menu(&MainMenus::helpOnHelpAction) << 4u;
+  QTest::newRow("Help > Search") << menu("helpSearchAction") << 261u;
+  QTest::newRow("Help > How to Use Help") << menu("helpOnHelpAction") << 4u;
 }
 
 void TestMainWiring::helpCommandsAskTheHelp() {
@@ -172,9 +177,9 @@ void TestMainWiring::helpCommandsAskTheHelp() {
 void TestMainWiring::infoWindowsOpenModally_data() {
   QTest::addColumn<Command>("command");
   QTest::addColumn<QString>("windowClass");
-  QTest::newRow("Help > About") << menu(&MainMenus::aboutAction) << "AboutBox";
-  QTest::newRow("pop-up About") << menu(&MainMenus::popupAboutAction) << "AboutBox";
-  QTest::newRow("tool bar Disclaimer") << Button(&MainWindow::disclaimerButton) << "DisclaimerWindow";
+  QTest::newRow("Help > About") << menu("aboutAction") << "AboutBox";
+  QTest::newRow("pop-up About") << menu("popupAboutAction") << "AboutBox";
+  QTest::newRow("tool bar Disclaimer") << button("disclaimerButton") << "DisclaimerWindow";
 }
 
 // Each command opens a window of its own, centred over the main window, and
@@ -208,9 +213,9 @@ void TestMainWiring::infoWindowsOpenModally() {
 
 void TestMainWiring::printShowsTheChartInThePreview_data() {
   QTest::addColumn<Command>("command");
-  QTest::newRow("tool bar Print Preview") << Button(&MainWindow::printButton);
-  QTest::newRow("File > Print") << menu(&MainMenus::printAction);
-  QTest::newRow("pop-up Print Preview") << menu(&MainMenus::popupPrintAction);
+  QTest::newRow("tool bar Print Preview") << button("printButton");
+  QTest::newRow("File > Print") << menu("printAction");
+  QTest::newRow("pop-up Print Preview") << menu("popupPrintAction");
 }
 
 // The preview shows the one-page chart of the last build, and F1 there asks
@@ -241,14 +246,14 @@ void TestMainWiring::printShowsTheChartInThePreview() {
 // error, and the table stays as it was.
 void TestMainWiring::printFailureIsOnlyReported() {
   window_->rebuildTable();
-  const QString centre = window_->spreadGrid()->cell(4, 6);
-  window_->loanInput()->setText(QStringLiteral("abc"));
+  const QString centre = parts::spreadGrid(*window_)->cell(4, 6);
+  parts::loanInput(*window_)->setText(QStringLiteral("abc"));
   ModalAnswer answer([](QWidget* modal) { static_cast<QDialog*>(modal)->done(0); });
-  window_->printButton()->click();
+  parts::printButton(*window_)->click();
   QTRY_COMPARE(messages_.texts, QStringList{AppErrorHandler::kOtherErrorText});
   QCOMPARE(answer.count(), 0);
-  QCOMPARE(window_->spreadGrid()->cell(4, 6), centre);
-  QCOMPARE(window_->loanInput()->text(), QStringLiteral("abc"));
+  QCOMPARE(parts::spreadGrid(*window_)->cell(4, 6), centre);
+  QCOMPARE(parts::loanInput(*window_)->text(), QStringLiteral("abc"));
 }
 
 void TestMainWiring::printSetupWorksOnTheSharedPrinter() {
@@ -259,7 +264,7 @@ void TestMainWiring::printSetupWorksOnTheSharedPrinter() {
     onPrinter = dialog->printer();
     dialog->reject();
   });
-  window_->menus().printerSetupAction()->trigger();
+  parts::action(*window_, "printerSetupAction")->trigger();
   QTRY_COMPARE(answer.count(), 1);
   QCOMPARE(onPrinter, &CurrentPrinter::get());
 }
@@ -269,7 +274,7 @@ void TestMainWiring::printSetupWorksOnTheSharedPrinter() {
 // closing it leaves the main window as it was.
 void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
   // Nothing listens on the discard port, so the request fails at once.
-  window_->productPageReader().setHomeURL(QStringLiteral("http://127.0.0.1:9/Tamsel/Tamsel.htm"));
+  productPageReader(*window_).setHomeURL(QStringLiteral("http://127.0.0.1:9/Tamsel/Tamsel.htm"));
   QStringList seen;
   ModalAnswer answer([&](QWidget* modal) {
     seen.append(QString::fromLatin1(modal->metaObject()->className()));
@@ -278,13 +283,13 @@ void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
       center->closeUpdateCenter();
     }
   });
-  window_->menus().updateCheckAction()->trigger();
+  parts::action(*window_, "updateCheckAction")->trigger();
   QTRY_VERIFY(seen.contains(QStringLiteral("UpdateCenter")));
   QTRY_VERIFY(!QApplication::activeModalWidget());
   // The component reports the failed request first, the Update Center after.
   QCOMPARE(messages_.texts.size(), 2);
   QVERIFY(messages_.texts.back().startsWith(QStringLiteral("Get Info failed due to:\r")));
-  QVERIFY(!window_->productPageReader().active());
+  QVERIFY(!productPageReader(*window_).active());
 }
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@ using quorvane::TableCommand;
 namespace {
 
 TableCommand::Result Table(std::vector<std::string> args) {
-  return TableCommand::Run(args, RegionalSettings::unitedStates());
+  return TableCommand::run(args, RegionalSettings::unitedStates());
 }
 
 std::string golden(const std::string& name) {

@@ -136,7 +136,7 @@ void TestPrinterSetup::setupIsKeptOrUndone() {
   const QMarginsF margins = CurrentPrinter::get().pageLayout().margins(QPageLayout::Millimeter);
   SetupAnswer answer({typed, letterLandscape, confirm});
   QWidget owner;
-  QCOMPARE(PrinterSetupCommand::Run(&owner), confirm);
+  QCOMPARE(PrinterSetupCommand::run(&owner), confirm);
   QCOMPARE(answer.count(), letterLandscape ? 3 : 1);
   const QPrinter& printer = CurrentPrinter::get();
   QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
@@ -152,7 +152,7 @@ void TestPrinterSetup::setupIsKeptOrUndone() {
 void TestPrinterSetup::confirmedSetupIsWhatTheNextPrintUses() {
   const QString chosen = dir_.filePath(QStringLiteral("next.pdf"));
   SetupAnswer answer({chosen, true, true});
-  QVERIFY(PrinterSetupCommand::Run(nullptr));
+  QVERIFY(PrinterSetupCommand::run(nullptr));
   QPainter painter;
   QVERIFY(painter.begin(&CurrentPrinter::get()));
   painter.drawText(QPointF(100, 100), QStringLiteral("Chart of Monthly Payments"));

@@ -11,10 +11,10 @@
 
 class FakeChartSource : public PaymentChartSource {
  public:
-  int calcMode = 0;
+  quorvane::CalcMode calcMode = quorvane::CalcMode::Payment;
   double loan = 100000;
-  double term = 30;
-  double interest = 8.75;
+  double years = 30;
+  double rate = 8.75;
   double payment = 786.7;
   bool paymentNotANumber = false;
   quorvane::RegionalSettings regionalSettings;
@@ -33,16 +33,19 @@ class FakeChartSource : public PaymentChartSource {
     }
   }
 
-  int mode() const override { return calcMode; }
+  quorvane::CalcMode mode() const override { return calcMode; }
   int gridRowCount() const override { return int(grid.size()); }
   QString gridCell(int col, int row) const override {
     rowsRead.insert(row);
     return grid.at(std::size_t(row)).at(col);
   }
-  double loanValue() const override { return loan; }
-  double termValue() const override { return term; }
-  double interestValue() const override { return interest; }
-  double paymentValue() const override {
+  double inputValue(quorvane::Quantity quantity) const override {
+    switch (quantity) {
+      case quorvane::Quantity::Loan: return loan;
+      case quorvane::Quantity::Years: return years;
+      case quorvane::Quantity::Rate: return rate;
+      case quorvane::Quantity::Payment: break;
+    }
     if (paymentNotANumber) throw quorvane::EConvertError("'12a' is not a valid floating point value");
     return payment;
   }

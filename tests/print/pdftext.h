@@ -28,7 +28,7 @@ inline QString writePdf(const ReportPrinter& pages, const QString& path, int res
 }
 
 // pdftotext's output with the given options; pages end in form feeds.
-inline QString Run(const QString& pdf, const QStringList& options) {
+inline QString run(const QString& pdf, const QStringList& options) {
   QProcess process;
   process.start(QStringLiteral(QUORVANE_PDFTOTEXT), options + QStringList{pdf, QStringLiteral("-")});
   if (!process.waitForFinished() || process.exitCode() != 0) {
@@ -40,7 +40,7 @@ inline QString Run(const QString& pdf, const QStringList& options) {
 
 // The text of each page, laid out as on paper.
 inline QStringList layoutPages(const QString& pdf) {
-  QStringList pages = Run(pdf, {QStringLiteral("-layout")}).split(u'\f');
+  QStringList pages = run(pdf, {QStringLiteral("-layout")}).split(u'\f');
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   return pages;
 }
@@ -65,7 +65,7 @@ inline QList<Word> words(const QString& pdf) {
   static const QRegularExpression pattern(QStringLiteral(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   QList<Word> words;
-  auto matches = pattern.globalMatch(Run(pdf, {QStringLiteral("-bbox")}));
+  auto matches = pattern.globalMatch(run(pdf, {QStringLiteral("-bbox")}));
   while (matches.hasNext()) {
     const auto m = matches.next();
     const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
@@ -79,7 +79,7 @@ inline QList<Word> words(const QString& pdf) {
 inline QList<QSizeF> pageSizes(const QString& pdf) {
   static const QRegularExpression pattern(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
   QList<QSizeF> sizes;
-  auto matches = pattern.globalMatch(Run(pdf, {QStringLiteral("-bbox")}));
+  auto matches = pattern.globalMatch(run(pdf, {QStringLiteral("-bbox")}));
   while (matches.hasNext()) {
     const auto m = matches.next();
     sizes.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));

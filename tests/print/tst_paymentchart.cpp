@@ -112,9 +112,9 @@ void PaymentChartTest::printsOnePage() {
   QFETCH(QString, title);
   QFETCH(QString, header);
   FakeChartSource source;
-  source.calcMode = mode;
+  source.calcMode = quorvane::kCalcModes.at(std::size_t(mode));
   source.payment = payment;
-  source.term = term;
+  source.years = term;
   if (decimalSeparator == ",") source.regionalSettings = {.decimalSeparator = ",", .thousandsSeparator = "."};
   PaymentChart chart;
   const QStringList pages = pdftext::layoutPages(printToPdf(chart, source, QStringLiteral("chart.pdf")));
@@ -270,9 +270,9 @@ void PaymentChartTest::headerTextsEndAndStartAtTheirMarks() {
 void PaymentChartTest::secondRunGivesTheSamePage() {
   FakeChartSource source;
   PaymentChart chart;
-  const QString first = pdftext::Run(printToPdf(chart, source, QStringLiteral("first.pdf")), {"-layout"});
+  const QString first = pdftext::run(printToPdf(chart, source, QStringLiteral("first.pdf")), {"-layout"});
   const QByteArray firstPage = chart.Rep.printer().page(0).data();
-  const QString second = pdftext::Run(printToPdf(chart, source, QStringLiteral("second.pdf")), {"-layout"});
+  const QString second = pdftext::run(printToPdf(chart, source, QStringLiteral("second.pdf")), {"-layout"});
   QVERIFY(!first.isEmpty());
   QCOMPARE(second, first);
   QCOMPARE(chart.Rep.printer().pageCount(), 1);
@@ -297,7 +297,7 @@ void PaymentChartTest::previewHandsThePageToTheHook() {
 
 void PaymentChartTest::inputThatIsNotANumberEndsTheRun() {
   FakeChartSource source;
-  source.calcMode = 1;
+  source.calcMode = quorvane::CalcMode::Loans;
   source.paymentNotANumber = true;
   PaymentChart chart;
   bool previewed = false;

@@ -3,6 +3,7 @@
 #include "matherror.h"
 #include "spreadtable.h"
 
+using quorvane::CalcMode;
 using quorvane::CellPos;
 using quorvane::EConvertError;
 using quorvane::EMathError;
@@ -11,12 +12,6 @@ using quorvane::SpreadInputs;
 using quorvane::SpreadTable;
 
 namespace {
-
-class RecordingHost : public quorvane::YearsResetHost {
- public:
-  void yearsWereZero() override { ++calls; }
-  int calls = 0;
-};
 
 // A grid whose every cell says where it is, so overwritten cells show.
 SpreadGrid marked() {
@@ -35,11 +30,11 @@ struct FailureCase {
   CellPos cell;
 };
 
-SpreadInputs with(int mode, double rate, int rateItem = 3, double payment = 786.7, int paymentItem = 3) {
+SpreadInputs with(CalcMode mode, double rate, int rateItem = 3, double payment = 786.7, int paymentItem = 3) {
   SpreadInputs in;
   in.mode = mode;
-  in.interest = rate;
-  in.interestItem = rateItem;
+  in.rate = rate;
+  in.rateItem = rateItem;
   in.payment = payment;
   in.paymentItem = paymentItem;
   return in;
@@ -49,15 +44,15 @@ SpreadInputs with(int mode, double rate, int rateItem = 3, double payment = 786.
 // as they were, and does not finish the grid.
 TEST(SpreadFailure, MathErrorStopsAtTheFailingCell) {
   const FailureCase cases[] = {
-      {"payment at -1300%", with(0, -1300), "EInvalidOp", {1, 1}},
-      {"loan amounts overflow mid-table", with(1, 305, 8), "EOverflow", {2, 10}},
-      {"loan amounts at -1200%", with(1, -1199.5, 8), "EInvalidOp", {1, 1}},
-      {"terms at -1300%", with(3, -1300), "EInvalidOp", {1, 1}},
+      {"payment at -1300%", with(CalcMode::Payment, -1300), "EInvalidOp", {1, 1}},
+      {"loan amounts overflow mid-table", with(CalcMode::Loans, 305, 8), "EOverflow", {2, 10}},
+      {"loan amounts at -1200%", with(CalcMode::Loans, -1199.5, 8), "EInvalidOp", {1, 1}},
+      {"terms at -1300%", with(CalcMode::Term, -1300), "EInvalidOp", {1, 1}},
   };
   for (const auto& c : cases) {
     SpreadGrid grid = marked();
     try {
-      SpreadTable::build(c.inputs, grid, nullptr);
+      SpreadTable::build(c.inputs, grid);
       ADD_FAILURE() << c.what << ": no error";
       continue;
     } catch (const EMathError& error) {
@@ -83,7 +78,7 @@ TEST(SpreadFailure, InputStoredBeyondTheRangeFailsBeforeAnyCell) {
   in.loan = 1e300;
   SpreadGrid grid = marked();
   try {
-    SpreadTable::build(in, grid, nullptr);
+    SpreadTable::build(in, grid);
     FAIL() << "no error";
   } catch (const quorvane::EOverflow& error) {
     EXPECT_FALSE(error.cell().has_value());
@@ -96,21 +91,21 @@ TEST(SpreadFailure, InputStoredBeyondTheRangeFailsBeforeAnyCell) {
 TEST(SpreadFailure, ConversionErrorsComeBeforeAnyCell) {
   struct Case {
     const char* what;
-    int mode;
+    CalcMode mode;
     std::optional<double> SpreadInputs::*input;
     bool fails;
   };
   const Case cases[] = {
-      {"payment reads the loan", 0, &SpreadInputs::loan, true},
-      {"payment reads the years", 0, &SpreadInputs::term, true},
-      {"payment reads the rate", 0, &SpreadInputs::interest, true},
-      {"payment ignores the payment", 0, &SpreadInputs::payment, false},
-      {"loans ignore the loan", 1, &SpreadInputs::loan, false},
-      {"loans read the payment", 1, &SpreadInputs::payment, true},
-      {"rates ignore the rate", 2, &SpreadInputs::interest, false},
-      {"rates read the years", 2, &SpreadInputs::term, true},
-      {"term ignores the years", 3, &SpreadInputs::term, false},
-      {"term reads the rate", 3, &SpreadInputs::interest, true},
+      {"payment reads the loan", CalcMode::Payment, &SpreadInputs::loan, true},
+      {"payment reads the years", CalcMode::Payment, &SpreadInputs::years, true},
+      {"payment reads the rate", CalcMode::Payment, &SpreadInputs::rate, true},
+      {"payment ignores the payment", CalcMode::Payment, &SpreadInputs::payment, false},
+      {"loans ignore the loan", CalcMode::Loans, &SpreadInputs::loan, false},
+      {"loans read the payment", CalcMode::Loans, &SpreadInputs::payment, true},
+      {"rates ignore the rate", CalcMode::Rates, &SpreadInputs::rate, false},
+      {"rates read the years", CalcMode::Rates, &SpreadInputs::years, true},
+      {"term ignores the years", CalcMode::Term, &SpreadInputs::years, false},
+      {"term reads the rate", CalcMode::Term, &SpreadInputs::rate, true},
   };
   for (const auto& c : cases) {
     SpreadInputs in;
@@ -118,36 +113,32 @@ TEST(SpreadFailure, ConversionErrorsComeBeforeAnyCell) {
     in.*c.input = std::nullopt;
     SpreadGrid grid = marked();
     if (c.fails) {
-      EXPECT_THROW(SpreadTable::build(in, grid, nullptr), EConvertError) << c.what;
+      EXPECT_THROW(SpreadTable::build(in, grid), EConvertError) << c.what;
       EXPECT_EQ(grid, marked()) << c.what;
     } else {
-      EXPECT_NO_THROW(SpreadTable::build(in, grid, nullptr)) << c.what;
+      EXPECT_NO_THROW(SpreadTable::build(in, grid)) << c.what;
     }
   }
   SpreadInputs fraction;
-  fraction.term = 30.5;
+  fraction.years = 30.5;
   SpreadGrid grid = marked();
-  EXPECT_THROW(SpreadTable::build(fraction, grid, nullptr), EConvertError);
+  EXPECT_THROW(SpreadTable::build(fraction, grid), EConvertError);
   EXPECT_EQ(grid, marked());
 }
 
-TEST(SpreadFailure, PaymentModeResetsZeroYearsToThirty) {
-  SpreadInputs zero;
-  zero.term = 0;
-  RecordingHost host;
-  SpreadGrid reset;
-  SpreadTable::build(zero, reset, &host);
-  EXPECT_EQ(host.calls, 1);
-  SpreadGrid thirty;
-  SpreadTable::build(SpreadInputs(), thirty, &host);
-  EXPECT_EQ(reset, thirty);
-  EXPECT_EQ(host.calls, 1);
-
-  zero.mode = 1;  // the other modes take the years as they are
-  SpreadGrid loans;
-  SpreadTable::build(zero, loans, &host);
-  EXPECT_EQ(host.calls, 1);
-  EXPECT_EQ(loans.cell(4, 6), " $0");
+// Zero years is no term: every mode tabulates what the formulas give for
+// no payments at all.
+TEST(SpreadFailure, ZeroYearsGiveZeroResults) {
+  const std::pair<CalcMode, const char*> cases[] = {
+      {CalcMode::Payment, " $0.00"}, {CalcMode::Loans, " $0"}, {CalcMode::Rates, " 0.000%"}};
+  for (const auto& [mode, centre] : cases) {
+    SpreadInputs zero;
+    zero.mode = mode;
+    zero.years = 0;
+    SpreadGrid grid;
+    SpreadTable::build(zero, grid);
+    EXPECT_EQ(grid.cell(4, 6), centre);
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "regionalsettings.h"
 #include "spreadgridview.h"
 #include "mainwindow.h"
+#include "mainwindowparts.h"
 
 class RecordedMessages final : public MessageService::Backend {
  public:

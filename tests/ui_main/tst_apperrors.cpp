@@ -24,7 +24,7 @@ const QString kUnidentified = QStringLiteral("An unidentified error has occurred
 const char* const kGolden[4] = {"payment", "loans", "rates", "term"};
 
 NumericEdit* inputNamed(const MainWindow& w, const QString& name) {
-  return w.Panel1()->findChild<NumericEdit*>(name);
+  return parts::inputPanel(w)->findChild<NumericEdit*>(name);
 }
 
 // Throws what it is told when it receives any event.
@@ -61,7 +61,6 @@ class TestAppErrors : public QObject {
   void mathErrorResetsTheMode();
   void mathErrorFromEveryTrigger_data();
   void mathErrorFromEveryTrigger();
-  void modeItemOutsideResetsNothing();
   void conversionErrorChangesNothing_data();
   void conversionErrorChangesNothing();
   void notifyCatchesEverything_data();
@@ -150,12 +149,12 @@ void TestAppErrors::mathErrorResetsTheMode() {
   QFETCH(QString, kept);
   QFETCH(QStringList, texts);
   QFETCH(QString, focus);
-  if (mode != 0) clickItem(w_->modeSelector(), mode);
+  if (mode != 0) clickItem(parts::modeSelector(*w_), mode);
   const QString keptText = QStringLiteral("123");
   inputNamed(*w_, kept)->setText(keptText);
   // The other inputs hold other values than the defaults that replace them.
-  const std::pair<NumericEdit*, const char*> others[] = {{w_->loanInput(), "50000.00"}, {w_->yearsInput(), "10"},
-                                                         {w_->rateInput(), "5.000"}, {w_->paymentInput(), "500.00"}};
+  const std::pair<NumericEdit*, const char*> others[] = {{parts::loanInput(*w_), "50000.00"}, {parts::yearsInput(*w_), "10"},
+                                                         {parts::rateInput(*w_), "5.000"}, {parts::paymentInput(*w_), "500.00"}};
   for (const auto& [edit, text] : others) {
     if (edit->objectName() != kept) edit->setText(QString::fromLatin1(text));
   }
@@ -167,16 +166,16 @@ void TestAppErrors::mathErrorResetsTheMode() {
   QCOMPARE(f_->messages.texts, QStringList{kMathError});
   QCOMPARE(f_->messages.titles, QStringList{"Information"});
   texts.replaceInStrings(QStringLiteral("kept"), keptText);
-  QCOMPARE((QStringList{w_->loanInput()->text(), w_->yearsInput()->text(), w_->rateInput()->text(),
-                        w_->paymentInput()->text()}),
+  QCOMPARE((QStringList{parts::loanInput(*w_)->text(), parts::yearsInput(*w_)->text(), parts::rateInput(*w_)->text(),
+                        parts::paymentInput(*w_)->text()}),
            texts);
   QCOMPARE(QApplication::focusWidget(), inputNamed(*w_, focus));
   // Rebuilt from the defaults, finished and printable.
-  QCOMPARE(gridRows(*w_->spreadGrid()), goldenRows(QString::fromLatin1(kGolden[mode])));
-  QCOMPARE(w_->spreadGrid()->selection(), QPoint(4, 6));
-  QVERIFY(w_->printButton()->isEnabled());
-  QVERIFY(w_->popupPrintAction()->isEnabled());
-  QCOMPARE(w_->CalcMode(), mode);
+  QCOMPARE(gridRows(*parts::spreadGrid(*w_)), goldenRows(QString::fromLatin1(kGolden[mode])));
+  QCOMPARE(parts::spreadGrid(*w_)->selection(), QPoint(4, 6));
+  QVERIFY(parts::printButton(*w_)->isEnabled());
+  QVERIFY(parts::popupPrintAction(*w_)->isEnabled());
+  QCOMPARE(int(w_->mode()), mode);
 }
 
 void TestAppErrors::mathErrorFromEveryTrigger_data() {
@@ -184,13 +183,13 @@ void TestAppErrors::mathErrorFromEveryTrigger_data() {
   QTest::addColumn<int>("mode");  // the mode afterwards
   using T = Trigger;
   QTest::newRow("leaving the loan input") << T([](MainWindow& w) {
-    w.loanInput()->focusAndSelect();
-    leave(w.loanInput());
+    parts::loanInput(w)->focusAndSelect();
+    leave(parts::loanInput(w));
   }) << 0;
-  QTest::newRow("clicking a body cell") << T([](MainWindow& w) { clickCell(w.spreadGrid(), 6, 2); }) << 0;
-  QTest::newRow("clicking an increment") << T([](MainWindow& w) { clickItem(w.loanStepSelector(), 6); }) << 0;
-  QTest::newRow("switching to Term") << T([](MainWindow& w) { clickItem(w.modeSelector(), 3); }) << 3;
-  QTest::newRow("switching to Loans") << T([](MainWindow& w) { clickItem(w.modeSelector(), 1); }) << 1;
+  QTest::newRow("clicking a body cell") << T([](MainWindow& w) { clickCell(parts::spreadGrid(w), 6, 2); }) << 0;
+  QTest::newRow("clicking an increment") << T([](MainWindow& w) { clickItem(parts::loanStepSelector(w), 6); }) << 0;
+  QTest::newRow("switching to Term") << T([](MainWindow& w) { clickItem(parts::modeSelector(w), 3); }) << 3;
+  QTest::newRow("switching to Loans") << T([](MainWindow& w) { clickItem(parts::modeSelector(w), 1); }) << 1;
 }
 
 // The focus waits on a selector and the rate is changed behind the window's
@@ -198,36 +197,19 @@ void TestAppErrors::mathErrorFromEveryTrigger_data() {
 void TestAppErrors::mathErrorFromEveryTrigger() {
   QFETCH(Trigger, trigger);
   QFETCH(int, mode);
-  clickItem(w_->loanStepSelector(), 3);
-  QCOMPARE(QApplication::focusWidget(), w_->loanStepSelector());
-  w_->rateInput()->setText(QStringLiteral("-1300"));
+  clickItem(parts::loanStepSelector(*w_), 3);
+  QCOMPARE(QApplication::focusWidget(), parts::loanStepSelector(*w_));
+  parts::rateInput(*w_)->setText(QStringLiteral("-1300"));
   trigger(*w_);
   QCOMPARE(f_->messages.texts, QStringList{kMathError});
   // Caught in the window's own handler: unwinding through the widgets'
   // event code would skip its cleanups.
   QCOMPARE(f_->senders, QList<QObject*>{w_});
-  QCOMPARE(w_->CalcMode(), mode);
-  QCOMPARE(w_->rateInput()->text(), QStringLiteral("8.750"));
-  QCOMPARE(QApplication::focusWidget(), mode == 1 ? w_->paymentInput() : w_->loanInput());
-  QCOMPARE(w_->spreadGrid()->cell(4, 6), goldenRows(QString::fromLatin1(kGolden[mode])).at(6).split(u'\t').at(4));
-  QVERIFY(w_->printButton()->isEnabled());
-}
-
-// With no mode chosen in the selector nothing is reset and the focus stays;
-// the rebuild fails again and is reported once more, not retried.
-void TestAppErrors::modeItemOutsideResetsNothing() {
-  w_->yearsInput()->setText(QStringLiteral("25"));
-  w_->rateInput()->setText(QStringLiteral("-1300"));
-  w_->modeSelector()->setItemIndex(-1);
-  QCOMPARE(w_->CalcMode(), 0);
-  f_->errors->handleException(nullptr, std::make_exception_ptr(quorvane::EZeroDivide()));
-  QCOMPARE(f_->messages.texts, (QStringList{kMathError, kMathError}));
-  QCOMPARE(w_->rateInput()->text(), QStringLiteral("-1300"));
-  QCOMPARE(w_->yearsInput()->text(), QStringLiteral("25"));
-  QCOMPARE(QApplication::focusWidget(), w_->loanInput());
-  // The sample was written before the failing rebuild.
-  QCOMPARE(w_->spreadGrid()->cell(0, 1), QStringLiteral(" $95,000"));
-  QVERIFY(!w_->printButton()->isEnabled());
+  QCOMPARE(int(w_->mode()), mode);
+  QCOMPARE(parts::rateInput(*w_)->text(), QStringLiteral("8.750"));
+  QCOMPARE(QApplication::focusWidget(), mode == 1 ? parts::paymentInput(*w_) : parts::loanInput(*w_));
+  QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), goldenRows(QString::fromLatin1(kGolden[mode])).at(6).split(u'\t').at(4));
+  QVERIFY(parts::printButton(*w_)->isEnabled());
 }
 
 void TestAppErrors::conversionErrorChangesNothing_data() {
@@ -247,22 +229,22 @@ void TestAppErrors::conversionErrorChangesNothing() {
   QFETCH(bool, builtFirst);
   QFETCH(QString, input);
   QFETCH(QString, text);
-  if (mode != 0) clickItem(w_->modeSelector(), mode);
+  if (mode != 0) clickItem(parts::modeSelector(*w_), mode);
   NumericEdit* edit = inputNamed(*w_, input);
   paste(edit, text);
-  if (builtFirst) QVERIFY(w_->printButton()->isEnabled());
-  const QStringList before = gridRows(*w_->spreadGrid());
-  const QStringList inputs{w_->loanInput()->text(), w_->yearsInput()->text(), w_->rateInput()->text(),
-                           w_->paymentInput()->text()};
+  if (builtFirst) QVERIFY(parts::printButton(*w_)->isEnabled());
+  const QStringList before = gridRows(*parts::spreadGrid(*w_));
+  const QStringList inputs{parts::loanInput(*w_)->text(), parts::yearsInput(*w_)->text(), parts::rateInput(*w_)->text(),
+                           parts::paymentInput(*w_)->text()};
   leave(edit);
   QCOMPARE(f_->messages.texts, QStringList{kUnidentified});
   QCOMPARE(f_->messages.titles, QStringList{"Information"});
-  QCOMPARE(gridRows(*w_->spreadGrid()), before);
-  QCOMPARE((QStringList{w_->loanInput()->text(), w_->yearsInput()->text(), w_->rateInput()->text(),
-                        w_->paymentInput()->text()}),
+  QCOMPARE(gridRows(*parts::spreadGrid(*w_)), before);
+  QCOMPARE((QStringList{parts::loanInput(*w_)->text(), parts::yearsInput(*w_)->text(), parts::rateInput(*w_)->text(),
+                        parts::paymentInput(*w_)->text()}),
            inputs);
-  QCOMPARE(w_->printButton()->isEnabled(), builtFirst);
-  QCOMPARE(w_->CalcMode(), mode);
+  QCOMPARE(parts::printButton(*w_)->isEnabled(), builtFirst);
+  QCOMPARE(int(w_->mode()), mode);
   QVERIFY(QApplication::focusWidget() != edit);  // the Tab went through
 }
 
@@ -276,7 +258,7 @@ void TestAppErrors::notifyCatchesEverything_data() {
   QTest::newRow("conversion error") << Raise([] { throw quorvane::EConvertError("x"); }) << true << kUnidentified;
   QTest::newRow("invalid operation") << Raise([] { throw quorvane::EInvalidOp(); }) << false << kMathError;
   QTest::newRow("overflow, posted") << Raise([] { throw quorvane::EOverflow(); }) << true << kMathError;
-  QTest::newRow("underflow") << Raise([] { throw quorvane::EUnderflow(); }) << false << kMathError;
+  QTest::newRow("zero divide") << Raise([] { throw quorvane::EZeroDivide(); }) << false << kMathError;
 }
 
 // Whatever an event handler of any object throws, sent or posted, reaches
@@ -300,9 +282,9 @@ void TestAppErrors::notifyCatchesEverything() {
   }
   QCOMPARE(senders, QList<QObject*>{&thrower});
   QCOMPARE(f_->messages.texts, QStringList{message});
-  QCOMPARE(w_->loanInput()->text(), QStringLiteral("100000.00"));
+  QCOMPARE(parts::loanInput(*w_)->text(), QStringLiteral("100000.00"));
   // A math error rebuilt the table; anything else left the sample alone.
-  QCOMPARE(w_->spreadGrid()->cell(4, 6).isEmpty(), message == kUnidentified);
+  QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6).isEmpty(), message == kUnidentified);
 
   // Without a handler an escaped exception is dropped, not a crash.
   MainWindowFixture::app()->setExceptionHandler({});

@@ -48,20 +48,20 @@ QStringList menuEntries(const QMenu* menu) {
 }
 
 QMenu* menuNamed(const MainWindow& window, const QString& name) {
-  if (name == QStringLiteral("popupMenu")) return window.popupMenu();
+  if (name == QStringLiteral("popupMenu")) return parts::popupMenu(window);
   return window.menuBar()->findChild<QMenu*>(name);
 }
 
 bool printEnabled(const MainWindow& w) {
-  const bool button = w.printButton()->isEnabled();
-  if (button != w.popupPrintAction()->isEnabled() || button != w.printAction()->isEnabled()) {
+  const bool button = parts::printButton(w)->isEnabled();
+  if (button != parts::popupPrintAction(w)->isEnabled() || button != parts::printAction(w)->isEnabled()) {
     qWarning("the print commands disagree");
   }
   return button;
 }
 
 NumericEdit* inputNamed(const MainWindow& w, const QString& name) {
-  return w.Panel1()->findChild<NumericEdit*>(name);
+  return parts::inputPanel(w)->findChild<NumericEdit*>(name);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void TestMainWindow::cleanup() {
 
 void TestMainWindow::startUpWindow() {
   QCOMPARE(w_->windowTitle(), QStringLiteral("Quorvane 1.5"));
-  QCOMPARE(w_->client()->size(), QSize(612, 414));
+  QCOMPARE(parts::client(*w_)->size(), QSize(612, 414));
   const Qt::WindowFlags flags = w_->windowFlags();
   QVERIFY(flags & Qt::WindowMinimizeButtonHint);
   QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -117,11 +117,11 @@ void TestMainWindow::startUpWindow() {
   const QPoint offCentre = w_->geometry().center() - w_->screen()->availableGeometry().center();
   QVERIFY2(offCentre.manhattanLength() <= 4, "centred on the screen");
 
-  QCOMPARE(w_->toolbar()->geometry(), QRect(0, 0, 612, 32));
-  QCOMPARE(w_->Panel1()->geometry(), QRect(0, 32, 612, 97));
-  QCOMPARE(w_->spreadGrid()->geometry(), QRect(0, 129, 612, 257));
-  QCOMPARE(w_->statusLine()->y(), 392);
-  QCOMPARE(w_->statusLine()->text(), kWelcome);
+  QCOMPARE(parts::toolbar(*w_)->geometry(), QRect(0, 0, 612, 32));
+  QCOMPARE(parts::inputPanel(*w_)->geometry(), QRect(0, 32, 612, 97));
+  QCOMPARE(parts::spreadGrid(*w_)->geometry(), QRect(0, 129, 612, 257));
+  QCOMPARE(parts::statusLine(*w_)->y(), 392);
+  QCOMPARE(parts::statusLine(*w_)->text(), kWelcome);
 
   struct Button {
     FlatGlyphButton* button;
@@ -129,9 +129,9 @@ void TestMainWindow::startUpWindow() {
     const char* hint;
     bool enabled;
   };
-  for (const Button& b : {Button{w_->printButton(), 9, "Print Preview", false},
-                          Button{w_->disclaimerButton(), 53, "Disclaimer", true}, Button{w_->helpButton(), 96, "Help", true},
-                          Button{w_->exitButton(), 576, "Exit", true}}) {
+  for (const Button& b : {Button{parts::printButton(*w_), 9, "Print Preview", false},
+                          Button{parts::disclaimerButton(*w_), 53, "Disclaimer", true}, Button{parts::helpButton(*w_), 96, "Help", true},
+                          Button{parts::exitButton(*w_), 576, "Exit", true}}) {
     QCOMPARE(b.button->geometry(), QRect(b.x, 4, 25, 24));
     QCOMPARE(b.button->hint(), QString::fromLatin1(b.hint));
     QCOMPARE(b.button->statusTip(), QString::fromLatin1(b.hint));
@@ -141,18 +141,18 @@ void TestMainWindow::startUpWindow() {
   }
   namespace cfg = quorvane::config;
   const QString mail = QStringLiteral("mailto:");
-  for (const auto& [link, target] : {std::pair{w_->homePageLink(), QString(cfg::kHomeUrl)},
-                                     std::pair{w_->suggestionPageLink(), QString(cfg::kSuggestUrl)},
-                                     std::pair{w_->supportMailLink(), mail + cfg::kSupportEmail},
-                                     std::pair{w_->suggestionMailLink(), mail + cfg::kSuggestEmail}}) {
+  for (const auto& [link, target] : {std::pair{parts::homePageLink(*w_), QString(cfg::kHomeUrl)},
+                                     std::pair{parts::suggestionPageLink(*w_), QString(cfg::kSuggestUrl)},
+                                     std::pair{parts::supportMailLink(*w_), mail + cfg::kSupportEmail},
+                                     std::pair{parts::suggestionMailLink(*w_), mail + cfg::kSuggestEmail}}) {
     QVERIFY(link->isHidden());
     QCOMPARE(link->target(), target);
   }
   QVERIFY(!printEnabled(*w_));
-  QCOMPARE(w_->CalcMode(), 0);
-  QCOMPARE(QApplication::focusWidget(), w_->loanInput());
+  QCOMPARE(int(w_->mode()), 0);
+  QCOMPARE(QApplication::focusWidget(), parts::loanInput(*w_));
   // The focus arrives with the text selected, so typing replaces it.
-  QCOMPARE(w_->loanInput()->selectedText(), QStringLiteral("100000.00"));
+  QCOMPARE(parts::loanInput(*w_)->selectedText(), QStringLiteral("100000.00"));
 }
 
 void TestMainWindow::startUpPanel() {
@@ -162,9 +162,9 @@ void TestMainWindow::startUpPanel() {
     const char* text;
     int decimals;
   };
-  for (const Input& i : {Input{w_->loanInput(), {50, 9, 93, 23}, "100000.00", 2},
-                         Input{w_->yearsInput(), {50, 37, 93, 23}, "30", 0},
-                         Input{w_->rateInput(), {50, 65, 93, 23}, "8.750", 3}}) {
+  for (const Input& i : {Input{parts::loanInput(*w_), {50, 9, 93, 23}, "100000.00", 2},
+                         Input{parts::yearsInput(*w_), {50, 37, 93, 23}, "30", 0},
+                         Input{parts::rateInput(*w_), {50, 65, 93, 23}, "8.750", 3}}) {
     QCOMPARE(i.input->geometry(), i.at);
     QCOMPARE(i.input->text(), QString::fromLatin1(i.text));
     QCOMPARE(i.input->decimals(), i.decimals);
@@ -175,12 +175,12 @@ void TestMainWindow::startUpPanel() {
     QVERIFY(i.input->font().bold());
     QCOMPARE(i.input->palette().color(QPalette::Base), QColor(Qt::white));
   }
-  QVERIFY(w_->paymentInput()->isHidden());
-  QCOMPARE(w_->paymentInput()->text(), QStringLiteral("786.70"));
-  QCOMPARE(w_->yearsInput()->minValue(), 1.0);
-  QCOMPARE(w_->yearsInput()->maxValue(), 999.0);
+  QVERIFY(parts::paymentInput(*w_)->isHidden());
+  QCOMPARE(parts::paymentInput(*w_)->text(), QStringLiteral("786.70"));
+  QCOMPARE(parts::yearsInput(*w_)->minValue(), 1.0);
+  QCOMPARE(parts::yearsInput(*w_)->maxValue(), 999.0);
 
-  InputPanel& p = *w_->Panel1();
+  InputPanel& p = *parts::inputPanel(*w_);
   for (const auto& [label, text, right] :
        {std::tuple{p.rowOneLabel(), "Loan", 46}, std::tuple{p.rowTwoLabel(), "Years", 46}, std::tuple{p.rowThreeLabel(), "Rate", 46}}) {
     QCOMPARE(label->text(), QString::fromLatin1(text));
@@ -208,12 +208,12 @@ void TestMainWindow::startUpPanel() {
     bool visible;
   };
   for (const Selector& s :
-       {Selector{w_->modeSelector(), {160, 14, 102, 78}, {"PMT (P && I)", "Loans", "Rates", "Term (months)"}, 0, true},
-        Selector{w_->loanStepSelector(), {282, 14, 150, 78},
+       {Selector{parts::modeSelector(*w_), {160, 14, 102, 78}, {"PMT (P && I)", "Loans", "Rates", "Term (months)"}, 0, true},
+        Selector{parts::loanStepSelector(*w_), {282, 14, 150, 78},
                  {"100", "250", "500", "1000", "2000", "2500", "3000", "4000", "5000"}, 3, true},
-        Selector{w_->rateStepSelector(), {451, 14, 150, 78},
+        Selector{parts::rateStepSelector(*w_), {451, 14, 150, 78},
                  {".10", ".125", ".20", ".25", ".333", ".375", ".5", ".75", "1.0"}, 3, true},
-        Selector{w_->paymentStepSelector(), {282, 14, 150, 78},
+        Selector{parts::paymentStepSelector(*w_), {282, 14, 150, 78},
                  {"10", "25", "50", "75", "100", "125", "150", "175", "200"}, 3, false}}) {
     QCOMPARE(s.group->geometry(), s.at);
     QCOMPARE(s.group->items(), s.items);
@@ -226,12 +226,12 @@ void TestMainWindow::startUpPanel() {
       QVERIFY(s.group->itemRect(i).right() < s.group->width());
     }
   }
-  QCOMPARE(w_->modeSelector()->columns(), 1);
-  QCOMPARE(w_->loanStepSelector()->columns(), 3);
+  QCOMPARE(parts::modeSelector(*w_)->columns(), 1);
+  QCOMPARE(parts::loanStepSelector(*w_)->columns(), 3);
 }
 
 void TestMainWindow::startUpGrid() {
-  const SpreadGridView& g = *w_->spreadGrid();
+  const SpreadGridView& g = *parts::spreadGrid(*w_);
   QCOMPARE(g.colCount(), 8);
   QCOMPARE(g.rowCount(), 12);
   QCOMPARE(g.focusPolicy(), Qt::NoFocus);
@@ -261,8 +261,8 @@ void TestMainWindow::startUpGrid() {
 
 // Hidden controls are skipped; the selectors come before the inputs.
 void TestMainWindow::startUpTabOrder() {
-  const std::vector<QWidget*> expected{w_->yearsInput(),    w_->rateInput(), w_->modeSelector(),
-                                       w_->rateStepSelector(), w_->loanStepSelector(),      w_->loanInput()};
+  const std::vector<QWidget*> expected{parts::yearsInput(*w_),    parts::rateInput(*w_), parts::modeSelector(*w_),
+                                       parts::rateStepSelector(*w_), parts::loanStepSelector(*w_),      parts::loanInput(*w_)};
   std::vector<QWidget*> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     leave(QApplication::focusWidget());
@@ -324,14 +324,14 @@ void TestMainWindow::leavingAnInputRebuilds() {
   QFETCH(QString, shown);
   NumericEdit* edit = inputNamed(*w_, input);
   edit->focusAndSelect();
-  const QStringList before = gridRows(*w_->spreadGrid());
+  const QStringList before = gridRows(*parts::spreadGrid(*w_));
   QTest::keyClicks(edit, typed);
   QCOMPARE(edit->text(), typed);
   // Typing alone builds nothing.
-  QCOMPARE(gridRows(*w_->spreadGrid()), before);
+  QCOMPARE(gridRows(*parts::spreadGrid(*w_)), before);
   leave(edit);
-  QCOMPARE(w_->spreadGrid()->cell(cell.x(), cell.y()), shown);
-  QCOMPARE(w_->spreadGrid()->selection(), QPoint(4, 6));
+  QCOMPARE(parts::spreadGrid(*w_)->cell(cell.x(), cell.y()), shown);
+  QCOMPARE(parts::spreadGrid(*w_)->selection(), QPoint(4, 6));
   QVERIFY(printEnabled(*w_));
   QVERIFY(f_->messages.texts.isEmpty());
 }
@@ -339,34 +339,34 @@ void TestMainWindow::leavingAnInputRebuilds() {
 // The tool bar buttons take no focus, so the typed value stays unbuilt
 // until the input is left.
 void TestMainWindow::toolbarClickBuildsNothing() {
-  leave(w_->loanInput());
+  leave(parts::loanInput(*w_));
   QVERIFY(printEnabled(*w_));
-  const QStringList built = gridRows(*w_->spreadGrid());
-  Type(w_->yearsInput(), QStringLiteral("15"));
-  for (FlatGlyphButton* button : {w_->printButton(), w_->disclaimerButton(), w_->helpButton(), w_->exitButton()}) {
+  const QStringList built = gridRows(*parts::spreadGrid(*w_));
+  Type(parts::yearsInput(*w_), QStringLiteral("15"));
+  for (FlatGlyphButton* button : {parts::printButton(*w_), parts::disclaimerButton(*w_), parts::helpButton(*w_), parts::exitButton(*w_)}) {
     // Only the focus matters here, not the command behind the button.
     QObject::disconnect(button, nullptr, w_, nullptr);
     QSignalSpy clicked(button, &QToolButton::clicked);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(QApplication::focusWidget(), w_->yearsInput());
-    QCOMPARE(gridRows(*w_->spreadGrid()), built);
+    QCOMPARE(QApplication::focusWidget(), parts::yearsInput(*w_));
+    QCOMPARE(gridRows(*parts::spreadGrid(*w_)), built);
   }
-  leave(w_->yearsInput());
-  QCOMPARE(w_->spreadGrid()->cell(4, 6), QStringLiteral(" $999.45"));
+  leave(parts::yearsInput(*w_));
+  QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), QStringLiteral(" $999.45"));
 }
 
 // Clicking a body cell (also the selected one) or moving the current cell
 // with the keys builds the table; a header click does nothing.
 void TestMainWindow::gridClicks() {
-  SpreadGridView* grid = w_->spreadGrid();
+  SpreadGridView* grid = parts::spreadGrid(*w_);
   clickCell(grid, 2, 3);
   QCOMPARE(QApplication::focusWidget(), grid);
   QCOMPARE(grid->cell(4, 6), QStringLiteral(" $786.70"));
   QCOMPARE(grid->selection(), QPoint(4, 6));
 
   // Changed behind the grid's back: only a build shows it.
-  w_->loanInput()->setText(QStringLiteral("150000.00"));
+  parts::loanInput(*w_)->setText(QStringLiteral("150000.00"));
   const QStringList before = gridRows(*grid);
   for (const QPoint header : {QPoint(0, 3), QPoint(3, 0), QPoint(0, 0), QPoint(7, 0), QPoint(0, 11)}) {
     clickCell(grid, header.x(), header.y());
@@ -376,7 +376,7 @@ void TestMainWindow::gridClicks() {
   clickCell(grid, 4, 6);
   QCOMPARE(grid->cell(0, 6), QStringLiteral(" $150,000"));
 
-  w_->loanInput()->setText(QStringLiteral("120000.00"));
+  parts::loanInput(*w_)->setText(QStringLiteral("120000.00"));
   QTest::keyClick(grid, Qt::Key_Right);
   QCOMPARE(grid->cell(0, 6), QStringLiteral(" $120,000"));
   QCOMPARE(grid->selection(), QPoint(4, 6));
@@ -407,14 +407,14 @@ void TestMainWindow::yearsRange() {
   QFETCH(QString, message);
   QFETCH(bool, leaves);
   QFETCH(QString, centre);
-  NumericEdit* years = w_->yearsInput();
+  NumericEdit* years = parts::yearsInput(*w_);
   // Entering the years input leaves the loan input, which builds the table.
   years->focusAndSelect();
-  const QStringList before = gridRows(*w_->spreadGrid());
+  const QStringList before = gridRows(*parts::spreadGrid(*w_));
   paste(years, text);
   QCOMPARE(years->text(), text);
   if (byClick) {
-    clickItem(w_->loanStepSelector(), 0);
+    clickItem(parts::loanStepSelector(*w_), 0);
   } else {
     leave(years);
   }
@@ -423,13 +423,13 @@ void TestMainWindow::yearsRange() {
   QCOMPARE(QApplication::focusWidget() == years, !leaves);
   QCOMPARE(years->text(), text);
   if (centre.isEmpty()) {
-    QCOMPARE(gridRows(*w_->spreadGrid()), before);
+    QCOMPARE(gridRows(*parts::spreadGrid(*w_)), before);
   } else {
-    QCOMPARE(w_->spreadGrid()->cell(4, 6), centre);
+    QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), centre);
   }
   if (!leaves) {
     // Refused: the click did not choose the item.
-    QCOMPARE(w_->loanStepSelector()->itemIndex(), 3);
+    QCOMPARE(parts::loanStepSelector(*w_)->itemIndex(), 3);
     QCOMPARE(years->selectedText(), text);
   }
 }
@@ -464,9 +464,9 @@ void TestMainWindow::keyFilter() {
 
 void TestMainWindow::popupMenu_data() {
   QTest::addColumn<QString>("control");
-  QTest::newRow("window") << "Client";
+  QTest::newRow("window") << "client";
   QTest::newRow("tool bar") << "toolbar";
-  QTest::newRow("input panel") << "Panel1";
+  QTest::newRow("input panel") << "inputPanel";
   QTest::newRow("selector") << "rateStepSelector";
   QTest::newRow("grid") << "spreadGrid";
 }
@@ -477,36 +477,36 @@ void TestMainWindow::popupMenu() {
   QVERIFY(target);
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(target, &event);
-  QTRY_VERIFY(w_->popupMenu()->isVisible());
-  w_->popupMenu()->close();
+  QTRY_VERIFY(parts::popupMenu(*w_)->isVisible());
+  parts::popupMenu(*w_)->close();
 }
 
 // Controls, fonts and grid cells grow with the window; it never shrinks
 // below its design size.
 void TestMainWindow::enlargedWindowScales() {
-  const int menu = w_->height() - w_->client()->height();
+  const int menu = w_->height() - parts::client(*w_)->height();
   w_->resize(918, 621 + menu);
-  QTRY_COMPARE(w_->client()->size(), QSize(918, 621));
-  QCOMPARE(w_->scaler()->scaleX(), 1.5);
-  QCOMPARE(w_->spreadGrid()->geometry(), FormScaler::scaled(QRect(0, 129, 612, 257), 1.5, 1.5));
-  QCOMPARE(w_->loanInput()->geometry(), FormScaler::scaled(QRect(50, 9, 93, 23), 1.5, 1.5));
-  QCOMPARE(w_->paymentStepSelector()->geometry(), FormScaler::scaled(QRect(282, 14, 150, 78), 1.5, 1.5));
-  QCOMPARE(w_->loanInput()->font().pixelSize(), 18);
-  QCOMPARE(w_->spreadGrid()->font().pixelSize(), 17);
-  const SpreadGridView& g = *w_->spreadGrid();
+  QTRY_COMPARE(parts::client(*w_)->size(), QSize(918, 621));
+  QCOMPARE(parts::named<FormScaler>(*w_, "formScaler")->scaleX(), 1.5);
+  QCOMPARE(parts::spreadGrid(*w_)->geometry(), FormScaler::scaled(QRect(0, 129, 612, 257), 1.5, 1.5));
+  QCOMPARE(parts::loanInput(*w_)->geometry(), FormScaler::scaled(QRect(50, 9, 93, 23), 1.5, 1.5));
+  QCOMPARE(parts::paymentStepSelector(*w_)->geometry(), FormScaler::scaled(QRect(282, 14, 150, 78), 1.5, 1.5));
+  QCOMPARE(parts::loanInput(*w_)->font().pixelSize(), 18);
+  QCOMPARE(parts::spreadGrid(*w_)->font().pixelSize(), 17);
+  const SpreadGridView& g = *parts::spreadGrid(*w_);
   QVERIFY(g.cellRect(7, 11).right() < g.width());
   QVERIFY(g.cellRect(7, 11).bottom() < g.height());
   QVERIFY(g.cellRect(1, 1).width() >= 112);
 
   // A mode switch places its controls at the current scale.
-  clickItem(w_->modeSelector(), 1);
-  QCOMPARE(w_->paymentInput()->geometry(), FormScaler::scaled(QRect(50, 9, 93, 23), 1.5, 1.5));
-  QCOMPARE(w_->paymentStepSelector()->geometry(), FormScaler::scaled(QRect(282, 14, 150, 78), 1.5, 1.5));
+  clickItem(parts::modeSelector(*w_), 1);
+  QCOMPARE(parts::paymentInput(*w_)->geometry(), FormScaler::scaled(QRect(50, 9, 93, 23), 1.5, 1.5));
+  QCOMPARE(parts::paymentStepSelector(*w_)->geometry(), FormScaler::scaled(QRect(282, 14, 150, 78), 1.5, 1.5));
 
   w_->resize(300, 200);
   QTest::qWait(20);
-  QVERIFY(w_->client()->width() >= 612);
-  QVERIFY(w_->client()->height() >= 414);
+  QVERIFY(parts::client(*w_)->width() >= 612);
+  QVERIFY(parts::client(*w_)->height() >= 414);
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestMainWindow)

@@ -59,7 +59,7 @@ class TestModeSwitch : public QObject {
   void gridHint();
 
  private:
-  QWidget* named(const QString& name) const { return w_->Panel1()->findChild<QWidget*>(name); }
+  QWidget* named(const QString& name) const { return parts::inputPanel(*w_)->findChild<QWidget*>(name); }
 
   std::unique_ptr<MainWindowFixture> f_;
   MainWindow* w_ = nullptr;
@@ -91,14 +91,14 @@ void TestModeSwitch::switchLaysOutAndBuilds_data() {
 void TestModeSwitch::switchLaysOutAndBuilds() {
   QFETCH(int, from);
   QFETCH(int, mode);
-  if (from != 0) clickItem(w_->modeSelector(), from);
-  QCOMPARE(w_->CalcMode(), from);
-  clickItem(w_->modeSelector(), mode);
+  if (from != 0) clickItem(parts::modeSelector(*w_), from);
+  QCOMPARE(int(w_->mode()), from);
+  clickItem(parts::modeSelector(*w_), mode);
   const Layout& l = kLayouts[mode];
-  InputPanel& p = *w_->Panel1();
+  InputPanel& p = *parts::inputPanel(*w_);
 
-  QCOMPARE(w_->CalcMode(), mode);
-  QCOMPARE(w_->modeSelector()->itemIndex(), mode);
+  QCOMPARE(int(w_->mode()), mode);
+  QCOMPARE(parts::modeSelector(*w_)->itemIndex(), mode);
   const QLabel* labels[3] = {p.rowOneLabel(), p.rowTwoLabel(), p.rowThreeLabel()};
   const int rowY[3] = {9, 37, 65};
   for (int row = 0; row < 3; ++row) {
@@ -118,9 +118,9 @@ void TestModeSwitch::switchLaysOutAndBuilds() {
   QCOMPARE(QApplication::focusWidget(), named(l.rows[0]));
 
   // Built at once: the new corner, and headers and body of the new mode.
-  QCOMPARE(gridRows(*w_->spreadGrid()), goldenRows(l.golden));
-  QCOMPARE(w_->spreadGrid()->selection(), QPoint(4, 6));
-  QVERIFY(w_->printButton()->isEnabled());
+  QCOMPARE(gridRows(*parts::spreadGrid(*w_)), goldenRows(l.golden));
+  QCOMPARE(parts::spreadGrid(*w_)->selection(), QPoint(4, 6));
+  QVERIFY(parts::printButton(*w_)->isEnabled());
 
   // Tab: the three rows, then the shown selectors in their fixed order, then
   // the mode selector, and round again.
@@ -128,7 +128,7 @@ void TestModeSwitch::switchLaysOutAndBuilds() {
   for (const char* selector : {"rateStepSelector", "loanStepSelector", "paymentStepSelector"}) {
     if (QString::fromLatin1(selector) != l.hiddenSelector) expected.append(named(selector));
   }
-  expected << w_->modeSelector() << named(l.rows[0]);
+  expected << parts::modeSelector(*w_) << named(l.rows[0]);
   QList<QWidget*> visited;
   for (int i = 0; i < expected.size(); ++i) {
     leave(QApplication::focusWidget());
@@ -139,45 +139,45 @@ void TestModeSwitch::switchLaysOutAndBuilds() {
 }
 
 void TestModeSwitch::sameItemChangesNothing() {
-  Type(w_->yearsInput(), QStringLiteral("15"));
-  const QStringList before = gridRows(*w_->spreadGrid());
-  clickItem(w_->modeSelector(), 0);
-  QCOMPARE(w_->CalcMode(), 0);
+  Type(parts::yearsInput(*w_), QStringLiteral("15"));
+  const QStringList before = gridRows(*parts::spreadGrid(*w_));
+  clickItem(parts::modeSelector(*w_), 0);
+  QCOMPARE(int(w_->mode()), 0);
   // The click took the focus from the years input, which built its table;
   // the mode selector itself did nothing more.
-  QCOMPARE(QApplication::focusWidget(), w_->modeSelector());
-  QCOMPARE(w_->spreadGrid()->cell(0, 0), QStringLiteral(" Loan / Rate"));
-  QCOMPARE(w_->spreadGrid()->cell(4, 6), QStringLiteral(" $999.45"));
-  QVERIFY(gridRows(*w_->spreadGrid()) != before);
+  QCOMPARE(QApplication::focusWidget(), parts::modeSelector(*w_));
+  QCOMPARE(parts::spreadGrid(*w_)->cell(0, 0), QStringLiteral(" Loan / Rate"));
+  QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), QStringLiteral(" $999.45"));
+  QVERIFY(gridRows(*parts::spreadGrid(*w_)) != before);
 }
 
 // Hidden inputs keep what the user typed, selectors keep their items.
 void TestModeSwitch::valuesSurviveSwitches() {
-  Type(w_->loanInput(), QStringLiteral("150000"));
-  Type(w_->rateInput(), QStringLiteral("7.5"));
-  clickItem(w_->loanStepSelector(), 5);
-  clickItem(w_->modeSelector(), 1);
-  QCOMPARE(QApplication::focusWidget(), w_->paymentInput());
-  Type(w_->paymentInput(), QStringLiteral("900"));
-  clickItem(w_->paymentStepSelector(), 7);
-  clickItem(w_->modeSelector(), 3);
-  Type(w_->rateInput(), QStringLiteral("6.25"));
-  clickItem(w_->modeSelector(), 2);
-  Type(w_->yearsInput(), QStringLiteral("20"));
-  for (int mode : {3, 1, 2, 0}) clickItem(w_->modeSelector(), mode);
+  Type(parts::loanInput(*w_), QStringLiteral("150000"));
+  Type(parts::rateInput(*w_), QStringLiteral("7.5"));
+  clickItem(parts::loanStepSelector(*w_), 5);
+  clickItem(parts::modeSelector(*w_), 1);
+  QCOMPARE(QApplication::focusWidget(), parts::paymentInput(*w_));
+  Type(parts::paymentInput(*w_), QStringLiteral("900"));
+  clickItem(parts::paymentStepSelector(*w_), 7);
+  clickItem(parts::modeSelector(*w_), 3);
+  Type(parts::rateInput(*w_), QStringLiteral("6.25"));
+  clickItem(parts::modeSelector(*w_), 2);
+  Type(parts::yearsInput(*w_), QStringLiteral("20"));
+  for (int mode : {3, 1, 2, 0}) clickItem(parts::modeSelector(*w_), mode);
 
-  QCOMPARE(w_->loanInput()->text(), QStringLiteral("150000"));
-  QCOMPARE(w_->yearsInput()->text(), QStringLiteral("20"));
-  QCOMPARE(w_->rateInput()->text(), QStringLiteral("6.25"));
-  QCOMPARE(w_->paymentInput()->text(), QStringLiteral("900"));
-  QCOMPARE(w_->loanStepSelector()->itemIndex(), 5);
-  QCOMPARE(w_->rateStepSelector()->itemIndex(), 3);
-  QCOMPARE(w_->paymentStepSelector()->itemIndex(), 7);
-  QCOMPARE(w_->CalcMode(), 0);
+  QCOMPARE(parts::loanInput(*w_)->text(), QStringLiteral("150000"));
+  QCOMPARE(parts::yearsInput(*w_)->text(), QStringLiteral("20"));
+  QCOMPARE(parts::rateInput(*w_)->text(), QStringLiteral("6.25"));
+  QCOMPARE(parts::paymentInput(*w_)->text(), QStringLiteral("900"));
+  QCOMPARE(parts::loanStepSelector(*w_)->itemIndex(), 5);
+  QCOMPARE(parts::rateStepSelector(*w_)->itemIndex(), 3);
+  QCOMPARE(parts::paymentStepSelector(*w_)->itemIndex(), 7);
+  QCOMPARE(int(w_->mode()), 0);
   // The payment table of those values: loan steps of 2500.
-  QCOMPARE(w_->spreadGrid()->cell(0, 6), QStringLiteral(" $150,000"));
-  QCOMPARE(w_->spreadGrid()->cell(0, 7), QStringLiteral(" $152,500"));
-  QCOMPARE(w_->spreadGrid()->cell(4, 0), QStringLiteral("  6.25%"));
+  QCOMPARE(parts::spreadGrid(*w_)->cell(0, 6), QStringLiteral(" $150,000"));
+  QCOMPARE(parts::spreadGrid(*w_)->cell(0, 7), QStringLiteral(" $152,500"));
+  QCOMPARE(parts::spreadGrid(*w_)->cell(4, 0), QStringLiteral("  6.25%"));
   QVERIFY(f_->messages.texts.isEmpty());
 }
 
@@ -190,14 +190,14 @@ void TestModeSwitch::gridHint_data() {
 // under the mouse from then on.
 void TestModeSwitch::gridHint() {
   QFETCH(int, mode);
-  StatusLine& status = *w_->statusLine();
-  if (mode != 0) clickItem(w_->modeSelector(), mode);
-  SpreadGridView* grid = w_->spreadGrid();
+  StatusLine& status = *parts::statusLine(*w_);
+  if (mode != 0) clickItem(parts::modeSelector(*w_), mode);
+  SpreadGridView* grid = parts::spreadGrid(*w_);
   QTest::mouseMove(grid, grid->cellRect(3, 3).center());
   QTRY_COMPARE(status.text(), kLayouts[mode].hint);
   QCOMPARE(grid->hint(), kLayouts[mode].hint);
   // Over the tool bar the status line shows the button's hint.
-  QTest::mouseMove(w_->helpButton(), QPoint(5, 5));
+  QTest::mouseMove(parts::helpButton(*w_), QPoint(5, 5));
   QTRY_COMPARE(status.text(), QStringLiteral("Help"));
 }
 

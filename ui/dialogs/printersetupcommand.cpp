@@ -66,9 +66,9 @@ void dropFolderAsFileName(QPrinter& printer) {
 
 }  // namespace
 
-bool PrinterSetupCommand::Run(QWidget* parent) { return Run(parent, CurrentPrinter::get()); }
+bool PrinterSetupCommand::run(QWidget* parent) { return run(parent, CurrentPrinter::get()); }
 
-bool PrinterSetupCommand::Run(QWidget* parent, QPrinter& printer) {
+bool PrinterSetupCommand::run(QWidget* parent, QPrinter& printer) {
   const PrinterState before = PrinterState::of(printer);
   QPrintDialog dialog(&printer, parent);
   makeSetupDialog(dialog);

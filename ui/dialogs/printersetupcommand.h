@@ -10,7 +10,7 @@ class PrinterSetupCommand {
  public:
   // On the program's shared printer (CurrentPrinter), which the chart
   // prints on. True when the user confirmed.
-  static bool Run(QWidget* parent);
+  static bool run(QWidget* parent);
   // On a printer owned elsewhere.
-  static bool Run(QWidget* parent, QPrinter& printer);
+  static bool run(QWidget* parent, QPrinter& printer);
 };

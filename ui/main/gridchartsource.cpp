@@ -4,7 +4,7 @@
 #include "numericedit.h"
 #include "radiogroup.h"
 #include "spreadgridview.h"
-#include "mainwindow.h"
+#include "inputpanel.h"
 
 namespace {
 
@@ -18,11 +18,7 @@ double valueOf(const NumericEdit* input) {
 
 }  // namespace
 
-int GridChartSource::mode() const { return window_.modeSelector()->itemIndex(); }
-int GridChartSource::gridRowCount() const { return window_.spreadGrid()->rowCount(); }
-QString GridChartSource::gridCell(int col, int row) const { return window_.spreadGrid()->cell(col, row); }
-double GridChartSource::loanValue() const { return valueOf(window_.loanInput()); }
-double GridChartSource::termValue() const { return valueOf(window_.yearsInput()); }
-double GridChartSource::interestValue() const { return valueOf(window_.rateInput()); }
-double GridChartSource::paymentValue() const { return valueOf(window_.paymentInput()); }
-quorvane::RegionalSettings GridChartSource::regional() const { return window_.regional(); }
+quorvane::CalcMode GridChartSource::mode() const { return panel_.mode(); }
+int GridChartSource::gridRowCount() const { return grid_.rowCount(); }
+QString GridChartSource::gridCell(int col, int row) const { return grid_.cell(col, row); }
+double GridChartSource::inputValue(quorvane::Quantity quantity) const { return valueOf(panel_.input(quantity)); }

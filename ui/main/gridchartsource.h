@@ -1,25 +1,26 @@
 #pragma once
-// The payment chart's view of the main window: the mode selector's item,
-// the grid's texts and the inputs' current values, read at the moment the
-// report asks for them.
+// The payment chart's view of the main window: the panel's mode, the grid's
+// texts and the inputs' current values, read at the moment the report asks
+// for them.
 
 #include "paymentchartsource.h"
 
-class MainWindow;
+class InputPanel;
+class SpreadGridView;
 
 class GridChartSource : public PaymentChartSource {
  public:
-  explicit GridChartSource(const MainWindow& window) : window_(window) {}
+  GridChartSource(const InputPanel& panel, const SpreadGridView& grid, const quorvane::RegionalSettings& regional)
+      : panel_(panel), grid_(grid), regional_(regional) {}
 
-  int mode() const override;
+  quorvane::CalcMode mode() const override;
   int gridRowCount() const override;
   QString gridCell(int col, int row) const override;
-  double loanValue() const override;
-  double termValue() const override;
-  double interestValue() const override;
-  double paymentValue() const override;
-  quorvane::RegionalSettings regional() const override;
+  double inputValue(quorvane::Quantity quantity) const override;
+  quorvane::RegionalSettings regional() const override { return regional_; }
 
  private:
-  const MainWindow& window_;
+  const InputPanel& panel_;
+  const SpreadGridView& grid_;
+  quorvane::RegionalSettings regional_;
 };

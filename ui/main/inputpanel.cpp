@@ -6,6 +6,7 @@
 #include "numericedit.h"
 #include "pixelfont.h"
 #include "radiogroup.h"
+#include "steptables.h"
 
 namespace {
 
@@ -13,29 +14,34 @@ constexpr QSize kInputSize{93, 23};
 constexpr QSize kSelectorSize{150, 78};
 constexpr int kLabelHeight = 14;
 
+using quorvane::CalcMode;
+using quorvane::Quantity;
+using quorvane::StepTables;
+
+QString stepsTitle(Quantity quantity) { return QString::fromLatin1(StepTables::title(quantity)) + u':'; }
+
 }  // namespace
 
 InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("Panel1"));
+  setObjectName(QStringLiteral("inputPanel"));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
 
-  loanInput_ = makeInput("loanInput", 2, 100000, decimalSeparator);
-  yearsInput_ = makeInput("yearsInput", 0, 30, decimalSeparator);
-  rateInput_ = makeInput("rateInput", 3, 8.75, decimalSeparator);
-  paymentInput_ = makeInput("paymentInput", 2, 786.7, decimalSeparator);
+  loanInput_ = makeInput("loanInput", 2, Quantity::Loan, decimalSeparator);
+  yearsInput_ = makeInput("yearsInput", 0, Quantity::Years, decimalSeparator);
+  rateInput_ = makeInput("rateInput", 3, Quantity::Rate, decimalSeparator);
+  paymentInput_ = makeInput("paymentInput", 2, Quantity::Payment, decimalSeparator);
   yearsInput_->setBounds(1, 999);
 
-  modeSelector_ = makeSelector("modeSelector", {"PMT (P && I)", "Loans", "Rates", "Term (months)"}, 1,
-                              QRect(160, 14, 102, 78));
-  loanStepSelector_ = makeSelector("loanStepSelector", {"100", "250", "500", "1000", "2000", "2500", "3000", "4000", "5000"}, 3,
-                         QRect(kLeftSlot, kSelectorSize));
-  rateStepSelector_ = makeSelector("rateStepSelector", {".10", ".125", ".20", ".25", ".333", ".375", ".5", ".75", "1.0"}, 3,
-                             QRect(kRightSlot, kSelectorSize));
-  paymentStepSelector_ = makeSelector("paymentStepSelector", {"10", "25", "50", "75", "100", "125", "150", "175", "200"}, 3,
-                             QRect(kLeftSlot, kSelectorSize));
+  QStringList modes;
+  for (CalcMode mode : quorvane::kCalcModes) {
+    modes << QString::fromUtf8(quorvane::describe(mode).caption).replace(u'&', QStringLiteral("&&"));
+  }
+  modeSelector_ = makeSelector("modeSelector", modes, 1, QRect(160, 14, 102, 78));
+  loanStepSelector_ = makeStepSelector("loanStepSelector", Quantity::Loan, kLeftSlot);
+  rateStepSelector_ = makeStepSelector("rateStepSelector", Quantity::Rate, kRightSlot);
+  paymentStepSelector_ = makeStepSelector("paymentStepSelector", Quantity::Payment, kLeftSlot);
   modeSelector_->setItemIndex(0);
-  for (RadioGroup* steps : {loanStepSelector_, rateStepSelector_, paymentStepSelector_}) steps->setItemIndex(3);
 
   const auto rowLabel = [](int row) {
     return QRect(2, kLabelY[row], kLabelRight - 2, kLabelHeight);
@@ -44,10 +50,10 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
   rowTwoLabel_ = makeLabel("rowTwoLabel", QStringLiteral("Years"), rowLabel(1), Qt::AlignRight);
   rowThreeLabel_ = makeLabel("rowThreeLabel", QStringLiteral("Rate"), rowLabel(2), Qt::AlignRight);
   modeLabel_ = makeLabel("modeLabel", QStringLiteral("Calculate:"), QRect(171, 1, 100, kLabelHeight), Qt::AlignLeft);
-  leftStepsLabel_ = makeLabel("leftStepsLabel", QStringLiteral("Increment Loan Amounts By:"), QRect(292, 1, 155, kLabelHeight),
-                       Qt::AlignLeft);
-  rightStepsLabel_ = makeLabel("rightStepsLabel", QStringLiteral("Increment Interest Rates By:"), QRect(462, 1, 148, kLabelHeight),
-                        Qt::AlignLeft);
+  leftStepsLabel_ = makeLabel("leftStepsLabel", stepsTitle(Quantity::Loan), QRect(292, 1, 155, kLabelHeight),
+                              Qt::AlignLeft);
+  rightStepsLabel_ = makeLabel("rightStepsLabel", stepsTitle(Quantity::Rate), QRect(462, 1, 148, kLabelHeight),
+                               Qt::AlignLeft);
 
   // The designed payment layout; paymentInput and paymentStepSelector wait hidden.
   for (int row = 0; row < 3; ++row) {
@@ -59,7 +65,7 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
   applyTabOrder({rateStepSelector_, loanStepSelector_, loanInput_, yearsInput_, rateInput_, paymentInput_, paymentStepSelector_, modeSelector_});
 }
 
-NumericEdit* InputPanel::makeInput(const char* name, int decimals, double value, const QString& separator) {
+NumericEdit* InputPanel::makeInput(const char* name, int decimals, Quantity quantity, const QString& separator) {
   auto* edit = new NumericEdit(this);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setFont(PixelFont::arial(12, true));
@@ -69,7 +75,7 @@ NumericEdit* InputPanel::makeInput(const char* name, int decimals, double value,
   edit->setPalette(colours);
   edit->setDecimalSeparator(separator);
   edit->setDecimals(decimals);
-  edit->setValue(value);
+  edit->setValue(quorvane::defaultInput(quantity));
   place(edit, QRect(QPoint(kInputX, kRowY[0]), kInputSize));
   return edit;
 }
@@ -86,6 +92,14 @@ RadioGroup* InputPanel::makeSelector(const char* name, const QStringList& items,
   return group;
 }
 
+RadioGroup* InputPanel::makeStepSelector(const char* name, Quantity quantity, QPoint at) {
+  QStringList items;
+  for (const char* caption : StepTables::captions(quantity)) items << QString::fromLatin1(caption);
+  RadioGroup* group = makeSelector(name, items, 3, QRect(at, kSelectorSize));
+  group->setItemIndex(StepTables::kDefaultItem);
+  return group;
+}
+
 QLabel* InputPanel::makeLabel(const char* name, const QString& caption, QRect at, Qt::Alignment alignment) {
   auto* label = new QLabel(caption, this);
   label->setObjectName(QString::fromLatin1(name));
@@ -95,47 +109,63 @@ QLabel* InputPanel::makeLabel(const char* name, const QString& caption, QRect at
   return label;
 }
 
-NumericEdit* InputPanel::Input(PanelInput input) const {
-  switch (input) {
-    case PanelInput::Loan: return loanInput_;
-    case PanelInput::Term: return yearsInput_;
-    case PanelInput::Interest: return rateInput_;
-    case PanelInput::Payment: return paymentInput_;
+NumericEdit* InputPanel::input(Quantity quantity) const {
+  switch (quantity) {
+    case Quantity::Loan: return loanInput_;
+    case Quantity::Years: return yearsInput_;
+    case Quantity::Rate: return rateInput_;
+    case Quantity::Payment: return paymentInput_;
   }
   return nullptr;
 }
 
-RadioGroup* InputPanel::Selector(PanelSelector selector) const {
-  switch (selector) {
-    case PanelSelector::Loan: return loanStepSelector_;
-    case PanelSelector::Interest: return rateStepSelector_;
-    case PanelSelector::Payments: return paymentStepSelector_;
+RadioGroup* InputPanel::stepSelector(Quantity quantity) const {
+  switch (quantity) {
+    case Quantity::Loan: return loanStepSelector_;
+    case Quantity::Rate: return rateStepSelector_;
+    case Quantity::Payment: return paymentStepSelector_;
+    case Quantity::Years: break;
   }
   return nullptr;
 }
 
-void InputPanel::applyLayout(const ModeLayout& layout) {
-  Selector(layout.hiddenSelector)->hide();
-  NumericEdit* hidden = Input(layout.hiddenInput);
+CalcMode InputPanel::mode() const { return quorvane::kCalcModes.at(std::size_t(modeSelector_->itemIndex())); }
+
+NumericEdit* InputPanel::firstInput() const { return input(quorvane::describe(mode()).inputs[0]); }
+
+void InputPanel::resetInputs() {
+  for (Quantity quantity : quorvane::describe(mode()).inputs) input(quantity)->setValue(quorvane::defaultInput(quantity));
+  firstInput()->focusAndSelect();
+}
+
+// The selector on the left steps the values down, the one on the right the
+// values across; the third waits hidden, as does the input of the result.
+void InputPanel::applyLayout(CalcMode calcMode) {
+  const quorvane::ModeDescription& mode = quorvane::describe(calcMode);
+  RadioGroup* left = stepSelector(mode.down);
+  RadioGroup* right = stepSelector(mode.across);
+  for (RadioGroup* steps : {loanStepSelector_, rateStepSelector_, paymentStepSelector_}) {
+    if (steps != left && steps != right) steps->hide();
+  }
+  NumericEdit* hidden = input(mode.result);
   hidden->hide();
   const std::array<QLabel*, 3> labels{rowOneLabel_, rowTwoLabel_, rowThreeLabel_};
-  for (int row = 0; row < 3; ++row) labels[row]->setText(QString::fromLatin1(layout.rowCaptions[row]));
   std::vector<QWidget*> order;
   for (int row = 0; row < 3; ++row) {
-    NumericEdit* input = Input(layout.rows[row]);
-    input->show();
-    placeAt(input, QPoint(kInputX, kRowY[row]));
-    order.push_back(input);
+    labels[row]->setText(QString::fromLatin1(quorvane::inputCaption(mode.inputs[row])));
+    NumericEdit* rowInput = input(mode.inputs[row]);
+    rowInput->show();
+    placeAt(rowInput, QPoint(kInputX, kRowY[row]));
+    order.push_back(rowInput);
   }
   order.push_back(hidden);
-  RadioGroup* left = Selector(layout.left);
-  RadioGroup* right = Selector(layout.right);
   left->show();
   right->show();
   placeAt(left, kLeftSlot);
   placeAt(right, kRightSlot);
-  leftStepsLabel_->setText(QString::fromLatin1(layout.leftCaption));
-  rightStepsLabel_->setText(QString::fromLatin1(layout.rightCaption));
+  // A switch writes the titles without the colon the start-up layout has.
+  leftStepsLabel_->setText(QString::fromLatin1(StepTables::title(mode.down)));
+  rightStepsLabel_->setText(QString::fromLatin1(StepTables::title(mode.across)));
   order.insert(order.end(), {rateStepSelector_, loanStepSelector_, paymentStepSelector_, modeSelector_});
   applyTabOrder(order);
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "formscalable.h"
-#include "modelayout.h"
+#include "modedescription.h"
 
 class QLabel;
 class NumericEdit;
@@ -46,12 +46,19 @@ class InputPanel : public QFrame, public FormScalable {
   QLabel* leftStepsLabel() const { return leftStepsLabel_; }
   QLabel* rightStepsLabel() const { return rightStepsLabel_; }
 
-  NumericEdit* Input(PanelInput input) const;
-  RadioGroup* Selector(PanelSelector selector) const;
+  NumericEdit* input(quorvane::Quantity quantity) const;
+  // The increment selector of the loan, the rate or the payment.
+  RadioGroup* stepSelector(quorvane::Quantity quantity) const;
 
+  // The mode the selector shows.
+  quorvane::CalcMode mode() const;
   // Hides, shows, moves and captions the controls for a mode and puts the
   // tab order in line with the rows; values and selected items stay.
-  void applyLayout(const ModeLayout& layout);
+  void applyLayout(quorvane::CalcMode mode);
+  // The input in the mode's first row, where the focus starts.
+  NumericEdit* firstInput() const;
+  // The mode's three inputs get their defaults; the focus goes to the first.
+  void resetInputs();
   // The panel's tab stops in order, hidden ones included.
   const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
 
@@ -62,8 +69,9 @@ class InputPanel : public QFrame, public FormScalable {
   bool placesOwnChildren() const override { return true; }
 
  private:
-  NumericEdit* makeInput(const char* name, int decimals, double value, const QString& separator);
+  NumericEdit* makeInput(const char* name, int decimals, quorvane::Quantity quantity, const QString& separator);
   RadioGroup* makeSelector(const char* name, const QStringList& items, int columns, QRect at);
+  RadioGroup* makeStepSelector(const char* name, quorvane::Quantity quantity, QPoint at);
   QLabel* makeLabel(const char* name, const QString& caption, QRect at, Qt::Alignment alignment);
   void place(QWidget* control, const QRect& design);
   void placeAt(QWidget* control, QPoint topLeft);

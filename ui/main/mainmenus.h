@@ -36,7 +36,7 @@ class MainMenus {
   QAction* popupExitAction() const { return popExit_; }
 
  private:
-  static QAction* Item(QMenu* menu, const char* name, const QString& caption);
+  static QAction* item(QMenu* menu, const char* name, const QString& caption);
   static QMenu* submenu(QMenu* parent, const char* name, const QString& caption);
   void buildFile();
   void buildInternet();

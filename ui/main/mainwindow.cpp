@@ -19,7 +19,7 @@
 #include "inputpanel.h"
 #include "mainmenus.h"
 #include "messageservice.h"
-#include "modelayout.h"
+#include "modedescription.h"
 #include "numericedit.h"
 #include "pixelfont.h"
 #include "printersetupcommand.h"
@@ -27,7 +27,6 @@
 #include "radiogroup.h"
 #include "reportprinter.h"
 #include "spreadgridview.h"
-#include "spreadtable.h"
 #include "spreadtabledriver.h"
 #include "statusline.h"
 #include "previewwindow.h"
@@ -35,6 +34,8 @@
 #include "toolbarpanel.h"
 #include "paymentchart.h"
 #include "productpagereader.h"
+
+using quorvane::Quantity;
 
 namespace {
 
@@ -53,18 +54,16 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   buildClient();
   menus_ = std::make_unique<MainMenus>(menuBar(), this);
-  table_ = std::make_unique<SpreadTableDriver>(
-      SpreadControls{loanInput(), yearsInput(), rateInput(), paymentInput(), loanStepSelector(), rateStepSelector(), paymentStepSelector(), grid_},
-      regional_, this, [this] { enablePrint(); });
-  chartSource_ = std::make_unique<GridChartSource>(*this);
-  webInfo_ = new ProductPageReader(this);
+  table_ = std::make_unique<SpreadTableDriver>(*panel_, *grid_, regional_, [this] { enablePrint(); });
+  chartSource_ = std::make_unique<GridChartSource>(*panel_, *grid_, regional_);
+  productPage_ = new ProductPageReader(this);
+  productPage_->setObjectName(QStringLiteral("productPageReader"));
   wireInputs();
   wireCommands();
   ReportPrinter::setPreviewHook([this](ReportPrinter& printer) { previewPages(printer); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive) ApplicationActivate();
+    if (state == Qt::ApplicationActive) raiseLastActiveWindow();
   });
-  calcMode_ = 0;
   writeSampleLayout();
   resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
 }
@@ -73,7 +72,7 @@ MainWindow::~MainWindow() { ReportPrinter::setPreviewHook({}); }
 
 void MainWindow::buildClient() {
   client_ = new QWidget(this);
-  client_->setObjectName(QStringLiteral("Client"));
+  client_->setObjectName(QStringLiteral("client"));
   client_->setFont(PixelFont::arial(11));
   const int width = kDesignClientSize.width();
 
@@ -95,6 +94,7 @@ void MainWindow::buildClient() {
 
   setCentralWidget(client_);
   scaler_ = new FormScaler(client_, kDesignClientSize);
+  scaler_->setObjectName(QStringLiteral("formScaler"));
   scaler_->captureDesign();
 }
 
@@ -102,16 +102,16 @@ void MainWindow::buildClient() {
 // math error they raise is handled right there, through EventGuard.
 void MainWindow::wireInputs() {
   const auto guarded = [this](void (MainWindow::*slot)()) {
-    return [this, slot] { EventGuard::Run(this, [this, slot] { (this->*slot)(); }); };
+    return [this, slot] { EventGuard::run(this, [this, slot] { (this->*slot)(); }); };
   };
-  for (NumericEdit* input : {loanInput(), yearsInput(), rateInput(), paymentInput()}) {
-    connect(input, &NumericEdit::exited, this, guarded(&MainWindow::rebuildTable));
+  for (Quantity quantity : {Quantity::Loan, Quantity::Years, Quantity::Rate, Quantity::Payment}) {
+    connect(panel_->input(quantity), &NumericEdit::exited, this, guarded(&MainWindow::rebuildTable));
   }
-  connect(yearsInput(), &NumericEdit::invalidEntry, this, &MainWindow::reportYearsOutOfRange);
-  for (RadioGroup* steps : {loanStepSelector(), rateStepSelector(), paymentStepSelector()}) {
-    connect(steps, &RadioGroup::clicked, this, guarded(&MainWindow::rebuildTable));
+  connect(panel_->input(Quantity::Years), &NumericEdit::invalidEntry, this, &MainWindow::reportYearsOutOfRange);
+  for (Quantity quantity : {Quantity::Loan, Quantity::Rate, Quantity::Payment}) {
+    connect(panel_->stepSelector(quantity), &RadioGroup::clicked, this, guarded(&MainWindow::rebuildTable));
   }
-  connect(modeSelector(), &RadioGroup::clicked, this, guarded(&MainWindow::onModeChosen));
+  connect(panel_->modeSelector(), &RadioGroup::clicked, this, guarded(&MainWindow::onModeChosen));
   connect(grid_, &SpreadGridView::clicked, this, guarded(&MainWindow::rebuildTable));
   connect(grid_, &SpreadGridView::mouseMoved, this, &MainWindow::showGridHint);
 }
@@ -123,10 +123,10 @@ void MainWindow::wireCommands() {
   const auto command = [this](auto* sender, auto signal, void (MainWindow::*slot)()) {
     connect(sender, signal, this, slot, Qt::QueuedConnection);
   };
-  command(printButton(), &QToolButton::clicked, &MainWindow::showPreview);
-  command(disclaimerButton(), &QToolButton::clicked, &MainWindow::showDisclaimer);
-  command(helpButton(), &QToolButton::clicked, &MainWindow::showHelpContents);
-  command(exitButton(), &QToolButton::clicked, &MainWindow::exitProgram);
+  command(toolbar_->printButton(), &QToolButton::clicked, &MainWindow::showPreview);
+  command(toolbar_->disclaimerButton(), &QToolButton::clicked, &MainWindow::showDisclaimer);
+  command(toolbar_->helpButton(), &QToolButton::clicked, &MainWindow::showHelpContents);
+  command(toolbar_->exitButton(), &QToolButton::clicked, &MainWindow::exitProgram);
   const MainMenus& m = *menus_;
   const std::pair<QAction*, void (MainWindow::*)()> items[] = {
       {m.printerSetupAction(), &MainWindow::showPrinterSetup},
@@ -149,66 +149,38 @@ void MainWindow::wireCommands() {
   for (const auto& [action, slot] : items) command(action, &QAction::triggered, slot);
 }
 
-NumericEdit* MainWindow::loanInput() const { return panel_->loanInput(); }
-NumericEdit* MainWindow::yearsInput() const { return panel_->yearsInput(); }
-NumericEdit* MainWindow::rateInput() const { return panel_->rateInput(); }
-NumericEdit* MainWindow::paymentInput() const { return panel_->paymentInput(); }
-RadioGroup* MainWindow::modeSelector() const { return panel_->modeSelector(); }
-RadioGroup* MainWindow::loanStepSelector() const { return panel_->loanStepSelector(); }
-RadioGroup* MainWindow::rateStepSelector() const { return panel_->rateStepSelector(); }
-RadioGroup* MainWindow::paymentStepSelector() const { return panel_->paymentStepSelector(); }
-FlatGlyphButton* MainWindow::printButton() const { return toolbar_->printButton(); }
-FlatGlyphButton* MainWindow::disclaimerButton() const { return toolbar_->disclaimerButton(); }
-FlatGlyphButton* MainWindow::helpButton() const { return toolbar_->helpButton(); }
-FlatGlyphButton* MainWindow::exitButton() const { return toolbar_->exitButton(); }
-HyperlinkLabel* MainWindow::homePageLink() const { return toolbar_->homePageLink(); }
-HyperlinkLabel* MainWindow::suggestionPageLink() const { return toolbar_->suggestionPageLink(); }
-HyperlinkLabel* MainWindow::supportMailLink() const { return toolbar_->supportMailLink(); }
-HyperlinkLabel* MainWindow::suggestionMailLink() const { return toolbar_->suggestionMailLink(); }
-QMenu* MainWindow::popupMenu() const { return menus_->popupMenu(); }
-QAction* MainWindow::printAction() const { return menus_->printAction(); }
-QAction* MainWindow::popupPrintAction() const { return menus_->popupPrintAction(); }
+quorvane::CalcMode MainWindow::mode() const { return panel_->mode(); }
 
-NumericEdit* MainWindow::firstInput() const {
-  const ModeLayout* layout = ModeLayout::forMode(calcMode_);
-  return layout ? panel_->Input(layout->rows[0]) : loanInput();
-}
+void MainWindow::rebuildTable() { table_->build(); }
 
-void MainWindow::rebuildTable() { table_->build(calcMode_); }
+void MainWindow::writeSampleLayout() { table_->writeSample(); }
 
-void MainWindow::writeSampleLayout() { table_->writeSample(calcMode_); }
+void MainWindow::resetInputs() { panel_->resetInputs(); }
 
 void MainWindow::onModeChosen() {
-  const int mode = modeSelector()->itemIndex();
-  const ModeLayout* layout = ModeLayout::forMode(mode);
-  if (!layout) return;
-  calcMode_ = mode;
-  panel_->applyLayout(*layout);
-  firstInput()->focusAndSelect();
+  panel_->applyLayout(panel_->mode());
+  panel_->firstInput()->focusAndSelect();
   writeSampleLayout();
   rebuildTable();
 }
 
-void MainWindow::showGridHint(Qt::KeyboardModifiers, int, int) {
-  const QString hint = QString::fromUtf8(quorvane::SpreadTable::gridHint(calcMode_));
-  if (!hint.isEmpty()) grid_->setHint(hint);
-}
+void MainWindow::showGridHint() { grid_->setHint(QString::fromUtf8(quorvane::describe(mode()).gridHint)); }
 
 void MainWindow::reportYearsOutOfRange() {
   MessageService::information(QStringLiteral("The number of years must be between 1 and 999."), this);
-  yearsInput()->focusAndSelect();
+  panel_->input(Quantity::Years)->focusAndSelect();
 }
 
-void MainWindow::formActivate() { firstInput()->focusAndSelect(); }
+void MainWindow::focusFirstInput() { panel_->firstInput()->focusAndSelect(); }
 
-void MainWindow::ApplicationActivate() {
+void MainWindow::raiseLastActiveWindow() {
   QWidget* last = QApplication::activeModalWidget();
   if (!last) last = QApplication::activeWindow();
   if (last) last->raise();
 }
 
 void MainWindow::enablePrint() {
-  printButton()->setEnabled(true);
+  toolbar_->printButton()->setEnabled(true);
   menus_->popupPrintAction()->setEnabled(true);
   menus_->printAction()->setEnabled(true);
 }
@@ -233,15 +205,15 @@ void MainWindow::showPreview() {
   if (chart_) chart_->preview(*chartSource_);
 }
 
-void MainWindow::showPrinterSetup() { PrinterSetupCommand::Run(this, CurrentPrinter::get()); }
+void MainWindow::showPrinterSetup() { PrinterSetupCommand::run(this, CurrentPrinter::get()); }
 void MainWindow::showHelpContents() { HelpCommands::contents(this); }
 void MainWindow::showHelpSearch() { HelpCommands::search(this); }
 void MainWindow::showHelpOnHelp() { HelpCommands::howToUse(this); }
-void MainWindow::openHomePage() { homePageLink()->click(); }
-void MainWindow::openSuggestionPage() { suggestionPageLink()->click(); }
-void MainWindow::mailSupport() { supportMailLink()->click(); }
-void MainWindow::mailSuggestion() { suggestionMailLink()->click(); }
-void MainWindow::showUpdateCenter() { UpdateCenter::showUpdateCenter(this, *webInfo_); }
+void MainWindow::openHomePage() { toolbar_->homePageLink()->click(); }
+void MainWindow::openSuggestionPage() { toolbar_->suggestionPageLink()->click(); }
+void MainWindow::mailSupport() { toolbar_->supportMailLink()->click(); }
+void MainWindow::mailSuggestion() { toolbar_->suggestionMailLink()->click(); }
+void MainWindow::showUpdateCenter() { UpdateCenter::showUpdateCenter(this, *productPage_); }
 void MainWindow::showAbout() { DialogCommands::showAbout(this); }
 void MainWindow::showDisclaimer() { DialogCommands::showDisclaimer(this); }
 
@@ -254,7 +226,7 @@ bool MainWindow::event(QEvent* event) {
     case QEvent::WindowActivate:
       if (!activated_) {
         activated_ = true;
-        formActivate();
+        focusFirstInput();
       }
       break;
     default:
@@ -264,7 +236,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  popupMenu()->popup(event->globalPos());
+  menus_->popupMenu()->popup(event->globalPos());
   event->accept();
 }
 

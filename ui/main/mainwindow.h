@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "modedescription.h"
 #include "regionalsettings.h"
 
 class QAction;
@@ -39,48 +40,16 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(const quorvane::RegionalSettings& regional, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // 0 payment, 1 loan amount, 2 interest rate, 3 term; always the item of
-  // modeSelector after a switch.
-  int CalcMode() const { return calcMode_; }
+  quorvane::CalcMode mode() const;
   const quorvane::RegionalSettings& regional() const { return regional_; }
-
-  QWidget* client() const { return client_; }
-  ToolbarPanel* toolbar() const { return toolbar_; }
-  InputPanel* Panel1() const { return panel_; }
-  NumericEdit* loanInput() const;
-  NumericEdit* yearsInput() const;
-  NumericEdit* rateInput() const;
-  NumericEdit* paymentInput() const;
-  RadioGroup* modeSelector() const;
-  RadioGroup* loanStepSelector() const;
-  RadioGroup* rateStepSelector() const;
-  RadioGroup* paymentStepSelector() const;
-  SpreadGridView* spreadGrid() const { return grid_; }
-  StatusLine* statusLine() const { return status_; }
-  FlatGlyphButton* printButton() const;
-  FlatGlyphButton* disclaimerButton() const;
-  FlatGlyphButton* helpButton() const;
-  FlatGlyphButton* exitButton() const;
-  HyperlinkLabel* homePageLink() const;
-  HyperlinkLabel* suggestionPageLink() const;
-  HyperlinkLabel* supportMailLink() const;
-  HyperlinkLabel* suggestionMailLink() const;
-  const MainMenus& menus() const { return *menus_; }
-  QMenu* popupMenu() const;
-  QAction* printAction() const;
-  QAction* popupPrintAction() const;
-  FormScaler* scaler() const { return scaler_; }
 
   // The preview window and the chart's report form, made after this
   // window; printing does nothing until they are set.
   void setPrintWindows(PreviewWindow* preview, PaymentChart* chart);
   // The report's preview hook: the generated pages in the preview window.
   void previewPages(ReportPrinter& printer);
-  // What the product page said lasts for the run.
-  ProductPageReader& productPageReader() const { return *webInfo_; }
-
-  // The input in row 1 of the current mode, where the focus starts.
-  NumericEdit* firstInput() const;
+  // The current mode's inputs get their defaults, the focus the first one.
+  void resetInputs();
 
  public slots:
   // Rebuilds the table of the current mode; a failure goes on to the
@@ -89,13 +58,13 @@ class MainWindow : public QMainWindow {
   // The sample layout of the current mode.
   void writeSampleLayout();
   void onModeChosen();
-  void showGridHint(Qt::KeyboardModifiers modifiers, int x, int y);
+  void showGridHint();
   void reportYearsOutOfRange();
   // First activation: the focus goes to the row-1 input.
-  void formActivate();
+  void focusFirstInput();
   // The application became active again: its last active window comes to
   // the top.
-  void ApplicationActivate();
+  void raiseLastActiveWindow();
 
   void exitProgram();
   // Commands whose work arrives with printing, help, links and updates.
@@ -125,7 +94,6 @@ class MainWindow : public QMainWindow {
   void centreOnScreen();
 
   quorvane::RegionalSettings regional_;
-  int calcMode_ = 0;
   QWidget* client_ = nullptr;
   ToolbarPanel* toolbar_ = nullptr;
   InputPanel* panel_ = nullptr;
@@ -135,7 +103,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<SpreadTableDriver> table_;
   std::unique_ptr<GridChartSource> chartSource_;
-  ProductPageReader* webInfo_ = nullptr;
+  ProductPageReader* productPage_ = nullptr;
   PreviewWindow* preview_ = nullptr;
   PaymentChart* chart_ = nullptr;
   bool activated_ = false;

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "messageservice.h"
+#include "inputpanel.h"
 #include "numericedit.h"
 #include "radiogroup.h"
 #include "spreadgridview.h"
@@ -12,49 +12,48 @@ using quorvane::SpreadGrid;
 using quorvane::SpreadInputs;
 using quorvane::SpreadTable;
 
-SpreadTableDriver::SpreadTableDriver(const SpreadControls& controls, const quorvane::RegionalSettings& regional,
-                                     QWidget* messageParent, std::function<void()> enablePrint)
-    : controls_(controls), regional_(regional), messageParent_(messageParent), enablePrint_(std::move(enablePrint)) {}
+SpreadTableDriver::SpreadTableDriver(const InputPanel& panel, SpreadGridView& grid,
+                                     const quorvane::RegionalSettings& regional, std::function<void()> tableBuilt)
+    : panel_(panel), grid_(grid), regional_(regional), tableBuilt_(std::move(tableBuilt)) {}
 
-SpreadInputs SpreadTableDriver::readInputs(int mode) const {
+SpreadInputs SpreadTableDriver::readInputs() const {
+  using quorvane::Quantity;
   SpreadInputs inputs;
-  inputs.mode = mode;
-  inputs.loan = controls_.loan->value();
-  inputs.term = controls_.term->value();
-  inputs.interest = controls_.interest->value();
-  inputs.payment = controls_.payment->value();
-  inputs.loanItem = controls_.loanSteps->itemIndex();
-  inputs.interestItem = controls_.interestSteps->itemIndex();
-  inputs.paymentItem = controls_.paymentSteps->itemIndex();
+  inputs.mode = panel_.mode();
+  inputs.loan = panel_.input(Quantity::Loan)->value();
+  inputs.years = panel_.input(Quantity::Years)->value();
+  inputs.rate = panel_.input(Quantity::Rate)->value();
+  inputs.payment = panel_.input(Quantity::Payment)->value();
+  inputs.loanItem = panel_.stepSelector(Quantity::Loan)->itemIndex();
+  inputs.rateItem = panel_.stepSelector(Quantity::Rate)->itemIndex();
+  inputs.paymentItem = panel_.stepSelector(Quantity::Payment)->itemIndex();
   inputs.regional = regional_;
   return inputs;
 }
 
-void SpreadTableDriver::build(int mode) {
-  const SpreadInputs inputs = readInputs(mode);
-  SpreadGrid grid = gridOf(*controls_.grid);
+void SpreadTableDriver::build() {
+  const SpreadInputs inputs = readInputs();
+  SpreadGrid grid = gridOf(grid_);
   try {
-    SpreadTable::build(inputs, grid, this);
+    SpreadTable::build(inputs, grid);
   } catch (...) {
     // The cells written before the failure are shown, the rest keep theirs.
-    showTexts(grid, *controls_.grid);
+    showTexts(grid, grid_);
     throw;
   }
-  showTexts(grid, *controls_.grid);
+  showTexts(grid, grid_);
   if (!grid.printEnabled) return;
-  showMarks(grid, *controls_.grid);
-  if (enablePrint_) enablePrint_();
+  showMarks(grid, grid_);
+  if (tableBuilt_) tableBuilt_();
 }
 
-void SpreadTableDriver::writeSample(int mode) {
-  SpreadGridView& view = *controls_.grid;
-  view.setRowCount(SpreadGrid::kRows);
+void SpreadTableDriver::writeSample() {
+  grid_.setRowCount(SpreadGrid::kRows);
   SpreadGrid grid;
-  SpreadTable::writeSampleLayout(mode, grid);
-  showTexts(grid, view);
-  showMarks(grid, view);
-  if (mode < 0 || mode > 3) return;
-  for (int col = 0; col < view.colCount(); ++col) view.setColWidth(col, SpreadGridView::kDefaultColWidth);
+  SpreadTable::writeSampleLayout(panel_.mode(), grid);
+  showTexts(grid, grid_);
+  showMarks(grid, grid_);
+  for (int col = 0; col < grid_.colCount(); ++col) grid_.setColWidth(col, SpreadGridView::kDefaultColWidth);
 }
 
 SpreadGrid SpreadTableDriver::gridOf(const SpreadGridView& view) {
@@ -78,9 +77,4 @@ void SpreadTableDriver::showMarks(const SpreadGrid& grid, SpreadGridView& view) 
   view.setSelection(grid.selection.col, grid.selection.row);
   view.setColumnColour(grid.yellowColumn, yellow);
   view.setRowColour(grid.yellowRow, yellow);
-}
-
-void SpreadTableDriver::yearsWereZero() {
-  controls_.term->setValue(30);
-  MessageService::information(QStringLiteral("The number of years must be greater than 0."), messageParent_);
 }

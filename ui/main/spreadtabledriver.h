@@ -3,56 +3,38 @@
 // the calculation core fill a copy of the grid, and shows what it wrote.
 // Failures are not caught here; they go on to the application's handler.
 
-#include <QWidget>
 #include <functional>
 
 #include "regionalsettings.h"
 #include "spreadgrid.h"
 #include "spreadinputs.h"
 
-class NumericEdit;
-class RadioGroup;
+class InputPanel;
 class SpreadGridView;
 
-struct SpreadControls {
-  NumericEdit* loan;
-  NumericEdit* term;
-  NumericEdit* interest;
-  NumericEdit* payment;
-  RadioGroup* loanSteps;
-  RadioGroup* interestSteps;
-  RadioGroup* paymentSteps;
-  SpreadGridView* grid;
-};
-
-class SpreadTableDriver : public quorvane::YearsResetHost {
+class SpreadTableDriver {
  public:
-  // `enablePrint` runs after every finished build; `messageParent` owns the
-  // years message.
-  SpreadTableDriver(const SpreadControls& controls, const quorvane::RegionalSettings& regional,
-                    QWidget* messageParent, std::function<void()> enablePrint);
+  // `tableBuilt` runs after every finished build.
+  SpreadTableDriver(const InputPanel& panel, SpreadGridView& grid, const quorvane::RegionalSettings& regional,
+                    std::function<void()> tableBuilt);
 
-  // Builds the table of `mode`. The grid shows every cell the build wrote,
-  // also when it failed part-way; selection, colours and the print commands
-  // change only when it finished. Rethrows what the build raised.
-  void build(int mode);
-  // Writes the sample layout of `mode`.
-  void writeSample(int mode);
-
-  quorvane::SpreadInputs readInputs(int mode) const;
+  // Builds the table of the panel's mode. The grid shows every cell the
+  // build wrote, also when it failed part-way; selection, colours and the
+  // print commands change only when it finished. Rethrows what the build
+  // raised.
+  void build();
+  // Writes the sample layout of the panel's mode.
+  void writeSample();
+  quorvane::SpreadInputs readInputs() const;
 
   static quorvane::SpreadGrid gridOf(const SpreadGridView& view);
   static void showTexts(const quorvane::SpreadGrid& grid, SpreadGridView& view);
   // Selection and the yellow column and row.
   static void showMarks(const quorvane::SpreadGrid& grid, SpreadGridView& view);
 
-  // Years of 0 in the payment mode: the input goes back to 30 and the user
-  // is told.
-  void yearsWereZero() override;
-
  private:
-  SpreadControls controls_;
+  const InputPanel& panel_;
+  SpreadGridView& grid_;
   quorvane::RegionalSettings regional_;
-  QWidget* messageParent_;
-  std::function<void()> enablePrint_;
+  std::function<void()> tableBuilt_;
 };

@@ -1,0 +1,98 @@
+#include "modedescription.h"
+
+#include "formatnumber.h"
+#include "loanformulas.h"
+
+namespace quorvane {
+
+namespace {
+
+// The sample layouts are fixed texts, not formatted from the locale.
+constexpr std::array<const char*, 11> kSampleLoans = {" $95,000",  " $96,000",  " $97,000",  " $98,000",
+                                                      " $99,000",  " $100,000", " $101,000", " $102,000",
+                                                      " $103,000", " $104,000", " $105,000"};
+constexpr std::array<const char*, 11> kSampleRatesDown = {" 7.50%", " 7.75%", " 8.00%", " 8.25%", " 8.50%", " 8.75%",
+                                                          " 9.00%", " 9.25%", " 9.50%", " 9.75%", "10.00%"};
+constexpr std::array<const char*, 7> kSampleRates = {"8.00%", "8.25%", "8.50%", "8.75%", "9.00%", "9.25%", "9.50%"};
+constexpr std::array<const char*, 7> kSamplePayments = {"$650.00", "$700.00", "$750.00", "$800.00",
+                                                        "$850.00", "$900.00", "$950.00"};
+
+Extended paymentCell(Extended rate, Extended loan, const FixedInputs& fixed) {
+  return monthlyPayment(fixed.periods, loan, monthlyRateOf({rate}));
+}
+
+Extended loanCell(Extended rate, Extended payment, const FixedInputs& fixed) {
+  return loanAmount(fixed.periods, 0, {rate}, payment);
+}
+
+Extended rateCell(Extended payment, Extended loan, const FixedInputs& fixed) {
+  return interestRate(fixed.periods, loan, 0, payment).percent;
+}
+
+Extended termCell(Extended payment, Extended loan, const FixedInputs& fixed) {
+  return numberOfPayments(loan, payment, fixed.rate);
+}
+
+using Q = Quantity;
+using F = ValueFormat;
+
+constexpr std::array<ModeDescription, 4> kModes{{
+    {CalcMode::Payment, "payment", "PMT (P & I)", Q::Loan, Q::Rate, Q::Payment, {Q::Loan, Q::Years, Q::Rate}, F::Amount, F::Percent,
+     F::Payment, paymentCell, " Loan / Rate", "Grid is displaying Payment Amounts", &kSampleLoans, &kSampleRates,
+     "Chart of Monthly Payments", {Q::Loan, Q::Rate, Q::Years}},
+    // The loan-amount sample shows rates down although the table puts
+    // payments there; users have always seen it so.
+    {CalcMode::Loans, "loans", "Loans", Q::Payment, Q::Rate, Q::Loan, {Q::Payment, Q::Years, Q::Rate}, F::Payment, F::Percent,
+     F::Amount, loanCell, " Pmt / Rate", "Grid is displaying Loan Amounts", &kSampleRatesDown, &kSamplePayments,
+     "Chart of Loan Amounts", {Q::Years, Q::Rate, Q::Payment}},
+    {CalcMode::Rates, "rates", "Rates", Q::Loan, Q::Payment, Q::Rate, {Q::Loan, Q::Years, Q::Payment}, F::Amount,
+     F::ShortPayment, F::RatePercent, rateCell, " Loan / Pmt", "Grid is displaying Interest Rates", &kSampleLoans,
+     &kSamplePayments, "Chart of Interest Rates", {Q::Loan, Q::Payment, Q::Years}},
+    {CalcMode::Term, "term", "Term (months)", Q::Loan, Q::Payment, Q::Years, {Q::Loan, Q::Rate, Q::Payment}, F::Amount,
+     F::ShortPayment, F::Months, termCell, " Loan / Pmt", "Grid is displaying Term in Months", &kSampleLoans,
+     &kSamplePayments, "Chart of Terms in Months", {Q::Loan, Q::Rate, Q::Payment}},
+}};
+
+struct QuantityTexts {
+  double defaultValue;
+  const char* inputCaption;
+  const char* chartCaption;
+};
+
+constexpr std::array<QuantityTexts, 4> kQuantities{{
+    {100000, "Loan", "Loan Amount:"},
+    {30, "Years", "Term:"},
+    {8.75, "Rate", "Interest Rate:"},
+    {786.7, "PMT", "Payment:"},
+}};
+
+const QuantityTexts& textsOf(Quantity quantity) { return kQuantities.at(static_cast<std::size_t>(quantity)); }
+
+}  // namespace
+
+const ModeDescription& describe(CalcMode mode) { return kModes.at(static_cast<std::size_t>(mode)); }
+
+const ModeDescription* findMode(std::string_view name) {
+  for (const ModeDescription& mode : kModes) {
+    if (name == mode.name) return &mode;
+  }
+  return nullptr;
+}
+
+double defaultInput(Quantity quantity) { return textsOf(quantity).defaultValue; }
+const char* inputCaption(Quantity quantity) { return textsOf(quantity).inputCaption; }
+const char* chartCaption(Quantity quantity) { return textsOf(quantity).chartCaption; }
+
+std::string formatValue(ValueFormat format, Extended value, const RegionalSettings& regional) {
+  switch (format) {
+    case ValueFormat::Percent: return formatNumber(value, FloatFormat::General, 5, 0, regional) + "%";
+    case ValueFormat::Amount: return formatNumber(value, FloatFormat::Currency, 10, 0, regional);
+    case ValueFormat::Payment: return formatNumber(value, FloatFormat::Currency, 10, 2, regional);
+    case ValueFormat::ShortPayment: return formatNumber(value, FloatFormat::Currency, 5, 2, regional);
+    case ValueFormat::RatePercent: return formatNumber(value, FloatFormat::Fixed, 5, 3, regional) + "%";
+    case ValueFormat::Months: return formatNumber(value, FloatFormat::Fixed, 5, 2, regional);
+  }
+  return {};
+}
+
+}  // namespace quorvane

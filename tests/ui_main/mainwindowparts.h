@@ -1,0 +1,54 @@
+#pragma once
+// The main window's controls as the tests reach them: by object name, the
+// way a user or an accessibility tool finds them, not through accessors of
+// the window.
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QWidget>
+
+#include "flatglyphbutton.h"
+#include "hyperlinklabel.h"
+#include "inputpanel.h"
+#include "numericedit.h"
+#include "radiogroup.h"
+#include "spreadgridview.h"
+#include "statusline.h"
+
+namespace parts {
+
+template <typename T>
+T* named(const QObject& window, const char* name) {
+  T* found = window.findChild<T*>(QString::fromLatin1(name));
+  if (!found) qFatal("The main window has no %s", name);
+  return found;
+}
+
+inline InputPanel* inputPanel(const QObject& w) { return named<InputPanel>(w, "inputPanel"); }
+inline NumericEdit* loanInput(const QObject& w) { return named<NumericEdit>(w, "loanInput"); }
+inline NumericEdit* yearsInput(const QObject& w) { return named<NumericEdit>(w, "yearsInput"); }
+inline NumericEdit* rateInput(const QObject& w) { return named<NumericEdit>(w, "rateInput"); }
+inline NumericEdit* paymentInput(const QObject& w) { return named<NumericEdit>(w, "paymentInput"); }
+inline RadioGroup* modeSelector(const QObject& w) { return named<RadioGroup>(w, "modeSelector"); }
+inline RadioGroup* loanStepSelector(const QObject& w) { return named<RadioGroup>(w, "loanStepSelector"); }
+inline RadioGroup* rateStepSelector(const QObject& w) { return named<RadioGroup>(w, "rateStepSelector"); }
+inline RadioGroup* paymentStepSelector(const QObject& w) { return named<RadioGroup>(w, "paymentStepSelector"); }
+inline SpreadGridView* spreadGrid(const QObject& w) { return named<SpreadGridView>(w, "spreadGrid"); }
+inline StatusLine* statusLine(const QObject& w) { return named<StatusLine>(w, "statusLine"); }
+inline QWidget* client(const QObject& w) { return named<QWidget>(w, "client"); }
+inline QWidget* toolbar(const QObject& w) { return named<QWidget>(w, "toolbar"); }
+inline FlatGlyphButton* printButton(const QObject& w) { return named<FlatGlyphButton>(w, "printButton"); }
+inline FlatGlyphButton* disclaimerButton(const QObject& w) { return named<FlatGlyphButton>(w, "disclaimerButton"); }
+inline FlatGlyphButton* helpButton(const QObject& w) { return named<FlatGlyphButton>(w, "helpButton"); }
+inline FlatGlyphButton* exitButton(const QObject& w) { return named<FlatGlyphButton>(w, "exitButton"); }
+inline HyperlinkLabel* homePageLink(const QObject& w) { return named<HyperlinkLabel>(w, "homePageLink"); }
+inline HyperlinkLabel* suggestionPageLink(const QObject& w) { return named<HyperlinkLabel>(w, "suggestionPageLink"); }
+inline HyperlinkLabel* supportMailLink(const QObject& w) { return named<HyperlinkLabel>(w, "supportMailLink"); }
+inline HyperlinkLabel* suggestionMailLink(const QObject& w) { return named<HyperlinkLabel>(w, "suggestionMailLink"); }
+inline QMenu* popupMenu(const QObject& w) { return named<QMenu>(w, "popupMenu"); }
+inline QAction* action(const QObject& w, const char* name) { return named<QAction>(w, name); }
+inline QAction* printAction(const QObject& w) { return action(w, "printAction"); }
+inline QAction* popupPrintAction(const QObject& w) { return action(w, "popupPrintAction"); }
+
+}  // namespace parts
