@@ -49,14 +49,16 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
   for (const auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
     toolBar.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
   frame->setPalette(toolBar);
-  Panel1 = frame;
-  pageView = new ReportPreview(this);
-  pageView->setFont(PixelFont::arial(16));
+  toolBar_ = frame;
+  toolBar_->setObjectName(QStringLiteral("toolBar"));
+  pageView_ = new ReportPreview(this);
+  pageView_->setObjectName(QStringLiteral("pageView"));
+  pageView_->setFont(PixelFont::arial(16));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(Panel1);
-  layout->addWidget(pageView, 1);
+  layout->addWidget(toolBar_);
+  layout->addWidget(pageView_, 1);
   buildToolBar();
   resize(630, kToolBarHeight + 1);
 
@@ -65,9 +67,10 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
 
 // Like the main window's tool bar buttons these never take the focus: it
 // stays in the page view, where the keys are looked at.
-FlatGlyphButton* PreviewWindow::addButton(int left, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
+FlatGlyphButton* PreviewWindow::addButton(const char* name, int left, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
                                         const QString& hint) {
-  auto* button = new FlatGlyphButton(PreviewGlyphs::icon(glyph), hint, Panel1);
+  auto* button = new FlatGlyphButton(PreviewGlyphs::icon(glyph), hint, toolBar_);
+  button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 3, width, 24);
   if (!caption.isEmpty()) {
     button->setText(caption);
@@ -78,65 +81,66 @@ FlatGlyphButton* PreviewWindow::addButton(int left, int width, PreviewGlyphs::Gl
 
 void PreviewWindow::buildToolBar() {
   using Glyph = PreviewGlyphs::Glyph;
-  Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
-  Label1->setGeometry(15, 8, 72, 15);
-  Label1->setFont(PixelFont::arial(11, true));
-  QPalette black = Label1->palette();
+  pageLabel_ = new QLabel(QStringLiteral("Page 1 of 1"), toolBar_);
+  pageLabel_->setObjectName(QStringLiteral("pageLabel"));
+  pageLabel_->setGeometry(15, 8, 72, 15);
+  pageLabel_->setFont(PixelFont::arial(11, true));
+  QPalette black = pageLabel_->palette();
   black.setColor(QPalette::WindowText, Qt::black);
-  Label1->setPalette(black);
+  pageLabel_->setPalette(black);
 
-  wholePageButton = addButton(241, 84, Glyph::WholePage, QStringLiteral(" Zoom &Out"),
+  wholePageButton_ = addButton("wholePageButton", 241, 84, Glyph::WholePage, QStringLiteral(" Zoom &Out"),
                         QStringLiteral("Fits the full page into the window"));
-  actualSizeButton = addButton(326, 83, Glyph::ActualSize, QStringLiteral(" &100%"),
+  actualSizeButton_ = addButton("actualSizeButton", 326, 83, Glyph::ActualSize, QStringLiteral(" &100%"),
                        QStringLiteral("Displays page at actual size"));
-  pageWidthButton = addButton(410, 83, Glyph::PageWidth, QStringLiteral(" Zoom &in"),
+  pageWidthButton_ = addButton("pageWidthButton", 410, 83, Glyph::PageWidth, QStringLiteral(" Zoom &in"),
                       QStringLiteral("Fits the width of the page into the window"));
-  printButton = addButton(kDesignPrintLeft, 66, Glyph::Print, QStringLiteral(" &Print"),
+  printButton_ = addButton("printButton", kDesignPrintLeft, 66, Glyph::Print, QStringLiteral(" &Print"),
                       QStringLiteral("Prints the document"));
-  closeButton = addButton(kDesignCloseLeft, 66, Glyph::Close, QStringLiteral(" &Close"),
+  closeButton_ = addButton("closeButton", kDesignCloseLeft, 66, Glyph::Close, QStringLiteral(" &Close"),
                       QStringLiteral("Exit print preview"));
-  previousPageButton = addButton(113, 39, Glyph::PreviousPage, QString(), QStringLiteral("Displays previous page"));
-  nextPageButton = addButton(155, 39, Glyph::NextPage, QString(), QStringLiteral("Displays next page"));
-  previousPageButton->setEnabled(false);
+  previousPageButton_ = addButton("previousPageButton", 113, 39, Glyph::PreviousPage, QString(), QStringLiteral("Displays previous page"));
+  nextPageButton_ = addButton("nextPageButton", 155, 39, Glyph::NextPage, QString(), QStringLiteral("Displays next page"));
+  previousPageButton_->setEnabled(false);
 
-  connect(previousPageButton, &FlatGlyphButton::clicked, this, &PreviewWindow::showPreviousPage);
-  connect(nextPageButton, &FlatGlyphButton::clicked, this, &PreviewWindow::showNextPage);
-  connect(wholePageButton, &FlatGlyphButton::clicked, this, &PreviewWindow::showWholePage);
-  connect(pageWidthButton, &FlatGlyphButton::clicked, this, &PreviewWindow::showPageWidth);
-  connect(actualSizeButton, &FlatGlyphButton::clicked, this, &PreviewWindow::showActualSize);
+  connect(previousPageButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showPreviousPage);
+  connect(nextPageButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showNextPage);
+  connect(wholePageButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showWholePage);
+  connect(pageWidthButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showPageWidth);
+  connect(actualSizeButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showActualSize);
   // A failed print is reported from here, not unwound through the button.
-  connect(printButton, &FlatGlyphButton::clicked, this,
+  connect(printButton_, &FlatGlyphButton::clicked, this,
           [this] { EventGuard::run(this, [this] { printPages(); }); });
-  connect(closeButton, &FlatGlyphButton::clicked, this, &PreviewWindow::closeWindow);
+  connect(closeButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::closeWindow);
 }
 
 void PreviewWindow::showModalFor(ReportPrinter& printer) {
   struct Detach {
     PreviewWindow& form;
     ~Detach() {
-      form.pageView->setPrinter(nullptr);
+      form.pageView_->setPrinter(nullptr);
       form.printer_ = nullptr;
     }
   } detach{*this};
   printer_ = &printer;
   fileAsked_ = false;
-  pageView->setPrinter(&printer);
+  pageView_->setPrinter(&printer);
   exec();
 }
 
 int PreviewWindow::pageCount() const { return printer_ ? printer_->pageCount() : 1; }
 
 void PreviewWindow::showPageIndicator(int page) {
-  Label1->setText(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount()));
+  pageLabel_->setText(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount()));
 }
 
 void PreviewWindow::formShow() {
-  pageView->setZoom(100);
+  pageView_->setZoom(100);
   showPageIndicator(1);
-  nextPageButton->setEnabled(pageCount() != 1);
-  actualSizeButton->setEnabled(false);
-  pageWidthButton->setEnabled(true);
-  wholePageButton->setEnabled(true);
+  nextPageButton_->setEnabled(pageCount() != 1);
+  actualSizeButton_->setEnabled(false);
+  pageWidthButton_->setEnabled(true);
+  wholePageButton_->setEnabled(true);
 }
 
 void PreviewWindow::focusFirstInput() {
@@ -168,73 +172,73 @@ void PreviewWindow::setOuterBounds(const QRect& bounds) {
 // the zoom buttons.
 void PreviewWindow::placeRightButtons() {
   const int width = frameGeometry().width();
-  closeButton->move(std::max(width - 76, kDesignCloseLeft), closeButton->y());
-  printButton->move(std::max(width - 144, kDesignPrintLeft), printButton->y());
+  closeButton_->move(std::max(width - 76, kDesignCloseLeft), closeButton_->y());
+  printButton_->move(std::max(width - 144, kDesignPrintLeft), printButton_->y());
 }
 
 void PreviewWindow::formClose() {
-  pageView->setPageNumber(1);
-  previousPageButton->setEnabled(false);
-  pageView->horizontalScrollBar()->setValue(0);
-  pageView->verticalScrollBar()->setValue(0);
+  pageView_->setPageNumber(1);
+  previousPageButton_->setEnabled(false);
+  pageView_->horizontalScrollBar()->setValue(0);
+  pageView_->verticalScrollBar()->setValue(0);
 }
 
 void PreviewWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   const bool ctrl = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier &&
                     QGuiApplication::mouseButtons() == Qt::NoButton;
   const int count = pageCount();
-  if (((ctrl && key == Qt::Key_PageDown) || key == Qt::Key_End) && nextPageButton->isEnabled()) {
-    pageView->setPageNumber(count);
+  if (((ctrl && key == Qt::Key_PageDown) || key == Qt::Key_End) && nextPageButton_->isEnabled()) {
+    pageView_->setPageNumber(count);
     showPageIndicator(count);
-    previousPageButton->setEnabled(true);
-    nextPageButton->setEnabled(false);
-  } else if (((ctrl && key == Qt::Key_PageUp) || key == Qt::Key_Home) && previousPageButton->isEnabled()) {
-    pageView->setPageNumber(1);
+    previousPageButton_->setEnabled(true);
+    nextPageButton_->setEnabled(false);
+  } else if (((ctrl && key == Qt::Key_PageUp) || key == Qt::Key_Home) && previousPageButton_->isEnabled()) {
+    pageView_->setPageNumber(1);
     showPageIndicator(1);
-    previousPageButton->setEnabled(false);
-    nextPageButton->setEnabled(true);
-  } else if (key == Qt::Key_PageDown && nextPageButton->isEnabled()) {
+    previousPageButton_->setEnabled(false);
+    nextPageButton_->setEnabled(true);
+  } else if (key == Qt::Key_PageDown && nextPageButton_->isEnabled()) {
     showNextPage();
-  } else if (key == Qt::Key_PageUp && previousPageButton->isEnabled()) {
+  } else if (key == Qt::Key_PageUp && previousPageButton_->isEnabled()) {
     showPreviousPage();
   }
 }
 
 void PreviewWindow::showPreviousPage() {
-  const int page = pageView->pageNumber();
-  if (page > 1) pageView->setPageNumber(page - 1);
-  showPageIndicator(pageView->pageNumber());
-  nextPageButton->setEnabled(true);
-  if (pageView->pageNumber() == 1) previousPageButton->setEnabled(false);
+  const int page = pageView_->pageNumber();
+  if (page > 1) pageView_->setPageNumber(page - 1);
+  showPageIndicator(pageView_->pageNumber());
+  nextPageButton_->setEnabled(true);
+  if (pageView_->pageNumber() == 1) previousPageButton_->setEnabled(false);
 }
 
 void PreviewWindow::showNextPage() {
-  const int page = pageView->pageNumber();
-  if (page < pageCount()) pageView->setPageNumber(page + 1);
-  showPageIndicator(pageView->pageNumber());
-  previousPageButton->setEnabled(true);
-  if (pageView->pageNumber() == pageCount()) nextPageButton->setEnabled(false);
+  const int page = pageView_->pageNumber();
+  if (page < pageCount()) pageView_->setPageNumber(page + 1);
+  showPageIndicator(pageView_->pageNumber());
+  previousPageButton_->setEnabled(true);
+  if (pageView_->pageNumber() == pageCount()) nextPageButton_->setEnabled(false);
 }
 
 void PreviewWindow::showWholePage() {
-  pageView->zoomToFit();
-  wholePageButton->setEnabled(false);
-  pageWidthButton->setEnabled(true);
-  actualSizeButton->setEnabled(true);
+  pageView_->zoomToFit();
+  wholePageButton_->setEnabled(false);
+  pageWidthButton_->setEnabled(true);
+  actualSizeButton_->setEnabled(true);
 }
 
 void PreviewWindow::showPageWidth() {
-  pageView->zoomToWidth();
-  pageWidthButton->setEnabled(false);
-  wholePageButton->setEnabled(true);
-  actualSizeButton->setEnabled(true);
+  pageView_->zoomToWidth();
+  pageWidthButton_->setEnabled(false);
+  wholePageButton_->setEnabled(true);
+  actualSizeButton_->setEnabled(true);
 }
 
 void PreviewWindow::showActualSize() {
-  pageView->setZoom(100);
-  actualSizeButton->setEnabled(false);
-  wholePageButton->setEnabled(true);
-  pageWidthButton->setEnabled(true);
+  pageView_->setZoom(100);
+  actualSizeButton_->setEnabled(false);
+  wholePageButton_->setEnabled(true);
+  pageWidthButton_->setEnabled(true);
 }
 
 void PreviewWindow::printPages() {
@@ -273,8 +277,8 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void PreviewWindow::dialogKey(QKeyEvent* event) {
-  QScrollBar* horizontal = pageView->horizontalScrollBar();
-  QScrollBar* vertical = pageView->verticalScrollBar();
+  QScrollBar* horizontal = pageView_->horizontalScrollBar();
+  QScrollBar* vertical = pageView_->verticalScrollBar();
   switch (event->key()) {
     case Qt::Key_Left:
       horizontal->setValue(horizontal->value() - kScrollStep);
@@ -305,7 +309,7 @@ void PreviewWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   formShow();
-  pageView->setFocus();
+  pageView_->setFocus();
   // Fitted once now, as a window that is never activated (no window
   // manager) still has to fill the screen, and again on the activation,
   // when the frame around the window is known.

@@ -28,17 +28,6 @@ class PreviewWindow : public QDialog {
   // Shows the pages modally; returns when the window has closed.
   void showModalFor(ReportPrinter& printer);
 
-  QWidget* Panel1;
-  ReportPreview* pageView;
-  QLabel* Label1;
-  FlatGlyphButton* wholePageButton;
-  FlatGlyphButton* actualSizeButton;
-  FlatGlyphButton* pageWidthButton;
-  FlatGlyphButton* printButton;
-  FlatGlyphButton* closeButton;
-  FlatGlyphButton* previousPageButton;
-  FlatGlyphButton* nextPageButton;
-
  signals:
   // F1 on the tool bar or the page view.
   void helpRequested(int helpContext);
@@ -69,7 +58,7 @@ class PreviewWindow : public QDialog {
   void done(int result) override;
 
  private:
-  FlatGlyphButton* addButton(int left, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
+  FlatGlyphButton* addButton(const char* name, int left, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
                              const QString& hint);
   void buildToolBar();
   int pageCount() const;
@@ -80,6 +69,18 @@ class PreviewWindow : public QDialog {
   void setOuterBounds(const QRect& bounds);
   void activateOnce();
 
+  // Each control carries its member name without the underscore as its
+  // object name, by which tests and accessibility tools find it.
+  QWidget* toolBar_ = nullptr;
+  ReportPreview* pageView_ = nullptr;
+  QLabel* pageLabel_ = nullptr;
+  FlatGlyphButton* wholePageButton_ = nullptr;
+  FlatGlyphButton* actualSizeButton_ = nullptr;
+  FlatGlyphButton* pageWidthButton_ = nullptr;
+  FlatGlyphButton* printButton_ = nullptr;
+  FlatGlyphButton* closeButton_ = nullptr;
+  FlatGlyphButton* previousPageButton_ = nullptr;
+  FlatGlyphButton* nextPageButton_ = nullptr;
   ReportPrinter* printer_ = nullptr;
   bool fitPending_ = false;
   // Set once this preview has asked for the PDF file to write, until

@@ -35,6 +35,14 @@
 
 namespace {
 
+// The preview's controls, found by object name.
+template <typename T>
+T* previewPart(const PreviewWindow& preview, const char* name) {
+  T* part = preview.findChild<T*>(QString::fromLatin1(name));
+  if (!part) qFatal("The preview has no %s", name);
+  return part;
+}
+
 namespace cfg = quorvane::config;
 
 struct HelpCall {
@@ -226,8 +234,8 @@ void TestMainWiring::printShowsTheChartInThePreview() {
   QString indicator;
   ModalAnswer answer([&](QWidget* modal) {
     QCOMPARE(modal, preview_.get());
-    indicator = preview_->Label1->text();
-    QTest::keyClick(preview_->pageView, Qt::Key_F1);
+    indicator = previewPart<QLabel>(*preview_, "pageLabel")->text();
+    QTest::keyClick(previewPart<ReportPreview>(*preview_, "pageView"), Qt::Key_F1);
     preview_->closeWindow();
   });
   command(*window_);

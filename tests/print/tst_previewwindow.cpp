@@ -17,6 +17,14 @@
 
 namespace {
 
+// The preview's controls, found by object name.
+template <typename T>
+T* previewPart(const PreviewWindow& preview, const char* name) {
+  T* part = preview.findChild<T*>(QString::fromLatin1(name));
+  if (!part) qFatal("The preview has no %s", name);
+  return part;
+}
+
 struct TestReport {
   BandReport report;
   int lines;
@@ -53,13 +61,13 @@ struct State {
 };
 
 State read(const PreviewWindow& form) {
-  return {form.Label1->text(), form.pageView->pageNumber(), form.previousPageButton->isEnabled(), form.nextPageButton->isEnabled()};
+  return {previewPart<QLabel>(form, "pageLabel")->text(), previewPart<ReportPreview>(form, "pageView")->pageNumber(), previewPart<FlatGlyphButton>(form, "previousPageButton")->isEnabled(), previewPart<FlatGlyphButton>(form, "nextPageButton")->isEnabled()};
 }
 
 // The enabled flags of Zoom Out, 100 % and Zoom in.
 QString zoomButtonStates(const PreviewWindow& form) {
   QString flags;
-  for (const FlatGlyphButton* button : {form.wholePageButton, form.actualSizeButton, form.pageWidthButton})
+  for (const FlatGlyphButton* button : {previewPart<FlatGlyphButton>(form, "wholePageButton"), previewPart<FlatGlyphButton>(form, "actualSizeButton"), previewPart<FlatGlyphButton>(form, "pageWidthButton")})
     flags += button->isEnabled() ? u'1' : u'0';
   return flags;
 }
@@ -151,11 +159,11 @@ void PreviewWindowTest::toolBarDesign() {
   QFETCH(bool, enabled);
   PreviewWindow form;
   const std::map<QString, FlatGlyphButton*> buttons{
-      {"wholePageButton", form.wholePageButton}, {"actualSizeButton", form.actualSizeButton}, {"pageWidthButton", form.pageWidthButton},
-      {"printButton", form.printButton},     {"closeButton", form.closeButton},   {"previousPageButton", form.previousPageButton},
-      {"nextPageButton", form.nextPageButton}};
+      {"wholePageButton", previewPart<FlatGlyphButton>(form, "wholePageButton")}, {"actualSizeButton", previewPart<FlatGlyphButton>(form, "actualSizeButton")}, {"pageWidthButton", previewPart<FlatGlyphButton>(form, "pageWidthButton")},
+      {"printButton", previewPart<FlatGlyphButton>(form, "printButton")},     {"closeButton", previewPart<FlatGlyphButton>(form, "closeButton")},   {"previousPageButton", previewPart<FlatGlyphButton>(form, "previousPageButton")},
+      {"nextPageButton", previewPart<FlatGlyphButton>(form, "nextPageButton")}};
   const FlatGlyphButton* b = buttons.at(button);
-  QCOMPARE(b->parentWidget(), form.Panel1);
+  QCOMPARE(b->parentWidget(), previewPart<QWidget>(form, "toolBar"));
   QCOMPARE(b->text(), caption);
   QCOMPARE(b->hint(), hint);
   QCOMPARE(b->geometry(), bounds);
@@ -171,16 +179,16 @@ void PreviewWindowTest::windowDesign() {
   QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 192));
   QCOMPARE(form.font().family(), QStringLiteral("Arial"));
   QCOMPARE(form.font().pixelSize(), 11);
-  QCOMPARE(form.Panel1->geometry().topLeft(), QPoint(0, 0));
-  QCOMPARE(form.Panel1->height(), 30);
-  QCOMPARE(form.pageView->font().pixelSize(), 16);
-  QCOMPARE(form.Label1->parentWidget(), form.Panel1);
-  QCOMPARE(form.Label1->text(), QStringLiteral("Page 1 of 1"));
-  QCOMPARE(form.Label1->geometry(), QRect(15, 8, 72, 15));
-  QVERIFY(form.Label1->font().bold());
-  QCOMPARE(form.Label1->font().pixelSize(), 11);
-  QCOMPARE(form.pageView->pageNumber(), 1);
-  QCOMPARE(form.pageView->zoom(), 100);
+  QCOMPARE(previewPart<QWidget>(form, "toolBar")->geometry().topLeft(), QPoint(0, 0));
+  QCOMPARE(previewPart<QWidget>(form, "toolBar")->height(), 30);
+  QCOMPARE(previewPart<ReportPreview>(form, "pageView")->font().pixelSize(), 16);
+  QCOMPARE(previewPart<QLabel>(form, "pageLabel")->parentWidget(), previewPart<QWidget>(form, "toolBar"));
+  QCOMPARE(previewPart<QLabel>(form, "pageLabel")->text(), QStringLiteral("Page 1 of 1"));
+  QCOMPARE(previewPart<QLabel>(form, "pageLabel")->geometry(), QRect(15, 8, 72, 15));
+  QVERIFY(previewPart<QLabel>(form, "pageLabel")->font().bold());
+  QCOMPARE(previewPart<QLabel>(form, "pageLabel")->font().pixelSize(), 11);
+  QCOMPARE(previewPart<ReportPreview>(form, "pageView")->pageNumber(), 1);
+  QCOMPARE(previewPart<ReportPreview>(form, "pageView")->zoom(), 100);
 }
 
 void PreviewWindowTest::opensOnPageOne_data() {
@@ -203,7 +211,7 @@ void PreviewWindowTest::opensOnPageOne() {
     QVERIFY(!state.prev);
     QCOMPARE(state.next, next);
     QCOMPARE(zoomButtonStates(form), QStringLiteral("101"));
-    QCOMPARE(form.pageView->zoom(), 100);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->zoom(), 100);
   });
 }
 
@@ -230,8 +238,8 @@ void PreviewWindowTest::pagingButtons() {
   TestReport report(pages);
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
-    for (int i = 0; i < nextClicks; ++i) QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
-    for (int i = 0; i < prevClicks; ++i) QTest::mouseClick(form.previousPageButton, Qt::LeftButton);
+    for (int i = 0; i < nextClicks; ++i) QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
+    for (int i = 0; i < prevClicks; ++i) QTest::mouseClick(previewPart<FlatGlyphButton>(form, "previousPageButton"), Qt::LeftButton);
     const State state = read(form);
     QCOMPARE(state.indicator, indicator);
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
@@ -277,8 +285,8 @@ void PreviewWindowTest::keys() {
   TestReport report(pages);
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
-    QCOMPARE(QApplication::focusWidget(), form.pageView);
-    for (const Key& key : keys) QTest::keyClick(form.pageView, key.key, key.modifiers);
+    QCOMPARE(QApplication::focusWidget(), previewPart<ReportPreview>(form, "pageView"));
+    for (const Key& key : keys) QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), key.key, key.modifiers);
     const State state = read(form);
     QCOMPARE(state.indicator, indicator);
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
@@ -291,21 +299,21 @@ void PreviewWindowTest::zoomButtons() {
   TestReport report(3);
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
-    QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
-    QTest::mouseClick(form.wholePageButton, Qt::LeftButton);
-    QCOMPARE(form.pageView->mode(), ReportPreview::ZoomMode::WholePage);
+    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
+    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "wholePageButton"), Qt::LeftButton);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->mode(), ReportPreview::ZoomMode::WholePage);
     QCOMPARE(zoomButtonStates(form), QStringLiteral("011"));
     // The whole page is in view: nothing left to scroll.
-    QCOMPARE(form.pageView->verticalScrollBar()->maximum(), 0);
-    QCOMPARE(form.pageView->horizontalScrollBar()->maximum(), 0);
-    QTest::mouseClick(form.pageWidthButton, Qt::LeftButton);
-    QCOMPARE(form.pageView->mode(), ReportPreview::ZoomMode::PageWidth);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar()->maximum(), 0);
+    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "pageWidthButton"), Qt::LeftButton);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->mode(), ReportPreview::ZoomMode::PageWidth);
     QCOMPARE(zoomButtonStates(form), QStringLiteral("110"));
-    QCOMPARE(form.pageView->horizontalScrollBar()->maximum(), 0);
-    QVERIFY(form.pageView->verticalScrollBar()->maximum() > 0);
-    QTest::mouseClick(form.actualSizeButton, Qt::LeftButton);
-    QCOMPARE(form.pageView->mode(), ReportPreview::ZoomMode::Fixed);
-    QCOMPARE(form.pageView->zoom(), 100);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->maximum() > 0);
+    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "actualSizeButton"), Qt::LeftButton);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->mode(), ReportPreview::ZoomMode::Fixed);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->zoom(), 100);
     QCOMPARE(zoomButtonStates(form), QStringLiteral("101"));
     // Zooming leaves the page and the paging buttons alone.
     const State state = read(form);
@@ -333,10 +341,10 @@ void PreviewWindowTest::accelerators() {
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
     if (fromWholePage) form.showWholePage();
-    QTest::keyClick(form.pageView, key, Qt::AltModifier);
+    QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), key, Qt::AltModifier);
     // An accelerator presses its button and lets go of it a moment later.
     QTRY_COMPARE(form.isVisible(), mode >= 0);
-    if (mode >= 0) QTRY_COMPARE(int(form.pageView->mode()), mode);
+    if (mode >= 0) QTRY_COMPARE(int(previewPart<ReportPreview>(form, "pageView")->mode()), mode);
   });
 }
 
@@ -354,21 +362,21 @@ void PreviewWindowTest::reopensOnPageOneAtActualSize() {
   TestReport report(5, QPageSize(QPageSize::A3));
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
-    QCOMPARE(form.pageView->pageNumber(), 4);
-    QTest::mouseClick(form.pageWidthButton, Qt::LeftButton);
-    QTest::keyClick(form.pageView, Qt::Key_Down);
-    QVERIFY(form.pageView->verticalScrollBar()->value() > 0);
-    if (closedBy == "button") QTest::mouseClick(form.closeButton, Qt::LeftButton);
-    if (closedBy == "accelerator") QTest::keyClick(form.pageView, Qt::Key_C, Qt::AltModifier);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->pageNumber(), 4);
+    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "pageWidthButton"), Qt::LeftButton);
+    QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_Down);
+    QVERIFY(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->value() > 0);
+    if (closedBy == "button") QTest::mouseClick(previewPart<FlatGlyphButton>(form, "closeButton"), Qt::LeftButton);
+    if (closedBy == "accelerator") QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_C, Qt::AltModifier);
     if (closedBy == "close box") form.close();
-    if (closedBy == "print") QTest::mouseClick(form.printButton, Qt::LeftButton);
+    if (closedBy == "print") QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton);
     QTRY_VERIFY(!form.isVisible());
     // Closing reset the page, the previous-page button and the scrolling.
-    QCOMPARE(form.pageView->pageNumber(), 1);
-    QVERIFY(!form.previousPageButton->isEnabled());
-    QCOMPARE(form.pageView->horizontalScrollBar()->value(), 0);
-    QCOMPARE(form.pageView->verticalScrollBar()->value(), 0);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->pageNumber(), 1);
+    QVERIFY(!previewPart<FlatGlyphButton>(form, "previousPageButton")->isEnabled());
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar()->value(), 0);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->value(), 0);
   });
   whileShown(form, report.pages(), [&] {
     const State state = read(form);
@@ -376,11 +384,11 @@ void PreviewWindowTest::reopensOnPageOneAtActualSize() {
     QCOMPARE(state.page, 1);
     QVERIFY(!state.prev);
     QVERIFY(state.next);
-    QCOMPARE(form.pageView->mode(), ReportPreview::ZoomMode::Fixed);
-    QCOMPARE(form.pageView->zoom(), 100);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->mode(), ReportPreview::ZoomMode::Fixed);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->zoom(), 100);
     QCOMPARE(zoomButtonStates(form), QStringLiteral("101"));
-    QCOMPARE(form.pageView->horizontalScrollBar()->value(), 0);
-    QCOMPARE(form.pageView->verticalScrollBar()->value(), 0);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar()->value(), 0);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->value(), 0);
   });
 }
 
@@ -406,14 +414,14 @@ void PreviewWindowTest::arrowKeysScrollBy50() {
   TestReport report(2, QPageSize(QPageSize::A3));
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
-    QScrollBar* bar = horizontal ? form.pageView->horizontalScrollBar() : form.pageView->verticalScrollBar();
+    QScrollBar* bar = horizontal ? previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar() : previewPart<ReportPreview>(form, "pageView")->verticalScrollBar();
     QVERIFY(bar->maximum() > 150);
     QVERIFY(bar->maximum() < 100 * 50);
-    for (int i = 0; i < presses; ++i) QTest::keyClick(form.pageView, key);
+    for (int i = 0; i < presses; ++i) QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), key);
     QCOMPARE(bar->value(), expected < 0 ? bar->maximum() : expected);
-    QCOMPARE(form.pageView->pageNumber(), 1);
+    QCOMPARE(previewPart<ReportPreview>(form, "pageView")->pageNumber(), 1);
     // Changing the page scrolls back to the top left.
-    QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
+    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
     QCOMPARE(bar->value(), 0);
   });
 }
@@ -424,20 +432,20 @@ void PreviewWindowTest::fillsTheScreenAndKeepsCloseAndPrintRight() {
   whileShown(form, report.pages(), [&] {
     // The offscreen screen is all available: no task bar, so maximized.
     QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
-    QCOMPARE(form.closeButton->x(), form.frameGeometry().width() - 76);
-    QCOMPARE(form.printButton->x(), form.frameGeometry().width() - 144);
+    QCOMPARE(previewPart<FlatGlyphButton>(form, "closeButton")->x(), form.frameGeometry().width() - 76);
+    QCOMPARE(previewPart<FlatGlyphButton>(form, "printButton")->x(), form.frameGeometry().width() - 144);
     // The positions count from the window's outer edge, frame included.
     form.setWindowState(Qt::WindowNoState);
     form.resize(1024 - (form.frameGeometry().width() - form.width()), 700);
     QCOMPARE(form.frameGeometry().width(), 1024);
-    QCOMPARE(form.closeButton->x(), 948);
-    QCOMPARE(form.printButton->x(), 880);
-    QCOMPARE(form.pageWidthButton->x(), 410);
-    QCOMPARE(form.Label1->geometry(), QRect(15, 8, 72, 15));
+    QCOMPARE(previewPart<FlatGlyphButton>(form, "closeButton")->x(), 948);
+    QCOMPARE(previewPart<FlatGlyphButton>(form, "printButton")->x(), 880);
+    QCOMPARE(previewPart<FlatGlyphButton>(form, "pageWidthButton")->x(), 410);
+    QCOMPARE(previewPart<QLabel>(form, "pageLabel")->geometry(), QRect(15, 8, 72, 15));
     // Narrower than the design: they stay where they cannot cover Zoom in.
     form.resize(560 - (form.frameGeometry().width() - form.width()), 700);
-    QCOMPARE(form.printButton->x(), 497);
-    QCOMPARE(form.closeButton->x(), 564);
+    QCOMPARE(previewPart<FlatGlyphButton>(form, "printButton")->x(), 497);
+    QCOMPARE(previewPart<FlatGlyphButton>(form, "closeButton")->x(), 564);
   });
 }
 
@@ -446,12 +454,12 @@ void PreviewWindowTest::helpOnF1() {
   PreviewWindow form;
   QSignalSpy help(&form, &PreviewWindow::helpRequested);
   whileShown(form, report.pages(), [&] {
-    QTest::keyClick(form.pageView, Qt::Key_F1);
+    QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_F1);
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.at(0).at(0).toInt(), 35);
     QVERIFY(form.isVisible());
     // Escape does not close the window either.
-    QTest::keyClick(form.pageView, Qt::Key_Escape);
+    QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_Escape);
     QVERIFY(form.isVisible());
   });
 }
@@ -462,7 +470,7 @@ void PreviewWindowTest::printWritesTheAskedFileAndCloses() {
   for (const QString& name : {QStringLiteral("first.pdf"), QStringLiteral("second.pdf")}) {
     answer_ = dir_.filePath(name);
     whileShown(form, report.pages(), [&] {
-      QTest::mouseClick(form.printButton, Qt::LeftButton);
+      QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton);
       QVERIFY(!form.isVisible());
       QCOMPARE(QApplication::overrideCursor(), nullptr);
     });
@@ -515,7 +523,7 @@ void PreviewWindowTest::fileChosenInPrinterSetupIsNotAsked() {
   CurrentPrinter::get().setOutputFileName(chosen);
   TestReport report(1);
   PreviewWindow form;
-  whileShown(form, report.pages(), [&] { QTest::mouseClick(form.printButton, Qt::LeftButton); });
+  whileShown(form, report.pages(), [&] { QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton); });
   QVERIFY(asked_.isEmpty());
   QVERIFY(QFile::exists(chosen));
 }
