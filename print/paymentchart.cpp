@@ -72,70 +72,62 @@ QString headerValue(quorvane::Quantity quantity, const PaymentChartSource& sourc
 }  // namespace
 
 PaymentChart::PaymentChart()
-    : Title(Rep.createBand(ReportBand::Kind::Title, 120)),
-      PageHeader(Rep.createBand(ReportBand::Kind::PageHeader, 75)),
-      Detail(Rep.createBand(ReportBand::Kind::Detail, 24)),
-      PageFooter(Rep.createBand(ReportBand::Kind::PageFooter, 109)) {
-  Rep.setOrientation(QPageLayout::Portrait);
-  QMarginsF margins = Rep.margins();
+    : titleBand(report.createBand(ReportBand::Kind::Title, 120)),
+      pageHeaderBand(report.createBand(ReportBand::Kind::PageHeader, 75)),
+      detailBand(report.createBand(ReportBand::Kind::Detail, 24)),
+      pageFooterBand(report.createBand(ReportBand::Kind::PageFooter, 109)) {
+  report.setOrientation(QPageLayout::Portrait);
+  QMarginsF margins = report.margins();
   margins.setLeft(0);
-  Rep.setMargins(margins);
+  report.setMargins(margins);
   buildTitle();
   buildPageHeader();
   buildDetail();
   buildPageFooter();
-  Rep.setBeforePrint([this](bool& printReport) { repBeforePrint(printReport); });
-  Rep.setNeedData([this](bool& moreData) { repNeedData(moreData); });
-  Title.setBeforePrint([this](ReportBand& band, bool& printBand) { titleBeforePrint(band, printBand); });
-  PageHeader.setBeforePrint([this](ReportBand& band, bool& printBand) { pageHeaderBeforePrint(band, printBand); });
+  report.setBeforePrint([this](bool& printReport) { startRun(printReport); });
+  report.setNeedData([this](bool& moreData) { nextTableLine(moreData); });
+  titleBand.setBeforePrint([this](ReportBand& band, bool& printBand) { writeTitle(band, printBand); });
+  pageHeaderBand.setBeforePrint([this](ReportBand& band, bool& printBand) { writePageHeader(band, printBand); });
 }
 
 void PaymentChart::buildTitle() {
-  titleLabel = Title.add<ReportLabel>(QRectF(136, 68, 520, 32));
+  titleLabel = titleBand.add<ReportLabel>(QRectF(136, 68, 520, 32));
   titleLabel->setFont(kFont, 27, true);
   titleLabel->setAlignment(Qt::AlignHCenter);
 }
 
 void PaymentChart::buildPageHeader() {
-  addLine(PageHeader, 30, 3, 735);
-  rowOneLabel = addCaption(PageHeader, 177);
-  rowTwoLabel = addCaption(PageHeader, 425);
-  rowThreeLabel = addCaption(PageHeader, 620);
-  lblOne = addValue(PageHeader, 182);
-  lblTwo = addValue(PageHeader, 431);
-  lblThree = addValue(PageHeader, 626);
-  addLine(PageHeader, 30, 46, 735);
+  addLine(pageHeaderBand, 30, 3, 735);
+  rowOneCaption = addCaption(pageHeaderBand, 177);
+  rowTwoCaption = addCaption(pageHeaderBand, 425);
+  rowThreeCaption = addCaption(pageHeaderBand, 620);
+  rowOneValue = addValue(pageHeaderBand, 182);
+  rowTwoValue = addValue(pageHeaderBand, 431);
+  rowThreeValue = addValue(pageHeaderBand, 626);
+  addLine(pageHeaderBand, 30, 46, 735);
 }
 
 void PaymentChart::buildDetail() {
   for (const ColumnBox& column : kColumns) {
-    Detail.add<ReportShape>(ReportShape::Kind::Rectangle, QRectF(column.boxLeft, 0, column.boxWidth, 22), 1);
+    detailBand.add<ReportShape>(ReportShape::Kind::Rectangle, QRectF(column.boxLeft, 0, column.boxWidth, 22), 1);
   }
   for (std::size_t k = 0; k < kColumns.size(); ++k) {
-    columns_[k] = Detail.add<ReportLabel>(QRectF(kColumns[k].labelLeft, 3, 82, 15));
+    columns_[k] = detailBand.add<ReportLabel>(QRectF(kColumns[k].labelLeft, 3, 82, 15));
     columns_[k]->setFont(kFont, 12);
     columns_[k]->setAlignment(Qt::AlignHCenter);
   }
-  lblColumn1 = columns_[0];
-  lblColumn2 = columns_[1];
-  lblColumn3 = columns_[2];
-  lblColumn4 = columns_[3];
-  lblColumn5 = columns_[4];
-  lblColumn6 = columns_[5];
-  lblColumn7 = columns_[6];
-  lblColumn8 = columns_[7];
 }
 
 void PaymentChart::buildPageFooter() {
-  addLine(PageFooter, 30, 2, 735);
+  addLine(pageFooterBand, 30, 2, 735);
   const int tops[] = {9, 24, 38, 53};
   for (int i = 0; i < 4; ++i) {
-    auto* line = PageFooter.add<ReportLabel>(QRectF(86, tops[i], 600, 14), QString::fromLatin1(kDisclaimer[i]));
+    auto* line = pageFooterBand.add<ReportLabel>(QRectF(86, tops[i], 600, 14), QString::fromLatin1(kDisclaimer[i]));
     line->setFont(kFont, 11);
     line->setAutoSize(true);
   }
-  QRDateTime = PageFooter.add<ReportDateTime>(QRectF(318, 79, 200, 14), QStringLiteral("Printed at "));
-  QRDateTime->setFont(kFont, 11);
+  printedAt = pageFooterBand.add<ReportDateTime>(QRectF(318, 79, 200, 14), QStringLiteral("Printed at "));
+  printedAt->setFont(kFont, 11);
 }
 
 void PaymentChart::runWith(const PaymentChartSource& source, const std::function<void()>& run) {
@@ -149,27 +141,27 @@ void PaymentChart::runWith(const PaymentChartSource& source, const std::function
 
 void PaymentChart::preview(const PaymentChartSource& source) {
   runWith(source, [this] {
-    Rep.setPaper(CurrentPrinter::get().pageLayout().pageSize());
-    Rep.preview();
+    report.setPaper(CurrentPrinter::get().pageLayout().pageSize());
+    report.preview();
   });
 }
 
 void PaymentChart::prepare(const PaymentChartSource& source, const QPageSize& paper) {
   runWith(source, [&] {
-    Rep.setPaper(paper);
-    Rep.prepare();
+    report.setPaper(paper);
+    report.prepare();
   });
 }
 
-void PaymentChart::repBeforePrint(bool&) { row_ = 0; }
+void PaymentChart::startRun(bool&) { row_ = 0; }
 
-void PaymentChart::titleBeforePrint(ReportBand&, bool&) {
+void PaymentChart::writeTitle(ReportBand&, bool&) {
   titleLabel->setText(QString::fromLatin1(quorvane::describe(source_->mode()).chartTitle));
 }
 
-void PaymentChart::pageHeaderBeforePrint(ReportBand&, bool&) {
-  const std::array<ReportLabel*, 3> captions{rowOneLabel, rowTwoLabel, rowThreeLabel};
-  const std::array<ReportLabel*, 3> values{lblOne, lblTwo, lblThree};
+void PaymentChart::writePageHeader(ReportBand&, bool&) {
+  const std::array<ReportLabel*, 3> captions{rowOneCaption, rowTwoCaption, rowThreeCaption};
+  const std::array<ReportLabel*, 3> values{rowOneValue, rowTwoValue, rowThreeValue};
   const auto& header = quorvane::describe(source_->mode()).chartHeader;
   for (std::size_t k = 0; k < header.size(); ++k) {
     captions[k]->setText(QString::fromLatin1(quorvane::chartCaption(header[k])));
@@ -177,7 +169,7 @@ void PaymentChart::pageHeaderBeforePrint(ReportBand&, bool&) {
   }
 }
 
-void PaymentChart::repNeedData(bool& moreData) {
+void PaymentChart::nextTableLine(bool& moreData) {
   moreData = row_ < source_->gridRowCount();
   if (!moreData) return;
   for (std::size_t k = 0; k < columns_.size(); ++k) columns_[k]->setText(source_->gridCell(int(k), row_));

@@ -24,37 +24,31 @@ class PaymentChart {
   // The print request: a preview run on the current printer's paper that
   // returns when the preview hook does.
   void preview(const PaymentChartSource& source);
-  // Generates the pages into Rep.printer() without showing them.
+  // Generates the pages into report.printer() without showing them.
   void prepare(const PaymentChartSource& source, const QPageSize& paper);
 
-  // Report handlers, called by Rep during a run.
-  void repBeforePrint(bool& printReport);
-  void titleBeforePrint(ReportBand& band, bool& printBand);
-  void pageHeaderBeforePrint(ReportBand& band, bool& printBand);
-  void repNeedData(bool& moreData);
+  // The report's handlers during a run.
+  void startRun(bool& printReport);
+  void writeTitle(ReportBand& band, bool& printBand);
+  void writePageHeader(ReportBand& band, bool& printBand);
+  void nextTableLine(bool& moreData);
 
-  BandReport Rep;
-  ReportBand& Title;
-  ReportBand& PageHeader;
-  ReportBand& Detail;
-  ReportBand& PageFooter;
+  BandReport report;
+  ReportBand& titleBand;
+  ReportBand& pageHeaderBand;
+  ReportBand& detailBand;
+  ReportBand& pageFooterBand;
 
   ReportLabel* titleLabel;
-  ReportLabel* rowOneLabel;
-  ReportLabel* rowTwoLabel;
-  ReportLabel* rowThreeLabel;
-  ReportLabel* lblOne;
-  ReportLabel* lblTwo;
-  ReportLabel* lblThree;
-  ReportLabel* lblColumn1;
-  ReportLabel* lblColumn2;
-  ReportLabel* lblColumn3;
-  ReportLabel* lblColumn4;
-  ReportLabel* lblColumn5;
-  ReportLabel* lblColumn6;
-  ReportLabel* lblColumn7;
-  ReportLabel* lblColumn8;
-  ReportDateTime* QRDateTime;
+  ReportLabel* rowOneCaption;
+  ReportLabel* rowTwoCaption;
+  ReportLabel* rowThreeCaption;
+  ReportLabel* rowOneValue;
+  ReportLabel* rowTwoValue;
+  ReportLabel* rowThreeValue;
+  ReportDateTime* printedAt;
+
+  const std::array<ReportLabel*, 8>& columnLabels() const { return columns_; }
 
  private:
   void buildTitle();
@@ -63,7 +57,7 @@ class PaymentChart {
   void buildPageFooter();
   void runWith(const PaymentChartSource& source, const std::function<void()>& run);
 
-  // lblColumn1 to lblColumn8, in grid column order.
+  // The detail line's labels, in grid column order.
   std::array<ReportLabel*, 8> columns_{};
   const PaymentChartSource* source_ = nullptr;
   // The next grid row to print.

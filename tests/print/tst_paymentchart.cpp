@@ -78,9 +78,9 @@ class PaymentChartTest : public QObject {
 };
 
 QString PaymentChartTest::printToPdf(PaymentChart& chart, const FakeChartSource& source, const QString& name) {
-  chart.Rep.setClock([] { return kMoment; });
+  chart.report.setClock([] { return kMoment; });
   chart.prepare(source, QPageSize(QPageSize::Letter));
-  return pdftext::writePdf(chart.Rep.printer(), dir_.filePath(name));
+  return pdftext::writePdf(chart.report.printer(), dir_.filePath(name));
 }
 
 void PaymentChartTest::printsOnePage_data() {
@@ -134,10 +134,10 @@ void PaymentChartTest::tableLinesAreTheGridRows() {
   FakeChartSource source;
   PaymentChart chart;
   std::vector<QStringList> lines;
-  chart.Detail.setBeforePrint([&](ReportBand&, bool&) {
-    lines.push_back({chart.lblColumn1->text(), chart.lblColumn2->text(), chart.lblColumn3->text(),
-                     chart.lblColumn4->text(), chart.lblColumn5->text(), chart.lblColumn6->text(),
-                     chart.lblColumn7->text(), chart.lblColumn8->text()});
+  chart.detailBand.setBeforePrint([&](ReportBand&, bool&) {
+    lines.push_back({chart.columnLabels()[0]->text(), chart.columnLabels()[1]->text(), chart.columnLabels()[2]->text(),
+                     chart.columnLabels()[3]->text(), chart.columnLabels()[4]->text(), chart.columnLabels()[5]->text(),
+                     chart.columnLabels()[6]->text(), chart.columnLabels()[7]->text()});
   });
   chart.prepare(source, QPageSize(QPageSize::A4));
   QCOMPARE(lines, source.grid);
@@ -153,7 +153,7 @@ void PaymentChartTest::cellTextsSitInsideTheirBoxes() {
   PaymentChart chart;
   const auto words = pdftext::words(printToPdf(chart, source, QStringLiteral("boxes.pdf")));
   // The table starts below the title and the page header.
-  const qreal tableTop = (chart.Rep.margins().top() + chart.Title.height() + chart.PageHeader.height()) * 0.75;
+  const qreal tableTop = (chart.report.margins().top() + chart.titleBand.height() + chart.pageHeaderBand.height()) * 0.75;
   int checked = 0;
   for (const auto& row : source.grid) {
     for (int col = 0; col < 8; ++col) {
@@ -195,10 +195,10 @@ void PaymentChartTest::rulesAndBoxesLieWhereLaidOut() {
   PaymentChart chart;
   const QImage page = pdftext::raster(printToPdf(chart, source, QStringLiteral("rules.pdf")), kRasterDpi);
   QVERIFY(!page.isNull());
-  const qreal header = chart.Rep.margins().top() + chart.Title.height();
-  const qreal table = header + chart.PageHeader.height();
+  const qreal header = chart.report.margins().top() + chart.titleBand.height();
+  const qreal table = header + chart.pageHeaderBand.height();
   const qreal footer =
-      chart.Rep.printer().pageSize().height() - chart.Rep.margins().bottom() - chart.PageFooter.height();
+      chart.report.printer().pageSize().height() - chart.report.margins().bottom() - chart.pageFooterBand.height();
   const Runs rule{{30, 765}};
   Runs expected;
   Runs found;
@@ -247,7 +247,7 @@ void PaymentChartTest::headerTextsEndAndStartAtTheirMarks() {
   FakeChartSource source;
   PaymentChart chart;
   const auto words = pdftext::words(printToPdf(chart, source, QStringLiteral("header.pdf")));
-  const qreal header = chart.Rep.margins().top() + chart.Title.height();
+  const qreal header = chart.report.margins().top() + chart.titleBand.height();
   struct Mark {
     const char* word;
     bool rightEdge;
@@ -271,12 +271,12 @@ void PaymentChartTest::secondRunGivesTheSamePage() {
   FakeChartSource source;
   PaymentChart chart;
   const QString first = pdftext::run(printToPdf(chart, source, QStringLiteral("first.pdf")), {"-layout"});
-  const QByteArray firstPage = chart.Rep.printer().page(0).data();
+  const QByteArray firstPage = chart.report.printer().page(0).data();
   const QString second = pdftext::run(printToPdf(chart, source, QStringLiteral("second.pdf")), {"-layout"});
   QVERIFY(!first.isEmpty());
   QCOMPARE(second, first);
-  QCOMPARE(chart.Rep.printer().pageCount(), 1);
-  QVERIFY(chart.Rep.printer().page(0).data() == firstPage);
+  QCOMPARE(chart.report.printer().pageCount(), 1);
+  QVERIFY(chart.report.printer().page(0).data() == firstPage);
 }
 
 void PaymentChartTest::previewHandsThePageToTheHook() {
@@ -292,7 +292,7 @@ void PaymentChartTest::previewHandsThePageToTheHook() {
   ReportPrinter::setPreviewHook(previous);
   QCOMPARE(pages, 1);
   QVERIFY(paper.isEquivalentTo(CurrentPrinter::get().pageLayout().pageSize()));
-  QCOMPARE(chart.Rep.printer().pageCount(), 0);
+  QCOMPARE(chart.report.printer().pageCount(), 0);
 }
 
 void PaymentChartTest::inputThatIsNotANumberEndsTheRun() {
@@ -305,11 +305,11 @@ void PaymentChartTest::inputThatIsNotANumberEndsTheRun() {
   QVERIFY_THROWS_EXCEPTION(quorvane::EConvertError, chart.preview(source));
   ReportPrinter::setPreviewHook(previous);
   QVERIFY(!previewed);
-  QCOMPARE(chart.Rep.printer().pageCount(), 0);
+  QCOMPARE(chart.report.printer().pageCount(), 0);
   // The chart works again once the input holds a number.
   source.paymentNotANumber = false;
   chart.prepare(source, QPageSize(QPageSize::A4));
-  QCOMPARE(chart.Rep.printer().pageCount(), 1);
+  QCOMPARE(chart.report.printer().pageCount(), 1);
 }
 
 QTEST_MAIN(PaymentChartTest)
