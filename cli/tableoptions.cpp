@@ -1,9 +1,13 @@
 #include "tableoptions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
+
+#include "quorvaneconfig.h"
+#include "valueecho.h"
 
 namespace quorvane {
 
@@ -14,56 +18,143 @@ constexpr Captions kLoanCaptions = {"100", "250", "500", "1000", "2000", "2500",
 constexpr Captions kRateCaptions = {".10", ".125", ".20", ".25", ".333", ".375", ".5", ".75", "1.0"};
 constexpr Captions kPaymentCaptions = {"10", "25", "50", "75", "100", "125", "150", "175", "200"};
 
-const std::map<std::string, int> kModes = {{"payment", 0}, {"loans", 1}, {"rates", 2}, {"term", 3}};
+const std::map<std::string, int, std::less<>> kModes = {
+    {"payment", 0}, {"loans", 1}, {"rates", 2}, {"term", 3}};
 
-[[noreturn]] void Bad(const std::string& option, const std::string& value, const std::string& why) {
-  throw UsageError("quorvane-table: " + option + " '" + value + "': " + why);
+constexpr std::array<std::string_view, 10> kValuedOptions = {
+    "mode", "loan", "years", "rate", "payment", "loan-step", "rate-step", "payment-step", "format", "batch"};
+
+constexpr std::string_view kNotANumber = "not a finite number";
+constexpr std::string_view kOutOfRange = "out of range";
+
+[[noreturn]] void Bad(const std::string& option, const std::string& value, std::string_view why) {
+  throw UsageError("quorvane-table: " + option + " '" + ValueEcho::Echo(value) + "': " + std::string(why));
 }
 
-// A number in C notation, whatever the user's locale says.
-bool ParseNumber(std::string text, double& value) {
-  if (!text.empty() && text[0] == '+') text.erase(0, 1);
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
+std::size_t Digits(std::string_view text, std::size_t i) {
+  const std::size_t start = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  return i - start;
 }
 
-double Number(const std::string& option, const std::string& value) {
+// The grammar the window's inputs accept, with a point for the decimals: an
+// optional sign, digits with at most one point, an optional exponent, blanks
+// around. Returns why the text is refused, or an empty text.
+std::string_view ParseNumber(std::string_view text, double& value) {
+  constexpr std::string_view kBlanks = " \t\n\r\v\f";
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return kNotANumber;
+  text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  const std::size_t whole = Digits(text, i);
+  i += whole;
+  std::size_t fraction = 0;
+  if (i < text.size() && text[i] == '.') fraction = Digits(text, ++i);
+  i += fraction;
+  if (whole + fraction == 0) return kNotANumber;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    if (++i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponent = Digits(text, i);
+    if (exponent == 0) return kNotANumber;
+    i += exponent;
+  }
+  if (i != text.size()) return kNotANumber;
+  // from_chars takes no '+'; the grammar above has already vetted the rest.
+  if (text[0] == '+') text.remove_prefix(1);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range || !std::isfinite(value)) return kOutOfRange;
+  return end == text.data() + text.size() ? std::string_view() : kNotANumber;
+}
+
+std::string Number(const std::string& value, std::optional<double>& target) {
   double number = 0;
-  if (!ParseNumber(value, number)) Bad(option, value, "not a finite number");
-  return number;
+  const std::string_view why = ParseNumber(value, number);
+  if (why.empty()) target = number;
+  return std::string(why);
 }
 
 // A step is named by its caption or by the same number written another way.
-int StepItem(const std::string& option, const std::string& value, const Captions& captions) {
+std::string StepItem(const std::string& value, const Captions& captions, int& item) {
   double wanted = 0;
-  if (ParseNumber(value, wanted)) {
-    for (int item = 0; item < 9; ++item) {
+  if (ParseNumber(value, wanted).empty()) {
+    for (int i = 0; i < 9; ++i) {
       double caption = 0;
-      ParseNumber(captions[item], caption);
-      if (caption == wanted) return item;
+      ParseNumber(captions[i], caption);
+      if (caption == wanted) {
+        item = i;
+        return {};
+      }
     }
   }
   std::string list;
   for (const char* caption : captions) list += std::string(list.empty() ? "" : ", ") + caption;
-  Bad(option, value, "not one of " + list);
+  return "not one of " + list;
 }
 
-double Years(const std::string& option, const std::string& value) {
-  const double years = Number(option, value);
+std::string Years(const std::string& value, std::optional<double>& term) {
+  double years = 0;
+  if (const std::string_view why = ParseNumber(value, years); !why.empty()) return std::string(why);
   if (years != std::floor(years) || years < 1 || years > 999) {
-    Bad(option, value, "years must be a whole number from 1 to 999");
+    return "years must be a whole number from 1 to 999";
   }
-  return years;
+  term = years;
+  return {};
+}
+
+std::string Format(const std::string& value, TableFormat& format) {
+  if (value == "text") {
+    format = TableFormat::Text;
+  } else if (value == "tsv") {
+    format = TableFormat::Tsv;
+  } else if (value == "csv") {
+    format = TableFormat::Csv;
+  } else {
+    return "not one of text, tsv, csv";
+  }
+  return {};
 }
 
 }  // namespace
 
+std::string TableOptionsParser::ApplyValue(std::string_view name, const std::string& value,
+                                           TableOptions& options) {
+  SpreadInputs& in = options.inputs;
+  if (name == "mode") {
+    const auto mode = kModes.find(value);
+    if (mode == kModes.end()) return "not one of payment, loans, rates, term";
+    in.mode = mode->second;
+    return {};
+  }
+  if (name == "loan") return Number(value, in.loan);
+  if (name == "years") return Years(value, in.term);
+  if (name == "rate") return Number(value, in.interest);
+  if (name == "payment") return Number(value, in.payment);
+  if (name == "loan-step") return StepItem(value, kLoanCaptions, in.loanItem);
+  if (name == "rate-step") return StepItem(value, kRateCaptions, in.interestItem);
+  if (name == "payment-step") return StepItem(value, kPaymentCaptions, in.paymentItem);
+  if (name == "format") return Format(value, options.format);
+  if (name == "batch") {
+    if (value.empty()) return "missing file name";
+    options.batchFile = value;
+    return {};
+  }
+  return "unknown option (see --help)";
+}
+
 TableOptions TableOptionsParser::Parse(const std::vector<std::string>& args) {
   TableOptions options;
-  SpreadInputs& in = options.inputs;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string option = args[i];
+    const std::string& arg = args[i];
+    // The program takes no operands, so nothing may follow "--".
+    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+      Bad("argument", arg, "unexpected argument (see --help)");
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string option = arg;
     std::string value;
     bool hasValue = false;
     if (const auto eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -71,45 +162,21 @@ TableOptions TableOptionsParser::Parse(const std::vector<std::string>& args) {
       option.erase(eq);
       hasValue = true;
     }
-    if (option == "--help" || option == "-h") {
-      options.help = true;
+    if (option == "--help" || option == "-h" || option == "--version") {
+      if (hasValue) Bad(option, value, "takes no value");
+      (option == "--version" ? options.version : options.help) = true;
       continue;
     }
-    static const std::array<const char*, 9> kValued = {
-        "--mode", "--loan", "--years", "--rate", "--payment",
-        "--loan-step", "--rate-step", "--payment-step", "--format"};
-    bool valued = false;
-    for (const char* name : kValued) valued = valued || option == name;
-    if (!valued) Bad("option", args[i], "unknown option (see --help)");
+    const std::string_view name = std::string_view(option).substr(option.rfind("--", 0) == 0 ? 2 : 0);
+    if (option.rfind("--", 0) != 0 ||
+        std::find(kValuedOptions.begin(), kValuedOptions.end(), name) == kValuedOptions.end()) {
+      Bad("option", arg, "unknown option (see --help)");
+    }
     if (!hasValue) {
       if (i + 1 >= args.size()) Bad(option, "", "missing value");
       value = args[++i];
     }
-    if (option == "--mode") {
-      const auto mode = kModes.find(value);
-      if (mode == kModes.end()) Bad(option, value, "not one of payment, loans, rates, term");
-      in.mode = mode->second;
-    } else if (option == "--loan") {
-      in.loan = Number(option, value);
-    } else if (option == "--years") {
-      in.term = Years(option, value);
-    } else if (option == "--rate") {
-      in.interest = Number(option, value);
-    } else if (option == "--payment") {
-      in.payment = Number(option, value);
-    } else if (option == "--loan-step") {
-      in.loanItem = StepItem(option, value, kLoanCaptions);
-    } else if (option == "--rate-step") {
-      in.interestItem = StepItem(option, value, kRateCaptions);
-    } else if (option == "--payment-step") {
-      in.paymentItem = StepItem(option, value, kPaymentCaptions);
-    } else if (value == "text" || value == "tsv" || value == "csv") {
-      options.format = value == "text" ? TableFormat::Text
-                       : value == "tsv" ? TableFormat::Tsv
-                                        : TableFormat::Csv;
-    } else {
-      Bad(option, value, "not one of text, tsv, csv");
-    }
+    if (const std::string why = ApplyValue(name, value, options); !why.empty()) Bad(option, value, why);
   }
   return options;
 }
@@ -127,13 +194,31 @@ Print one Quorvane spread table: 11 values down, 7 across, 77 results.
   --rate-step STEP      .10, .125, .20, .25 (default), .333 (one third), .375, .5, .75, 1.0
   --payment-step STEP   10, 25, 50, 75 (default), 100, 125, 150, 175, 200
   --format FORMAT       text (default), tsv (the grid's texts as they are) or csv
-  --help                show this help
+  --batch FILE          one table for each data row of the CSV file FILE (- for
+                        standard input); its header row names the columns, any of
+                        mode, loan, years, rate, payment, loan-step, rate-step,
+                        payment-step; a missing column or empty field takes the
+                        value of the option, else its default
+  -h, --help            show this help and exit
+  --version             show the version and exit
+  --                    end of the options
 
 Numbers are read in C notation (8.75); the table follows the regional
 settings of the locale (LC_ALL=C gives United States notation).
 
-Exit status: 0 success, 2 bad argument, 3 no valid results for these values.
+With --batch, tsv and csv lines start with the row's number (1 for the first
+row after the header) and text tables follow a line "Row N"; a row that
+gives no table is named on standard error and the other rows go on.
+
+Exit status: 0 success, 1 failure (such as an output that cannot be
+written), 2 bad argument, 3 no valid results for these values. With --batch,
+the highest status of the rows.
 )";
+}
+
+std::string TableOptionsParser::VersionText() {
+  return std::string("quorvane-table (Quorvane) ") + config::kProjectVersion + "\n" + config::kCopyrightNotice +
+         "\n";
 }
 
 }  // namespace quorvane
