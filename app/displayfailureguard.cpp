@@ -13,7 +13,7 @@ DisplayFailureGuard* active = nullptr;
 
 DisplayFailureGuard::DisplayFailureGuard() {
   active = this;
-  previous_ = qInstallMessageHandler(&DisplayFailureGuard::Handle);
+  previous_ = qInstallMessageHandler(&DisplayFailureGuard::handle);
 }
 
 DisplayFailureGuard::~DisplayFailureGuard() {
@@ -30,13 +30,13 @@ DisplayFailureGuard::~DisplayFailureGuard() {
   }
 }
 
-QString DisplayFailureGuard::FailureLine(const QStringList& platformWarnings, const QString& fatalMessage) {
+QString DisplayFailureGuard::failureLine(const QStringList& platformWarnings, const QString& fatalMessage) {
   QString cause = platformWarnings.isEmpty() ? fatalMessage : platformWarnings.first();
   cause = cause.section(u'\n', 0, 0).trimmed();
   return QCoreApplication::translate("DisplayFailureGuard", "quorvane: cannot open a display (%1)\n").arg(cause);
 }
 
-void DisplayFailureGuard::Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void DisplayFailureGuard::handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (active == nullptr) return;
   if (type != QtFatalMsg) {
     active->held_.push_back({type, QString::fromUtf8(context.category), text});
@@ -46,7 +46,7 @@ void DisplayFailureGuard::Handle(QtMsgType type, const QMessageLogContext& conte
   for (const Held& held : active->held_) {
     if (held.category.startsWith(QStringLiteral("qt.qpa"))) platformWarnings << held.text;
   }
-  std::fputs(FailureLine(platformWarnings, text).toLocal8Bit().constData(), stderr);
+  std::fputs(failureLine(platformWarnings, text).toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
   // Qt would abort right after this handler; nothing built so far needs
   // tearing down.

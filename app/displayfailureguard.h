@@ -18,7 +18,7 @@ class DisplayFailureGuard {
 
   // The line written for a fatal message, given the platform warnings
   // before it (the first one names the cause best).
-  static QString FailureLine(const QStringList& platformWarnings, const QString& fatalMessage);
+  static QString failureLine(const QStringList& platformWarnings, const QString& fatalMessage);
 
  private:
   struct Held {
@@ -27,7 +27,7 @@ class DisplayFailureGuard {
     QString text;
   };
 
-  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
   QtMessageHandler previous_ = nullptr;
   std::vector<Held> held_;

@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 14> kQtValued = {
     "session", "name", "title", "geometry", "qwindowgeometry", "qwindowtitle", "qwindowicon"};
 
 // Qt takes its options with one dash or two.
-std::string_view QtOptionName(std::string_view arg) {
+std::string_view qtOptionName(std::string_view arg) {
   if (arg.rfind("--", 0) == 0) return arg.substr(2);
   if (arg.rfind("-", 0) == 0) return arg.substr(1);
   return {};
@@ -22,7 +22,7 @@ std::string_view QtOptionName(std::string_view arg) {
 
 // Platforms that need a display server; any other (offscreen, vnc, eglfs, a
 // list with a fallback such as "wayland;offscreen") is left to Qt.
-bool NeedsDisplayServer(std::string_view platforms) {
+bool needsDisplayServer(std::string_view platforms) {
   while (true) {
     const std::size_t end = platforms.find(';');
     std::string_view name = platforms.substr(0, end);
@@ -35,7 +35,7 @@ bool NeedsDisplayServer(std::string_view platforms) {
 
 }  // namespace
 
-LaunchCheck::Action LaunchCheck::Decide(const std::vector<std::string>& args, const Environment& environment) {
+LaunchCheck::Action LaunchCheck::decide(const std::vector<std::string>& args, const Environment& environment) {
   std::string platform = environment("QT_QPA_PLATFORM");
   bool displayGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -43,7 +43,7 @@ LaunchCheck::Action LaunchCheck::Decide(const std::vector<std::string>& args, co
     if (arg == "--") break;
     if (arg == "--help" || arg == "-h") return Action::Help;
     if (arg == "--version") return Action::Version;
-    const std::string_view name = QtOptionName(arg);
+    const std::string_view name = qtOptionName(arg);
     if (std::find(kQtValued.begin(), kQtValued.end(), name) == kQtValued.end() || i + 1 >= args.size()) continue;
     ++i;
     if (name == "platform") platform = args[i];
@@ -52,14 +52,14 @@ LaunchCheck::Action LaunchCheck::Decide(const std::vector<std::string>& args, co
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
   const bool anyDisplay = displayGiven || !environment("DISPLAY").empty() ||
                           !environment("WAYLAND_DISPLAY").empty() || !environment("WAYLAND_SOCKET").empty();
-  if (!anyDisplay && (platform.empty() || NeedsDisplayServer(platform))) return Action::NoDisplay;
+  if (!anyDisplay && (platform.empty() || needsDisplayServer(platform))) return Action::NoDisplay;
 #else
   (void)displayGiven;
 #endif
   return Action::Start;
 }
 
-QString LaunchCheck::HelpText() {
+QString LaunchCheck::helpText() {
   return tr("Usage: quorvane [OPTION]...\n"
             "Open the Quorvane loan calculator window.\n"
             "\n"
@@ -74,12 +74,12 @@ QString LaunchCheck::HelpText() {
             "Exit status: 0 when the window is closed, 1 when no display can be opened.\n");
 }
 
-QString LaunchCheck::VersionText() {
+QString LaunchCheck::versionText() {
   return tr("quorvane (Quorvane) %1\n%2\n")
       .arg(QString::fromUtf8(quorvane::config::kProjectVersion), QString::fromUtf8(quorvane::config::kCopyrightNotice));
 }
 
-QString LaunchCheck::NoDisplayText() {
+QString LaunchCheck::noDisplayText() {
   return tr("quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop "
             "session, or on a virtual display with xvfb-run quorvane\n");
 }

@@ -18,9 +18,9 @@ class LaunchCheck {
   // empty when it is not set.
   using Environment = std::function<std::string(const char* name)>;
 
-  static Action Decide(const std::vector<std::string>& args, const Environment& environment);
+  static Action decide(const std::vector<std::string>& args, const Environment& environment);
 
-  static QString HelpText();
-  static QString VersionText();
-  static QString NoDisplayText();
+  static QString helpText();
+  static QString versionText();
+  static QString noDisplayText();
 };

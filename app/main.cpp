@@ -38,7 +38,7 @@ namespace {
 
 // --help and --version: 1 when the text cannot be written, as for any
 // program whose output is lost.
-int Answer(const QString& text) {
+int answer(const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == static_cast<std::size_t>(bytes.size());
   if (written && std::fflush(stdout) == 0) return 0;
@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
     const char* value = std::getenv(name);
     return std::string(value != nullptr ? value : "");
   };
-  switch (LaunchCheck::Decide(args, environment)) {
-    case LaunchCheck::Action::Help: return Answer(LaunchCheck::HelpText());
-    case LaunchCheck::Action::Version: return Answer(LaunchCheck::VersionText());
+  switch (LaunchCheck::decide(args, environment)) {
+    case LaunchCheck::Action::Help: return answer(LaunchCheck::helpText());
+    case LaunchCheck::Action::Version: return answer(LaunchCheck::versionText());
     case LaunchCheck::Action::NoDisplay:
-      std::fputs(LaunchCheck::NoDisplayText().toLocal8Bit().constData(), stderr);
+      std::fputs(LaunchCheck::noDisplayText().toLocal8Bit().constData(), stderr);
       return 1;
     case LaunchCheck::Action::Start: break;
   }

@@ -16,11 +16,11 @@ class BatchCommand {
   // options stand for every column a row leaves out or empty. Raises
   // UsageError for a file that cannot be read or a bad header row, before
   // any table is made.
-  static TableCommand::Result Run(const TableOptions& options, const RegionalSettings& regional,
+  static TableCommand::Result run(const TableOptions& options, const RegionalSettings& regional,
                                   std::istream& standardInput);
 
   // The same for a CSV text already read.
-  static TableCommand::Result RunText(std::string_view csv, const TableOptions& options,
+  static TableCommand::Result runText(std::string_view csv, const TableOptions& options,
                                       const RegionalSettings& regional);
 };
 

@@ -6,17 +6,17 @@ CsvReader::CsvReader(std::string_view text) : text_(text) {
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
-bool CsvReader::AtLineEnd() const {
+bool CsvReader::atLineEnd() const {
   return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r');
 }
 
-void CsvReader::SkipLineEnd() {
+void CsvReader::skipLineEnd() {
   if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
   if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
 }
 
 // From the opening quote to the closing one; pos_ ends after it.
-void CsvReader::ReadQuoted(std::string& field, Record& record) {
+void CsvReader::readQuoted(std::string& field, Record& record) {
   ++pos_;
   while (true) {
     const std::size_t quote = text_.find('"', pos_);
@@ -34,23 +34,23 @@ void CsvReader::ReadQuoted(std::string& field, Record& record) {
   }
 }
 
-std::optional<CsvReader::Record> CsvReader::Next() {
-  while (AtLineEnd()) SkipLineEnd();
+std::optional<CsvReader::Record> CsvReader::next() {
+  while (atLineEnd()) skipLineEnd();
   if (pos_ >= text_.size()) return std::nullopt;
   Record record;
   while (true) {
     std::string field;
-    if (text_[pos_] == '"') ReadQuoted(field, record);
-    while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) field += text_[pos_++];
+    if (text_[pos_] == '"') readQuoted(field, record);
+    while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) field += text_[pos_++];
     record.fields.push_back(std::move(field));
-    if (pos_ >= text_.size() || AtLineEnd()) break;
+    if (pos_ >= text_.size() || atLineEnd()) break;
     ++pos_;  // the comma
     if (pos_ >= text_.size()) {
       record.fields.emplace_back();
       break;
     }
   }
-  SkipLineEnd();
+  skipLineEnd();
   return record;
 }
 

@@ -25,12 +25,12 @@ class CsvReader {
 
   // The next record, or nothing at the end of the text. Empty lines are
   // skipped, as spreadsheets leave them at the end.
-  std::optional<Record> Next();
+  std::optional<Record> next();
 
  private:
-  bool AtLineEnd() const;
-  void SkipLineEnd();
-  void ReadQuoted(std::string& field, Record& record);
+  bool atLineEnd() const;
+  void skipLineEnd();
+  void readQuoted(std::string& field, Record& record);
 
   std::string_view text_;
   std::size_t pos_ = 0;

@@ -5,7 +5,7 @@
 
 namespace quorvane {
 
-std::string OutputWriter::WriteAll(std::FILE* stream, std::string_view text) {
+std::string OutputWriter::writeAll(std::FILE* stream, std::string_view text) {
   errno = 0;
   const std::size_t written = std::fwrite(text.data(), 1, text.size(), stream);
   // Buffered output meets the device only here.

@@ -12,7 +12,7 @@ class OutputWriter {
  public:
   // Writes and flushes. Returns why the text did not reach the stream, or an
   // empty text.
-  static std::string WriteAll(std::FILE* stream, std::string_view text);
+  static std::string writeAll(std::FILE* stream, std::string_view text);
 };
 
 }  // namespace quorvane

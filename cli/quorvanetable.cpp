@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::FromCurrentLocale();
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto result = quorvane::TableCommand::Run(args, regional, std::cin);
-  if (const std::string why = quorvane::OutputWriter::WriteAll(stdout, result.out); !why.empty()) {
+  if (const std::string why = quorvane::OutputWriter::writeAll(stdout, result.out); !why.empty()) {
     result.err += "quorvane-table: cannot write the output: " + why + "\n";
     result.status = quorvane::TableCommand::kFailure;
   }

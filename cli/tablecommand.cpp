@@ -13,7 +13,7 @@ namespace quorvane {
 namespace {
 
 // What went wrong, for someone who has not met the class names.
-const char* MathErrorWords(const EMathError& error) {
+const char* mathErrorWords(const EMathError& error) {
   if (dynamic_cast<const EOverflow*>(&error)) return "a result is too large";
   if (dynamic_cast<const EUnderflow*>(&error)) return "a result is too small";
   if (dynamic_cast<const EZeroDivide*>(&error)) return "a calculation divides by zero";
@@ -23,7 +23,7 @@ const char* MathErrorWords(const EMathError& error) {
 
 }  // namespace
 
-std::string TableCommand::BuildTable(const TableOptions& options, const RegionalSettings& regional) {
+std::string TableCommand::buildTable(const TableOptions& options, const RegionalSettings& regional) {
   SpreadInputs inputs = options.inputs;
   inputs.regional = regional;
   SpreadGrid grid;
@@ -32,9 +32,9 @@ std::string TableCommand::BuildTable(const TableOptions& options, const Regional
   return TableWriter::Write(grid, options.format);
 }
 
-std::string TableCommand::MathErrorMessage(const EMathError& error) {
+std::string TableCommand::mathErrorMessage(const EMathError& error) {
   std::string message = "valid results cannot be calculated: ";
-  message += MathErrorWords(error);
+  message += mathErrorWords(error);
   message += " (";
   message += error.ClassName();
   if (const auto& cell = error.Cell()) {
@@ -56,16 +56,16 @@ TableCommand::Result TableCommand::Run(const std::vector<std::string>& args, con
     if (options.help) {
       result.out = TableOptionsParser::HelpText();
     } else if (options.version) {
-      result.out = TableOptionsParser::VersionText();
+      result.out = TableOptionsParser::versionText();
     } else if (options.batchFile) {
-      result = BatchCommand::Run(options, regional, standardInput);
+      result = BatchCommand::run(options, regional, standardInput);
     } else {
-      result.out = BuildTable(options, regional);
+      result.out = buildTable(options, regional);
     }
   } catch (const UsageError& error) {
     result = {kUsage, {}, std::string(error.what()) + "\n"};
   } catch (const EMathError& error) {
-    result = {kMathError, {}, "quorvane-table: " + MathErrorMessage(error) + "\n"};
+    result = {kMathError, {}, "quorvane-table: " + mathErrorMessage(error) + "\n"};
   } catch (const std::exception& error) {
     result = {kFailure, {}, std::string("quorvane-table: ") + error.what() + "\n"};
   }

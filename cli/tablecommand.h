@@ -31,10 +31,10 @@ class TableCommand {
                     std::istream& standardInput);
 
   // One table in the options' format. Raises EMathError.
-  static std::string BuildTable(const TableOptions& options, const RegionalSettings& regional);
+  static std::string buildTable(const TableOptions& options, const RegionalSettings& regional);
   // "valid results cannot be calculated: ..." in words, the class and cell
   // in parentheses; without the program's name.
-  static std::string MathErrorMessage(const EMathError& error);
+  static std::string mathErrorMessage(const EMathError& error);
 };
 
 }  // namespace quorvane

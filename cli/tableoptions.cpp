@@ -28,10 +28,10 @@ constexpr std::string_view kNotANumber = "not a finite number";
 constexpr std::string_view kOutOfRange = "out of range";
 
 [[noreturn]] void Bad(const std::string& option, const std::string& value, std::string_view why) {
-  throw UsageError("quorvane-table: " + option + " '" + ValueEcho::Echo(value) + "': " + std::string(why));
+  throw UsageError("quorvane-table: " + option + " '" + ValueEcho::echo(value) + "': " + std::string(why));
 }
 
-std::size_t Digits(std::string_view text, std::size_t i) {
+std::size_t digits(std::string_view text, std::size_t i) {
   const std::size_t start = i;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
   return i - start;
@@ -46,15 +46,15 @@ std::string_view ParseNumber(std::string_view text, double& value) {
   if (first == std::string_view::npos) return kNotANumber;
   text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
   std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
-  const std::size_t whole = Digits(text, i);
+  const std::size_t whole = digits(text, i);
   i += whole;
   std::size_t fraction = 0;
-  if (i < text.size() && text[i] == '.') fraction = Digits(text, ++i);
+  if (i < text.size() && text[i] == '.') fraction = digits(text, ++i);
   i += fraction;
   if (whole + fraction == 0) return kNotANumber;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     if (++i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t exponent = Digits(text, i);
+    const std::size_t exponent = digits(text, i);
     if (exponent == 0) return kNotANumber;
     i += exponent;
   }
@@ -101,7 +101,7 @@ std::string Years(const std::string& value, std::optional<double>& term) {
   return {};
 }
 
-std::string Format(const std::string& value, TableFormat& format) {
+std::string readFormat(const std::string& value, TableFormat& format) {
   if (value == "text") {
     format = TableFormat::Text;
   } else if (value == "tsv") {
@@ -116,7 +116,7 @@ std::string Format(const std::string& value, TableFormat& format) {
 
 }  // namespace
 
-std::string TableOptionsParser::ApplyValue(std::string_view name, const std::string& value,
+std::string TableOptionsParser::applyValue(std::string_view name, const std::string& value,
                                            TableOptions& options) {
   SpreadInputs& in = options.inputs;
   if (name == "mode") {
@@ -132,7 +132,7 @@ std::string TableOptionsParser::ApplyValue(std::string_view name, const std::str
   if (name == "loan-step") return StepItem(value, kLoanCaptions, in.loanItem);
   if (name == "rate-step") return StepItem(value, kRateCaptions, in.interestItem);
   if (name == "payment-step") return StepItem(value, kPaymentCaptions, in.paymentItem);
-  if (name == "format") return Format(value, options.format);
+  if (name == "format") return readFormat(value, options.format);
   if (name == "batch") {
     if (value.empty()) return "missing file name";
     options.batchFile = value;
@@ -176,7 +176,7 @@ TableOptions TableOptionsParser::Parse(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) Bad(option, "", "missing value");
       value = args[++i];
     }
-    if (const std::string why = ApplyValue(name, value, options); !why.empty()) Bad(option, value, why);
+    if (const std::string why = applyValue(name, value, options); !why.empty()) Bad(option, value, why);
   }
   return options;
 }
@@ -216,7 +216,7 @@ the highest status of the rows.
 )";
 }
 
-std::string TableOptionsParser::VersionText() {
+std::string TableOptionsParser::versionText() {
   return std::string("quorvane-table (Quorvane) ") + config::kProjectVersion + "\n" + config::kCopyrightNotice +
          "\n";
 }

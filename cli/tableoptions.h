@@ -33,9 +33,9 @@ class TableOptionsParser {
   static TableOptions Parse(const std::vector<std::string>& args);
   // Sets the input that the option --name (without the dashes) sets, read
   // from value. Returns why the value is refused, or an empty text.
-  static std::string ApplyValue(std::string_view name, const std::string& value, TableOptions& options);
+  static std::string applyValue(std::string_view name, const std::string& value, TableOptions& options);
   static const char* HelpText();
-  static std::string VersionText();
+  static std::string versionText();
 };
 
 }  // namespace quorvane

@@ -6,7 +6,7 @@ namespace quorvane {
 
 namespace {
 
-std::string HexEscape(const char* prefix, unsigned value, int digits) {
+std::string hexEscape(const char* prefix, unsigned value, int digits) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text = prefix;
   for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) text += kHex[(value >> shift) & 0xF];
@@ -14,7 +14,7 @@ std::string HexEscape(const char* prefix, unsigned value, int digits) {
 }
 
 // Length of the well-formed UTF-8 sequence at the start of text, 0 if none.
-std::size_t SequenceLength(std::string_view text, unsigned& codePoint) {
+std::size_t sequenceLength(std::string_view text, unsigned& codePoint) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned lead = byte(0);
   std::size_t length = 0;
@@ -42,12 +42,12 @@ std::size_t SequenceLength(std::string_view text, unsigned& codePoint) {
 }
 
 // One shown character: itself, or its escape when a terminal would act on it.
-std::string Piece(std::string_view text, std::size_t& used) {
+std::string piece(std::string_view text, std::size_t& used) {
   unsigned codePoint = 0;
-  used = SequenceLength(text, codePoint);
+  used = sequenceLength(text, codePoint);
   if (used == 0) {
     used = 1;
-    return HexEscape("\\x", static_cast<unsigned char>(text[0]), 2);
+    return hexEscape("\\x", static_cast<unsigned char>(text[0]), 2);
   }
   switch (codePoint) {
     case '\t': return "\\t";
@@ -56,12 +56,12 @@ std::string Piece(std::string_view text, std::size_t& used) {
     case '\\': return "\\\\";
     default: break;
   }
-  if (codePoint < 0x20 || codePoint == 0x7F) return HexEscape("\\x", codePoint, 2);
-  if (codePoint >= 0x80 && codePoint < 0xA0) return HexEscape("\\u", codePoint, 4);
+  if (codePoint < 0x20 || codePoint == 0x7F) return hexEscape("\\x", codePoint, 2);
+  if (codePoint >= 0x80 && codePoint < 0xA0) return hexEscape("\\u", codePoint, 4);
   return std::string(text.substr(0, used));
 }
 
-std::size_t CharCount(const std::string& piece) {
+std::size_t charCount(const std::string& piece) {
   std::size_t count = 0;
   for (char c : piece) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return count;
@@ -69,13 +69,13 @@ std::size_t CharCount(const std::string& piece) {
 
 }  // namespace
 
-std::string ValueEcho::Echo(std::string_view value) {
+std::string ValueEcho::echo(std::string_view value) {
   std::vector<std::string> pieces;
   std::size_t chars = 0;
   for (std::size_t i = 0; i < value.size();) {
     std::size_t used = 0;
-    pieces.push_back(Piece(value.substr(i), used));
-    chars += CharCount(pieces.back());
+    pieces.push_back(piece(value.substr(i), used));
+    chars += charCount(pieces.back());
     i += used;
   }
   std::string echo;
@@ -87,7 +87,7 @@ std::string ValueEcho::Echo(std::string_view value) {
   static constexpr std::string_view kCut = "...";
   std::size_t kept = 0;
   for (const auto& piece : pieces) {
-    const std::size_t count = CharCount(piece);
+    const std::size_t count = charCount(piece);
     if (kept + count > kMaxChars - kCut.size()) break;
     echo += piece;
     kept += count;

@@ -14,7 +14,7 @@ class ValueEcho {
   // Characters of the echo at most, including the "..." that marks a cut.
   static constexpr std::size_t kMaxChars = 200;
 
-  static std::string Echo(std::string_view value);
+  static std::string echo(std::string_view value);
 };
 
 }  // namespace quorvane

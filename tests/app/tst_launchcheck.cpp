@@ -69,7 +69,7 @@ void TstLaunchCheck::decide() {
     const auto found = variables.find(name);
     return found == variables.end() ? std::string() : found->second;
   };
-  QCOMPARE(LaunchCheck::Decide(argv, lookup), action);
+  QCOMPARE(LaunchCheck::decide(argv, lookup), action);
 }
 
 void TstLaunchCheck::failureLine_data() {
@@ -90,17 +90,17 @@ void TstLaunchCheck::failureLine() {
   QFETCH(QStringList, warnings);
   QFETCH(QString, fatal);
   QFETCH(QString, line);
-  QCOMPARE(DisplayFailureGuard::FailureLine(warnings, fatal), line);
+  QCOMPARE(DisplayFailureGuard::failureLine(warnings, fatal), line);
 }
 
 void TstLaunchCheck::texts() {
-  const QString version = LaunchCheck::VersionText();
+  const QString version = LaunchCheck::versionText();
   QVERIFY2(version.startsWith(QStringLiteral("quorvane (Quorvane) " QUORVANE_VERSION "\nCopyright (C) ")),
            qPrintable(version));
   QCOMPARE(version.count(u'\n'), 2);
   QVERIFY(version.contains(QStringLiteral("License MIT")));
-  QVERIFY(LaunchCheck::HelpText().contains(QStringLiteral("-h, --help")));
-  const QString noDisplay = LaunchCheck::NoDisplayText();
+  QVERIFY(LaunchCheck::helpText().contains(QStringLiteral("-h, --help")));
+  const QString noDisplay = LaunchCheck::noDisplayText();
   QVERIFY(noDisplay.startsWith(
       QStringLiteral("quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); ")));
   QCOMPARE(noDisplay.count(u'\n'), 1);

@@ -12,24 +12,24 @@ using quorvane::TableCommand;
 
 namespace {
 
-TableCommand::Result Batch(const std::string& csv, std::vector<std::string> args = {}) {
+TableCommand::Result batch(const std::string& csv, std::vector<std::string> args = {}) {
   std::istringstream input(csv);
   args.insert(args.begin(), {"--batch", "-"});
   return TableCommand::Run(args, RegionalSettings::UnitedStates(), input);
 }
 
-TableCommand::Result Single(std::vector<std::string> args) {
+TableCommand::Result single(std::vector<std::string> args) {
   return TableCommand::Run(args, RegionalSettings::UnitedStates());
 }
 
-std::string Prefixed(const std::string& table, const std::string& prefix) {
+std::string prefixed(const std::string& table, const std::string& prefix) {
   std::string out;
   std::istringstream lines(table);
   for (std::string line; std::getline(lines, line);) out += prefix + line + "\n";
   return out;
 }
 
-std::string ReadFile(const std::string& path) {
+std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -46,13 +46,13 @@ const char* const kMixed =
     "rates,\"150000\",,1200,15\r\n";
 
 TEST(BatchCommand, BadRowsInTheMiddleLeaveTheOthers) {
-  const auto result = Batch(kMixed, {"--format", "csv"});
+  const auto result = batch(kMixed, {"--format", "csv"});
   EXPECT_EQ(result.status, TableCommand::kMathError);  // the highest of 0, 2, 3
   EXPECT_EQ(result.err,
             "quorvane-table: row 2: column loan 'abc': not a finite number\n"
             "quorvane-table: row 3: valid results cannot be calculated: a calculation has no result for these "
             "values (EInvalidOp at cell (1, 1))\n");
-  EXPECT_EQ(result.out, ReadFile(std::string(QUORVANE_GOLDEN_DIR) + "/batch.csv"));
+  EXPECT_EQ(result.out, readFile(std::string(QUORVANE_GOLDEN_DIR) + "/batch.csv"));
 }
 
 struct FormatCase {
@@ -65,9 +65,9 @@ class BatchFormat : public testing::TestWithParam<FormatCase> {};
 // Each table is the one the same options give alone, marked with its row.
 TEST_P(BatchFormat, TablesAreTheSingleTablesMarked) {
   const std::string format = GetParam().format;
-  const auto result = Batch(kMixed, {"--format", format});
-  const auto first = Single({"--loan", "150000", "--rate", "7.5", "--years", "15", "--format", format});
-  const auto fourth = Single({"--mode", "rates", "--loan", "150000", "--payment", "1200", "--years", "15",
+  const auto result = batch(kMixed, {"--format", format});
+  const auto first = single({"--loan", "150000", "--rate", "7.5", "--years", "15", "--format", format});
+  const auto fourth = single({"--mode", "rates", "--loan", "150000", "--payment", "1200", "--years", "15",
                               "--format", format});
   ASSERT_EQ(first.status, 0);
   ASSERT_EQ(fourth.status, 0);
@@ -76,7 +76,7 @@ TEST_P(BatchFormat, TablesAreTheSingleTablesMarked) {
     expected = "Row 1\n" + first.out + "\nRow 4\n" + fourth.out;
   } else {
     const std::string prefix = GetParam().prefix;
-    expected = Prefixed(first.out, "1" + prefix) + Prefixed(fourth.out, "4" + prefix);
+    expected = prefixed(first.out, "1" + prefix) + prefixed(fourth.out, "4" + prefix);
   }
   EXPECT_EQ(result.out, expected);
 }
@@ -86,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, BatchFormat,
                          [](const auto& info) { return std::string(info.param.format); });
 
 TEST(BatchCommand, MissingColumnsAndEmptyFieldsTakeTheCommandLine) {
-  const auto result = Batch("rate, loan-step\n9,\n, 5000\n", {"--loan", "200000", "--format", "tsv"});
+  const auto result = batch("rate, loan-step\n9,\n, 5000\n", {"--loan", "200000", "--format", "tsv"});
   ASSERT_EQ(result.status, 0) << result.err;
-  const auto first = Single({"--loan", "200000", "--rate", "9", "--format", "tsv"});
-  const auto second = Single({"--loan", "200000", "--loan-step", "5000", "--format", "tsv"});
-  EXPECT_EQ(result.out, Prefixed(first.out, "1\t") + Prefixed(second.out, "2\t"));
+  const auto first = single({"--loan", "200000", "--rate", "9", "--format", "tsv"});
+  const auto second = single({"--loan", "200000", "--loan-step", "5000", "--format", "tsv"});
+  EXPECT_EQ(result.out, prefixed(first.out, "1\t") + prefixed(second.out, "2\t"));
   // Without a command-line value a column falls back to the option's default.
-  EXPECT_EQ(Batch("years\n\n30\n", {"--format", "tsv"}).out,
-            Prefixed(Single({"--format", "tsv"}).out, "1\t"));
+  EXPECT_EQ(batch("years\n\n30\n", {"--format", "tsv"}).out,
+            prefixed(single({"--format", "tsv"}).out, "1\t"));
 }
 
 struct RowCase {
@@ -107,7 +107,7 @@ struct RowCase {
 class BatchRows : public testing::TestWithParam<RowCase> {};
 
 TEST_P(BatchRows, StatusAndMessages) {
-  const auto result = Batch(GetParam().csv, {"--format", "tsv"});
+  const auto result = batch(GetParam().csv, {"--format", "tsv"});
   EXPECT_EQ(result.status, GetParam().status);
   EXPECT_EQ(result.err, GetParam().err);
   EXPECT_EQ(static_cast<int>(std::count(result.out.begin(), result.out.end(), '\n')), 12 * GetParam().tables);
@@ -153,7 +153,7 @@ class BatchHeader : public testing::TestWithParam<HeaderCase> {};
 
 // A bad header is a bad argument, found before any table is printed.
 TEST_P(BatchHeader, RefusedBeforeAnyOutput) {
-  const auto result = Batch(GetParam().csv);
+  const auto result = batch(GetParam().csv);
   EXPECT_EQ(result.status, TableCommand::kUsage);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, GetParam().err);
@@ -186,7 +186,7 @@ TEST(BatchCommand, ReadsAFile) {
       TableCommand::Run({"--format", "csv", "--batch", path.string()}, RegionalSettings::UnitedStates());
   std::filesystem::remove(path);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, Prefixed(Single({"--loan", "150000", "--format", "csv"}).out, "1,"));
+  EXPECT_EQ(result.out, prefixed(single({"--loan", "150000", "--format", "csv"}).out, "1,"));
 
   const auto missing = TableCommand::Run({"--batch", path.string()}, RegionalSettings::UnitedStates());
   EXPECT_EQ(missing.status, TableCommand::kUsage);

@@ -14,10 +14,10 @@ struct CsvCase {
   Records records;
 };
 
-Records ReadAll(const std::string& text) {
+Records readAll(const std::string& text) {
   CsvReader reader(text);
   Records records;
-  while (const auto record = reader.Next()) {
+  while (const auto record = reader.next()) {
     EXPECT_FALSE(record->unclosedQuote);
     records.push_back(record->fields);
   }
@@ -26,7 +26,7 @@ Records ReadAll(const std::string& text) {
 
 class CsvReaderTest : public testing::TestWithParam<CsvCase> {};
 
-TEST_P(CsvReaderTest, Records) { EXPECT_EQ(ReadAll(GetParam().text), GetParam().records); }
+TEST_P(CsvReaderTest, Records) { EXPECT_EQ(readAll(GetParam().text), GetParam().records); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvReaderTest,
@@ -47,12 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CsvReader, UnclosedQuoteRunsToTheEnd) {
   CsvReader reader("a,b\n1,\"2\n3,4\n");
-  ASSERT_TRUE(reader.Next());
-  const auto record = reader.Next();
+  ASSERT_TRUE(reader.next());
+  const auto record = reader.next();
   ASSERT_TRUE(record);
   EXPECT_TRUE(record->unclosedQuote);
   EXPECT_EQ(record->fields, (std::vector<std::string>{"1", "2\n3,4\n"}));
-  EXPECT_FALSE(reader.Next());
+  EXPECT_FALSE(reader.next());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST(OutputWriter, WholeTextReachesAWorkingStream) {
   std::FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
   const std::string text(100000, 'x');
-  EXPECT_EQ(OutputWriter::WriteAll(file, text), "");
+  EXPECT_EQ(OutputWriter::writeAll(file, text), "");
   EXPECT_EQ(std::ftell(file), static_cast<long>(text.size()));
   std::fclose(file);
 }
@@ -33,7 +33,7 @@ TEST_P(OutputWriterFailure, SaysWhy) {
   if (!std::filesystem::exists(stream.path)) GTEST_SKIP() << stream.path << " is missing";
   std::FILE* file = std::fopen(stream.path, stream.mode);
   ASSERT_NE(file, nullptr);
-  EXPECT_EQ(OutputWriter::WriteAll(file, "a table\n"), stream.reason);
+  EXPECT_EQ(OutputWriter::writeAll(file, "a table\n"), stream.reason);
   std::fclose(file);
 }
 

@@ -14,7 +14,7 @@ struct EchoCase {
 class ValueEchoTest : public testing::TestWithParam<EchoCase> {};
 
 TEST_P(ValueEchoTest, EscapesWhatATerminalWouldActOn) {
-  EXPECT_EQ(ValueEcho::Echo(GetParam().value), GetParam().echo);
+  EXPECT_EQ(ValueEcho::echo(GetParam().value), GetParam().echo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,19 +40,19 @@ std::size_t Chars(const std::string& text) {
 
 TEST(ValueEcho, LongValuesAreCutToTheLimit) {
   const std::string fits(ValueEcho::kMaxChars, 'x');
-  EXPECT_EQ(ValueEcho::Echo(fits), fits);
+  EXPECT_EQ(ValueEcho::echo(fits), fits);
 
-  const std::string echo = ValueEcho::Echo(fits + "y");
+  const std::string echo = ValueEcho::echo(fits + "y");
   EXPECT_EQ(Chars(echo), ValueEcho::kMaxChars);
   EXPECT_EQ(echo, std::string(ValueEcho::kMaxChars - 3, 'x') + "...");
 
   // Multi-byte characters count once, and an escape is never split.
-  const std::string controls = ValueEcho::Echo(std::string(300, '\x01'));
+  const std::string controls = ValueEcho::echo(std::string(300, '\x01'));
   EXPECT_LE(Chars(controls), ValueEcho::kMaxChars);
   EXPECT_EQ(controls.substr(controls.size() - 7), "\\x01...");
   std::string wide;
   for (int i = 0; i < 250; ++i) wide += "\xE2\x82\xAC";
-  EXPECT_EQ(Chars(ValueEcho::Echo(wide)), ValueEcho::kMaxChars);
+  EXPECT_EQ(Chars(ValueEcho::echo(wide)), ValueEcho::kMaxChars);
 }
 
 }  // namespace
