@@ -194,11 +194,11 @@ Print one Quorvane spread table: 11 values down, 7 across, 77 results.
   --rate-step STEP      .10, .125, .20, .25 (default), .333 (one third), .375, .5, .75, 1.0
   --payment-step STEP   10, 25, 50, 75 (default), 100, 125, 150, 175, 200
   --format FORMAT       text (default), tsv (the grid's texts as they are) or csv
-  --batch FILE          one table for each data row of the CSV file FILE (- for
-                        standard input); its header row names the columns, any of
-                        mode, loan, years, rate, payment, loan-step, rate-step,
-                        payment-step; a missing column or empty field takes the
-                        value of the option, else its default
+  --batch FILE          one table for each data row of the CSV file FILE (-
+                        for standard input); its header row names any of the
+                        columns mode, loan, years, rate, payment, loan-step,
+                        rate-step, payment-step; a missing column or an empty
+                        field takes the option's value, else its default
   -h, --help            show this help and exit
   --version             show the version and exit
   --                    end of the options
