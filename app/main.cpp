@@ -5,14 +5,14 @@
 //   1. The input loses the focus to another control of the window (Tab, a
 //      click on a selector or the grid): NumericEdit::exited fires. An
 //      increment selector's click, a body-cell click and a mode switch
-//      (TfrmMain::rgCalculateClick, which first lays out the mode and writes
-//      its sample grid with CleanGrid) arrive at the same place. The tool bar
+//      (MainWindow::onModeChosen, which first lays out the mode and writes
+//      its sample grid with writeSampleLayout) arrive at the same place. The tool bar
 //      buttons and the menus take no focus, so they build nothing.
-//   2. TfrmMain::CalculatePaymentTable hands the current mode to
-//      SpreadTableDriver::Build.
+//   2. MainWindow::rebuildTable hands the current mode to
+//      SpreadTableDriver::build.
 //   3. The driver reads the four inputs (a text that is not a number reads
 //      as no value) and the three increment items into SpreadInputs, copies
-//      the grid's texts into a SpreadGrid and calls SpreadTable::Build of the
+//      the grid's texts into a SpreadGrid and calls SpreadTable::build of the
 //      calculation core. The core raises EConvertError for an input of the
 //      mode without a value, then writes the headers and the 77 body cells.
 //   4. The driver copies the texts back into the grid view, also when the
@@ -65,5 +65,5 @@ int main(int argc, char** argv) {
   std::optional<DisplayFailureGuard> guard(std::in_place);
   QuorvaneApplication app(argc, argv);
   guard.reset();
-  return Startup::Run(app);
+  return Startup::run(app);
 }

@@ -11,9 +11,9 @@
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  const quorvane::RegionalSettings regional = quorvane::RegionalSettings::FromCurrentLocale();
+  const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
   const std::vector<std::string> args(argv + 1, argv + argc);
-  auto result = quorvane::TableCommand::Run(args, regional, std::cin);
+  auto result = quorvane::TableCommand::run(args, regional, std::cin);
   if (const std::string why = quorvane::OutputWriter::writeAll(stdout, result.out); !why.empty()) {
     result.err += "quorvane-table: cannot write the output: " + why + "\n";
     result.status = quorvane::TableCommand::kFailure;

@@ -27,34 +27,34 @@ std::string TableCommand::buildTable(const TableOptions& options, const Regional
   SpreadInputs inputs = options.inputs;
   inputs.regional = regional;
   SpreadGrid grid;
-  SpreadTable::WriteSampleLayout(inputs.mode, grid);
-  SpreadTable::Build(inputs, grid, nullptr);
-  return TableWriter::Write(grid, options.format);
+  SpreadTable::writeSampleLayout(inputs.mode, grid);
+  SpreadTable::build(inputs, grid, nullptr);
+  return TableWriter::write(grid, options.format);
 }
 
 std::string TableCommand::mathErrorMessage(const EMathError& error) {
   std::string message = "valid results cannot be calculated: ";
   message += mathErrorWords(error);
   message += " (";
-  message += error.ClassName();
-  if (const auto& cell = error.Cell()) {
+  message += error.className();
+  if (const auto& cell = error.cell()) {
     message += " at cell (" + std::to_string(cell->col) + ", " + std::to_string(cell->row) + ")";
   }
   return message + ")";
 }
 
-TableCommand::Result TableCommand::Run(const std::vector<std::string>& args, const RegionalSettings& regional) {
+TableCommand::Result TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional) {
   std::istringstream nothing;
-  return Run(args, regional, nothing);
+  return run(args, regional, nothing);
 }
 
-TableCommand::Result TableCommand::Run(const std::vector<std::string>& args, const RegionalSettings& regional,
+TableCommand::Result TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
                                        std::istream& standardInput) {
   Result result;
   try {
-    const TableOptions options = TableOptionsParser::Parse(args);
+    const TableOptions options = TableOptionsParser::parse(args);
     if (options.help) {
-      result.out = TableOptionsParser::HelpText();
+      result.out = TableOptionsParser::helpText();
     } else if (options.version) {
       result.out = TableOptionsParser::versionText();
     } else if (options.batchFile) {

@@ -26,8 +26,8 @@ class TableCommand {
   };
 
   // --batch - reads standardInput; the overload without it reads nothing.
-  static Result Run(const std::vector<std::string>& args, const RegionalSettings& regional);
-  static Result Run(const std::vector<std::string>& args, const RegionalSettings& regional,
+  static Result run(const std::vector<std::string>& args, const RegionalSettings& regional);
+  static Result run(const std::vector<std::string>& args, const RegionalSettings& regional,
                     std::istream& standardInput);
 
   // One table in the options' format. Raises EMathError.

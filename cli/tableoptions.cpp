@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 10> kValuedOptions = {
 constexpr std::string_view kNotANumber = "not a finite number";
 constexpr std::string_view kOutOfRange = "out of range";
 
-[[noreturn]] void Bad(const std::string& option, const std::string& value, std::string_view why) {
+[[noreturn]] void bad(const std::string& option, const std::string& value, std::string_view why) {
   throw UsageError("quorvane-table: " + option + " '" + ValueEcho::echo(value) + "': " + std::string(why));
 }
 
@@ -40,7 +40,7 @@ std::size_t digits(std::string_view text, std::size_t i) {
 // The grammar the window's inputs accept, with a point for the decimals: an
 // optional sign, digits with at most one point, an optional exponent, blanks
 // around. Returns why the text is refused, or an empty text.
-std::string_view ParseNumber(std::string_view text, double& value) {
+std::string_view parseNumber(std::string_view text, double& value) {
   constexpr std::string_view kBlanks = " \t\n\r\v\f";
   const auto first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return kNotANumber;
@@ -66,20 +66,20 @@ std::string_view ParseNumber(std::string_view text, double& value) {
   return end == text.data() + text.size() ? std::string_view() : kNotANumber;
 }
 
-std::string Number(const std::string& value, std::optional<double>& target) {
+std::string number(const std::string& value, std::optional<double>& target) {
   double number = 0;
-  const std::string_view why = ParseNumber(value, number);
+  const std::string_view why = parseNumber(value, number);
   if (why.empty()) target = number;
   return std::string(why);
 }
 
 // A step is named by its caption or by the same number written another way.
-std::string StepItem(const std::string& value, const Captions& captions, int& item) {
+std::string stepItem(const std::string& value, const Captions& captions, int& item) {
   double wanted = 0;
-  if (ParseNumber(value, wanted).empty()) {
+  if (parseNumber(value, wanted).empty()) {
     for (int i = 0; i < 9; ++i) {
       double caption = 0;
-      ParseNumber(captions[i], caption);
+      parseNumber(captions[i], caption);
       if (caption == wanted) {
         item = i;
         return {};
@@ -91,9 +91,9 @@ std::string StepItem(const std::string& value, const Captions& captions, int& it
   return "not one of " + list;
 }
 
-std::string Years(const std::string& value, std::optional<double>& term) {
+std::string years(const std::string& value, std::optional<double>& term) {
   double years = 0;
-  if (const std::string_view why = ParseNumber(value, years); !why.empty()) return std::string(why);
+  if (const std::string_view why = parseNumber(value, years); !why.empty()) return std::string(why);
   if (years != std::floor(years) || years < 1 || years > 999) {
     return "years must be a whole number from 1 to 999";
   }
@@ -125,13 +125,13 @@ std::string TableOptionsParser::applyValue(std::string_view name, const std::str
     in.mode = mode->second;
     return {};
   }
-  if (name == "loan") return Number(value, in.loan);
-  if (name == "years") return Years(value, in.term);
-  if (name == "rate") return Number(value, in.interest);
-  if (name == "payment") return Number(value, in.payment);
-  if (name == "loan-step") return StepItem(value, kLoanCaptions, in.loanItem);
-  if (name == "rate-step") return StepItem(value, kRateCaptions, in.interestItem);
-  if (name == "payment-step") return StepItem(value, kPaymentCaptions, in.paymentItem);
+  if (name == "loan") return number(value, in.loan);
+  if (name == "years") return years(value, in.term);
+  if (name == "rate") return number(value, in.interest);
+  if (name == "payment") return number(value, in.payment);
+  if (name == "loan-step") return stepItem(value, kLoanCaptions, in.loanItem);
+  if (name == "rate-step") return stepItem(value, kRateCaptions, in.interestItem);
+  if (name == "payment-step") return stepItem(value, kPaymentCaptions, in.paymentItem);
   if (name == "format") return readFormat(value, options.format);
   if (name == "batch") {
     if (value.empty()) return "missing file name";
@@ -141,14 +141,14 @@ std::string TableOptionsParser::applyValue(std::string_view name, const std::str
   return "unknown option (see --help)";
 }
 
-TableOptions TableOptionsParser::Parse(const std::vector<std::string>& args) {
+TableOptions TableOptionsParser::parse(const std::vector<std::string>& args) {
   TableOptions options;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     // The program takes no operands, so nothing may follow "--".
     if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      Bad("argument", arg, "unexpected argument (see --help)");
+      bad("argument", arg, "unexpected argument (see --help)");
     }
     if (arg == "--") {
       optionsEnded = true;
@@ -163,25 +163,25 @@ TableOptions TableOptionsParser::Parse(const std::vector<std::string>& args) {
       hasValue = true;
     }
     if (option == "--help" || option == "-h" || option == "--version") {
-      if (hasValue) Bad(option, value, "takes no value");
+      if (hasValue) bad(option, value, "takes no value");
       (option == "--version" ? options.version : options.help) = true;
       continue;
     }
     const std::string_view name = std::string_view(option).substr(option.rfind("--", 0) == 0 ? 2 : 0);
     if (option.rfind("--", 0) != 0 ||
         std::find(kValuedOptions.begin(), kValuedOptions.end(), name) == kValuedOptions.end()) {
-      Bad("option", arg, "unknown option (see --help)");
+      bad("option", arg, "unknown option (see --help)");
     }
     if (!hasValue) {
-      if (i + 1 >= args.size()) Bad(option, "", "missing value");
+      if (i + 1 >= args.size()) bad(option, "", "missing value");
       value = args[++i];
     }
-    if (const std::string why = applyValue(name, value, options); !why.empty()) Bad(option, value, why);
+    if (const std::string why = applyValue(name, value, options); !why.empty()) bad(option, value, why);
   }
   return options;
 }
 
-const char* TableOptionsParser::HelpText() {
+const char* TableOptionsParser::helpText() {
   return R"(Usage: quorvane-table [OPTION]...
 Print one Quorvane spread table: 11 values down, 7 across, 77 results.
 

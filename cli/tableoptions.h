@@ -30,11 +30,11 @@ class UsageError : public std::runtime_error {
 class TableOptionsParser {
  public:
   // args without the program name. Raises UsageError.
-  static TableOptions Parse(const std::vector<std::string>& args);
+  static TableOptions parse(const std::vector<std::string>& args);
   // Sets the input that the option --name (without the dashes) sets, read
   // from value. Returns why the value is refused, or an empty text.
   static std::string applyValue(std::string_view name, const std::string& value, TableOptions& options);
-  static const char* HelpText();
+  static const char* helpText();
   static std::string versionText();
 };
 

@@ -15,11 +15,11 @@ namespace {
 TableCommand::Result batch(const std::string& csv, std::vector<std::string> args = {}) {
   std::istringstream input(csv);
   args.insert(args.begin(), {"--batch", "-"});
-  return TableCommand::Run(args, RegionalSettings::UnitedStates(), input);
+  return TableCommand::run(args, RegionalSettings::unitedStates(), input);
 }
 
 TableCommand::Result single(std::vector<std::string> args) {
-  return TableCommand::Run(args, RegionalSettings::UnitedStates());
+  return TableCommand::run(args, RegionalSettings::unitedStates());
 }
 
 std::string prefixed(const std::string& table, const std::string& prefix) {
@@ -183,16 +183,16 @@ TEST(BatchCommand, ReadsAFile) {
     file << "loan\n150000\n";
   }
   const auto result =
-      TableCommand::Run({"--format", "csv", "--batch", path.string()}, RegionalSettings::UnitedStates());
+      TableCommand::run({"--format", "csv", "--batch", path.string()}, RegionalSettings::unitedStates());
   std::filesystem::remove(path);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, prefixed(single({"--loan", "150000", "--format", "csv"}).out, "1,"));
 
-  const auto missing = TableCommand::Run({"--batch", path.string()}, RegionalSettings::UnitedStates());
+  const auto missing = TableCommand::run({"--batch", path.string()}, RegionalSettings::unitedStates());
   EXPECT_EQ(missing.status, TableCommand::kUsage);
   EXPECT_EQ(missing.err,
             "quorvane-table: --batch '" + path.string() + "': cannot be opened: No such file or directory\n");
-  const auto folder = TableCommand::Run({"--batch", path.parent_path().string()}, RegionalSettings::UnitedStates());
+  const auto folder = TableCommand::run({"--batch", path.parent_path().string()}, RegionalSettings::unitedStates());
   EXPECT_EQ(folder.status, TableCommand::kUsage);
   EXPECT_EQ(folder.err, "quorvane-table: --batch '" + path.parent_path().string() +
                             "': cannot be read: Is a directory\n");

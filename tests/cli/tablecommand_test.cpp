@@ -12,10 +12,10 @@ using quorvane::TableCommand;
 namespace {
 
 TableCommand::Result Table(std::vector<std::string> args) {
-  return TableCommand::Run(args, RegionalSettings::UnitedStates());
+  return TableCommand::run(args, RegionalSettings::unitedStates());
 }
 
-std::string Golden(const std::string& name) {
+std::string golden(const std::string& name) {
   std::ifstream in(std::string(QUORVANE_GOLDEN_DIR) + "/" + name + ".tsv");
   std::stringstream text;
   text << in.rdbuf();
@@ -27,10 +27,10 @@ TEST(TableCommand, TsvIsTheGridAsItStands) {
   for (const char* mode : modes) {
     const auto result = Table({"--mode", mode, "--format", "tsv"});
     EXPECT_EQ(result.status, 0) << mode;
-    EXPECT_EQ(result.out, Golden(mode)) << mode;
+    EXPECT_EQ(result.out, golden(mode)) << mode;
     EXPECT_EQ(result.err, "");
   }
-  EXPECT_EQ(Table({"--format=tsv"}).out, Golden("payment"));  // payment is the default
+  EXPECT_EQ(Table({"--format=tsv"}).out, golden("payment"));  // payment is the default
 }
 
 TEST(TableCommand, OptionsReachTheTable) {
@@ -159,7 +159,7 @@ TEST(TableCommand, HelpAndVersion) {
 }
 
 TEST(TableCommand, DoubleDashEndsTheOptions) {
-  EXPECT_EQ(Table({"--format", "tsv", "--"}).out, Golden("payment"));
+  EXPECT_EQ(Table({"--format", "tsv", "--"}).out, golden("payment"));
   // A value may look like the end of the options; it is still the value.
   EXPECT_EQ(Table({"--mode", "--"}).err, "quorvane-table: --mode '--': not one of payment, loans, rates, term\n");
 }
