@@ -1,12 +1,16 @@
 #pragma once
 // quorvane-table as a function: arguments in, texts and an exit status out.
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "regionalsettings.h"
 
 namespace quorvane {
+
+class EMathError;
+struct TableOptions;
 
 class TableCommand {
  public:
@@ -21,7 +25,16 @@ class TableCommand {
     std::string err;
   };
 
+  // --batch - reads standardInput; the overload without it reads nothing.
   static Result run(const std::vector<std::string>& args, const RegionalSettings& regional);
+  static Result run(const std::vector<std::string>& args, const RegionalSettings& regional,
+                    std::istream& standardInput);
+
+  // One table in the options' format. Raises EMathError.
+  static std::string buildTable(const TableOptions& options, const RegionalSettings& regional);
+  // "valid results cannot be calculated: ..." in words, the class and cell
+  // in parentheses; without the program's name.
+  static std::string mathErrorMessage(const EMathError& error);
 };
 
 }  // namespace quorvane

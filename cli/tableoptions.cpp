@@ -1,12 +1,15 @@
 #include "tableoptions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string_view>
 
+#include "quorvaneconfig.h"
 #include "steptables.h"
+#include "valueecho.h"
 
 namespace quorvane {
 
@@ -14,55 +17,141 @@ namespace {
 
 using Captions = StepTables::Captions;
 
-[[noreturn]] void bad(const std::string& option, const std::string& value, const std::string& why) {
-  throw UsageError("quorvane-table: " + option + " '" + value + "': " + why);
+constexpr std::array<std::string_view, 10> kValuedOptions = {
+    "mode", "loan", "years", "rate", "payment", "loan-step", "rate-step", "payment-step", "format", "batch"};
+
+constexpr std::string_view kNotANumber = "not a finite number";
+constexpr std::string_view kOutOfRange = "out of range";
+
+[[noreturn]] void bad(const std::string& option, const std::string& value, std::string_view why) {
+  throw UsageError("quorvane-table: " + option + " '" + ValueEcho::echo(value) + "': " + std::string(why));
 }
 
-// A number in C notation, whatever the user's locale says.
-bool parseNumber(std::string text, double& value) {
-  if (!text.empty() && text[0] == '+') text.erase(0, 1);
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
+std::size_t digits(std::string_view text, std::size_t i) {
+  const std::size_t start = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  return i - start;
 }
 
-double number(const std::string& option, const std::string& value) {
+// The grammar the window's inputs accept, with a point for the decimals: an
+// optional sign, digits with at most one point, an optional exponent, blanks
+// around. Returns why the text is refused, or an empty text.
+std::string_view parseNumber(std::string_view text, double& value) {
+  constexpr std::string_view kBlanks = " \t\n\r\v\f";
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return kNotANumber;
+  text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  const std::size_t whole = digits(text, i);
+  i += whole;
+  std::size_t fraction = 0;
+  if (i < text.size() && text[i] == '.') fraction = digits(text, ++i);
+  i += fraction;
+  if (whole + fraction == 0) return kNotANumber;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    if (++i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponent = digits(text, i);
+    if (exponent == 0) return kNotANumber;
+    i += exponent;
+  }
+  if (i != text.size()) return kNotANumber;
+  // from_chars takes no '+'; the grammar above has already vetted the rest.
+  if (text[0] == '+') text.remove_prefix(1);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range || !std::isfinite(value)) return kOutOfRange;
+  return end == text.data() + text.size() ? std::string_view() : kNotANumber;
+}
+
+std::string number(const std::string& value, std::optional<double>& target) {
   double number = 0;
-  if (!parseNumber(value, number)) bad(option, value, "not a finite number");
-  return number;
+  const std::string_view why = parseNumber(value, number);
+  if (why.empty()) target = number;
+  return std::string(why);
 }
 
 // A step is named by its caption or by the same number written another way.
-int stepItem(const std::string& option, const std::string& value, Quantity quantity) {
+std::string stepItem(const std::string& value, Quantity quantity, int& item) {
   const Captions& captions = StepTables::captions(quantity);
   double wanted = 0;
-  if (parseNumber(value, wanted)) {
-    for (int item = 0; item < StepTables::kItems; ++item) {
+  if (parseNumber(value, wanted).empty()) {
+    for (int i = 0; i < StepTables::kItems; ++i) {
       double caption = 0;
-      parseNumber(captions[item], caption);
-      if (caption == wanted) return item;
+      parseNumber(captions[i], caption);
+      if (caption == wanted) {
+        item = i;
+        return {};
+      }
     }
   }
   std::string list;
   for (const char* caption : captions) list += std::string(list.empty() ? "" : ", ") + caption;
-  bad(option, value, "not one of " + list);
+  return "not one of " + list;
 }
 
-double years(const std::string& option, const std::string& value) {
-  const double years = number(option, value);
+std::string years(const std::string& value, std::optional<double>& target) {
+  double years = 0;
+  if (const std::string_view why = parseNumber(value, years); !why.empty()) return std::string(why);
   if (years != std::floor(years) || years < 1 || years > 999) {
-    bad(option, value, "years must be a whole number from 1 to 999");
+    return "years must be a whole number from 1 to 999";
   }
-  return years;
+  target = years;
+  return {};
+}
+
+std::string readFormat(const std::string& value, TableFormat& format) {
+  if (value == "text") {
+    format = TableFormat::Text;
+  } else if (value == "tsv") {
+    format = TableFormat::Tsv;
+  } else if (value == "csv") {
+    format = TableFormat::Csv;
+  } else {
+    return "not one of text, tsv, csv";
+  }
+  return {};
 }
 
 }  // namespace
 
+std::string TableOptionsParser::applyValue(std::string_view name, const std::string& value,
+                                           TableOptions& options) {
+  SpreadInputs& in = options.inputs;
+  if (name == "mode") {
+    const ModeDescription* mode = findMode(value);
+    if (!mode) return "not one of payment, loans, rates, term";
+    in.mode = mode->mode;
+    return {};
+  }
+  if (name == "loan") return number(value, in.loan);
+  if (name == "years") return years(value, in.years);
+  if (name == "rate") return number(value, in.rate);
+  if (name == "payment") return number(value, in.payment);
+  if (name == "loan-step") return stepItem(value, Quantity::Loan, in.loanItem);
+  if (name == "rate-step") return stepItem(value, Quantity::Rate, in.rateItem);
+  if (name == "payment-step") return stepItem(value, Quantity::Payment, in.paymentItem);
+  if (name == "format") return readFormat(value, options.format);
+  if (name == "batch") {
+    if (value.empty()) return "missing file name";
+    options.batchFile = value;
+    return {};
+  }
+  return "unknown option (see --help)";
+}
+
 TableOptions TableOptionsParser::parse(const std::vector<std::string>& args) {
   TableOptions options;
-  SpreadInputs& in = options.inputs;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string option = args[i];
+    const std::string& arg = args[i];
+    // The program takes no operands, so nothing may follow "--".
+    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+      bad("argument", arg, "unexpected argument (see --help)");
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string option = arg;
     std::string value;
     bool hasValue = false;
     if (const auto eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -70,45 +159,21 @@ TableOptions TableOptionsParser::parse(const std::vector<std::string>& args) {
       option.erase(eq);
       hasValue = true;
     }
-    if (option == "--help" || option == "-h") {
-      options.help = true;
+    if (option == "--help" || option == "-h" || option == "--version") {
+      if (hasValue) bad(option, value, "takes no value");
+      (option == "--version" ? options.version : options.help) = true;
       continue;
     }
-    static const std::array<const char*, 9> kValued = {
-        "--mode", "--loan", "--years", "--rate", "--payment",
-        "--loan-step", "--rate-step", "--payment-step", "--format"};
-    bool valued = false;
-    for (const char* name : kValued) valued = valued || option == name;
-    if (!valued) bad("option", args[i], "unknown option (see --help)");
+    const std::string_view name = std::string_view(option).substr(option.rfind("--", 0) == 0 ? 2 : 0);
+    if (option.rfind("--", 0) != 0 ||
+        std::find(kValuedOptions.begin(), kValuedOptions.end(), name) == kValuedOptions.end()) {
+      bad("option", arg, "unknown option (see --help)");
+    }
     if (!hasValue) {
       if (i + 1 >= args.size()) bad(option, "", "missing value");
       value = args[++i];
     }
-    if (option == "--mode") {
-      const ModeDescription* mode = findMode(value);
-      if (!mode) bad(option, value, "not one of payment, loans, rates, term");
-      in.mode = mode->mode;
-    } else if (option == "--loan") {
-      in.loan = number(option, value);
-    } else if (option == "--years") {
-      in.years = years(option, value);
-    } else if (option == "--rate") {
-      in.rate = number(option, value);
-    } else if (option == "--payment") {
-      in.payment = number(option, value);
-    } else if (option == "--loan-step") {
-      in.loanItem = stepItem(option, value, Quantity::Loan);
-    } else if (option == "--rate-step") {
-      in.rateItem = stepItem(option, value, Quantity::Rate);
-    } else if (option == "--payment-step") {
-      in.paymentItem = stepItem(option, value, Quantity::Payment);
-    } else if (value == "text" || value == "tsv" || value == "csv") {
-      options.format = value == "text" ? TableFormat::Text
-                       : value == "tsv" ? TableFormat::Tsv
-                                        : TableFormat::Csv;
-    } else {
-      bad(option, value, "not one of text, tsv, csv");
-    }
+    if (const std::string why = applyValue(name, value, options); !why.empty()) bad(option, value, why);
   }
   return options;
 }
@@ -149,12 +214,30 @@ std::string TableOptionsParser::helpText() {
          "  --rate-step STEP      " + stepList(Quantity::Rate) + "\n"
          "  --payment-step STEP   " + stepList(Quantity::Payment) + "\n"
          "  --format FORMAT       text (default), tsv (the grid's texts as they are) or csv\n"
-         "  --help                show this help\n"
+         "  --batch FILE          one table for each data row of the CSV file FILE (-\n"
+         "                        for standard input); its header row names any of the\n"
+         "                        columns mode, loan, years, rate, payment, loan-step,\n"
+         "                        rate-step, payment-step; a missing column or an empty\n"
+         "                        field takes the option's value, else its default\n"
+         "  -h, --help            show this help and exit\n"
+         "  --version             show the version and exit\n"
+         "  --                    end of the options\n"
          "\n"
          "Numbers are read in C notation (8.75); the table follows the regional\n"
          "settings of the locale (LC_ALL=C gives United States notation).\n"
          "\n"
-         "Exit status: 0 success, 2 bad argument, 3 no valid results for these values.\n";
+         "With --batch, tsv and csv lines start with the row's number (1 for the first\n"
+         "row after the header) and text tables follow a line \"Row N\"; a row that\n"
+         "gives no table is named on standard error and the other rows go on.\n"
+         "\n"
+         "Exit status: 0 success, 1 failure (such as an output that cannot be\n"
+         "written), 2 bad argument, 3 no valid results for these values. With --batch,\n"
+         "the highest status of the rows.\n";
+}
+
+std::string TableOptionsParser::versionText() {
+  return std::string("quorvane-table (Quorvane) ") + config::kProjectVersion + "\n" + config::kCopyrightNotice +
+         "\n";
 }
 
 }  // namespace quorvane

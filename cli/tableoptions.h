@@ -1,8 +1,10 @@
 #pragma once
 // The command line of quorvane-table, parsed into the inputs of one build.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "spreadinputs.h"
@@ -15,6 +17,8 @@ struct TableOptions {
   SpreadInputs inputs;  // regional settings are filled in by the caller
   TableFormat format = TableFormat::Text;
   bool help = false;
+  bool version = false;
+  std::optional<std::string> batchFile;  // "-" is standard input
 };
 
 // A bad argument; what() is the one-line message (option and value named).
@@ -27,7 +31,11 @@ class TableOptionsParser {
  public:
   // args without the program name. Raises UsageError.
   static TableOptions parse(const std::vector<std::string>& args);
+  // Sets the input that the option --name (without the dashes) sets, read
+  // from value. Returns why the value is refused, or an empty text.
+  static std::string applyValue(std::string_view name, const std::string& value, TableOptions& options);
   static std::string helpText();
+  static std::string versionText();
 };
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -78,8 +79,17 @@ TEST(TableCommand, BadArgumentsExitTwoWithOneLine) {
       {{"--loan", "abc"}, "quorvane-table: --loan 'abc': not a finite number\n"},
       {{"--rate", "inf"}, "quorvane-table: --rate 'inf': not a finite number\n"},
       {{"--payment", "nan"}, "quorvane-table: --payment 'nan': not a finite number\n"},
-      {{"--loan", "1e999"}, "quorvane-table: --loan '1e999': not a finite number\n"},
+      {{"--loan", "1e999"}, "quorvane-table: --loan '1e999': out of range\n"},
+      {{"--loan", "1e-400"}, "quorvane-table: --loan '1e-400': out of range\n"},
       {{"--loan", "8,5"}, "quorvane-table: --loan '8,5': not a finite number\n"},
+      {{"--payment", "+-5"}, "quorvane-table: --payment '+-5': not a finite number\n"},
+      {{"--payment", "--5"}, "quorvane-table: --payment '--5': not a finite number\n"},
+      {{"--loan", "1.2.3"}, "quorvane-table: --loan '1.2.3': not a finite number\n"},
+      {{"--loan", "."}, "quorvane-table: --loan '.': not a finite number\n"},
+      {{"--loan", "1e"}, "quorvane-table: --loan '1e': not a finite number\n"},
+      {{"--loan", "0x10"}, "quorvane-table: --loan '0x10': not a finite number\n"},
+      {{"--loan", "1\x1b[2J\n"}, "quorvane-table: --loan '1\\x1b[2J\\n': not a finite number\n"},
+      {{"--years", "1e-400"}, "quorvane-table: --years '1e-400': out of range\n"},
       {{"--years", "0"}, "quorvane-table: --years '0': years must be a whole number from 1 to 999\n"},
       {{"--years", "1000"}, "quorvane-table: --years '1000': years must be a whole number from 1 to 999\n"},
       {{"--years", "30.5"}, "quorvane-table: --years '30.5': years must be a whole number from 1 to 999\n"},
@@ -89,6 +99,11 @@ TEST(TableCommand, BadArgumentsExitTwoWithOneLine) {
       {{"--mode", "Payment"}, "quorvane-table: --mode 'Payment': not one of payment, loans, rates, term\n"},
       {{"--format", "xml"}, "quorvane-table: --format 'xml': not one of text, tsv, csv\n"},
       {{"--format="}, "quorvane-table: --format '': not one of text, tsv, csv\n"},
+      {{"--batch="}, "quorvane-table: --batch '': missing file name\n"},
+      {{"--help=yes"}, "quorvane-table: --help 'yes': takes no value\n"},
+      {{"-x"}, "quorvane-table: option '-x': unknown option (see --help)\n"},
+      {{"150000"}, "quorvane-table: argument '150000': unexpected argument (see --help)\n"},
+      {{"--", "--loan", "5"}, "quorvane-table: argument '--loan': unexpected argument (see --help)\n"},
   };
   for (const auto& c : cases) {
     const auto result = Table(c.args);
@@ -100,10 +115,13 @@ TEST(TableCommand, BadArgumentsExitTwoWithOneLine) {
 
 TEST(TableCommand, MathErrorsExitThreeWithNothingOnStdout) {
   const BadCase cases[] = {
-      {{"--rate", "-1300"}, "quorvane-table: valid results cannot be calculated: EInvalidOp at cell (1, 1)\n"},
+      {{"--rate", "-1300"},
+       "quorvane-table: valid results cannot be calculated: a calculation has no result for these values "
+       "(EInvalidOp at cell (1, 1))\n"},
       {{"--mode", "loans", "--rate", "305", "--rate-step", "1.0"},
-       "quorvane-table: valid results cannot be calculated: EOverflow at cell (2, 10)\n"},
-      {{"--loan", "1e300"}, "quorvane-table: valid results cannot be calculated: EOverflow\n"},
+       "quorvane-table: valid results cannot be calculated: a result is too large (EOverflow at cell (2, 10))\n"},
+      {{"--loan", "1e300"},
+       "quorvane-table: valid results cannot be calculated: a result is too large (EOverflow)\n"},
   };
   for (const auto& c : cases) {
     const auto result = Table(c.args);
@@ -113,10 +131,37 @@ TEST(TableCommand, MathErrorsExitThreeWithNothingOnStdout) {
   }
 }
 
-TEST(TableCommand, help) {
-  const auto result = Table({"--loan", "5", "--help"});
-  EXPECT_EQ(result.status, 0);
-  EXPECT_NE(result.out.find("Usage: quorvane-table"), std::string::npos);
+TEST(TableCommand, NumbersAsTheWindowReadsThem) {
+  const auto plain = Table({"--loan", "150000", "--format", "tsv"});
+  ASSERT_EQ(plain.status, 0);
+  // A sign, blanks around, an exponent and a bare point all read as the window reads them.
+  for (const char* spelling : {"+150000", " 150000\t", "1.5e5", "1.5E+5", "150000.", "15e4"}) {
+    EXPECT_EQ(Table({"--loan", spelling, "--format", "tsv"}).out, plain.out) << spelling;
+  }
+  EXPECT_EQ(Table({"--loan", "0e-9999", "--format", "tsv"}).out, Table({"--loan", "0", "--format", "tsv"}).out);
+}
+
+TEST(TableCommand, HelpAndVersion) {
+  const auto help = Table({"--loan", "5", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: quorvane-table", 0), 0u);
+  EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
+  EXPECT_NE(help.out.find("1 failure"), std::string::npos);
+  EXPECT_EQ(Table({"-h"}).out, help.out);
+
+  const auto version = Table({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.err, "");
+  EXPECT_EQ(version.out.rfind("quorvane-table (Quorvane) " + std::string(QUORVANE_VERSION) + "\n", 0), 0u);
+  EXPECT_NE(version.out.find("\nCopyright (C) "), std::string::npos);
+  EXPECT_NE(version.out.find(" License MIT "), std::string::npos);
+  EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 2);
+}
+
+TEST(TableCommand, DoubleDashEndsTheOptions) {
+  EXPECT_EQ(Table({"--format", "tsv", "--"}).out, golden("payment"));
+  // A value may look like the end of the options; it is still the value.
+  EXPECT_EQ(Table({"--mode", "--"}).err, "quorvane-table: --mode '--': not one of payment, loans, rates, term\n");
 }
 
 }  // namespace

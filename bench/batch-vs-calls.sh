@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# How much one quorvane-table --batch call saves over one call per table, and
+# how it compares with a spreadsheet working out the same tables.
+#   bench/batch-vs-calls.sh [QUORVANE_TABLE] [TABLES]
+# QUORVANE_TABLE defaults to build/bin/quorvane-table, TABLES to 1000.
+# Needs bash, awk and GNU date. Uses hyperfine when installed, else date's
+# nanoseconds. The spreadsheet part needs Gnumeric's ssconvert (Debian
+# package gnumeric) and is skipped without it. Not part of ctest.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+tool=${1:-$here/../build/bin/quorvane-table}
+tables=${2:-1000}
+[ -x "$tool" ] || { echo "no quorvane-table at $tool (build first, or pass its path)" >&2; exit 2; }
+tool=$(cd "$(dirname "$tool")" && pwd)/$(basename "$tool")
+export LC_ALL=C
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Payment tables around different loans, rates and terms.
+awk -v n="$tables" 'BEGIN {
+  print "loan,rate,years"
+  for (i = 0; i < n; i++) printf "%d,%.3f,%d\n", 50000 + 250 * i, 4 + (i % 48) * 0.125, 10 + (i % 31)
+}' >"$work/rows.csv"
+tail -n +2 "$work/rows.csv" >"$work/args.csv"
+
+cat >"$work/calls.sh" <<SCRIPT
+while IFS=, read -r loan rate years; do
+  "$tool" --loan "\$loan" --rate "\$rate" --years "\$years"
+done <"$work/args.csv" >/dev/null
+SCRIPT
+
+# The same tables as a Gnumeric workbook: for each, the seven rates and the
+# eleven loans that quorvane-table puts in its headers (steps of 0.25 and
+# 1000) and the 77 PMT formulas between them.
+awk -v n="$tables" 'BEGIN {
+  print "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+  print "<gnm:Workbook xmlns:gnm=\"http://www.gnumeric.org/v10.dtd\">"
+  print "<gnm:SheetNameIndex><gnm:SheetName>Tables</gnm:SheetName></gnm:SheetNameIndex>"
+  print "<gnm:Sheets><gnm:Sheet><gnm:Name>Tables</gnm:Name>"
+  printf "<gnm:MaxCol>7</gnm:MaxCol><gnm:MaxRow>%d</gnm:MaxRow><gnm:Cells>\n", 12 * n - 1
+  for (i = 0; i < n; i++) {
+    loan = 50000 + 250 * i; rate = 4 + (i % 48) * 0.125; years = 10 + (i % 31); top = 12 * i
+    for (c = 1; c <= 7; c++)
+      printf "<gnm:Cell Row=\"%d\" Col=\"%d\" ValueType=\"40\">%.3f</gnm:Cell>\n", top, c, rate + (c - 4) * 0.25
+    for (r = 1; r <= 11; r++) {
+      row = top + r
+      printf "<gnm:Cell Row=\"%d\" Col=\"0\" ValueType=\"40\">%d</gnm:Cell>\n", row, loan + (r - 6) * 1000
+      for (c = 1; c <= 7; c++) {
+        col = substr("ABCDEFGH", c + 1, 1)
+        printf "<gnm:Cell Row=\"%d\" Col=\"%d\">=PMT(%s$%d/1200,%d*12,-$A%d)</gnm:Cell>\n", row, c, col, top + 1, years, row + 1
+      }
+    }
+  }
+  print "</gnm:Cells></gnm:Sheet></gnm:Sheets></gnm:Workbook>"
+}' >"$work/tables.gnumeric"
+
+"$tool" --batch "$work/rows.csv" >"$work/batch.txt"
+[ "$(grep -c '^Row ' "$work/batch.txt")" -eq "$tables" ] || { echo "the batch did not print $tables tables" >&2; exit 1; }
+
+# Mean seconds of a shell command: hyperfine's figure, or the best of a few runs.
+seconds() {
+  local runs=$1 command=$2
+  if command -v hyperfine >/dev/null; then
+    hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/h.json" "$command" >/dev/null 2>&1
+    awk -F'[:,]' '/"mean"/ { gsub(/ /, "", $2); print $2; exit }' "$work/h.json"
+  else
+    local best="" start end
+    for _ in $(seq "$runs"); do
+      start=$(date +%s%N); bash -c "$command" >/dev/null 2>&1; end=$(date +%s%N)
+      best=$(awk -v a="${best:-1e99}" -v b="$(((end - start)))" 'BEGIN { print (b / 1e9 < a) ? b / 1e9 : a }')
+    done
+    echo "$best"
+  fi
+}
+
+batch=$(seconds 20 "'$tool' --batch '$work/rows.csv' >/dev/null")
+calls=$(seconds 3 "bash '$work/calls.sh'")
+printf '%-44s %9.4f s\n' "quorvane-table --batch, $tables tables" "$batch"
+printf '%-44s %9.4f s   %6.1f x the batch\n' "$tables calls of quorvane-table" "$calls" \
+  "$(awk -v a="$calls" -v b="$batch" 'BEGIN { print a / b }')"
+if command -v ssconvert >/dev/null; then
+  ssconvert -T Gnumeric_stf:stf_csv "$work/tables.gnumeric" "$work/tables.csv" >/dev/null 2>&1
+  [ "$(wc -l <"$work/tables.csv")" -eq $((12 * tables)) ] || { echo "ssconvert gave no full sheet" >&2; exit 1; }
+  # Both worked out the same thing: the first table's centre cell agrees.
+  ours=$(awk 'NR == 8 { gsub(/[$,]/, "", $5); print $5; exit }' "$work/batch.txt")
+  theirs=$(awk -F, 'NR == 7 { printf "%.2f", $5; exit }' "$work/tables.csv")
+  [ "$ours" = "$theirs" ] || { echo "the centre cells differ: $ours and $theirs" >&2; exit 1; }
+  sheet=$(seconds 5 "ssconvert -T Gnumeric_stf:stf_csv '$work/tables.gnumeric' '$work/out.csv'")
+  printf '%-44s %9.4f s   %6.1f x the batch\n' "ssconvert, $tables tables of PMT formulas" "$sheet" \
+    "$(awk -v a="$sheet" -v b="$batch" 'BEGIN { print a / b }')"
+else
+  echo "ssconvert is not installed (Debian package gnumeric): spreadsheet comparison skipped"
+fi
