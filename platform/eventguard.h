@@ -33,4 +33,11 @@ class EventGuard {
     // box and may run a nested event loop.
     deliver(sender, error);
   }
+
+  // A slot for connect() that runs `action` through run(); every command
+  // entry point is wired through it.
+  template <typename Action>
+  static auto guarded(QObject* sender, Action action) {
+    return [sender, action = std::move(action)] { run(sender, action); };
+  }
 };

@@ -103,14 +103,16 @@ void PreviewWindow::buildToolBar() {
   nextPageButton_ = addButton("nextPageButton", 155, 39, Glyph::NextPage, QString(), QStringLiteral("Displays next page"));
   previousPageButton_->setEnabled(false);
 
-  connect(previousPageButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showPreviousPage);
-  connect(nextPageButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showNextPage);
-  connect(wholePageButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showWholePage);
-  connect(pageWidthButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showPageWidth);
-  connect(actualSizeButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::showActualSize);
+  const auto command = [this](FlatGlyphButton* button, void (PreviewWindow::*slot)()) {
+    connect(button, &FlatGlyphButton::clicked, this, EventGuard::guarded(this, [this, slot] { (this->*slot)(); }));
+  };
+  command(previousPageButton_, &PreviewWindow::showPreviousPage);
+  command(nextPageButton_, &PreviewWindow::showNextPage);
+  command(wholePageButton_, &PreviewWindow::showWholePage);
+  command(pageWidthButton_, &PreviewWindow::showPageWidth);
+  command(actualSizeButton_, &PreviewWindow::showActualSize);
   // A failed print is reported from here, not unwound through the button.
-  connect(printButton_, &FlatGlyphButton::clicked, this,
-          [this] { EventGuard::run(this, [this] { printPages(); }); });
+  command(printButton_, &PreviewWindow::printPages);
   connect(closeButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::closeWindow);
 }
 
@@ -134,7 +136,7 @@ void PreviewWindow::showPageIndicator(int page) {
   pageLabel_->setText(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount()));
 }
 
-void PreviewWindow::formShow() {
+void PreviewWindow::resetForNewPages() {
   pageView_->setZoom(100);
   showPageIndicator(1);
   nextPageButton_->setEnabled(pageCount() != 1);
@@ -143,7 +145,7 @@ void PreviewWindow::formShow() {
   wholePageButton_->setEnabled(true);
 }
 
-void PreviewWindow::focusFirstInput() {
+void PreviewWindow::fitToScreen() {
   QScreen* screen = this->screen();
   if (!screen) return;
   int caption = geometry().top() - frameGeometry().top();
@@ -176,14 +178,14 @@ void PreviewWindow::placeRightButtons() {
   printButton_->move(std::max(width - 144, kDesignPrintLeft), printButton_->y());
 }
 
-void PreviewWindow::formClose() {
+void PreviewWindow::rewindToFirstPage() {
   pageView_->setPageNumber(1);
   previousPageButton_->setEnabled(false);
   pageView_->horizontalScrollBar()->setValue(0);
   pageView_->verticalScrollBar()->setValue(0);
 }
 
-void PreviewWindow::formKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+void PreviewWindow::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers) {
   const bool ctrl = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier &&
                     QGuiApplication::mouseButtons() == Qt::NoButton;
   const int count = pageCount();
@@ -264,7 +266,7 @@ void PreviewWindow::closeWindow() { close(); }
 bool PreviewWindow::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    formKeyDown(key->key(), key->modifiers());
+    EventGuard::run(this, [&] { handlePreviewKey(key->key(), key->modifiers()); });
   }
   return false;
 }
@@ -272,8 +274,10 @@ bool PreviewWindow::eventFilter(QObject*, QEvent* event) {
 void PreviewWindow::keyPressEvent(QKeyEvent* event) {
   // Keys of a focused child have passed the key preview on their way here.
   QWidget* focus = focusWidget();
-  if (!focus || focus == this) formKeyDown(event->key(), event->modifiers());
-  dialogKey(event);
+  EventGuard::run(this, [&] {
+    if (!focus || focus == this) handlePreviewKey(event->key(), event->modifiers());
+    dialogKey(event);
+  });
 }
 
 void PreviewWindow::dialogKey(QKeyEvent* event) {
@@ -308,12 +312,12 @@ void PreviewWindow::dialogKey(QKeyEvent* event) {
 void PreviewWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  formShow();
+  resetForNewPages();
   pageView_->setFocus();
   // Fitted once now, as a window that is never activated (no window
   // manager) still has to fill the screen, and again on the activation,
   // when the frame around the window is known.
-  focusFirstInput();
+  fitToScreen();
   fitPending_ = true;
   activateOnce();
 }
@@ -328,7 +332,7 @@ void PreviewWindow::activateOnce() {
   // back; only the first after showing fits the window to the screen.
   if (!fitPending_ || !isActiveWindow()) return;
   fitPending_ = false;
-  focusFirstInput();
+  fitToScreen();
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
@@ -337,6 +341,6 @@ void PreviewWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void PreviewWindow::done(int result) {
-  formClose();
+  rewindToFirstPage();
   QDialog::done(result);
 }

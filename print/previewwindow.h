@@ -33,12 +33,12 @@ class PreviewWindow : public QDialog {
   void helpRequested(int helpContext);
 
  public slots:
-  void formShow();
-  void focusFirstInput();
-  void formClose();
+  void resetForNewPages();
+  void fitToScreen();
+  void rewindToFirstPage();
   // The key preview: sees every key before the focused control and does
   // not consume it.
-  void formKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void handlePreviewKey(int key, Qt::KeyboardModifiers modifiers);
   void showPreviousPage();
   void showNextPage();
   void showWholePage();

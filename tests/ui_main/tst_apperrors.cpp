@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <stdexcept>
 
 #include "matherror.h"
 #include "mainwindowfixture.h"
 #include "messageboxbackend.h"
+#include "paymentchart.h"
+#include "previewwindow.h"
 
 using namespace gesture;
 
@@ -65,6 +68,8 @@ class TestAppErrors : public QObject {
   void conversionErrorChangesNothing();
   void notifyCatchesEverything_data();
   void notifyCatchesEverything();
+  void commandErrorsStayInTheirFrame_data();
+  void commandErrorsStayInTheirFrame();
 
  private:
   std::unique_ptr<MainWindowFixture> f_;
@@ -200,6 +205,7 @@ void TestAppErrors::mathErrorFromEveryTrigger() {
   clickItem(parts::loanStepSelector(*w_), 3);
   QCOMPARE(QApplication::focusWidget(), parts::loanStepSelector(*w_));
   parts::rateInput(*w_)->setText(QStringLiteral("-1300"));
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("unguarded")));
   trigger(*w_);
   QCOMPARE(f_->messages.texts, QStringList{kMathError});
   // Caught in the window's own handler: unwinding through the widgets'
@@ -294,4 +300,29 @@ void TestAppErrors::notifyCatchesEverything() {
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestAppErrors)
+void TestAppErrors::commandErrorsStayInTheirFrame_data() {
+  QTest::addColumn<Trigger>("trigger");
+  QTest::newRow("File > Print") << Trigger([](MainWindow& w) { parts::printAction(w)->trigger(); });
+  QTest::newRow("pop-up Print Preview") << Trigger([](MainWindow& w) { parts::popupPrintAction(w)->trigger(); });
+  QTest::newRow("tool bar Print") << Trigger([](MainWindow& w) { parts::printButton(w)->click(); });
+}
+
+// A command that fails (printing while an input holds no number) is caught
+// by the guard of the command's own slot, never by the application's last
+// net around event delivery, which would name the event's receiver.
+void TestAppErrors::commandErrorsStayInTheirFrame() {
+  QFETCH(Trigger, trigger);
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("unguarded")));
+  PreviewWindow preview(w_);
+  PaymentChart chart;
+  w_->setPrintWindows(&preview, &chart);
+  w_->rebuildTable();
+  parts::loanInput(*w_)->setText(QStringLiteral("12a"));
+  trigger(*w_);
+  QTRY_COMPARE(f_->messages.texts, QStringList{kUnidentified});
+  QCOMPARE(f_->senders, QList<QObject*>{w_});
+  QVERIFY(!preview.isVisible());
+  w_->setPrintWindows(nullptr, nullptr);
+}
+
 #include "tst_apperrors.moc"

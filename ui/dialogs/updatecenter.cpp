@@ -1,5 +1,7 @@
 #include "updatecenter.h"
 
+#include "eventguard.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -96,7 +98,7 @@ void UpdateCenter::buildButtons() {
   retrieveButton->setObjectName(QStringLiteral("retrieveButton"));
   closeButton = new SpeedButton(QStringLiteral("Close"), QRect(295, 242, 115, 25), this);
   closeButton->setObjectName(QStringLiteral("closeButton"));
-  connect(retrieveButton, &SpeedButton::clicked, this, &UpdateCenter::retrieveUpdate);
+  connect(retrieveButton, &SpeedButton::clicked, this, EventGuard::guarded(this, [this] { retrieveUpdate(); }));
   connect(closeButton, &SpeedButton::clicked, this, &UpdateCenter::closeUpdateCenter);
 }
 

@@ -102,7 +102,7 @@ void MainWindow::buildClient() {
 // math error they raise is handled right there, through EventGuard.
 void MainWindow::wireInputs() {
   const auto guarded = [this](void (MainWindow::*slot)()) {
-    return [this, slot] { EventGuard::run(this, [this, slot] { (this->*slot)(); }); };
+    return EventGuard::guarded(this, [this, slot] { (this->*slot)(); });
   };
   for (Quantity quantity : {Quantity::Loan, Quantity::Years, Quantity::Rate, Quantity::Payment}) {
     connect(panel_->input(quantity), &NumericEdit::exited, this, guarded(&MainWindow::rebuildTable));
@@ -116,12 +116,13 @@ void MainWindow::wireInputs() {
   connect(grid_, &SpreadGridView::mouseMoved, this, &MainWindow::showGridHint);
 }
 
-// Commands run queued, from the event loop: what they raise then reaches
-// the application's handler without unwinding through the menu's and the
-// button's own code, which is not built for exceptions.
+// Commands run queued, from the event loop, so that the menu or button
+// that started one has finished before a modal window opens; what a
+// command raises is handled in its own frame through EventGuard.
 void MainWindow::wireCommands() {
   const auto command = [this](auto* sender, auto signal, void (MainWindow::*slot)()) {
-    connect(sender, signal, this, slot, Qt::QueuedConnection);
+    connect(sender, signal, this, EventGuard::guarded(this, [this, slot] { (this->*slot)(); }),
+            Qt::QueuedConnection);
   };
   command(toolbar_->printButton(), &QToolButton::clicked, &MainWindow::showPreview);
   command(toolbar_->disclaimerButton(), &QToolButton::clicked, &MainWindow::showDisclaimer);
