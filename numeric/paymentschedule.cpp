@@ -28,6 +28,17 @@ std::int64_t Subtract(std::int64_t a, std::int64_t b) {
   return difference;
 }
 
+// numerator / denominator (> 0) rounded to a whole number, halves away from zero.
+template <typename Integer>
+Integer RoundedQuotient(Integer numerator, Integer denominator) {
+  Integer quotient = numerator / denominator;  // truncated towards zero
+  const Integer remainder = numerator % denominator;
+  // |remainder| >= denominator - |remainder| says the same as 2|r| >= d without doubling.
+  const Integer rest = remainder < 0 ? -remainder : remainder;
+  if (rest >= denominator - rest) quotient += numerator < 0 ? -1 : 1;
+  return quotient;
+}
+
 // Works the rows one at a time and hands each payment to `sink`, so that the
 // comparison without the extra payment needs no rows of its own.
 template <typename Sink>
@@ -113,13 +124,16 @@ std::int64_t PaymentSchedule::interestSavedCents() const {
 
 std::int64_t PaymentSchedule::monthlyInterest(std::int64_t balanceCents,
                                               DecimalText::Fraction annualRate) {
+  // Ordinary loans and rates fit in 64 bits, where division is much cheaper.
+  std::int64_t narrowNumerator = 0;
+  std::int64_t narrowDenominator = 0;
+  if (!__builtin_mul_overflow(balanceCents, annualRate.numerator, &narrowNumerator) &&
+      !__builtin_mul_overflow(annualRate.denominator, std::int64_t{1200}, &narrowDenominator)) {
+    return RoundedQuotient(narrowNumerator, narrowDenominator);
+  }
   // Both factors are below 2^63, so the product stays below 2^126.
-  const I128 numerator = static_cast<I128>(balanceCents) * annualRate.numerator;
-  const I128 denominator = static_cast<I128>(annualRate.denominator) * 1200;
-  I128 quotient = numerator / denominator;  // truncated towards zero
-  const I128 remainder = numerator % denominator;
-  const I128 twiceRest = remainder < 0 ? -2 * remainder : 2 * remainder;
-  if (twiceRest >= denominator) quotient += numerator < 0 ? -1 : 1;
+  const I128 quotient = RoundedQuotient(static_cast<I128>(balanceCents) * annualRate.numerator,
+                                        static_cast<I128>(annualRate.denominator) * 1200);
   if (quotient > std::numeric_limits<std::int64_t>::max() ||
       quotient < std::numeric_limits<std::int64_t>::min()) {
     TooLarge();

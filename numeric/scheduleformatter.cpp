@@ -42,25 +42,33 @@ ScheduleFormatter::Frame ScheduleFormatter::frameOf(long double one, long double
   return {first.substr(0, start), first.substr(std::min(first.size(), start + length))};
 }
 
-std::string ScheduleFormatter::number(std::uint64_t cents) const {
-  char digits[20];
-  const int count = ReversedDigits(cents, digits);
-  std::string text;
-  text.reserve(32);
-  const int integerDigits = count > 2 ? count - 2 : 1;
-  for (int i = integerDigits - 1; i >= 0; --i) {
-    text += i + 2 < count ? digits[i + 2] : '0';
-    if (i > 0 && i % 3 == 0) text += regional_.thousandsSeparator;
-  }
-  text += regional_.decimalSeparator;
-  text += count > 1 ? digits[1] : '0';
-  text += digits[0];
-  return text;
-}
-
+// Sized once and filled through a pointer: a schedule window converts some
+// two thousand amounts at a time, so appending piece by piece shows.
 std::string ScheduleFormatter::amount(std::int64_t cents) const {
   const Frame& frame = cents < 0 ? negative_ : positive_;
-  return frame.prefix + number(Magnitude(cents)) + frame.suffix;
+  const std::string& group = regional_.thousandsSeparator;
+  const std::string& point = regional_.decimalSeparator;
+  char digits[20];
+  const int count = ReversedDigits(Magnitude(cents), digits);
+  const int integerDigits = count > 2 ? count - 2 : 1;
+  const int groups = (integerDigits - 1) / 3;
+  std::string text(frame.prefix.size() + integerDigits + groups * group.size() + point.size() + 2 +
+                       frame.suffix.size(),
+                   '\0');
+  char* out = text.data();
+  const auto put = [&out](const std::string& piece) {
+    out = std::copy(piece.begin(), piece.end(), out);
+  };
+  put(frame.prefix);
+  for (int i = integerDigits - 1; i >= 0; --i) {
+    *out++ = i + 2 < count ? digits[i + 2] : '0';
+    if (i > 0 && i % 3 == 0) put(group);
+  }
+  put(point);
+  *out++ = count > 1 ? digits[1] : '0';
+  *out++ = digits[0];
+  put(frame.suffix);
+  return text;
 }
 
 std::string ScheduleFormatter::plainAmount(std::int64_t cents) {

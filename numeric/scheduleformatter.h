@@ -33,7 +33,6 @@ class ScheduleFormatter {
     std::string suffix;
   };
   static Frame frameOf(long double one, long double two, const RegionalSettings& regional);
-  std::string number(std::uint64_t cents) const;
 
   RegionalSettings regional_;
   Frame positive_;

@@ -1,6 +1,5 @@
 #include "yearmonth.h"
 
-#include <cstdio>
 
 namespace quorvane {
 
@@ -17,9 +16,12 @@ YearMonth YearMonth::plusMonths(int months) const {
 }
 
 std::string YearMonth::text() const {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d", year, month);
-  return buffer;
+  if (year < 0 || year > 9999) return std::to_string(year) + (month < 10 ? "-0" : "-") + std::to_string(month);
+  // The common case by hand: a schedule writes one of these per row.
+  const char text[7] = {static_cast<char>('0' + year / 1000), static_cast<char>('0' + year / 100 % 10),
+                        static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10), '-',
+                        static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10)};
+  return std::string(text, sizeof text);
 }
 
 std::optional<YearMonth> YearMonth::parse(std::string_view text) {
