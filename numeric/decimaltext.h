@@ -35,7 +35,7 @@ class DecimalText {
 
  private:
   bool negative_ = false;
-  std::string digits_;  // no leading or trailing zeros; empty for zero
+  std::string digits_;   // no leading or trailing zeros; empty for zero
   long long scale_ = 0;  // value = digits_ x 10^scale_
 };
 

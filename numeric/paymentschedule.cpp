@@ -12,8 +12,7 @@ namespace {
 using I128 = __int128;
 
 [[noreturn]] void TooLarge() {
-  throw ScheduleError(ScheduleError::Value::Figures,
-                      "the amounts grow too large to be calculated");
+  throw ScheduleError(ScheduleError::Value::Figures, "the amounts grow too large to be calculated");
 }
 
 std::int64_t Add(std::int64_t a, std::int64_t b) {
@@ -53,7 +52,8 @@ void Walk(const ScheduleTerms& terms, std::int64_t extra, Sink sink) {
     const std::int64_t due = Add(balance, row.interestCents);
     const bool last = due <= instalment || k == terms.months;
     if (last) {
-      row.extraCents = std::min(extra, std::max<std::int64_t>(0, Subtract(due, terms.paymentCents)));
+      row.extraCents =
+          std::min(extra, std::max<std::int64_t>(0, Subtract(due, terms.paymentCents)));
       row.paymentCents = due - row.extraCents;
       row.principalCents = balance;
       row.balanceCents = 0;

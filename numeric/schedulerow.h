@@ -15,13 +15,13 @@ struct ScheduleRow {
   enum class Kind { Payment, YearTotal };
 
   Kind kind = Kind::Payment;
-  int number = 0;    // the payment's number from 1, or the loan year from 1
-  YearMonth month;   // the payment's month; for a year, its last payment's
-  std::int64_t paymentCents = 0;    // the regular part of what is paid
+  int number = 0;                 // the payment's number from 1, or the loan year from 1
+  YearMonth month;                // the payment's month; for a year, its last payment's
+  std::int64_t paymentCents = 0;  // the regular part of what is paid
   std::int64_t interestCents = 0;
   std::int64_t principalCents = 0;
-  std::int64_t extraCents = 0;      // the extra part of what is paid
-  std::int64_t balanceCents = 0;    // after the payment, or at the end of the year
+  std::int64_t extraCents = 0;    // the extra part of what is paid
+  std::int64_t balanceCents = 0;  // after the payment, or at the end of the year
 
   friend bool operator==(const ScheduleRow&, const ScheduleRow&) = default;
 };

@@ -1,6 +1,5 @@
 #include "yearmonth.h"
 
-
 namespace quorvane {
 
 YearMonth YearMonth::plusMonths(int months) const {
@@ -16,12 +15,16 @@ YearMonth YearMonth::plusMonths(int months) const {
 }
 
 std::string YearMonth::text() const {
-  if (year < 0 || year > 9999) return std::to_string(year) + (month < 10 ? "-0" : "-") + std::to_string(month);
-  // The common case by hand: a schedule writes one of these per row.
-  const char text[7] = {static_cast<char>('0' + year / 1000), static_cast<char>('0' + year / 100 % 10),
-                        static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10), '-',
-                        static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10)};
-  return std::string(text, sizeof text);
+  if (year < 0 || year > 9999) {
+    return std::to_string(year) + (month < 10 ? "-0" : "-") + std::to_string(month);
+  }
+  // Digit by digit, not through printf: a schedule writes one of these a row.
+  std::string text = "0000-00";
+  for (int i = 3, rest = year; i >= 0; --i, rest /= 10)
+    text[i] = static_cast<char>('0' + rest % 10);
+  text[5] = static_cast<char>('0' + month / 10);
+  text[6] = static_cast<char>('0' + month % 10);
+  return text;
 }
 
 std::optional<YearMonth> YearMonth::parse(std::string_view text) {
