@@ -1,6 +1,8 @@
 #include "tablecommand.h"
 
 #include "matherror.h"
+#include "schedulecommand.h"
+#include "scheduleoptions.h"
 #include "spreadtable.h"
 #include "tableoptions.h"
 #include "tablewriter.h"
@@ -9,6 +11,9 @@ namespace quorvane {
 
 TableCommand::Result TableCommand::Run(const std::vector<std::string>& args,
                                        const RegionalSettings& regional) {
+  if (ScheduleOptionsParser::isScheduleRequest(args)) {
+    return ScheduleCommand::run(args, regional, ScheduleCommand::monthAfterToday());
+  }
   Result result;
   try {
     TableOptions options = TableOptionsParser::Parse(args);

@@ -116,7 +116,11 @@ TableOptions TableOptionsParser::Parse(const std::vector<std::string>& args) {
 
 const char* TableOptionsParser::HelpText() {
   return R"(Usage: quorvane-table [OPTION]...
-Print one Quorvane spread table: 11 values down, 7 across, 77 results.
+  or:  quorvane-table --schedule --loan AMOUNT --years YEARS --rate PERCENT
+                      [--payment AMOUNT] [--extra AMOUNT] [--first YYYY-MM]
+                      [--format FORMAT]
+Print one Quorvane spread table: 11 values down, 7 across, 77 results;
+or, with --schedule, the month-by-month payment schedule of one loan.
 
   --mode MODE           payment (default), loans, rates or term
   --loan AMOUNT         loan amount (default 100000)
@@ -128,6 +132,16 @@ Print one Quorvane spread table: 11 values down, 7 across, 77 results.
   --payment-step STEP   10, 25, 50, 75 (default), 100, 125, 150, 175, 200
   --format FORMAT       text (default), tsv (the grid's texts as they are) or csv
   --help                show this help
+
+With --schedule (--mode and the step options are refused):
+  --payment AMOUNT      monthly payment (default: the payment table's centre
+                        cell for the loan, years and rate, as it shows it)
+  --extra AMOUNT        extra payment every month (default 0)
+  --first YYYY-MM       month of the first payment (default: next month)
+  --format FORMAT       text (default: yearly subtotals and totals), or tsv
+                        and csv (one line a payment, plain numbers)
+Amounts are taken to the cent and the rate exactly as written; the schedule
+is worked in whole cents, interest rounded to the cent each month.
 
 Numbers are read in C notation (8.75); the table follows the regional
 settings of the locale (LC_ALL=C gives United States notation).
