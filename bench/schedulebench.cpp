@@ -19,7 +19,7 @@ void BM_Schedule(benchmark::State& state) {
       ScheduleTerms::fromTexts("150000", "8.75", months, "1180.05", "", {2026, 1});
   for (auto _ : state) {
     const PaymentSchedule schedule(terms);
-    const ScheduleFormatter formatter(RegionalSettings::UnitedStates());
+    const ScheduleFormatter formatter(RegionalSettings::unitedStates());
     for (const auto& row : schedule.rows()) {
       auto cells = formatter.cells(row);
       benchmark::DoNotOptimize(cells);

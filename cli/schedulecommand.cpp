@@ -69,12 +69,12 @@ std::int64_t TablePayment(const ScheduleOptions& options) {
   inputs.regional = {".", "", "", 0, 1};
   SpreadGrid grid;
   try {
-    SpreadTable::Build(inputs, grid, nullptr);
+    SpreadTable::build(inputs, grid, nullptr);
   } catch (const EMathError& error) {
     throw NoSchedule(std::string("no payment can be calculated for these values (") +
-                     error.ClassName() + "); give one with --payment");
+                     error.className() + "); give one with --payment");
   }
-  const std::string& text = grid.Cell(SpreadGrid::kCentre.col, SpreadGrid::kCentre.row);
+  const std::string& text = grid.cell(SpreadGrid::kCentre.col, SpreadGrid::kCentre.row);
   const auto start = text.find_first_not_of(' ');
   const auto payment = DecimalText::parse(start == std::string::npos ? "" : text.substr(start));
   const auto cents = payment ? payment->toCents() : std::nullopt;
@@ -105,7 +105,7 @@ TableCommand::Result ScheduleCommand::run(const std::vector<std::string>& args,
   try {
     options = ScheduleOptionsParser::parse(args);
     if (options.help) {
-      result.out = TableOptionsParser::HelpText();
+      result.out = TableOptionsParser::helpText();
       return result;
     }
     const PaymentSchedule schedule(TermsOf(options, nextMonth));

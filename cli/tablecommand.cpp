@@ -9,29 +9,29 @@
 
 namespace quorvane {
 
-TableCommand::Result TableCommand::Run(const std::vector<std::string>& args,
+TableCommand::Result TableCommand::run(const std::vector<std::string>& args,
                                        const RegionalSettings& regional) {
   if (ScheduleOptionsParser::isScheduleRequest(args)) {
     return ScheduleCommand::run(args, regional, ScheduleCommand::monthAfterToday());
   }
   Result result;
   try {
-    TableOptions options = TableOptionsParser::Parse(args);
+    TableOptions options = TableOptionsParser::parse(args);
     if (options.help) {
-      result.out = TableOptionsParser::HelpText();
+      result.out = TableOptionsParser::helpText();
       return result;
     }
     options.inputs.regional = regional;
     SpreadGrid grid;
-    SpreadTable::WriteSampleLayout(options.inputs.mode, grid);
-    SpreadTable::Build(options.inputs, grid, nullptr);
-    result.out = TableWriter::Write(grid, options.format);
+    SpreadTable::writeSampleLayout(options.inputs.mode, grid);
+    SpreadTable::build(options.inputs, grid, nullptr);
+    result.out = TableWriter::write(grid, options.format);
   } catch (const UsageError& error) {
     result = {kUsage, {}, std::string(error.what()) + "\n"};
   } catch (const EMathError& error) {
     std::string message = "quorvane-table: valid results cannot be calculated: ";
-    message += error.ClassName();
-    if (const auto& cell = error.Cell()) {
+    message += error.className();
+    if (const auto& cell = error.cell()) {
       message += " at cell (" + std::to_string(cell->col) + ", " + std::to_string(cell->row) + ")";
     }
     result = {kMathError, {}, message + "\n"};

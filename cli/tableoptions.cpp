@@ -16,50 +16,50 @@ constexpr Captions kPaymentCaptions = {"10", "25", "50", "75", "100", "125", "15
 
 const std::map<std::string, int> kModes = {{"payment", 0}, {"loans", 1}, {"rates", 2}, {"term", 3}};
 
-[[noreturn]] void Bad(const std::string& option, const std::string& value, const std::string& why) {
+[[noreturn]] void bad(const std::string& option, const std::string& value, const std::string& why) {
   throw UsageError("quorvane-table: " + option + " '" + value + "': " + why);
 }
 
 // A number in C notation, whatever the user's locale says.
-bool ParseNumber(std::string text, double& value) {
+bool parseNumber(std::string text, double& value) {
   if (!text.empty() && text[0] == '+') text.erase(0, 1);
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
-double Number(const std::string& option, const std::string& value) {
+double number(const std::string& option, const std::string& value) {
   double number = 0;
-  if (!ParseNumber(value, number)) Bad(option, value, "not a finite number");
+  if (!parseNumber(value, number)) bad(option, value, "not a finite number");
   return number;
 }
 
 // A step is named by its caption or by the same number written another way.
-int StepItem(const std::string& option, const std::string& value, const Captions& captions) {
+int stepItem(const std::string& option, const std::string& value, const Captions& captions) {
   double wanted = 0;
-  if (ParseNumber(value, wanted)) {
+  if (parseNumber(value, wanted)) {
     for (int item = 0; item < 9; ++item) {
       double caption = 0;
-      ParseNumber(captions[item], caption);
+      parseNumber(captions[item], caption);
       if (caption == wanted) return item;
     }
   }
   std::string list;
   for (const char* caption : captions) list += std::string(list.empty() ? "" : ", ") + caption;
-  Bad(option, value, "not one of " + list);
+  bad(option, value, "not one of " + list);
 }
 
-double Years(const std::string& option, const std::string& value) {
-  const double years = Number(option, value);
+double years(const std::string& option, const std::string& value) {
+  const double years = number(option, value);
   if (years != std::floor(years) || years < 1 || years > 999) {
-    Bad(option, value, "years must be a whole number from 1 to 999");
+    bad(option, value, "years must be a whole number from 1 to 999");
   }
   return years;
 }
 
 }  // namespace
 
-TableOptions TableOptionsParser::Parse(const std::vector<std::string>& args) {
+TableOptions TableOptionsParser::parse(const std::vector<std::string>& args) {
   TableOptions options;
   SpreadInputs& in = options.inputs;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -80,41 +80,41 @@ TableOptions TableOptionsParser::Parse(const std::vector<std::string>& args) {
         "--loan-step", "--rate-step", "--payment-step", "--format"};
     bool valued = false;
     for (const char* name : kValued) valued = valued || option == name;
-    if (!valued) Bad("option", args[i], "unknown option (see --help)");
+    if (!valued) bad("option", args[i], "unknown option (see --help)");
     if (!hasValue) {
-      if (i + 1 >= args.size()) Bad(option, "", "missing value");
+      if (i + 1 >= args.size()) bad(option, "", "missing value");
       value = args[++i];
     }
     if (option == "--mode") {
       const auto mode = kModes.find(value);
-      if (mode == kModes.end()) Bad(option, value, "not one of payment, loans, rates, term");
+      if (mode == kModes.end()) bad(option, value, "not one of payment, loans, rates, term");
       in.mode = mode->second;
     } else if (option == "--loan") {
-      in.loan = Number(option, value);
+      in.loan = number(option, value);
     } else if (option == "--years") {
-      in.term = Years(option, value);
+      in.term = years(option, value);
     } else if (option == "--rate") {
-      in.interest = Number(option, value);
+      in.interest = number(option, value);
     } else if (option == "--payment") {
-      in.payment = Number(option, value);
+      in.payment = number(option, value);
     } else if (option == "--loan-step") {
-      in.loanItem = StepItem(option, value, kLoanCaptions);
+      in.loanItem = stepItem(option, value, kLoanCaptions);
     } else if (option == "--rate-step") {
-      in.interestItem = StepItem(option, value, kRateCaptions);
+      in.interestItem = stepItem(option, value, kRateCaptions);
     } else if (option == "--payment-step") {
-      in.paymentItem = StepItem(option, value, kPaymentCaptions);
+      in.paymentItem = stepItem(option, value, kPaymentCaptions);
     } else if (value == "text" || value == "tsv" || value == "csv") {
       options.format = value == "text" ? TableFormat::Text
                        : value == "tsv" ? TableFormat::Tsv
                                         : TableFormat::Csv;
     } else {
-      Bad(option, value, "not one of text, tsv, csv");
+      bad(option, value, "not one of text, tsv, csv");
     }
   }
   return options;
 }
 
-const char* TableOptionsParser::HelpText() {
+const char* TableOptionsParser::helpText() {
   return R"(Usage: quorvane-table [OPTION]...
   or:  quorvane-table --schedule --loan AMOUNT --years YEARS --rate PERCENT
                       [--payment AMOUNT] [--extra AMOUNT] [--first YYYY-MM]

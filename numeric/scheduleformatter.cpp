@@ -34,8 +34,8 @@ ScheduleFormatter::ScheduleFormatter(const RegionalSettings& regional)
 // and 2 first differ its number starts, whatever the currency symbol holds.
 ScheduleFormatter::Frame ScheduleFormatter::frameOf(long double one, long double two,
                                                     const RegionalSettings& regional) {
-  const std::string first = FormatNumber(one, FloatFormat::Currency, 18, 2, regional);
-  const std::string second = FormatNumber(two, FloatFormat::Currency, 18, 2, regional);
+  const std::string first = formatNumber(one, FloatFormat::Currency, 18, 2, regional);
+  const std::string second = formatNumber(two, FloatFormat::Currency, 18, 2, regional);
   std::size_t start = 0;
   while (start < first.size() && start < second.size() && first[start] == second[start]) ++start;
   const std::size_t length = 1 + regional.decimalSeparator.size() + 2;  // "1.00"

@@ -14,7 +14,7 @@ using quorvane::YearMonth;
 namespace {
 
 TableCommand::Result Schedule(std::vector<std::string> args,
-                              const RegionalSettings& regional = RegionalSettings::UnitedStates()) {
+                              const RegionalSettings& regional = RegionalSettings::unitedStates()) {
   args.insert(args.begin(), "--schedule");
   return ScheduleCommand::run(args, regional, YearMonth{2031, 7});
 }
@@ -40,8 +40,8 @@ TEST(ScheduleCommand, PaymentDefaultsToTheTablesCentreCell) {
       {"1e13", " 7.867004056E10\t", "1,2031-07,78670040560.00,72916666666.67,"},
   };
   for (const auto& c : cases) {
-    const auto table = TableCommand::Run({"--loan", c.loan, "--rate", "8.75", "--format", "tsv"},
-                                         RegionalSettings::UnitedStates());
+    const auto table = TableCommand::run({"--loan", c.loan, "--rate", "8.75", "--format", "tsv"},
+                                         RegionalSettings::unitedStates());
     EXPECT_NE(table.out.find(c.centre), std::string::npos) << c.loan;
     const auto result =
         Schedule({"--loan", c.loan, "--years", "30", "--rate", "8.75", "--format", "csv"});
@@ -148,9 +148,9 @@ TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
 }
 
 TEST(ScheduleCommand, ReachedThroughTheTableCommand) {
-  const auto schedule = TableCommand::Run(
+  const auto schedule = TableCommand::run(
       {"--loan", "1000", "--years", "1", "--schedule", "--rate", "12", "--format", "csv"},
-      RegionalSettings::UnitedStates());
+      RegionalSettings::unitedStates());
   ASSERT_EQ(schedule.status, 0) << schedule.err;
   EXPECT_EQ(schedule.out.rfind("no,date,", 0), 0u);
   // Without --first the schedule starts next month.

@@ -27,7 +27,7 @@ RegionalSettings Settings(const char* decimal, const char* thousands, const char
 // are FormatNumber's texts, for every layout of symbol and sign.
 TEST(ScheduleFormatter, AmountsReadAsFormatNumberWritesThem) {
   const RegionalSettings settings[] = {
-      RegionalSettings::UnitedStates(),
+      RegionalSettings::unitedStates(),
       Settings(",", ".", "\xE2\x82\xAC", 3, 8),        // "1.234,56 €", "-1.234,56 €"
       Settings(",", "\xE2\x80\xAF", "kr", 2, 12),       // narrow no-break space groups
       Settings(".", ",", "1.00", 1, 15),                // a symbol that looks like a number
@@ -39,14 +39,14 @@ TEST(ScheduleFormatter, AmountsReadAsFormatNumberWritesThem) {
     const ScheduleFormatter formatter(regional);
     for (std::int64_t cents : amounts) {
       const auto value = static_cast<long double>(cents) / 100;
-      EXPECT_EQ(formatter.amount(cents), FormatNumber(value, FloatFormat::Currency, 18, 2, regional))
+      EXPECT_EQ(formatter.amount(cents), formatNumber(value, FloatFormat::Currency, 18, 2, regional))
           << regional.currencySymbol << " " << cents;
     }
   }
 }
 
 TEST(ScheduleFormatter, AmountsShowEveryCentAtAnyMagnitude) {
-  const ScheduleFormatter us(RegionalSettings::UnitedStates());
+  const ScheduleFormatter us(RegionalSettings::unitedStates());
   EXPECT_EQ(us.amount(kMax), "$92,233,720,368,547,758.07");
   EXPECT_EQ(us.amount(kMin), "($92,233,720,368,547,758.08)");
   EXPECT_EQ(us.amount(100000000000000001), "$1,000,000,000,000,000.01");
@@ -62,7 +62,7 @@ TEST(ScheduleFormatter, AmountsShowEveryCentAtAnyMagnitude) {
 }
 
 TEST(ScheduleFormatter, CellsInColumnOrder) {
-  const ScheduleFormatter us(RegionalSettings::UnitedStates());
+  const ScheduleFormatter us(RegionalSettings::unitedStates());
   const ScheduleRow row{ScheduleRow::Kind::Payment, 7, {2026, 7}, 118005, 109375, 8630, 0,
                         14991370};
   const std::array<std::string, 7> expected = {"7",     "2026-07", "$1,180.05",  "$1,093.75",
