@@ -4,6 +4,8 @@
 
 #include "batchcommand.h"
 #include "matherror.h"
+#include "schedulecommand.h"
+#include "scheduleoptions.h"
 #include "spreadtable.h"
 #include "tableoptions.h"
 #include "tablewriter.h"
@@ -49,6 +51,9 @@ TableCommand::Result TableCommand::run(const std::vector<std::string>& args, con
 
 TableCommand::Result TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
                                        std::istream& standardInput) {
+  if (ScheduleOptionsParser::isScheduleRequest(args)) {
+    return ScheduleCommand::run(args, regional, ScheduleCommand::monthAfterToday());
+  }
   Result result;
   try {
     const TableOptions options = TableOptionsParser::parse(args);

@@ -20,7 +20,7 @@ std::size_t displayWidth(const std::string& text) {
                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
-std::string Tsv(const SpreadGrid& grid) {
+std::string tsv(const SpreadGrid& grid) {
   std::string out;
   for (int r = 0; r < SpreadGrid::kRows; ++r) {
     for (int c = 0; c < SpreadGrid::kCols; ++c) {
@@ -43,7 +43,7 @@ std::string csvField(const std::string& text) {
   return quoted + '"';
 }
 
-std::string Csv(const SpreadGrid& grid) {
+std::string csv(const SpreadGrid& grid) {
   std::string out;
   for (int r = 0; r < SpreadGrid::kRows; ++r) {
     for (int c = 0; c < SpreadGrid::kCols; ++c) {
@@ -80,8 +80,8 @@ std::string text(const SpreadGrid& grid) {
 
 std::string TableWriter::write(const SpreadGrid& grid, TableFormat format) {
   switch (format) {
-    case TableFormat::Tsv: return Tsv(grid);
-    case TableFormat::Csv: return Csv(grid);
+    case TableFormat::Tsv: return tsv(grid);
+    case TableFormat::Csv: return csv(grid);
     case TableFormat::Text: break;
   }
   return text(grid);

@@ -41,7 +41,7 @@ void scientific(text& out, const DecimalDigits& d, const RegionalSettings& rs) {
   out.add(std::to_string(d.exponent - 1));  // a minus sign only, never a plus
 }
 
-std::string General(const DecimalDigits& d, int precision, const RegionalSettings& rs) {
+std::string general(const DecimalDigits& d, int precision, const RegionalSettings& rs) {
   if (d.isZero()) return "0";
   text out;
   if (d.negative) out.add('-');
@@ -88,14 +88,14 @@ void number(text& out, const DecimalDigits& d, int decimals, const RegionalSetti
   }
 }
 
-std::string Fixed(const DecimalDigits& d, int decimals, const RegionalSettings& rs) {
+std::string fixed(const DecimalDigits& d, int decimals, const RegionalSettings& rs) {
   text out;
   if (d.negative) out.add('-');
   number(out, d, decimals, rs, false);
   return out.take();
 }
 
-std::string Currency(const DecimalDigits& d, int decimals, const RegionalSettings& rs) {
+std::string currency(const DecimalDigits& d, int decimals, const RegionalSettings& rs) {
   const std::string_view pattern =
       d.negative ? kNegativePatterns[std::clamp(rs.negativeCurrencyPattern, 0, 15)]
                  : kPositivePatterns[std::clamp(rs.positiveCurrencyPattern, 0, 3)];
@@ -121,12 +121,12 @@ std::string formatNumber(Extended value, FloatFormat format, int precision, int 
   DecimalDigits d = DecimalDigits::of(value);
   if (format == FloatFormat::General) {
     d.roundTo(precision);
-    return General(d, precision, regional);
+    return general(d, precision, regional);
   }
   if (!d.isZero()) d.roundTo(std::min(d.exponent + decimals, precision));
-  if (d.exponent > precision) return General(d, precision, regional);
-  return format == FloatFormat::Fixed ? Fixed(d, decimals, regional)
-                                      : Currency(d, decimals, regional);
+  if (d.exponent > precision) return general(d, precision, regional);
+  return format == FloatFormat::Fixed ? fixed(d, decimals, regional)
+                                      : currency(d, decimals, regional);
 }
 
 }  // namespace quorvane

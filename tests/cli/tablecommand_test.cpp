@@ -11,7 +11,7 @@ using quorvane::TableCommand;
 
 namespace {
 
-TableCommand::Result Table(std::vector<std::string> args) {
+TableCommand::Result table(std::vector<std::string> args) {
   return TableCommand::run(args, RegionalSettings::unitedStates());
 }
 
@@ -25,29 +25,29 @@ std::string golden(const std::string& name) {
 TEST(TableCommand, TsvIsTheGridAsItStands) {
   const char* modes[] = {"payment", "loans", "rates", "term"};
   for (const char* mode : modes) {
-    const auto result = Table({"--mode", mode, "--format", "tsv"});
+    const auto result = table({"--mode", mode, "--format", "tsv"});
     EXPECT_EQ(result.status, 0) << mode;
     EXPECT_EQ(result.out, golden(mode)) << mode;
     EXPECT_EQ(result.err, "");
   }
-  EXPECT_EQ(Table({"--format=tsv"}).out, golden("payment"));  // payment is the default
+  EXPECT_EQ(table({"--format=tsv"}).out, golden("payment"));  // payment is the default
 }
 
 TEST(TableCommand, OptionsReachTheTable) {
-  const auto result = Table({"--mode", "term", "--loan", "1e6", "--rate", "0", "--payment", "+5",
+  const auto result = table({"--mode", "term", "--loan", "1e6", "--rate", "0", "--payment", "+5",
                            "--loan-step", "5000", "--payment-step", "200.0", "--format", "tsv"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("\t 2E5\t"), std::string::npos);
   EXPECT_NE(result.out.find(" $975,000\t"), std::string::npos);
   EXPECT_NE(result.out.find("\t  $5.00\t"), std::string::npos);
   // ".333" and "0.333" both name the one-third step.
-  EXPECT_EQ(Table({"--rate-step", ".333", "--format", "tsv"}).out,
-            Table({"--rate-step", "0.333", "--format", "tsv"}).out);
-  EXPECT_NE(Table({"--rate-step", ".333", "--format", "tsv"}).out.find("  8.0833%"), std::string::npos);
+  EXPECT_EQ(table({"--rate-step", ".333", "--format", "tsv"}).out,
+            table({"--rate-step", "0.333", "--format", "tsv"}).out);
+  EXPECT_NE(table({"--rate-step", ".333", "--format", "tsv"}).out.find("  8.0833%"), std::string::npos);
 }
 
 TEST(TableCommand, CsvQuotesAndTrims) {
-  const auto result = Table({"--mode", "rates", "--format", "csv"});
+  const auto result = table({"--mode", "rates", "--format", "csv"});
   ASSERT_EQ(result.status, 0);
   EXPECT_EQ(result.out.substr(0, result.out.find("\r\n")),
             "Loan / Pmt,$561.70,$636.70,$711.70,$786.70,$861.70,$936.70,\"$1,011.70\"");
@@ -55,7 +55,7 @@ TEST(TableCommand, CsvQuotesAndTrims) {
 }
 
 TEST(TableCommand, TextAlignsColumns) {
-  const auto result = Table({});
+  const auto result = table({});
   ASSERT_EQ(result.status, 0);
   std::istringstream lines(result.out);
   std::string first;
@@ -106,7 +106,7 @@ TEST(TableCommand, BadArgumentsExitTwoWithOneLine) {
       {{"--", "--loan", "5"}, "quorvane-table: argument '--loan': unexpected argument (see --help)\n"},
   };
   for (const auto& c : cases) {
-    const auto result = Table(c.args);
+    const auto result = table(c.args);
     EXPECT_EQ(result.status, TableCommand::kUsage) << c.message;
     EXPECT_EQ(result.err, c.message);
     EXPECT_EQ(result.out, "");
@@ -124,7 +124,7 @@ TEST(TableCommand, MathErrorsExitThreeWithNothingOnStdout) {
        "quorvane-table: valid results cannot be calculated: a result is too large (EOverflow)\n"},
   };
   for (const auto& c : cases) {
-    const auto result = Table(c.args);
+    const auto result = table(c.args);
     EXPECT_EQ(result.status, TableCommand::kMathError) << c.message;
     EXPECT_EQ(result.err, c.message);
     EXPECT_EQ(result.out, "");
@@ -132,24 +132,24 @@ TEST(TableCommand, MathErrorsExitThreeWithNothingOnStdout) {
 }
 
 TEST(TableCommand, NumbersAsTheWindowReadsThem) {
-  const auto plain = Table({"--loan", "150000", "--format", "tsv"});
+  const auto plain = table({"--loan", "150000", "--format", "tsv"});
   ASSERT_EQ(plain.status, 0);
   // A sign, blanks around, an exponent and a bare point all read as the window reads them.
   for (const char* spelling : {"+150000", " 150000\t", "1.5e5", "1.5E+5", "150000.", "15e4"}) {
-    EXPECT_EQ(Table({"--loan", spelling, "--format", "tsv"}).out, plain.out) << spelling;
+    EXPECT_EQ(table({"--loan", spelling, "--format", "tsv"}).out, plain.out) << spelling;
   }
-  EXPECT_EQ(Table({"--loan", "0e-9999", "--format", "tsv"}).out, Table({"--loan", "0", "--format", "tsv"}).out);
+  EXPECT_EQ(table({"--loan", "0e-9999", "--format", "tsv"}).out, table({"--loan", "0", "--format", "tsv"}).out);
 }
 
 TEST(TableCommand, HelpAndVersion) {
-  const auto help = Table({"--loan", "5", "--help"});
+  const auto help = table({"--loan", "5", "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: quorvane-table", 0), 0u);
   EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
   EXPECT_NE(help.out.find("1 failure"), std::string::npos);
-  EXPECT_EQ(Table({"-h"}).out, help.out);
+  EXPECT_EQ(table({"-h"}).out, help.out);
 
-  const auto version = Table({"--version"});
+  const auto version = table({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.err, "");
   EXPECT_EQ(version.out.rfind("quorvane-table (Quorvane) " + std::string(QUORVANE_VERSION) + "\n", 0), 0u);
@@ -159,9 +159,9 @@ TEST(TableCommand, HelpAndVersion) {
 }
 
 TEST(TableCommand, DoubleDashEndsTheOptions) {
-  EXPECT_EQ(Table({"--format", "tsv", "--"}).out, golden("payment"));
+  EXPECT_EQ(table({"--format", "tsv", "--"}).out, golden("payment"));
   // A value may look like the end of the options; it is still the value.
-  EXPECT_EQ(Table({"--mode", "--"}).err, "quorvane-table: --mode '--': not one of payment, loans, rates, term\n");
+  EXPECT_EQ(table({"--mode", "--"}).err, "quorvane-table: --mode '--': not one of payment, loans, rates, term\n");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EchoCase{"\xED\xA0\x80", "\\xed\\xa0\\x80"},                    // a surrogate
                     EchoCase{"\xC0\xAF", "\\xc0\\xaf"}));                           // overlong
 
-std::size_t Chars(const std::string& text) {
+std::size_t chars(const std::string& text) {
   std::size_t count = 0;
   for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return count;
@@ -43,16 +43,16 @@ TEST(ValueEcho, LongValuesAreCutToTheLimit) {
   EXPECT_EQ(ValueEcho::echo(fits), fits);
 
   const std::string echo = ValueEcho::echo(fits + "y");
-  EXPECT_EQ(Chars(echo), ValueEcho::kMaxChars);
+  EXPECT_EQ(chars(echo), ValueEcho::kMaxChars);
   EXPECT_EQ(echo, std::string(ValueEcho::kMaxChars - 3, 'x') + "...");
 
   // Multi-byte characters count once, and an escape is never split.
   const std::string controls = ValueEcho::echo(std::string(300, '\x01'));
-  EXPECT_LE(Chars(controls), ValueEcho::kMaxChars);
+  EXPECT_LE(chars(controls), ValueEcho::kMaxChars);
   EXPECT_EQ(controls.substr(controls.size() - 7), "\\x01...");
   std::string wide;
   for (int i = 0; i < 250; ++i) wide += "\xE2\x82\xAC";
-  EXPECT_EQ(Chars(ValueEcho::echo(wide)), ValueEcho::kMaxChars);
+  EXPECT_EQ(chars(ValueEcho::echo(wide)), ValueEcho::kMaxChars);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ class MainWindowFixture {
 namespace gesture {
 
 // Focus as Tab would bring it, whole text selected, then the keys.
-inline void Type(NumericEdit* input, const QString& keys) {
+inline void typeInto(NumericEdit* input, const QString& keys) {
   input->focusAndSelect();
   QTest::keyClicks(input, keys);
 }

@@ -342,7 +342,7 @@ void TestMainWindow::toolbarClickBuildsNothing() {
   leave(parts::loanInput(*w_));
   QVERIFY(printEnabled(*w_));
   const QStringList built = gridRows(*parts::spreadGrid(*w_));
-  Type(parts::yearsInput(*w_), QStringLiteral("15"));
+  typeInto(parts::yearsInput(*w_), QStringLiteral("15"));
   for (FlatGlyphButton* button : {parts::printButton(*w_), parts::disclaimerButton(*w_), parts::helpButton(*w_), parts::exitButton(*w_)}) {
     // Only the focus matters here, not the command behind the button.
     QObject::disconnect(button, nullptr, w_, nullptr);

@@ -139,7 +139,7 @@ void TestModeSwitch::switchLaysOutAndBuilds() {
 }
 
 void TestModeSwitch::sameItemChangesNothing() {
-  Type(parts::yearsInput(*w_), QStringLiteral("15"));
+  typeInto(parts::yearsInput(*w_), QStringLiteral("15"));
   const QStringList before = gridRows(*parts::spreadGrid(*w_));
   clickItem(parts::modeSelector(*w_), 0);
   QCOMPARE(int(w_->mode()), 0);
@@ -153,17 +153,17 @@ void TestModeSwitch::sameItemChangesNothing() {
 
 // Hidden inputs keep what the user typed, selectors keep their items.
 void TestModeSwitch::valuesSurviveSwitches() {
-  Type(parts::loanInput(*w_), QStringLiteral("150000"));
-  Type(parts::rateInput(*w_), QStringLiteral("7.5"));
+  typeInto(parts::loanInput(*w_), QStringLiteral("150000"));
+  typeInto(parts::rateInput(*w_), QStringLiteral("7.5"));
   clickItem(parts::loanStepSelector(*w_), 5);
   clickItem(parts::modeSelector(*w_), 1);
   QCOMPARE(QApplication::focusWidget(), parts::paymentInput(*w_));
-  Type(parts::paymentInput(*w_), QStringLiteral("900"));
+  typeInto(parts::paymentInput(*w_), QStringLiteral("900"));
   clickItem(parts::paymentStepSelector(*w_), 7);
   clickItem(parts::modeSelector(*w_), 3);
-  Type(parts::rateInput(*w_), QStringLiteral("6.25"));
+  typeInto(parts::rateInput(*w_), QStringLiteral("6.25"));
   clickItem(parts::modeSelector(*w_), 2);
-  Type(parts::yearsInput(*w_), QStringLiteral("20"));
+  typeInto(parts::yearsInput(*w_), QStringLiteral("20"));
   for (int mode : {3, 1, 2, 0}) clickItem(parts::modeSelector(*w_), mode);
 
   QCOMPARE(parts::loanInput(*w_)->text(), QStringLiteral("150000"));

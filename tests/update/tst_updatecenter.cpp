@@ -28,7 +28,7 @@ QColor colour(const QWidget& window, const QString& name) {
   return labelNamed(window, name)->palette().color(QPalette::WindowText);
 }
 
-QStringList Captions(const QWidget& window, const QStringList& names) {
+QStringList captionsOf(const QWidget& window, const QStringList& names) {
   QStringList captions;
   for (const QString& name : names) captions.append(labelNamed(window, name)->text());
   return captions;
@@ -227,7 +227,7 @@ void TfrmUpdateTest::checkShowsThePage() {
   QVERIFY(messages.messages.isEmpty());
   QCOMPARE(labelNamed(form, "statusLabel")->text(), "Update Information");
   QCOMPARE(colour(form, "statusLabel"), kRed);
-  QCOMPARE(Captions(form, kResultLabels), captions);
+  QCOMPARE(captionsOf(form, kResultLabels), captions);
   for (const QString& name : kResultLabels) QCOMPARE(colour(form, name), kBlue);
 }
 
@@ -247,7 +247,7 @@ void TfrmUpdateTest::failedCheckKeepsTheDesign() {
   QCOMPARE(messages.busy, (QList<bool>{true, false}));
   QCOMPARE(labelNamed(form, "statusLabel")->text(), "Update Status:  Unknown");
   QCOMPARE(colour(form, "statusLabel"), kBlack);
-  QCOMPARE(Captions(form, kResultLabels), QStringList(4, "Status Unknown"));
+  QCOMPARE(captionsOf(form, kResultLabels), QStringList(4, "Status Unknown"));
   for (const QString& name : kResultLabels) QCOMPARE(colour(form, name), kSilver);
 
   const int requests = server_->totalRequests();
@@ -270,7 +270,7 @@ void TfrmUpdateTest::opensCentredAndChecksOnce() {
   QList<QDialog*> windows;
   ModalWatcher watcher("updateCenter", [&](QWidget* window) {
     QVERIFY(QTest::qWaitFor([window] { return labelNamed(*window, "statusLabel")->text() == "Update Information"; }));
-    seen.append(Captions(*window, {"dateLabel", "versionLabel"}));
+    seen.append(captionsOf(*window, {"dateLabel", "versionLabel"}));
     places.append(window->frameGeometry().center());
     windows.append(static_cast<QDialog*>(window));
     window->findChild<QAbstractButton*>("closeButton")->click();

@@ -1,0 +1,140 @@
+#include "schedulecommand.h"
+
+#include <charconv>
+#include <chrono>
+#include <ctime>
+
+#include "matherror.h"
+#include "paymentschedule.h"
+#include "scheduleerror.h"
+#include "scheduleoptions.h"
+#include "schedulewriter.h"
+#include "spreadtable.h"
+
+namespace quorvane {
+
+namespace {
+
+using Value = ScheduleError::Value;
+
+// The option a schedule value comes from, and its text as given.
+struct Source {
+  const char* option;
+  std::string text;
+};
+
+Source sourceOf(Value value, const ScheduleOptions& options) {
+  switch (value) {
+    case Value::Loan:
+      return {"--loan", options.loan};
+    case Value::Rate:
+      return {"--rate", options.rate};
+    case Value::Months:
+      return {"--years", std::to_string(options.years)};
+    case Value::Payment:
+      return {"--payment", options.payment.value_or("")};
+    case Value::Extra:
+      return {"--extra", options.extra};
+    case Value::FirstMonth:
+    case Value::Figures:
+      break;
+  }
+  return {"--first", options.firstMonth ? options.firstMonth->text() : ""};
+}
+
+// A checked decimal text as a double, in C notation whatever the locale.
+double number(const std::string& text) {
+  const std::size_t start = !text.empty() && text[0] == '+' ? 1 : 0;
+  double value = 0;
+  std::from_chars(text.data() + start, text.data() + text.size(), value);
+  return value;
+}
+
+// An error that is no fault of one argument: the values give no schedule.
+class NoSchedule : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The payment table's centre cell for the loan, years and rate, read back
+// from its text: the schedule then pays exactly what the table shows. The
+// table is written without symbol or grouping so that the text reads as a
+// plain decimal.
+std::int64_t tablePayment(const ScheduleOptions& options) {
+  SpreadInputs inputs;
+  inputs.mode = CalcMode::Payment;
+  inputs.loan = number(options.loan);
+  inputs.years = options.years;
+  inputs.rate = number(options.rate);
+  inputs.regional = {".", "", "", 0, 1};
+  SpreadGrid grid;
+  try {
+    SpreadTable::build(inputs, grid);
+  } catch (const EMathError& error) {
+    throw NoSchedule(std::string("no payment can be calculated for these values (") +
+                     error.className() + "); give one with --payment");
+  }
+  const std::string& text = grid.cell(SpreadGrid::kCentre.col, SpreadGrid::kCentre.row);
+  const auto start = text.find_first_not_of(' ');
+  const auto payment = DecimalText::parse(start == std::string::npos ? "" : text.substr(start));
+  const auto cents = payment ? payment->toCents() : std::nullopt;
+  if (!cents || *cents <= 0) {
+    throw NoSchedule("the payment for these values comes to" + text +
+                     ", which repays nothing; give one with --payment");
+  }
+  return *cents;
+}
+
+ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth) {
+  // A stand-in payment until the loan and the extra payment have been checked,
+  // so that their errors come before any about the payment.
+  ScheduleTerms terms = ScheduleTerms::fromTexts(options.loan, options.rate, options.years * 12,
+                                                 options.payment.value_or("1"), options.extra,
+                                                 options.firstMonth.value_or(nextMonth));
+  terms.validate();
+  if (!options.payment) terms.paymentCents = tablePayment(options);
+  return terms;
+}
+
+}  // namespace
+
+TableCommand::Result ScheduleCommand::run(const std::vector<std::string>& args,
+                                          const RegionalSettings& regional, YearMonth nextMonth) {
+  TableCommand::Result result;
+  ScheduleOptions options;
+  try {
+    options = ScheduleOptionsParser::parse(args);
+    if (options.help) {
+      result.out = TableOptionsParser::helpText();
+      return result;
+    }
+    const PaymentSchedule schedule(termsOf(options, nextMonth));
+    result.out = ScheduleWriter::write(schedule, options.format, regional);
+  } catch (const UsageError& error) {
+    result = {TableCommand::kUsage, {}, std::string(error.what()) + "\n"};
+  } catch (const ScheduleError& error) {
+    if (error.value() == Value::Figures) {
+      result = {
+          TableCommand::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
+    } else {
+      const Source source = sourceOf(error.value(), options);
+      result = {TableCommand::kUsage,
+                {},
+                std::string("quorvane-table: ") + source.option + " '" + source.text +
+                    "': " + error.what() + "\n"};
+    }
+  } catch (const NoSchedule& error) {
+    result = {TableCommand::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
+  } catch (const std::exception& error) {
+    result = {TableCommand::kFailure, {}, std::string("quorvane-table: ") + error.what() + "\n"};
+  }
+  return result;
+}
+
+YearMonth ScheduleCommand::monthAfterToday() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  const std::tm* local = std::localtime(&now);
+  return YearMonth{local->tm_year + 1900, local->tm_mon + 1}.plusMonths(1);
+}
+
+}  // namespace quorvane

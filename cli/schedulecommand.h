@@ -1,0 +1,23 @@
+#pragma once
+// quorvane-table --schedule as a function: arguments in, texts and an exit
+// status out, with the default first month handed in so that runs repeat.
+
+#include <string>
+#include <vector>
+
+#include "regionalsettings.h"
+#include "tablecommand.h"
+#include "yearmonth.h"
+
+namespace quorvane {
+
+class ScheduleCommand {
+ public:
+  // nextMonth: the first payment's month when --first is not given.
+  static TableCommand::Result run(const std::vector<std::string>& args,
+                                  const RegionalSettings& regional, YearMonth nextMonth);
+  // The month after today's, by the local clock.
+  static YearMonth monthAfterToday();
+};
+
+}  // namespace quorvane

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of quorvane-table --schedule: the texts of the loan, the
+// rate and the payments as given, read exactly later on.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tableoptions.h"
+#include "yearmonth.h"
+
+namespace quorvane {
+
+struct ScheduleOptions {
+  std::string loan;
+  int years = 0;
+  std::string rate;
+  std::optional<std::string> payment;   // empty: the payment table's centre cell
+  std::string extra;                    // empty: no extra payment
+  std::optional<YearMonth> firstMonth;  // empty: the month after this one
+  TableFormat format = TableFormat::Text;
+  bool help = false;
+};
+
+class ScheduleOptionsParser {
+ public:
+  // True when the arguments ask for a schedule rather than a table.
+  static bool isScheduleRequest(const std::vector<std::string>& args);
+  // args without the program name. Raises UsageError naming the option.
+  static ScheduleOptions parse(const std::vector<std::string>& args);
+};
+
+}  // namespace quorvane

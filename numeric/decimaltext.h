@@ -1,0 +1,42 @@
+#pragma once
+// A number read exactly from its decimal text: sign, significant digits and a
+// power of ten. Amounts and rates of a payment schedule are taken from here so
+// that no binary fraction ever stands between the text and the cents.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+class DecimalText {
+ public:
+  // The exact value numerator / denominator, reduced, the denominator > 0.
+  struct Fraction {
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+  };
+
+  // Reads [+|-]digits[.digits][e|E[+|-]digits] with at least one digit before
+  // the exponent ("8.333", ".5", "1e6"); nothing else, no spaces, no grouping.
+  static std::optional<DecimalText> parse(std::string_view text);
+
+  // Rounded to whole cents, halves away from zero; empty beyond 64 bits.
+  std::optional<std::int64_t> toCents() const;
+  // Empty when the reduced numerator or denominator needs more than 64 bits.
+  std::optional<Fraction> toFraction() const;
+  // Shortest plain notation with "." before the decimals: "8.333", "-0.5".
+  std::string plainText() const;
+
+  bool isZero() const { return digits_.empty(); }
+  bool isNegative() const { return negative_; }
+
+ private:
+  bool negative_ = false;
+  std::string digits_;   // no leading or trailing zeros; empty for zero
+  long long scale_ = 0;  // value = digits_ x 10^scale_
+};
+
+}  // namespace quorvane

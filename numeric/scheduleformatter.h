@@ -1,0 +1,42 @@
+#pragma once
+// The texts of a payment schedule. Amounts are written from their integer
+// cents, so every text shows exactly the cents whatever the magnitude, laid
+// out in the currency pattern that FormatNumber uses for the same settings.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "regionalsettings.h"
+#include "schedulerow.h"
+
+namespace quorvane {
+
+class ScheduleFormatter {
+ public:
+  explicit ScheduleFormatter(const RegionalSettings& regional);
+
+  // In the currency style with two decimals: "$1,180.05", "($0.05)".
+  std::string amount(std::int64_t cents) const;
+  // Two decimals after ".", no grouping and no symbol, "-" for negatives.
+  static std::string plainAmount(std::int64_t cents);
+
+  // A row's texts in ScheduleColumn order, amounts in the currency style.
+  // The number column holds the bare payment number or loan year; the caller
+  // words a year's label.
+  std::array<std::string, kScheduleColumns> cells(const ScheduleRow& row) const;
+
+ private:
+  // The currency texts around the number, for one sign.
+  struct Frame {
+    std::string prefix;
+    std::string suffix;
+  };
+  static Frame frameOf(long double one, long double two, const RegionalSettings& regional);
+
+  RegionalSettings regional_;
+  Frame positive_;
+  Frame negative_;
+};
+
+}  // namespace quorvane
