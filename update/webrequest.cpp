@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <algorithm>
 
 #include "quorvaneconfig.h"
 #include "webaddresspolicy.h"
@@ -19,11 +20,16 @@ WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent)
 WebRequest::~WebRequest() { DropReply(); }
 
 void WebRequest::Start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
-                       int deadlineMs) {
+                       QDeadlineTimer deadline) {
   sink_ = &sink;
   maxBytes_ = maxBytes;
   silence_.setInterval(timeoutMs);
-  if (deadlineMs > 0) deadline_.start(deadlineMs);
+  url_ = url;
+  if (!deadline.isForever()) {
+    // Even a deadline that has already passed fails from the event loop.
+    deadline_.start(std::max<qint64>(deadline.remainingTime(), 0));
+    if (deadline.hasExpired()) return;
+  }
   Send(url);
 }
 
@@ -43,6 +49,7 @@ void WebRequest::Send(const QUrl& url) {
   request.setHeader(QNetworkRequest::UserAgentHeader,
                     QStringLiteral("Quorvane/%1").arg(quorvane::config::kCurrentVersion));
   reply_ = manager_.get(request);
+  reply_->setReadBufferSize(kReadBufferSize);
   connect(reply_, &QNetworkReply::metaDataChanged, this, &WebRequest::OnMetaData);
   connect(reply_, &QNetworkReply::readyRead, this, &WebRequest::OnReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &WebRequest::OnReplyFinished);
@@ -146,9 +153,8 @@ void WebRequest::OnTimeout() {
 }
 
 void WebRequest::OnDeadline() {
-  Fail(QStringLiteral("%1 did not arrive within %2 seconds.")
-           .arg(Shown(url_))
-           .arg(deadline_.interval() / 1000.0));
+  ranOutOfTime_ = true;
+  Fail(tr("%1 did not arrive in time.").arg(Shown(url_)));
 }
 
 void WebRequest::Fail(const QString& error) {
