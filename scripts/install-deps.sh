@@ -8,7 +8,7 @@ packages=(
   libqt6sql6-sqlite qt6-svg-dev libgl-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base
+  xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base
 )
 
 missing=()

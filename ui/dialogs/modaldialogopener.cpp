@@ -5,6 +5,8 @@
 #include <QWindow>
 #include <memory>
 
+#include "framecentring.h"
+
 namespace {
 
 // The dialog's outer size before it is shown: its frame is not known until
@@ -37,6 +39,7 @@ void ModalDialogOpener::Show(QWidget* mainWindow, const std::function<QDialog*()
     // manager, so the modal window cannot end up behind the one it blocks.
     dialog->winId();
     if (QWindow* handle = dialog->windowHandle()) handle->setTransientParent(mainWindow->window()->windowHandle());
+    FrameCentring::attach(*dialog, bounds);
   }
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->exec();
