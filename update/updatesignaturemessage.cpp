@@ -2,9 +2,7 @@
 
 namespace {
 
-bool isOneLine(const QString& text) {
-  return !text.contains(u'\n') && !text.contains(u'\r');
-}
+bool isOneLine(const QString& text) { return !text.contains(u'\n') && !text.contains(u'\r'); }
 
 }  // namespace
 

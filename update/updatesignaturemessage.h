@@ -21,5 +21,6 @@ class UpdateSignatureMessage {
 
   // Empty when a text holds a line break, which would let one field pass
   // for another.
-  static QByteArray compose(QByteArrayView sha256, const QString& version, const QString& parameters);
+  static QByteArray compose(QByteArrayView sha256, const QString& version,
+                            const QString& parameters);
 };

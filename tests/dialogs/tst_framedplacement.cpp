@@ -69,7 +69,9 @@ void TestFramedPlacement::centredByTheFrame() {
   QVERIFY2(shownAt.isValid(), "the dialog was never framed");
   const QPoint offset = shownAt.center() - main.frameGeometry().center();
   QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
-           qPrintable(QStringLiteral("the dialog's centre is %1, %2 pixels off").arg(offset.x()).arg(offset.y())));
+           qPrintable(QStringLiteral("the dialog's centre is %1, %2 pixels off")
+                          .arg(offset.x())
+                          .arg(offset.y())));
 }
 
 QTEST_MAIN(TestFramedPlacement)

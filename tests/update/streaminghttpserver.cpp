@@ -39,7 +39,8 @@ class StreamingHttpWorker : public QObject {
   void fill(QTcpSocket* socket) {
     qint64 sent = socket->property("sent").toLongLong();
     while (socket->bytesToWrite() < kQueued && (total_ < 0 || sent < total_)) {
-      const qint64 size = total_ < 0 ? block_.size() : std::min<qint64>(block_.size(), total_ - sent);
+      const qint64 size =
+          total_ < 0 ? block_.size() : std::min<qint64>(block_.size(), total_ - sent);
       socket->write(block_.constData(), size);
       sent += size;
     }
@@ -58,8 +59,8 @@ StreamingHttpServer::StreamingHttpServer(const QByteArray& block, qint64 total, 
   worker_->moveToThread(&thread_);
   QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
   thread_.start();
-  QMetaObject::invokeMethod(worker_, [this] { return worker_->listen(); },
-                            Qt::BlockingQueuedConnection, &port_);
+  QMetaObject::invokeMethod(
+      worker_, [this] { return worker_->listen(); }, Qt::BlockingQueuedConnection, &port_);
 }
 
 StreamingHttpServer::~StreamingHttpServer() {

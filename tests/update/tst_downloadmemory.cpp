@@ -25,7 +25,8 @@ qint64 StatusKiB(const char* field) {
   QFile status("/proc/self/status");
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    if (line.startsWith(field))
+      return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
   }
   return -1;
 }
@@ -88,9 +89,8 @@ void DownloadMemoryTest::Download(StreamingHttpServer& files, const QString& sig
   info.SetHomeURL(pages_.Url("/Tamsel/Tamsel.htm"));
   info.SetUpdatePublicKey(signer_.PublicKey());
   info.SetDownloadLimit(limit);
-  info.SetSaveFileChooser([this](QWidget*, const QString&, bool) {
-    return folder_.filePath("quorvane-1.6.00.bin");
-  });
+  info.SetSaveFileChooser(
+      [this](QWidget*, const QString&, bool) { return folder_.filePath("quorvane-1.6.00.bin"); });
   info.SetStarter([](const QString&, const QString&) { return true; });
   info.SetQuitRequest([] {});
   info.DoUpdate();
@@ -110,10 +110,9 @@ void DownloadMemoryTest::staysSmall() {
   QFETCH(bool, announced);
   QFETCH(bool, saved);
   const QByteArray block = Block();
-  const QString signature =
-      total < 0 ? QString()
-                : signer_.Sign(UpdateSignatureMessage::compose(RepeatedSha256(block, total),
-                                                               "1.6.00", ""));
+  const QString signature = total < 0 ? QString()
+                                      : signer_.Sign(UpdateSignatureMessage::compose(
+                                            RepeatedSha256(block, total), "1.6.00", ""));
   StreamingHttpServer files(block, total, announced);
   QFile::remove(folder_.filePath("quorvane-1.6.00.bin"));
   RecordingMessages messages({true, true});

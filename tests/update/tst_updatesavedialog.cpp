@@ -46,12 +46,13 @@ void UpdateSaveDialogTest::answersWithTheChoice() {
   });
   QWidget owner;
   owner.show();
-  const QString answer =
-      UpdateSaveDialog::chooseFile(&owner, QDir(downloads.path()).filePath("quorvane-1.6.00.bin"), true);
+  const QString answer = UpdateSaveDialog::chooseFile(
+      &owner, QDir(downloads.path()).filePath("quorvane-1.6.00.bin"), true);
   QCOMPARE(watcher.Seen(), 1);
   QCOMPARE(title, "Save the Update As");
   QCOMPARE(answer, chosen.isEmpty() ? QString() : QDir(downloads.path()).filePath(chosen));
-  QCOMPARE(QDir(home_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+  QCOMPARE(QDir(home_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+           QStringList());
 }
 
 // Everything under `folder`, for a failure message.
