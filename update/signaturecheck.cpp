@@ -22,7 +22,7 @@ struct MdCtxFree {
 
 }  // namespace
 
-bool SignatureCheck::Decode(const QString& base64, qsizetype size, QByteArray* raw) {
+bool SignatureCheck::decode(const QString& base64, qsizetype size, QByteArray* raw) {
   const auto decoded = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(),
                                                       QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded || decoded.decoded.size() != size) return false;
@@ -30,7 +30,7 @@ bool SignatureCheck::Decode(const QString& base64, qsizetype size, QByteArray* r
   return true;
 }
 
-bool SignatureCheck::VerifyRaw(QByteArrayView data, const QByteArray& signature,
+bool SignatureCheck::verifyRaw(QByteArrayView data, const QByteArray& signature,
                                const QByteArray& key) {
   std::unique_ptr<EVP_PKEY, PkeyFree> pkey(EVP_PKEY_new_raw_public_key(
       EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
@@ -45,15 +45,15 @@ bool SignatureCheck::VerifyRaw(QByteArrayView data, const QByteArray& signature,
                           static_cast<size_t>(data.size())) == 1;
 }
 
-SignatureCheck::Result SignatureCheck::Verify(QByteArrayView data, const QString& signatureBase64,
+SignatureCheck::Result SignatureCheck::verify(QByteArrayView data, const QString& signatureBase64,
                                               const QString& publicKeyBase64) {
   if (publicKeyBase64.trimmed().isEmpty()) return Result::NoKey;
   if (signatureBase64.trimmed().isEmpty()) return Result::NoSignature;
   QByteArray key;
-  if (!Decode(publicKeyBase64, kKeySize, &key)) return Result::BadKey;
+  if (!decode(publicKeyBase64, kKeySize, &key)) return Result::BadKey;
   QByteArray signature;
-  if (!Decode(signatureBase64, kSignatureSize, &signature)) return Result::BadSignature;
-  return VerifyRaw(data, signature, key) ? Result::Verified : Result::Mismatch;
+  if (!decode(signatureBase64, kSignatureSize, &signature)) return Result::BadSignature;
+  return verifyRaw(data, signature, key) ? Result::Verified : Result::Mismatch;
 }
 
 SignatureCheck::Result SignatureCheck::verifyUpdate(const UpdateClaim& claim,
@@ -62,15 +62,15 @@ SignatureCheck::Result SignatureCheck::verifyUpdate(const UpdateClaim& claim,
                                                     const QString& publicKeyBase64) {
   const QByteArray message =
       UpdateSignatureMessage::compose(claim.sha256, claim.version, claim.parameters);
-  const Result result = Verify(message, signatureBase64, publicKeyBase64);
+  const Result result = verify(message, signatureBase64, publicKeyBase64);
   if (result != Result::Verified) return result;
   // A claim that makes no message never verifies, whatever was signed.
   if (claim.sha256.size() != kDigestSize || message.isEmpty()) return Result::Mismatch;
-  return VersionComparison::IsNewer(currentVersion, claim.version) ? Result::Verified
+  return VersionComparison::isNewer(currentVersion, claim.version) ? Result::Verified
                                                                    : Result::NotNewer;
 }
 
-QString SignatureCheck::Describe(Result result) {
+QString SignatureCheck::describe(Result result) {
   switch (result) {
     case Result::Verified:
       return QStringLiteral("the signature is valid");

@@ -19,7 +19,7 @@ class SignatureCheck {
   };
 
   // The signature and the key are base64 texts (64 and 32 raw bytes).
-  static Result Verify(QByteArrayView data, const QString& signatureBase64,
+  static Result verify(QByteArrayView data, const QString& signatureBase64,
                        const QString& publicKeyBase64);
   // Verified only when the signature covers the claim's message (see
   // UpdateSignatureMessage) and the signed version is newer than the
@@ -27,9 +27,9 @@ class SignatureCheck {
   static Result verifyUpdate(const UpdateClaim& claim, const QString& currentVersion,
                              const QString& signatureBase64, const QString& publicKeyBase64);
   // Why an update did not verify, for the user.
-  static QString Describe(Result result);
+  static QString describe(Result result);
 
  private:
-  static bool Decode(const QString& base64, qsizetype size, QByteArray* raw);
-  static bool VerifyRaw(QByteArrayView data, const QByteArray& signature, const QByteArray& key);
+  static bool decode(const QString& base64, qsizetype size, QByteArray* raw);
+  static bool verifyRaw(QByteArrayView data, const QByteArray& signature, const QByteArray& key);
 };

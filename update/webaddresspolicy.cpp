@@ -16,7 +16,7 @@ bool startsWithWebScheme(const QString& text) {
 
 }  // namespace
 
-bool WebAddressPolicy::IsWebAddress(const QString& text, QUrl* url) {
+bool WebAddressPolicy::isWebAddress(const QString& text, QUrl* url) {
   const QUrl parsed(text.trimmed(), QUrl::StrictMode);
   const QString scheme = parsed.scheme();  // QUrl folds the scheme to lower case
   if (!parsed.isValid() || (scheme != u"http" && scheme != u"https") || parsed.host().isEmpty()) {
@@ -26,15 +26,15 @@ bool WebAddressPolicy::IsWebAddress(const QString& text, QUrl* url) {
   return true;
 }
 
-QString WebAddressPolicy::Refusal(const QString& text, QUrl* url) {
+QString WebAddressPolicy::refusal(const QString& text, QUrl* url) {
   if (text.trimmed().isEmpty()) return QStringLiteral("No address was given.");
-  if (IsWebAddress(text, url)) return {};
+  if (isWebAddress(text, url)) return {};
   if (startsWithWebScheme(text)) return malformedWebAddress(text);
   return QStringLiteral("The address \"%1\" is not an http:// or https:// web address.").arg(Quoted(text));
 }
 
-QString WebAddressPolicy::RedirectRefusal(const QUrl& from, const QUrl& to) {
-  if (!IsWebAddress(to.toString())) {
+QString WebAddressPolicy::redirectRefusal(const QUrl& from, const QUrl& to) {
+  if (!isWebAddress(to.toString())) {
     return QStringLiteral("The server redirected to \"%1\", which is not an http:// or https:// "
                           "web address.")
         .arg(Quoted(to.toString()));

@@ -13,11 +13,11 @@ class WebAddressPolicy {
  public:
   // True for an absolute http or https address with a host, in any letter
   // case; sets *url to it.
-  static bool IsWebAddress(const QString& text, QUrl* url = nullptr);
+  static bool isWebAddress(const QString& text, QUrl* url = nullptr);
   // Empty when the address may be requested, else why not.
-  static QString Refusal(const QString& text, QUrl* url = nullptr);
+  static QString refusal(const QString& text, QUrl* url = nullptr);
   // Empty when an HTTP redirect from `from` to `to` may be followed.
-  static QString RedirectRefusal(const QUrl& from, const QUrl& to);
+  static QString redirectRefusal(const QUrl& from, const QUrl& to);
   // Whether going from `from` to `to` would drop from HTTPS to plain HTTP.
   static bool leavesHttps(const QUrl& from, const QUrl& to);
 

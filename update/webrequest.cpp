@@ -12,14 +12,14 @@
 WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent)
     : QObject(parent), manager_(manager) {
   silence_.setSingleShot(true);
-  connect(&silence_, &QTimer::timeout, this, &WebRequest::OnTimeout);
+  connect(&silence_, &QTimer::timeout, this, &WebRequest::onTimeout);
   deadline_.setSingleShot(true);
-  connect(&deadline_, &QTimer::timeout, this, &WebRequest::OnDeadline);
+  connect(&deadline_, &QTimer::timeout, this, &WebRequest::onDeadline);
 }
 
-WebRequest::~WebRequest() { DropReply(); }
+WebRequest::~WebRequest() { dropReply(); }
 
-void WebRequest::Start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
+void WebRequest::start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
                        QDeadlineTimer deadline) {
   sink_ = &sink;
   maxBytes_ = maxBytes;
@@ -30,16 +30,16 @@ void WebRequest::Start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int ti
     deadline_.start(std::max<qint64>(deadline.remainingTime(), 0));
     if (deadline.hasExpired()) return;
   }
-  Send(url);
+  send(url);
 }
 
-void WebRequest::Cancel() {
+void WebRequest::cancel() {
   if (finished_) return;
   cancelled_ = true;
-  Fail(QStringLiteral("The transfer was cancelled."));
+  fail(QStringLiteral("The transfer was cancelled."));
 }
 
-void WebRequest::Send(const QUrl& url) {
+void WebRequest::send(const QUrl& url) {
   url_ = url;
   received_ = 0;
   total_ = -1;
@@ -50,9 +50,9 @@ void WebRequest::Send(const QUrl& url) {
                     QStringLiteral("Quorvane/%1").arg(quorvane::config::kCurrentVersion));
   reply_ = manager_.get(request);
   reply_->setReadBufferSize(kReadBufferSize);
-  connect(reply_, &QNetworkReply::metaDataChanged, this, &WebRequest::OnMetaData);
-  connect(reply_, &QNetworkReply::readyRead, this, &WebRequest::OnReadyRead);
-  connect(reply_, &QNetworkReply::finished, this, &WebRequest::OnReplyFinished);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, &WebRequest::onMetaData);
+  connect(reply_, &QNetworkReply::readyRead, this, &WebRequest::onReadyRead);
+  connect(reply_, &QNetworkReply::finished, this, &WebRequest::onReplyFinished);
   silence_.start();
 }
 
@@ -60,117 +60,117 @@ int WebRequest::Status() const {
   return reply_ ? reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
 }
 
-bool WebRequest::IsRedirect() const {
+bool WebRequest::isRedirect() const {
   const int status = Status();
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-void WebRequest::OnMetaData() {
+void WebRequest::onMetaData() {
   silence_.start();
   const int status = Status();
   if (status == 0) return;
   // The headers say all a redirect has to say; its body is never read, so a
   // server cannot keep the request alive with an endless one.
-  if (IsRedirect()) {
-    FollowRedirect();
+  if (isRedirect()) {
+    followRedirect();
     return;
   }
   if (status < 200 || status > 299) {
     const QString reason =
         reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().left(100);
-    Fail(QStringLiteral("The server answered %1 %2 for %3.").arg(status).arg(reason, Shown(url_)));
+    fail(QStringLiteral("The server answered %1 %2 for %3.").arg(status).arg(reason, shown(url_)));
     return;
   }
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   if (length.isValid()) total_ = length.toLongLong();
   if (total_ > maxBytes_) {
-    Fail(QStringLiteral("%1 is larger than the %2 bytes allowed.").arg(Shown(url_)).arg(maxBytes_));
+    fail(QStringLiteral("%1 is larger than the %2 bytes allowed.").arg(shown(url_)).arg(maxBytes_));
   }
 }
 
-void WebRequest::OnReadyRead() {
+void WebRequest::onReadyRead() {
   silence_.start();
   const QByteArray data = reply_->readAll();
-  if (IsRedirect()) return;
+  if (isRedirect()) return;
   received_ += data.size();
   if (received_ > maxBytes_) {
-    Fail(QStringLiteral("%1 is larger than the %2 bytes allowed.").arg(Shown(url_)).arg(maxBytes_));
+    fail(QStringLiteral("%1 is larger than the %2 bytes allowed.").arg(shown(url_)).arg(maxBytes_));
     return;
   }
   if (!sink_ || sink_->write(data) != data.size()) {
-    Fail(QStringLiteral("The data from %1 could not be written.").arg(Shown(url_)));
+    fail(QStringLiteral("The data from %1 could not be written.").arg(shown(url_)));
     return;
   }
-  emit Progress(received_, total_);
+  emit progress(received_, total_);
 }
 
-void WebRequest::OnReplyFinished() {
+void WebRequest::onReplyFinished() {
   if (reply_->error() != QNetworkReply::NoError && Status() == 0) {
-    Fail(QStringLiteral("%1 could not be read: %2").arg(Shown(url_), reply_->errorString()));
+    fail(QStringLiteral("%1 could not be read: %2").arg(shown(url_), reply_->errorString()));
     return;
   }
-  if (IsRedirect()) {
-    FollowRedirect();
+  if (isRedirect()) {
+    followRedirect();
     return;
   }
-  OnReadyRead();
+  onReadyRead();
   if (finished_) return;
   if (reply_->error() != QNetworkReply::NoError) {
-    Fail(QStringLiteral("%1 could not be read: %2").arg(Shown(url_), reply_->errorString()));
+    fail(QStringLiteral("%1 could not be read: %2").arg(shown(url_), reply_->errorString()));
     return;
   }
-  DropReply();
-  Finish();
+  dropReply();
+  finish();
 }
 
-void WebRequest::FollowRedirect() {
+void WebRequest::followRedirect() {
   // Read raw: the typed header drops relative locations, which HTTP allows.
   const QUrl location = QUrl::fromEncoded(reply_->rawHeader("Location").trimmed());
   if (location.isEmpty()) {
-    Fail(QStringLiteral("The server redirected %1 without naming where to.").arg(Shown(url_)));
+    fail(QStringLiteral("The server redirected %1 without naming where to.").arg(shown(url_)));
     return;
   }
   const QUrl next = url_.resolved(location);
-  const QString refusal = WebAddressPolicy::RedirectRefusal(url_, next);
+  const QString refusal = WebAddressPolicy::redirectRefusal(url_, next);
   if (!refusal.isEmpty()) {
-    Fail(refusal);
+    fail(refusal);
     return;
   }
   if (++redirects_ > kMaxRedirects) {
-    Fail(QStringLiteral("The server redirected %1 more than %2 times.")
-             .arg(Shown(url_))
+    fail(QStringLiteral("The server redirected %1 more than %2 times.")
+             .arg(shown(url_))
              .arg(kMaxRedirects));
     return;
   }
-  DropReply();
-  Send(next);
+  dropReply();
+  send(next);
 }
 
-void WebRequest::OnTimeout() {
-  Fail(QStringLiteral("The server did not answer for %1 seconds at %2.")
+void WebRequest::onTimeout() {
+  fail(QStringLiteral("The server did not answer for %1 seconds at %2.")
            .arg(silence_.interval() / 1000.0)
-           .arg(Shown(url_)));
+           .arg(shown(url_)));
 }
 
-void WebRequest::OnDeadline() {
+void WebRequest::onDeadline() {
   ranOutOfTime_ = true;
-  Fail(tr("%1 did not arrive in time.").arg(Shown(url_)));
+  fail(tr("%1 did not arrive in time.").arg(shown(url_)));
 }
 
-void WebRequest::Fail(const QString& error) {
+void WebRequest::fail(const QString& error) {
   error_ = error;
-  DropReply();
-  Finish();
+  dropReply();
+  finish();
 }
 
-void WebRequest::Finish() {
+void WebRequest::finish() {
   silence_.stop();
   deadline_.stop();
   finished_ = true;
-  emit Finished();
+  emit finished();
 }
 
-void WebRequest::DropReply() {
+void WebRequest::dropReply() {
   if (!reply_) return;
   reply_->disconnect(this);
   reply_->abort();
@@ -178,7 +178,7 @@ void WebRequest::DropReply() {
   reply_ = nullptr;
 }
 
-QString WebRequest::Shown(const QUrl& url) const {
+QString WebRequest::shown(const QUrl& url) const {
   constexpr qsizetype kShown = 200;
   const QString text = url.toDisplayString();
   return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");

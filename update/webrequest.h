@@ -28,39 +28,39 @@ class WebRequest : public QObject {
   explicit WebRequest(QNetworkAccessManager& manager, QObject* parent = nullptr);
   ~WebRequest() override;
 
-  // Fetches `url` into `sink`, which must be open for writing. Finished() is
-  // always emitted later from the event loop, never from inside Start().
+  // Fetches `url` into `sink`, which must be open for writing. finished() is
+  // always emitted later from the event loop, never from inside start().
   // timeoutMs bounds each silence of the server; the deadline bounds the
   // whole request, redirects included.
-  void Start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
+  void start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
              QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
-  void Cancel();
+  void cancel();
 
-  bool IsFinished() const { return finished_; }
-  bool Succeeded() const { return finished_ && error_.isEmpty(); }
-  bool WasCancelled() const { return cancelled_; }
+  bool isFinished() const { return finished_; }
+  bool succeeded() const { return finished_ && error_.isEmpty(); }
+  bool wasCancelled() const { return cancelled_; }
   bool ranOutOfTime() const { return ranOutOfTime_; }
   QString Error() const { return error_; }
 
  signals:
   // total is -1 while the server has not announced a size.
-  void Progress(qint64 received, qint64 total);
-  void Finished();
+  void progress(qint64 received, qint64 total);
+  void finished();
 
  private:
-  void Send(const QUrl& url);
-  void OnMetaData();
-  void OnReadyRead();
-  void OnReplyFinished();
-  void OnTimeout();
-  void OnDeadline();
-  void FollowRedirect();
+  void send(const QUrl& url);
+  void onMetaData();
+  void onReadyRead();
+  void onReplyFinished();
+  void onTimeout();
+  void onDeadline();
+  void followRedirect();
   int Status() const;
-  bool IsRedirect() const;
-  void Fail(const QString& error);
-  void Finish();
-  void DropReply();
-  QString Shown(const QUrl& url) const;
+  bool isRedirect() const;
+  void fail(const QString& error);
+  void finish();
+  void dropReply();
+  QString shown(const QUrl& url) const;
 
   QNetworkAccessManager& manager_;
   QPointer<QIODevice> sink_;

@@ -31,8 +31,8 @@ WebRequestWindow::WebRequestWindow(WebRequest& request, const QString& text, boo
     amount_->setTextFormat(Qt::PlainText);
     layout->addWidget(bar_);
     row->addWidget(amount_, 1);
-    connect(&request_, &WebRequest::Progress, this, &WebRequestWindow::ShowProgress);
-    ShowProgress(0, -1);
+    connect(&request_, &WebRequest::progress, this, &WebRequestWindow::showProgress);
+    showProgress(0, -1);
   } else {
     row->addStretch(1);
   }
@@ -44,24 +44,24 @@ WebRequestWindow::WebRequestWindow(WebRequest& request, const QString& text, boo
   row->addWidget(cancel);
   layout->addLayout(row);
   setMinimumWidth(320);
-  connect(&request_, &WebRequest::Finished, this, &QDialog::accept);
+  connect(&request_, &WebRequest::finished, this, &QDialog::accept);
 }
 
-void WebRequestWindow::Wait() {
-  if (!request_.IsFinished()) exec();
+void WebRequestWindow::wait() {
+  if (!request_.isFinished()) exec();
 }
 
-void WebRequestWindow::reject() { request_.Cancel(); }
+void WebRequestWindow::reject() { request_.cancel(); }
 
 void WebRequestWindow::closeEvent(QCloseEvent* event) {
-  if (!request_.IsFinished()) {
+  if (!request_.isFinished()) {
     event->ignore();
     reject();
   }
 }
 
 // Without an announced size the bar only shows that something is happening.
-void WebRequestWindow::ShowProgress(qint64 received, qint64 total) {
+void WebRequestWindow::showProgress(qint64 received, qint64 total) {
   const qint64 kib = 1024;
   if (total > 0) {
     bar_->setRange(0, 1000);

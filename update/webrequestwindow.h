@@ -19,7 +19,7 @@ class WebRequestWindow : public QDialog {
                    QWidget* parent = nullptr);
 
   // Runs modally until the request has finished.
-  void Wait();
+  void wait();
 
   // Escape and the close box cancel the request like the Cancel button.
   void reject() override;
@@ -28,7 +28,7 @@ class WebRequestWindow : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ShowProgress(qint64 received, qint64 total);
+  void showProgress(qint64 received, qint64 total);
 
   WebRequest& request_;
   QProgressBar* bar_ = nullptr;

@@ -11,8 +11,8 @@
 #include "modalanswer.h"
 #include "pagebuilder.h"
 #include "recordingmessages.h"
-#include "tfrmupdate.h"
-#include "webfileinfo.h"
+#include "updatecenter.h"
+#include "productpagereader.h"
 
 namespace {
 
@@ -57,15 +57,15 @@ void TestFramedPlacement::centredByTheFrame() {
     dialog->close();
   });
   LocalHttpServer site;
-  site.ServeBody("/Tamsel/Tamsel.htm", ProductPage({{"version", "1.6.00"}}));
-  WebFileInfo info;
-  info.SetHomeURL(site.Url("/Tamsel/Tamsel.htm"));
+  site.serveBody("/Tamsel/Tamsel.htm", productPage({{"version", "1.6.00"}}));
+  ProductPageReader info;
+  info.setHomeURL(site.url("/Tamsel/Tamsel.htm"));
   RecordingMessages messages;
-  if (window == "about") DialogCommands::ShowAbout(&main);
-  if (window == "disclaimer") DialogCommands::ShowDisclaim(&main);
-  if (window == "update") TfrmUpdate::ShowUpdate(&main, info);
+  if (window == "about") DialogCommands::showAbout(&main);
+  if (window == "disclaimer") DialogCommands::showDisclaimer(&main);
+  if (window == "update") UpdateCenter::showUpdateCenter(&main, info);
 
-  QCOMPARE(answer.Count(), 1);
+  QCOMPARE(answer.count(), 1);
   QVERIFY2(shownAt.isValid(), "the dialog was never framed");
   const QPoint offset = shownAt.center() - main.frameGeometry().center();
   QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,

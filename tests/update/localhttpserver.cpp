@@ -6,7 +6,7 @@
 
 LocalHttpServer::LocalHttpServer() : server_(std::make_unique<QTcpServer>()) {
   server_->listen(QHostAddress::LocalHost, 0);
-  connect(server_.get(), &QTcpServer::newConnection, this, &LocalHttpServer::OnConnection);
+  connect(server_.get(), &QTcpServer::newConnection, this, &LocalHttpServer::onConnection);
 }
 
 LocalHttpServer::LocalHttpServer(const QSslConfiguration& tls) {
@@ -14,10 +14,10 @@ LocalHttpServer::LocalHttpServer(const QSslConfiguration& tls) {
   server->setSslConfiguration(tls);
   server_ = std::move(server);
   server_->listen(QHostAddress::LocalHost, 0);
-  connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalHttpServer::OnConnection);
+  connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalHttpServer::onConnection);
 }
 
-QString LocalHttpServer::Url(const QString& path) const {
+QString LocalHttpServer::url(const QString& path) const {
   const char* scheme = qobject_cast<QSslServer*>(server_.get()) ? "https" : "http";
   return QStringLiteral("%1://127.0.0.1:%2%3")
       .arg(QLatin1String(scheme))
@@ -25,39 +25,39 @@ QString LocalHttpServer::Url(const QString& path) const {
       .arg(path);
 }
 
-void LocalHttpServer::Serve(const QString& path, const Response& response) {
+void LocalHttpServer::serve(const QString& path, const Response& response) {
   responses_[path] = response;
 }
 
-void LocalHttpServer::ServeBody(const QString& path, const QByteArray& body) {
+void LocalHttpServer::serveBody(const QString& path, const QByteArray& body) {
   Response response;
   response.body = body;
-  Serve(path, response);
+  serve(path, response);
 }
 
-void LocalHttpServer::Redirect(const QString& path, const QString& location, int status) {
+void LocalHttpServer::redirect(const QString& path, const QString& location, int status) {
   Response response;
   response.status = status;
   response.reason = "Moved";
   response.headers.append({"Location", location.toUtf8()});
-  Serve(path, response);
+  serve(path, response);
 }
 
-int LocalHttpServer::TotalRequests() const {
+int LocalHttpServer::totalRequests() const {
   int total = 0;
   for (const int count : requests_) total += count;
   return total;
 }
 
-void LocalHttpServer::OnConnection() {
+void LocalHttpServer::onConnection() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnData(socket); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [this, socket] { pending_.remove(socket); });
   }
 }
 
-void LocalHttpServer::OnData(QTcpSocket* socket) {
+void LocalHttpServer::onData(QTcpSocket* socket) {
   QByteArray& buffer = pending_[socket];
   buffer += socket->readAll();
   const qsizetype end = buffer.indexOf("\r\n\r\n");
@@ -95,14 +95,14 @@ void LocalHttpServer::answerNow(QTcpSocket* socket, const Response& response) {
   for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
   socket->write(head + "\r\n" + response.body);
   if (response.endless) {
-    Stream(socket, response.body);
+    stream(socket, response.body);
     return;
   }
   socket->disconnectFromHost();
 }
 
 // Keeps the line busy, so that only a limit of the client's can end it.
-void LocalHttpServer::Stream(QTcpSocket* socket, const QByteArray& chunk) {
+void LocalHttpServer::stream(QTcpSocket* socket, const QByteArray& chunk) {
   auto* timer = new QTimer(socket);
   connect(timer, &QTimer::timeout, socket, [socket, chunk] {
     if (socket->bytesToWrite() < (1 << 16)) socket->write(chunk.isEmpty() ? QByteArray(1024, ' ') : chunk);

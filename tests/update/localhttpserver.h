@@ -34,22 +34,22 @@ class LocalHttpServer : public QObject {
   LocalHttpServer();
   explicit LocalHttpServer(const QSslConfiguration& tls);
 
-  QString Url(const QString& path) const;
-  void Serve(const QString& path, const Response& response);
-  void ServeBody(const QString& path, const QByteArray& body);
+  QString url(const QString& path) const;
+  void serve(const QString& path, const Response& response);
+  void serveBody(const QString& path, const QByteArray& body);
   // An HTTP redirect to `location` (absolute or relative).
-  void Redirect(const QString& path, const QString& location, int status = 302);
-  int Requests(const QString& path) const { return requests_.value(path); }
+  void redirect(const QString& path, const QString& location, int status = 302);
+  int requests(const QString& path) const { return requests_.value(path); }
   // Runs as each request arrives, before it is answered.
   std::function<void(const QString& path)> OnRequest;
-  int TotalRequests() const;
+  int totalRequests() const;
 
  private:
-  void OnConnection();
-  void OnData(QTcpSocket* socket);
+  void onConnection();
+  void onData(QTcpSocket* socket);
   void Answer(QTcpSocket* socket, const QString& path);
   void answerNow(QTcpSocket* socket, const Response& response);
-  void Stream(QTcpSocket* socket, const QByteArray& chunk);
+  void stream(QTcpSocket* socket, const QByteArray& chunk);
 
   QHash<QString, Response> responses_;
   QHash<QString, int> requests_;

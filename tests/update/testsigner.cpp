@@ -10,14 +10,14 @@ TestSigner::TestSigner() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) 
 
 TestSigner::~TestSigner() { EVP_PKEY_free(key_); }
 
-QString TestSigner::PublicKey() const {
+QString TestSigner::publicKey() const {
   unsigned char raw[32];
   size_t size = sizeof raw;
   if (!key_ || EVP_PKEY_get_raw_public_key(key_, raw, &size) != 1) return {};
   return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(raw), int(size)).toBase64());
 }
 
-QString TestSigner::Sign(const QByteArray& data) const {
+QString TestSigner::sign(const QByteArray& data) const {
   unsigned char signature[64];
   size_t size = sizeof signature;
   EVP_MD_CTX* context = EVP_MD_CTX_new();
@@ -33,6 +33,6 @@ QString TestSigner::Sign(const QByteArray& data) const {
 
 QString TestSigner::signUpdate(const QByteArray& file, const QString& version,
                                const QString& parameters) const {
-  return Sign(UpdateSignatureMessage::compose(
+  return sign(UpdateSignatureMessage::compose(
       QCryptographicHash::hash(file, QCryptographicHash::Sha256), version, parameters));
 }

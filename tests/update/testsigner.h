@@ -14,9 +14,9 @@ class TestSigner {
   TestSigner& operator=(const TestSigner&) = delete;
 
   // Base64 of the raw 32-byte public key.
-  QString PublicKey() const;
+  QString publicKey() const;
   // Base64 of the 64-byte signature of data.
-  QString Sign(const QByteArray& data) const;
+  QString sign(const QByteArray& data) const;
   // The signature a product page carries for `file` announced as `version`
   // and started with `parameters`.
   QString signUpdate(const QByteArray& file, const QString& version,

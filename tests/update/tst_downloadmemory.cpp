@@ -11,7 +11,7 @@
 #include "streaminghttpserver.h"
 #include "testsigner.h"
 #include "updatesignaturemessage.h"
-#include "webfileinfo.h"
+#include "productpagereader.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ class DownloadMemoryTest : public QObject {
 
  private:
   // The whole update dialogue; the questions go to the caller's recorder.
-  void Download(StreamingHttpServer& files, const QString& signature, qint64 limit);
+  void download(StreamingHttpServer& files, const QString& signature, qint64 limit);
 
   TestSigner signer_;
   LocalHttpServer pages_;
@@ -77,23 +77,23 @@ void DownloadMemoryTest::initTestCase() {
   // (windows, fonts, the network stack) is not counted below.
   StreamingHttpServer small(Block(), kMiB, true);
   RecordingMessages messages({true, false});
-  Download(small, QString(), kDownload);
+  download(small, QString(), kDownload);
 }
 
-void DownloadMemoryTest::Download(StreamingHttpServer& files, const QString& signature,
+void DownloadMemoryTest::download(StreamingHttpServer& files, const QString& signature,
                                   qint64 limit) {
-  pages_.ServeBody("/Tamsel/Tamsel.htm", ProductPage({{"version", "1.6.00"},
+  pages_.serveBody("/Tamsel/Tamsel.htm", productPage({{"version", "1.6.00"},
                                                       {"url", files.url("/quorvane-1.6.00.bin")},
                                                       {"signature", signature}}));
-  WebFileInfo info;
-  info.SetHomeURL(pages_.Url("/Tamsel/Tamsel.htm"));
-  info.SetUpdatePublicKey(signer_.PublicKey());
-  info.SetDownloadLimit(limit);
-  info.SetSaveFileChooser(
+  ProductPageReader info;
+  info.setHomeURL(pages_.url("/Tamsel/Tamsel.htm"));
+  info.setUpdatePublicKey(signer_.publicKey());
+  info.setDownloadLimit(limit);
+  info.setSaveFileChooser(
       [this](QWidget*, const QString&, bool) { return folder_.filePath("quorvane-1.6.00.bin"); });
-  info.SetStarter([](const QString&, const QString&) { return true; });
-  info.SetQuitRequest([] {});
-  info.DoUpdate();
+  info.setStarter([](const QString&, const QString&) { return true; });
+  info.setQuitRequest([] {});
+  info.doUpdate();
 }
 
 void DownloadMemoryTest::staysSmall_data() {
@@ -111,7 +111,7 @@ void DownloadMemoryTest::staysSmall() {
   QFETCH(bool, saved);
   const QByteArray block = Block();
   const QString signature = total < 0 ? QString()
-                                      : signer_.Sign(UpdateSignatureMessage::compose(
+                                      : signer_.sign(UpdateSignatureMessage::compose(
                                             RepeatedSha256(block, total), "1.6.00", ""));
   StreamingHttpServer files(block, total, announced);
   QFile::remove(folder_.filePath("quorvane-1.6.00.bin"));
@@ -119,7 +119,7 @@ void DownloadMemoryTest::staysSmall() {
 
   QVERIFY(ResetPeak());
   const qint64 before = StatusKiB("VmRSS:");
-  Download(files, signature, kDownload);
+  download(files, signature, kDownload);
   const qint64 growth = (StatusKiB("VmHWM:") - before) * 1024;
 
   QCOMPARE(QFileInfo(folder_.filePath("quorvane-1.6.00.bin")).size(), saved ? total : 0);

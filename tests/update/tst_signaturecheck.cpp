@@ -36,15 +36,15 @@ void SignatureCheckTest::verifies_data() {
   const QByteArray update("#!/bin/sh\necho update\n");
   QByteArray tampered = update;
   tampered[tampered.size() - 2] = 'X';
-  const QString good = signer_.Sign(update);
-  const QString key = signer_.PublicKey();
+  const QString good = signer_.sign(update);
+  const QString key = signer_.publicKey();
   QTest::newRow("signed") << update << good << key << R::Verified;
   QTest::newRow("signed, blanks around the texts") << update << " " + good + "\n" << "\t" + key << R::Verified;
-  QTest::newRow("empty file signed") << QByteArray() << signer_.Sign(QByteArray()) << key << R::Verified;
+  QTest::newRow("empty file signed") << QByteArray() << signer_.sign(QByteArray()) << key << R::Verified;
   QTest::newRow("tampered") << tampered << good << key << R::Mismatch;
   QTest::newRow("one byte more") << update + '\n' << good << key << R::Mismatch;
-  QTest::newRow("signed by another key") << update << stranger_.Sign(update) << key << R::Mismatch;
-  QTest::newRow("another key") << update << good << stranger_.PublicKey() << R::Mismatch;
+  QTest::newRow("signed by another key") << update << stranger_.sign(update) << key << R::Mismatch;
+  QTest::newRow("another key") << update << good << stranger_.publicKey() << R::Mismatch;
   QTest::newRow("no signature") << update << "" << key << R::NoSignature;
   QTest::newRow("no key") << update << good << "" << R::NoKey;
   QTest::newRow("signature not base64") << update << "not*base64!" << key << R::BadSignature;
@@ -61,8 +61,8 @@ void SignatureCheckTest::verifies() {
   QFETCH(QString, signature);
   QFETCH(QString, key);
   QFETCH(SignatureCheck::Result, result);
-  QCOMPARE(SignatureCheck::Verify(data, signature, key), result);
-  QVERIFY(!SignatureCheck::Describe(result).isEmpty());
+  QCOMPARE(SignatureCheck::verify(data, signature, key), result);
+  QVERIFY(!SignatureCheck::describe(result).isEmpty());
 }
 
 namespace {
@@ -95,7 +95,7 @@ void SignatureCheckTest::verifiesUpdates_data() {
   const QByteArray file("#!/bin/sh\necho 1.6.00\n");
   const QByteArray old("#!/bin/sh\necho 1.4.00\n");
   const auto sign = [this](const QByteArray& data, const QString& version, const QString& params) {
-    return signer_.Sign(UpdateSignatureMessage::compose(Sha256(data), version, params));
+    return signer_.sign(UpdateSignatureMessage::compose(Sha256(data), version, params));
   };
   const QString signedFile = sign(file, "1.6.00", "-q");
   QTest::newRow("as signed") << "1.6.00" << "-q" << file << signedFile << R::Verified;
@@ -114,11 +114,11 @@ void SignatureCheckTest::verifiesUpdates_data() {
                                      << R::NotNewer;
   QTest::newRow("1.10.00 is newer") << "1.10.00" << "" << file << sign(file, "1.10.00", "")
                                     << R::Verified;
-  QTest::newRow("the file's bytes signed alone") << "1.6.00" << "-q" << file << signer_.Sign(file)
+  QTest::newRow("the file's bytes signed alone") << "1.6.00" << "-q" << file << signer_.sign(file)
                                                  << R::Mismatch;
   QTest::newRow("signed by a stranger")
       << "1.6.00" << "-q" << file
-      << stranger_.Sign(UpdateSignatureMessage::compose(Sha256(file), "1.6.00", "-q")) << R::Mismatch;
+      << stranger_.sign(UpdateSignatureMessage::compose(Sha256(file), "1.6.00", "-q")) << R::Mismatch;
   QTest::newRow("unsigned") << "1.6.00" << "-q" << file << "" << R::NoSignature;
 }
 
@@ -129,18 +129,18 @@ void SignatureCheckTest::verifiesUpdates() {
   QFETCH(QString, signature);
   QFETCH(SignatureCheck::Result, result);
   const SignatureCheck::UpdateClaim claim{Sha256(arrived), pageVersion, pageParameters};
-  QCOMPARE(SignatureCheck::verifyUpdate(claim, "1.5.00", signature, signer_.PublicKey()), result);
-  QVERIFY(!SignatureCheck::Describe(result).isEmpty());
+  QCOMPARE(SignatureCheck::verifyUpdate(claim, "1.5.00", signature, signer_.publicKey()), result);
+  QVERIFY(!SignatureCheck::describe(result).isEmpty());
 }
 
 // Whatever signed the empty message must not pass for a claim that makes
 // none.
 void SignatureCheckTest::refusesClaimsWithoutAMessage() {
-  const QString emptySigned = signer_.Sign(QByteArray());
+  const QString emptySigned = signer_.sign(QByteArray());
   const SignatureCheck::UpdateClaim noDigest{QByteArray(), "1.6.00", "-q"};
   const SignatureCheck::UpdateClaim twoLines{Sha256("x"), "1.6.00\n", "-q"};
   for (const auto& claim : {noDigest, twoLines}) {
-    QCOMPARE(SignatureCheck::verifyUpdate(claim, "1.5.00", emptySigned, signer_.PublicKey()),
+    QCOMPARE(SignatureCheck::verifyUpdate(claim, "1.5.00", emptySigned, signer_.publicKey()),
              SignatureCheck::Result::Mismatch);
   }
 }

@@ -48,7 +48,7 @@ void UpdateSaveDialogTest::answersWithTheChoice() {
   owner.show();
   const QString answer = UpdateSaveDialog::chooseFile(
       &owner, QDir(downloads.path()).filePath("quorvane-1.6.00.bin"), true);
-  QCOMPARE(watcher.Seen(), 1);
+  QCOMPARE(watcher.seen(), 1);
   QCOMPARE(title, "Save the Update As");
   QCOMPARE(answer, chosen.isEmpty() ? QString() : QDir(downloads.path()).filePath(chosen));
   QCOMPARE(QDir(home_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -56,7 +56,7 @@ void UpdateSaveDialogTest::answersWithTheChoice() {
 }
 
 // Everything under `folder`, for a failure message.
-static QStringList Contents(const QString& folder) {
+static QStringList contents(const QString& folder) {
   QStringList found;
   QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     UpdateSaveDialogTest test(home.path());
     result = QTest::qExec(&test, argc, argv);
   }
-  const QStringList written = Contents(home.path());
+  const QStringList written = contents(home.path());
   if (!written.isEmpty()) {
     fprintf(stderr, "FAIL!  : written to the home folder: %s\n", qPrintable(written.join(", ")));
     return 1;

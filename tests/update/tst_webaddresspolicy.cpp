@@ -39,8 +39,8 @@ void WebAddressPolicyTest::takesOnlyWebAddresses_data() {
 void WebAddressPolicyTest::takesOnlyWebAddresses() {
   QFETCH(QString, address);
   QFETCH(bool, allowed);
-  QCOMPARE(WebAddressPolicy::IsWebAddress(address), allowed);
-  QCOMPARE(WebAddressPolicy::Refusal(address).isEmpty(), allowed);
+  QCOMPARE(WebAddressPolicy::isWebAddress(address), allowed);
+  QCOMPARE(WebAddressPolicy::refusal(address).isEmpty(), allowed);
 }
 
 void WebAddressPolicyTest::saysWhatIsWrong_data() {
@@ -58,7 +58,7 @@ void WebAddressPolicyTest::saysWhatIsWrong_data() {
 void WebAddressPolicyTest::saysWhatIsWrong() {
   QFETCH(QString, address);
   QFETCH(QString, reason);
-  const QString refusal = WebAddressPolicy::Refusal(address);
+  const QString refusal = WebAddressPolicy::refusal(address);
   QVERIFY2(refusal.contains(reason), qPrintable(refusal));
 }
 
@@ -82,7 +82,7 @@ void WebAddressPolicyTest::redirects() {
   QFETCH(QUrl, from);
   QFETCH(QUrl, to);
   QFETCH(QString, refusal);
-  const QString given = WebAddressPolicy::RedirectRefusal(from, to);
+  const QString given = WebAddressPolicy::redirectRefusal(from, to);
   if (refusal.isEmpty()) {
     QVERIFY2(given.isEmpty(), qPrintable(given));
   } else {

@@ -17,7 +17,7 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
   const QRect frame = dialog_.frameGeometry();
   // Not framed yet: the frame is still the guess.
   if (frame == dialog_.geometry()) return false;
-  const QPoint centred = ModalDialogOpener::CentredTopLeft(mainBounds_, frame.size());
+  const QPoint centred = ModalDialogOpener::centredTopLeft(mainBounds_, frame.size());
   // Once framed, move() places the frame, as wanted here.
   if (frame.topLeft() != centred) dialog_.move(centred);
   deleteLater();

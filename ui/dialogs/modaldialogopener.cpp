@@ -12,7 +12,7 @@ namespace {
 // The dialog's outer size before it is shown: its frame is not known until
 // the window manager has decorated it, so the main window's frame stands in
 // for it (both are framed by the same window manager).
-QSize OuterSize(const QDialog& dialog, const QWidget& mainWindow) {
+QSize outerSize(const QDialog& dialog, const QWidget& mainWindow) {
   if (dialog.isVisible()) return dialog.frameGeometry().size();
   const QSize frame = mainWindow.frameGeometry().size() - mainWindow.geometry().size();
   return dialog.size() + frame;
@@ -20,13 +20,13 @@ QSize OuterSize(const QDialog& dialog, const QWidget& mainWindow) {
 
 }  // namespace
 
-QPoint ModalDialogOpener::CentredTopLeft(const QRect& mainBounds, const QSize& dialogSize) {
+QPoint ModalDialogOpener::centredTopLeft(const QRect& mainBounds, const QSize& dialogSize) {
   const int top = mainBounds.top() + (mainBounds.height() - dialogSize.height()) / 2;
   const int left = mainBounds.left() + (mainBounds.width() - dialogSize.width()) / 2;
   return {left, top};
 }
 
-void ModalDialogOpener::Show(QWidget* mainWindow, const std::function<QDialog*()>& create) {
+void ModalDialogOpener::show(QWidget* mainWindow, const std::function<QDialog*()>& create) {
   const QRect bounds = mainWindow ? mainWindow->frameGeometry() : QRect();
   if (mainWindow) mainWindow->repaint();
   std::unique_ptr<QDialog> dialog(create());
@@ -34,7 +34,7 @@ void ModalDialogOpener::Show(QWidget* mainWindow, const std::function<QDialog*()
     // move() places the frame only while the window has no native window
     // yet; once it has one, it places the contents, and the frame would end
     // up a title bar higher than the bounds above are measured.
-    dialog->move(CentredTopLeft(bounds, OuterSize(*dialog, *mainWindow)));
+    dialog->move(centredTopLeft(bounds, outerSize(*dialog, *mainWindow)));
     // Not a child of the main window, but kept above it by the window
     // manager, so the modal window cannot end up behind the one it blocks.
     dialog->winId();

@@ -1,4 +1,4 @@
-#include "webfileinfo.h"
+#include "productpagereader.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,7 +31,7 @@
 
 namespace {
 
-QString DefaultDownloadFolder() {
+QString defaultDownloadFolder() {
   const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
   return downloads.isEmpty() ? QDir::homePath() : downloads;
 }
@@ -56,28 +56,28 @@ QFileDevice::Permissions freshFilePermissions() {
 }
 
 // Posted, so that the dialogue that asked for it unwinds before the loops end.
-void PostQuit() {
+void postQuit() {
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                             Qt::QueuedConnection);
 }
 
 }  // namespace
 
-WebFileInfo::WebFileInfo(QObject* parent)
+ProductPageReader::ProductPageReader(QObject* parent)
     : QObject(parent),
       currentVersion_(QString::fromUtf8(quorvane::config::kCurrentVersion)),
       options_(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate),
-      uiFont_(PixelFont::Arial(11)),
+      uiFont_(PixelFont::arial(11)),
       publicKey_(QString::fromUtf8(quorvane::config::kUpdatePublicKey)),
-      downloadFolder_(DefaultDownloadFolder()),
+      downloadFolder_(defaultDownloadFolder()),
       chooseSaveFile_(UpdateSaveDialog::chooseFile),
-      start_(UpdateLauncher::Start),
-      quit_(PostQuit) {
-  SetHomeURL(QString::fromUtf8(quorvane::config::kProductPageUrl));
-  ApplyProxy();
+      start_(UpdateLauncher::start),
+      quit_(postQuit) {
+  setHomeURL(QString::fromUtf8(quorvane::config::kProductPageUrl));
+  applyProxy();
 }
 
-void WebFileInfo::SetHomeURL(const QString& url) {
+void ProductPageReader::setHomeURL(const QString& url) {
   const QString trimmed = url.trimmed();
   if (!trimmed.startsWith(u"http://", Qt::CaseInsensitive) &&
       !trimmed.startsWith(u"https://", Qt::CaseInsensitive)) {
@@ -85,53 +85,53 @@ void WebFileInfo::SetHomeURL(const QString& url) {
   }
   if (trimmed == homeUrl_) return;
   homeUrl_ = trimmed;
-  SetActive(false);
+  setActive(false);
 }
 
-void WebFileInfo::SetProxyHost(const QString& host) {
+void ProductPageReader::setProxyHost(const QString& host) {
   proxyHost_ = host;
-  ApplyProxy();
+  applyProxy();
 }
 
-void WebFileInfo::SetProxyPort(quint16 port) {
+void ProductPageReader::setProxyPort(quint16 port) {
   proxyPort_ = port;
-  ApplyProxy();
+  applyProxy();
 }
 
 // Without a proxy host no proxy is used at all, whatever the environment says.
-void WebFileInfo::ApplyProxy() {
+void ProductPageReader::applyProxy() {
   manager_.setProxy(proxyHost_.isEmpty()
                         ? QNetworkProxy(QNetworkProxy::NoProxy)
                         : QNetworkProxy(QNetworkProxy::HttpProxy, proxyHost_, proxyPort_));
 }
 
-void WebFileInfo::SetSaveFileChooser(SaveFileChooser chooser) {
+void ProductPageReader::setSaveFileChooser(SaveFileChooser chooser) {
   chooseSaveFile_ = chooser ? std::move(chooser) : SaveFileChooser(UpdateSaveDialog::chooseFile);
 }
 
-void WebFileInfo::SetStarter(Starter starter) {
-  start_ = starter ? std::move(starter) : Starter(UpdateLauncher::Start);
+void ProductPageReader::setStarter(Starter starter) {
+  start_ = starter ? std::move(starter) : Starter(UpdateLauncher::start);
 }
 
-void WebFileInfo::SetQuitRequest(QuitRequest quit) {
-  quit_ = quit ? std::move(quit) : QuitRequest(PostQuit);
+void ProductPageReader::setQuitRequest(QuitRequest quit) {
+  quit_ = quit ? std::move(quit) : QuitRequest(postQuit);
 }
 
-void WebFileInfo::SetActive(bool active) {
+void ProductPageReader::setActive(bool active) {
   if (active) return;
   active_ = false;
   items_ = {};
 }
 
-bool WebFileInfo::GetInfo() {
+bool ProductPageReader::getInfo() {
   if (active_) return true;
-  WebProductItems items;
-  const Outcome outcome = ReadProductPages(&items);
+  ProductPageItems items;
+  const Outcome outcome = readProductPages(&items);
   if (!outcome.ok) {
     items_ = {};
     lastError_ = outcome.error;
     // Whoever cancelled knows why; only the caller passes it on.
-    if (!outcome.cancelled) Report(outcome.error);
+    if (!outcome.cancelled) report(outcome.error);
     return false;
   }
   items_ = items;
@@ -140,9 +140,9 @@ bool WebFileInfo::GetInfo() {
   return true;
 }
 
-WebFileInfo::Outcome WebFileInfo::ReadProductPages(WebProductItems* items) {
+ProductPageReader::Outcome ProductPageReader::readProductPages(ProductPageItems* items) {
   QUrl url;
-  if (homeUrl_.isEmpty() || !WebAddressPolicy::IsWebAddress(homeUrl_, &url)) {
+  if (homeUrl_.isEmpty() || !WebAddressPolicy::isWebAddress(homeUrl_, &url)) {
     return {false, false, false, QStringLiteral("No usable product page address is set.")};
   }
   // One deadline for the whole chain: each page taking its time must not add
@@ -153,7 +153,7 @@ WebFileInfo::Outcome WebFileInfo::ReadProductPages(WebProductItems* items) {
     QByteArray page;
     QBuffer sink(&page);
     sink.open(QIODevice::WriteOnly);
-    Outcome outcome = Fetch(url, sink, kPageLimit,
+    Outcome outcome = fetch(url, sink, kPageLimit,
                             QStringLiteral("Reading the product information ..."), false, deadline);
     if (outcome.cancelled) outcome.error = tr("Reading the product information was cancelled.");
     if (outcome.ranOutOfTime) {
@@ -162,8 +162,8 @@ WebFileInfo::Outcome WebFileInfo::ReadProductPages(WebProductItems* items) {
     }
     if (!outcome.ok) return outcome;
     // A page that redirects replaces everything the pages before it said.
-    *items = ProductPageParser::Parse(page, tags_);
-    if (items->Redirect.isEmpty()) return outcome;
+    *items = ProductPageParser::parse(page, tags_);
+    if (items->redirect.isEmpty()) return outcome;
     read.append(url);
     if (!NextPage(*items, read, &url, &outcome.error)) {
       outcome.ok = false;
@@ -172,14 +172,14 @@ WebFileInfo::Outcome WebFileInfo::ReadProductPages(WebProductItems* items) {
   }
 }
 
-bool WebFileInfo::NextPage(const WebProductItems& items, QList<QUrl>& read, QUrl* next,
+bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next,
                            QString* error) const {
   if (read.size() > kMaxPageRedirects) {
     *error = QStringLiteral("The product page was redirected more than %1 times in a row.")
                  .arg(kMaxPageRedirects);
     return false;
   }
-  const QString refusal = WebAddressPolicy::Refusal(items.Redirect, next);
+  const QString refusal = WebAddressPolicy::refusal(items.redirect, next);
   if (!refusal.isEmpty()) {
     *error = QStringLiteral("The product page redirects to an unusable address. %1").arg(refusal);
     return false;
@@ -199,80 +199,80 @@ bool WebFileInfo::NextPage(const WebProductItems& items, QList<QUrl>& read, QUrl
   return true;
 }
 
-WebFileInfo::Outcome WebFileInfo::Fetch(const QUrl& url, QIODevice& sink, qint64 limit,
+ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& sink, qint64 limit,
                                         const QString& text, bool withProgress,
                                         QDeadlineTimer deadline) {
   WebRequest request(manager_);
-  request.Start(url, sink, limit, timeoutMs_, deadline);
+  request.start(url, sink, limit, timeoutMs_, deadline);
   if (options_.testFlag(wfioDisplayUI)) {
-    WebRequestWindow window(request, text, withProgress, uiFont_, DialogParent());
-    window.Wait();
-  } else if (!request.IsFinished()) {
+    WebRequestWindow window(request, text, withProgress, uiFont_, dialogParent());
+    window.wait();
+  } else if (!request.isFinished()) {
     QEventLoop loop;
-    connect(&request, &WebRequest::Finished, &loop, &QEventLoop::quit);
+    connect(&request, &WebRequest::finished, &loop, &QEventLoop::quit);
     loop.exec();
   }
-  return {request.Succeeded(), request.WasCancelled(), request.ranOutOfTime(), request.Error()};
+  return {request.succeeded(), request.wasCancelled(), request.ranOutOfTime(), request.Error()};
 }
 
-void WebFileInfo::DoUpdate() {
-  if (!GetInfo()) return;
-  if (!VersionComparison::IsNewer(currentVersion_, items_.ProductVersion)) {
-    Tell(QStringLiteral("No update is available. The installed version %1 is up to date.")
+void ProductPageReader::doUpdate() {
+  if (!getInfo()) return;
+  if (!VersionComparison::isNewer(currentVersion_, items_.productVersion)) {
+    tell(QStringLiteral("No update is available. The installed version %1 is up to date.")
              .arg(currentVersion_));
     return;
   }
   QString path;
-  if (!OfferReadMe() || !Download(&path)) return;
-  if (options_.testFlag(wfioRunUpdate)) Install(path);
+  if (!offerReadMe() || !download(&path)) return;
+  if (options_.testFlag(wfioRunUpdate)) install(path);
 }
 
-bool WebFileInfo::OfferReadMe() {
-  if (!options_.testFlag(wfioDisplayReadMe) || items_.ProductReadMe.isEmpty()) return true;
-  if (!Ask(QStringLiteral("Version %1 is available. Would you like to read about it first?")
-               .arg(items_.ProductVersion))) {
+bool ProductPageReader::offerReadMe() {
+  if (!options_.testFlag(wfioDisplayReadMe) || items_.productReadMe.isEmpty()) return true;
+  if (!ask(QStringLiteral("Version %1 is available. Would you like to read about it first?")
+               .arg(items_.productVersion))) {
     return true;
   }
   QUrl url;
-  const QString refusal = WebAddressPolicy::Refusal(items_.ProductReadMe, &url);
+  const QString refusal = WebAddressPolicy::refusal(items_.productReadMe, &url);
   if (!refusal.isEmpty()) {
-    Report(QStringLiteral("The information cannot be read. %1").arg(refusal));
+    report(QStringLiteral("The information cannot be read. %1").arg(refusal));
     return false;
   }
   QByteArray text;
   QBuffer sink(&text);
   sink.open(QIODevice::WriteOnly);
-  const Outcome outcome = Fetch(url, sink, kPageLimit, QStringLiteral("Reading the information ..."),
+  const Outcome outcome = fetch(url, sink, kPageLimit, QStringLiteral("Reading the information ..."),
                                 false, QDeadlineTimer(pageDeadlineMs_));
   if (outcome.cancelled) return false;
   if (outcome.ranOutOfTime) {
-    Report(tr("The information did not arrive within %1 seconds.").arg(pageDeadlineMs_ / 1000.0));
+    report(tr("The information did not arrive within %1 seconds.").arg(pageDeadlineMs_ / 1000.0));
     return false;
   }
   if (!outcome.ok) {
-    Report(outcome.error);
+    report(outcome.error);
     return false;
   }
-  ReadMeWindow window(PageText::Decode(text), uiFont_, DialogParent());
+  ReadMeWindow window(PageText::decode(text), uiFont_, dialogParent());
   window.exec();
   return true;
 }
 
-bool WebFileInfo::Download(QString* path) {
-  if (!Ask(QStringLiteral("Would you like to download version %1 now?").arg(items_.ProductVersion))) {
+bool ProductPageReader::download(QString* path) {
+  if (!ask(QStringLiteral("Would you like to download version %1 now?").arg(items_.productVersion))) {
     return false;
   }
   QUrl url;
-  const QString refusal = WebAddressPolicy::Refusal(items_.DownloadURL, &url);
+  const QString refusal = WebAddressPolicy::refusal(items_.downloadURL, &url);
   if (!refusal.isEmpty()) {
-    Report(QStringLiteral("The update cannot be downloaded. %1").arg(refusal));
+    report(QStringLiteral("The update cannot be downloaded. %1").arg(refusal));
     return false;
   }
   const QString proposed =
-      QDir(downloadFolder_).filePath(DownloadFileName::FromUrl(items_.DownloadURL));
+      QDir(downloadFolder_).filePath(DownloadFileName::fromUrl(items_.downloadURL));
   const QString chosen =
-      chooseSaveFile_(DialogParent(), proposed, !options_.testFlag(wfioAlwaysOverwrite));
-  if (chosen.isEmpty() || !SaveTo(url, chosen)) return false;
+      chooseSaveFile_(dialogParent(), proposed, !options_.testFlag(wfioAlwaysOverwrite));
+  if (chosen.isEmpty() || !saveTo(url, chosen)) return false;
   *path = chosen;
   return true;
 }
@@ -280,22 +280,22 @@ bool WebFileInfo::Download(QString* path) {
 // The download goes to a temporary file beside the target. Only once the
 // whole file has arrived and verified does it replace the target; until
 // then, and whenever anything fails, the target stays as it was.
-bool WebFileInfo::SaveTo(const QUrl& url, const QString& path) {
+bool ProductPageReader::saveTo(const QUrl& url, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    Report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
     return false;
   }
   if (!file.setPermissions(freshFilePermissions())) {
-    Report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
     return false;
   }
   Sha256Sink sink(file);
   const Outcome outcome =
-      Fetch(url, sink, downloadLimit_, QStringLiteral("Downloading the update ..."), true);
+      fetch(url, sink, downloadLimit_, QStringLiteral("Downloading the update ..."), true);
   if (!outcome.ok) {
     file.cancelWriting();
-    if (!outcome.cancelled) Report(outcome.error);
+    if (!outcome.cancelled) report(outcome.error);
     return false;
   }
   if (!verifyDownload(sink.digest(), path)) {
@@ -303,7 +303,7 @@ bool WebFileInfo::SaveTo(const QUrl& url, const QString& path) {
     return false;
   }
   if (!file.commit()) {
-    Report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
     return false;
   }
   return true;
@@ -312,44 +312,44 @@ bool WebFileInfo::SaveTo(const QUrl& url, const QString& path) {
 // The signature must cover the file's digest and the version and the run
 // parameters the page announced, so that whoever controls the page can
 // neither swap the file nor pass off an old one or change how it starts.
-bool WebFileInfo::verifyDownload(const QByteArray& sha256, const QString& path) const {
-  const SignatureCheck::UpdateClaim claim{sha256, items_.ProductVersion, items_.RunParams};
+bool ProductPageReader::verifyDownload(const QByteArray& sha256, const QString& path) const {
+  const SignatureCheck::UpdateClaim claim{sha256, items_.productVersion, items_.runParams};
   const SignatureCheck::Result check =
       SignatureCheck::verifyUpdate(claim, currentVersion_, items_.Signature, publicKey_);
   if (check == SignatureCheck::Result::Verified) return true;
-  Tell(tr("The downloaded update could not be verified: %1.\n"
+  tell(tr("The downloaded update could not be verified: %1.\n"
           "It was discarded and will not be started. Nothing was saved as\n%2")
-           .arg(SignatureCheck::Describe(check), QDir::toNativeSeparators(path)));
+           .arg(SignatureCheck::describe(check), QDir::toNativeSeparators(path)));
   return false;
 }
 
-void WebFileInfo::Install(const QString& path) {
-  if (!Ask(QStringLiteral("The update has been downloaded and verified. "
+void ProductPageReader::install(const QString& path) {
+  if (!ask(QStringLiteral("The update has been downloaded and verified. "
                           "Would you like to install it now?"))) {
     return;
   }
-  if (!start_(path, items_.RunParams)) {
-    Report(QStringLiteral("The update %1 could not be started.").arg(QDir::toNativeSeparators(path)));
+  if (!start_(path, items_.runParams)) {
+    report(QStringLiteral("The update %1 could not be started.").arg(QDir::toNativeSeparators(path)));
     return;
   }
   if (options_.testFlag(wfioExitDuringUpdate)) quit_();
 }
 
-QWidget* WebFileInfo::DialogParent() const {
+QWidget* ProductPageReader::dialogParent() const {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return QApplication::activeWindow();
 }
 
-QString WebFileInfo::Title() const { return QGuiApplication::applicationDisplayName(); }
+QString ProductPageReader::Title() const { return QGuiApplication::applicationDisplayName(); }
 
-void WebFileInfo::Tell(const QString& text) const {
-  MessageService::Message(Title(), text, DialogParent());
+void ProductPageReader::tell(const QString& text) const {
+  MessageService::message(Title(), text, dialogParent());
 }
 
-void WebFileInfo::Report(const QString& error) const {
-  if (options_.testFlag(wfioDisplayUI)) Tell(error);
+void ProductPageReader::report(const QString& error) const {
+  if (options_.testFlag(wfioDisplayUI)) tell(error);
 }
 
-bool WebFileInfo::Ask(const QString& question) const {
-  return MessageService::Question(Title(), question, DialogParent());
+bool ProductPageReader::ask(const QString& question) const {
+  return MessageService::question(Title(), question, dialogParent());
 }

@@ -12,14 +12,14 @@
 #include <QString>
 #include <functional>
 
-#include "webinfotags.h"
-#include "webproductitems.h"
+#include "productpagetags.h"
+#include "productpageitems.h"
 
 class QIODevice;
 class QUrl;
 class QWidget;
 
-class WebFileInfo : public QObject {
+class ProductPageReader : public QObject {
   Q_OBJECT
 
  public:
@@ -53,69 +53,69 @@ class WebFileInfo : public QObject {
 
   // Starts with the program's own settings: its version, the product page
   // and the update key of the build, all options but wfioAlwaysOverwrite.
-  explicit WebFileInfo(QObject* parent = nullptr);
+  explicit ProductPageReader(QObject* parent = nullptr);
 
-  QString CurrentVersion() const { return currentVersion_; }
-  void SetCurrentVersion(const QString& version) { currentVersion_ = version; }
-  QString HomeURL() const { return homeUrl_; }
+  QString currentVersion() const { return currentVersion_; }
+  void setCurrentVersion(const QString& version) { currentVersion_ = version; }
+  QString homeURL() const { return homeUrl_; }
   // Only an http:// or https:// address (any letter case) is taken; anything
   // else leaves the setting as it was. A new address clears Active.
-  void SetHomeURL(const QString& url);
-  const WebInfoTags& InfoTags() const { return tags_; }
-  void SetInfoTags(const WebInfoTags& tags) { tags_ = tags; }
-  OptionSet Options() const { return options_; }
-  void SetOptions(OptionSet options) { options_ = options; }
-  QFont UIFont() const { return uiFont_; }
-  void SetUIFont(const QFont& font) { uiFont_ = font; }
-  QString ProxyHost() const { return proxyHost_; }
-  void SetProxyHost(const QString& host);
-  quint16 ProxyPort() const { return proxyPort_; }
-  void SetProxyPort(quint16 port);
+  void setHomeURL(const QString& url);
+  const ProductPageTags& infoTags() const { return tags_; }
+  void setInfoTags(const ProductPageTags& tags) { tags_ = tags; }
+  OptionSet options() const { return options_; }
+  void setOptions(OptionSet options) { options_ = options; }
+  QFont uIFont() const { return uiFont_; }
+  void setUIFont(const QFont& font) { uiFont_ = font; }
+  QString proxyHost() const { return proxyHost_; }
+  void setProxyHost(const QString& host);
+  quint16 proxyPort() const { return proxyPort_; }
+  void setProxyPort(quint16 port);
   // Base64 of the raw 32-byte Ed25519 key; empty means nothing verifies.
-  QString UpdatePublicKey() const { return publicKey_; }
-  void SetUpdatePublicKey(const QString& key) { publicKey_ = key; }
-  int TimeoutMs() const { return timeoutMs_; }
-  void SetTimeoutMs(int ms) { timeoutMs_ = ms; }
-  int PageDeadlineMs() const { return pageDeadlineMs_; }
-  void SetPageDeadlineMs(int ms) { pageDeadlineMs_ = ms; }
-  qint64 DownloadLimit() const { return downloadLimit_; }
-  void SetDownloadLimit(qint64 bytes) { downloadLimit_ = bytes; }
+  QString updatePublicKey() const { return publicKey_; }
+  void setUpdatePublicKey(const QString& key) { publicKey_ = key; }
+  int timeoutMs() const { return timeoutMs_; }
+  void setTimeoutMs(int ms) { timeoutMs_ = ms; }
+  int pageDeadlineMs() const { return pageDeadlineMs_; }
+  void setPageDeadlineMs(int ms) { pageDeadlineMs_ = ms; }
+  qint64 downloadLimit() const { return downloadLimit_; }
+  void setDownloadLimit(qint64 bytes) { downloadLimit_ = bytes; }
   // Where the save dialog starts.
-  QString DownloadFolder() const { return downloadFolder_; }
-  void SetDownloadFolder(const QString& folder) { downloadFolder_ = folder; }
+  QString downloadFolder() const { return downloadFolder_; }
+  void setDownloadFolder(const QString& folder) { downloadFolder_ = folder; }
 
-  void SetSaveFileChooser(SaveFileChooser chooser);
-  void SetStarter(Starter starter);
-  void SetQuitRequest(QuitRequest quit);
+  void setSaveFileChooser(SaveFileChooser chooser);
+  void setStarter(Starter starter);
+  void setQuitRequest(QuitRequest quit);
 
   // Reads the product page (and the pages it redirects to), waiting in a
   // modal window; true when it was read. While Active it answers true at
   // once without a new request.
-  bool GetInfo();
-  QString LastError() const { return lastError_; }
+  bool getInfo();
+  QString lastError() const { return lastError_; }
 
-  bool Active() const { return active_; }
+  bool active() const { return active_; }
   // Only false has an effect: it forgets what was read.
-  void SetActive(bool active);
+  void setActive(bool active);
 
-  const WebProductItems& Items() const { return items_; }
-  QString ProductName() const { return items_.ProductName; }
-  QString ProductVersion() const { return items_.ProductVersion; }
-  QString ProductDateStr() const { return items_.ProductDateStr; }
-  QString ProductReadMe() const { return items_.ProductReadMe; }
-  QString DownloadURL() const { return items_.DownloadURL; }
-  QString RunParams() const { return items_.RunParams; }
-  QString ProductAuthor() const { return items_.ProductAuthor; }
-  QString ProductAuthorEMail() const { return items_.ProductAuthorEMail; }
-  QString ProductReadMeExt() const { return items_.ProductReadMeExt; }
-  QString ProductSignature() const { return items_.Signature; }
+  const ProductPageItems& items() const { return items_; }
+  QString productName() const { return items_.productName; }
+  QString productVersion() const { return items_.productVersion; }
+  QString productDateStr() const { return items_.productDateStr; }
+  QString productReadMe() const { return items_.productReadMe; }
+  QString downloadURL() const { return items_.downloadURL; }
+  QString runParams() const { return items_.runParams; }
+  QString productAuthor() const { return items_.productAuthor; }
+  QString productAuthorEMail() const { return items_.productAuthorEMail; }
+  QString productReadMeExt() const { return items_.productReadMeExt; }
+  QString productSignature() const { return items_.Signature; }
 
   // The whole update dialogue: compare versions, offer the read-me, ask for
   // the download, fetch it into a temporary file beside the chosen one,
   // verify it there and only then put it in place, and start it on consent.
   // Every refusal, cancellation or failure ends it, leaving any file that
   // was there untouched; failures are reported here.
-  void DoUpdate();
+  void doUpdate();
 
  private:
   struct Outcome {
@@ -125,27 +125,27 @@ class WebFileInfo : public QObject {
     QString error;
   };
 
-  Outcome ReadProductPages(WebProductItems* items);
-  bool NextPage(const WebProductItems& items, QList<QUrl>& read, QUrl* next, QString* error) const;
-  Outcome Fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text,
+  Outcome readProductPages(ProductPageItems* items);
+  bool NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next, QString* error) const;
+  Outcome fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text,
                 bool withProgress, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
-  bool OfferReadMe();
-  bool Download(QString* path);
-  bool SaveTo(const QUrl& url, const QString& path);
+  bool offerReadMe();
+  bool download(QString* path);
+  bool saveTo(const QUrl& url, const QString& path);
   bool verifyDownload(const QByteArray& sha256, const QString& path) const;
-  void Install(const QString& path);
+  void install(const QString& path);
 
-  QWidget* DialogParent() const;
+  QWidget* dialogParent() const;
   QString Title() const;
-  void Tell(const QString& text) const;
-  void Report(const QString& error) const;
-  bool Ask(const QString& question) const;
-  void ApplyProxy();
+  void tell(const QString& text) const;
+  void report(const QString& error) const;
+  bool ask(const QString& question) const;
+  void applyProxy();
 
   QNetworkAccessManager manager_;
   QString currentVersion_;
   QString homeUrl_;
-  WebInfoTags tags_;
+  ProductPageTags tags_;
   OptionSet options_;
   QFont uiFont_;
   QString proxyHost_;
@@ -160,8 +160,8 @@ class WebFileInfo : public QObject {
   QuitRequest quit_;
 
   bool active_ = false;
-  WebProductItems items_;
+  ProductPageItems items_;
   QString lastError_;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(WebFileInfo::OptionSet)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ProductPageReader::OptionSet)

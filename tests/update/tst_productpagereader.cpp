@@ -12,7 +12,7 @@
 #include "recordingmessages.h"
 #include "testsigner.h"
 #include "quorvaneconfig.h"
-#include "webfileinfo.h"
+#include "productpagereader.h"
 
 namespace {
 
@@ -78,15 +78,15 @@ class WebFileInfoTest : public QObject {
   void reportsAFailedStart();
 
  private:
-  void ServeUpdate(const QByteArray& file, const QString& signature,
+  void serveUpdate(const QByteArray& file, const QString& signature,
                    const QString& downloadPath = QStringLiteral("/files/quorvane-1.6.00.bin"));
-  QString Saved(const QString& name) const { return folder_->filePath(name); }
-  // The signature of `file` as the page that ServeUpdate() makes announces it.
+  QString saved(const QString& name) const { return folder_->filePath(name); }
+  // The signature of `file` as the page that serveUpdate() makes announces it.
   QString Signed(const QByteArray& file) const;
 
   TestSigner signer_;
   std::unique_ptr<LocalHttpServer> server_;
-  std::unique_ptr<WebFileInfo> info_;
+  std::unique_ptr<ProductPageReader> info_;
   std::unique_ptr<QTemporaryDir> folder_;
   UpdateRecord record_;
   bool startSucceeds_ = true;
@@ -101,21 +101,21 @@ void WebFileInfoTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   record_ = {};
   startSucceeds_ = true;
-  info_ = std::make_unique<WebFileInfo>();
-  info_->SetHomeURL(server_->Url(kPagePath));
-  info_->SetUpdatePublicKey(signer_.PublicKey());
-  info_->SetDownloadFolder(folder_->path());
-  info_->SetSaveFileChooser([this](QWidget*, const QString& proposed, bool confirmOverwrite) {
+  info_ = std::make_unique<ProductPageReader>();
+  info_->setHomeURL(server_->url(kPagePath));
+  info_->setUpdatePublicKey(signer_.publicKey());
+  info_->setDownloadFolder(folder_->path());
+  info_->setSaveFileChooser([this](QWidget*, const QString& proposed, bool confirmOverwrite) {
     record_.proposed.append(proposed);
     record_.confirmsOverwrite = confirmOverwrite;
     return proposed;
   });
-  info_->SetStarter([this](const QString& path, const QString& params) {
+  info_->setStarter([this](const QString& path, const QString& params) {
     record_.started.append(path);
     record_.runParams.append(params);
     return startSucceeds_;
   });
-  info_->SetQuitRequest([this] { ++record_.quits; });
+  info_->setQuitRequest([this] { ++record_.quits; });
 }
 
 void WebFileInfoTest::cleanup() {
@@ -124,14 +124,14 @@ void WebFileInfoTest::cleanup() {
   folder_.reset();
 }
 
-void WebFileInfoTest::ServeUpdate(const QByteArray& file, const QString& signature,
+void WebFileInfoTest::serveUpdate(const QByteArray& file, const QString& signature,
                                   const QString& downloadPath) {
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"},
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
                                              {"date", "March 1, 1999"},
-                                             {"url", server_->Url(downloadPath)},
+                                             {"url", server_->url(downloadPath)},
                                              {"runparams", kRunParams},
                                              {"signature", signature}}));
-  server_->ServeBody(downloadPath, file);
+  server_->serveBody(downloadPath, file);
 }
 
 QString WebFileInfoTest::Signed(const QByteArray& file) const {
@@ -139,68 +139,68 @@ QString WebFileInfoTest::Signed(const QByteArray& file) const {
 }
 
 void WebFileInfoTest::startsWithTheProgramsSettings() {
-  const WebFileInfo fresh;
-  QCOMPARE(fresh.CurrentVersion(), "1.5.00");
-  QCOMPARE(fresh.HomeURL(), QString::fromUtf8(quorvane::config::kProductPageUrl));
-  QVERIFY(fresh.HomeURL().startsWith("https://"));
-  QVERIFY(fresh.HomeURL().endsWith("/Tamsel/Tamsel.htm"));
-  QCOMPARE(fresh.Options(), WebFileInfo::wfioDisplayUI | WebFileInfo::wfioDisplayReadMe |
-                                WebFileInfo::wfioRunUpdate | WebFileInfo::wfioExitDuringUpdate);
-  QCOMPARE(fresh.UIFont().family(), "Arial");
-  QCOMPARE(fresh.UIFont().pixelSize(), 11);
-  QVERIFY(fresh.ProxyHost().isEmpty());
-  QCOMPARE(fresh.ProxyPort(), 80);
-  QCOMPARE(fresh.TimeoutMs(), 30'000);
-  const WebInfoTags& tags = fresh.InfoTags();
+  const ProductPageReader fresh;
+  QCOMPARE(fresh.currentVersion(), "1.5.00");
+  QCOMPARE(fresh.homeURL(), QString::fromUtf8(quorvane::config::kProductPageUrl));
+  QVERIFY(fresh.homeURL().startsWith("https://"));
+  QVERIFY(fresh.homeURL().endsWith("/Tamsel/Tamsel.htm"));
+  QCOMPARE(fresh.options(), ProductPageReader::wfioDisplayUI | ProductPageReader::wfioDisplayReadMe |
+                                ProductPageReader::wfioRunUpdate | ProductPageReader::wfioExitDuringUpdate);
+  QCOMPARE(fresh.uIFont().family(), "Arial");
+  QCOMPARE(fresh.uIFont().pixelSize(), 11);
+  QVERIFY(fresh.proxyHost().isEmpty());
+  QCOMPARE(fresh.proxyPort(), 80);
+  QCOMPARE(fresh.timeoutMs(), 30'000);
+  const ProductPageTags& tags = fresh.infoTags();
   QCOMPARE((QStringList{tags.ProductNameTag, tags.VersionTag, tags.DateTag, tags.ReadMeTag,
                         tags.DownloadTag, tags.RunParamsTag, tags.RedirectTag, tags.AuthorTag,
                         tags.AuthorEMailTag, tags.ReadMeExtTag, tags.SignatureTag}),
            (QStringList{"name", "version", "date", "readme", "url", "runparams", "redirect", "author",
                         "email", "", "signature"}));
-  QVERIFY(!fresh.Active());
+  QVERIFY(!fresh.active());
 }
 
 void WebFileInfoTest::readsThePage() {
-  server_->ServeBody(kPagePath, ProductPage({{"name", "Quorvane"},
+  server_->serveBody(kPagePath, productPage({{"name", "Quorvane"},
                                              {"version", "1.6.00"},
                                              {"date", "March 1, 1999"},
                                              {"readme", "http://h/readme.txt"},
                                              {"url", "http://h/q.bin"},
                                              {"runparams", "-q"}}));
   RecordingMessages messages;
-  QVERIFY(info_->GetInfo());
-  QVERIFY(info_->Active());
-  QVERIFY(info_->LastError().isEmpty());
-  QCOMPARE(info_->ProductName(), "Quorvane");
-  QCOMPARE(info_->ProductVersion(), "1.6.00");
-  QCOMPARE(info_->ProductDateStr(), "March 1, 1999");
-  QCOMPARE(info_->ProductReadMe(), "http://h/readme.txt");
-  QCOMPARE(info_->DownloadURL(), "http://h/q.bin");
-  QCOMPARE(info_->RunParams(), "-q");
+  QVERIFY(info_->getInfo());
+  QVERIFY(info_->active());
+  QVERIFY(info_->lastError().isEmpty());
+  QCOMPARE(info_->productName(), "Quorvane");
+  QCOMPARE(info_->productVersion(), "1.6.00");
+  QCOMPARE(info_->productDateStr(), "March 1, 1999");
+  QCOMPARE(info_->productReadMe(), "http://h/readme.txt");
+  QCOMPARE(info_->downloadURL(), "http://h/q.bin");
+  QCOMPARE(info_->runParams(), "-q");
   QVERIFY(messages.messages.isEmpty());
 }
 
 void WebFileInfoTest::answersAtOnceWhileActive() {
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}}));
-  QVERIFY(info_->GetInfo());
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.7.00"}}));
-  QVERIFY(info_->GetInfo());
-  QCOMPARE(server_->TotalRequests(), 1);
-  QCOMPARE(info_->ProductVersion(), "1.6.00");
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}}));
+  QVERIFY(info_->getInfo());
+  server_->serveBody(kPagePath, productPage({{"version", "1.7.00"}}));
+  QVERIFY(info_->getInfo());
+  QCOMPARE(server_->totalRequests(), 1);
+  QCOMPARE(info_->productVersion(), "1.6.00");
 }
 
 void WebFileInfoTest::activeOnlyClears() {
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}}));
-  info_->SetActive(true);
-  QVERIFY(!info_->Active());
-  QVERIFY(info_->GetInfo());
-  info_->SetActive(true);
-  QVERIFY(info_->Active());
-  info_->SetActive(false);
-  QVERIFY(!info_->Active());
-  QVERIFY(info_->ProductVersion().isEmpty());
-  QVERIFY(info_->GetInfo());
-  QCOMPARE(server_->TotalRequests(), 2);
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}}));
+  info_->setActive(true);
+  QVERIFY(!info_->active());
+  QVERIFY(info_->getInfo());
+  info_->setActive(true);
+  QVERIFY(info_->active());
+  info_->setActive(false);
+  QVERIFY(!info_->active());
+  QVERIFY(info_->productVersion().isEmpty());
+  QVERIFY(info_->getInfo());
+  QCOMPARE(server_->totalRequests(), 2);
 }
 
 void WebFileInfoTest::takesOnlyWebHomeAddresses_data() {
@@ -220,12 +220,12 @@ void WebFileInfoTest::takesOnlyWebHomeAddresses_data() {
 void WebFileInfoTest::takesOnlyWebHomeAddresses() {
   QFETCH(QString, address);
   QFETCH(bool, taken);
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}}));
-  QVERIFY(info_->GetInfo());
-  const QString before = info_->HomeURL();
-  info_->SetHomeURL(address);
-  QCOMPARE(info_->HomeURL(), taken ? address : before);
-  QCOMPARE(info_->Active(), !taken);
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}}));
+  QVERIFY(info_->getInfo());
+  const QString before = info_->homeURL();
+  info_->setHomeURL(address);
+  QCOMPARE(info_->homeURL(), taken ? address : before);
+  QCOMPARE(info_->active(), !taken);
 }
 
 void WebFileInfoTest::followsRedirects_data() {
@@ -248,28 +248,28 @@ void WebFileInfoTest::followsRedirects() {
   for (int hop = 1; hop <= hops; ++hop) {
     const QString next = QStringLiteral("/hop%1.htm").arg(hop);
     if (kind == "http") {
-      server_->Redirect(path, hop % 2 ? server_->Url(next) : next);
+      server_->redirect(path, hop % 2 ? server_->url(next) : next);
     } else if (kind == "streaming") {
       LocalHttpServer::Response response;
       response.status = 302;
       response.headers.append({"Location", next.toUtf8()});
       response.announceLength = false;
       response.endless = true;
-      server_->Serve(path, response);
+      server_->serve(path, response);
     } else {
-      server_->ServeBody(path, ProductPage({{"date", "first page"},
+      server_->serveBody(path, productPage({{"date", "first page"},
                                             {"version", "9.9.99"},
-                                            {"redirect", server_->Url(next)}}));
+                                            {"redirect", server_->url(next)}}));
     }
     path = next;
   }
-  server_->ServeBody(path, ProductPage({{"version", "1.6.00"}}));
+  server_->serveBody(path, productPage({{"version", "1.6.00"}}));
   RecordingMessages messages;
-  QVERIFY2(info_->GetInfo(), qPrintable(info_->LastError()));
-  QCOMPARE(info_->ProductVersion(), "1.6.00");
-  QVERIFY(info_->ProductDateStr().isEmpty());
-  QVERIFY(info_->Items().Redirect.isEmpty());
-  QCOMPARE(server_->TotalRequests(), hops + 1);
+  QVERIFY2(info_->getInfo(), qPrintable(info_->lastError()));
+  QCOMPARE(info_->productVersion(), "1.6.00");
+  QVERIFY(info_->productDateStr().isEmpty());
+  QVERIFY(info_->items().redirect.isEmpty());
+  QCOMPARE(server_->totalRequests(), hops + 1);
 }
 
 void WebFileInfoTest::failsClearly_data() {
@@ -305,62 +305,62 @@ void WebFileInfoTest::failsClearly() {
   } else if (setup == "500") {
     response.status = 500;
     response.reason = "Internal Server Error";
-    server_->Serve(kPagePath, response);
+    server_->serve(kPagePath, response);
   } else if (setup == "http6") {
-    server_->Redirect(kPagePath, "/r1");
-    for (int i = 1; i <= 5; ++i) server_->Redirect(QStringLiteral("/r%1").arg(i), QStringLiteral("/r%1").arg(i + 1));
-    server_->ServeBody("/r6", ProductPage({{"version", "1.6.00"}}));
+    server_->redirect(kPagePath, "/r1");
+    for (int i = 1; i <= 5; ++i) server_->redirect(QStringLiteral("/r%1").arg(i), QStringLiteral("/r%1").arg(i + 1));
+    server_->serveBody("/r6", productPage({{"version", "1.6.00"}}));
   } else if (setup == "httploop") {
-    server_->Redirect(kPagePath, "/r1");
-    server_->Redirect("/r1", kPagePath);
+    server_->redirect(kPagePath, "/r1");
+    server_->redirect("/r1", kPagePath);
   } else if (setup == "httpfile") {
-    server_->Redirect(kPagePath, "file:///etc/passwd");
+    server_->redirect(kPagePath, "file:///etc/passwd");
   } else if (setup == "httpnowhere") {
     response.status = 302;
-    server_->Serve(kPagePath, response);
+    server_->serve(kPagePath, response);
   } else if (setup == "page6") {
-    server_->ServeBody(kPagePath, ProductPage({{"redirect", server_->Url("/p1")}}));
+    server_->serveBody(kPagePath, productPage({{"redirect", server_->url("/p1")}}));
     for (int i = 1; i <= 5; ++i) {
-      server_->ServeBody(QStringLiteral("/p%1").arg(i),
-                         ProductPage({{"redirect", server_->Url(QStringLiteral("/p%1").arg(i + 1))}}));
+      server_->serveBody(QStringLiteral("/p%1").arg(i),
+                         productPage({{"redirect", server_->url(QStringLiteral("/p%1").arg(i + 1))}}));
     }
-    server_->ServeBody("/p6", ProductPage({{"version", "1.6.00"}}));
+    server_->serveBody("/p6", productPage({{"version", "1.6.00"}}));
   } else if (setup == "pageloop") {
-    server_->ServeBody(kPagePath, ProductPage({{"redirect", server_->Url("/p1")}}));
-    server_->ServeBody("/p1", ProductPage({{"redirect", server_->Url(kPagePath)}}));
+    server_->serveBody(kPagePath, productPage({{"redirect", server_->url("/p1")}}));
+    server_->serveBody("/p1", productPage({{"redirect", server_->url(kPagePath)}}));
   } else if (setup == "pagefile") {
-    server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}, {"redirect", "file:///etc/passwd"}}));
+    server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"redirect", "file:///etc/passwd"}}));
   } else if (setup == "pagebare") {
-    server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"}, {"redirect", "/Tamsel/new.htm"}}));
+    server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"redirect", "/Tamsel/new.htm"}}));
   } else if (setup == "pagebackslash") {
-    server_->ServeBody(kPagePath, ProductPage({{"redirect", "http://h\\Tamsel\\new.htm"}}));
+    server_->serveBody(kPagePath, productPage({{"redirect", "http://h\\Tamsel\\new.htm"}}));
   } else if (setup == "silent") {
     response.silent = true;
-    server_->Serve(kPagePath, response);
-    info_->SetTimeoutMs(200);
+    server_->serve(kPagePath, response);
+    info_->setTimeoutMs(200);
   } else if (setup == "trickle") {
     response.body = "<";
     response.announceLength = false;
     response.endless = true;
-    server_->Serve(kPagePath, response);
-    info_->SetPageDeadlineMs(300);
+    server_->serve(kPagePath, response);
+    info_->setPageDeadlineMs(300);
   } else if (setup == "huge" || setup == "hugeunannounced") {
-    response.body = ProductPage({{"version", "1.6.00"}}) + QByteArray(WebFileInfo::kPageLimit, ' ');
+    response.body = productPage({{"version", "1.6.00"}}) + QByteArray(ProductPageReader::kPageLimit, ' ');
     response.announceLength = setup == "huge";
-    server_->Serve(kPagePath, response);
+    server_->serve(kPagePath, response);
   } else if (setup == "closed") {
     QTcpServer unused;
     QVERIFY(unused.listen(QHostAddress::LocalHost, 0));
     const quint16 port = unused.serverPort();
     unused.close();
-    info_->SetHomeURL(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(kPagePath));
+    info_->setHomeURL(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(kPagePath));
   }
   RecordingMessages messages;
-  QVERIFY(!info_->GetInfo());
-  QVERIFY2(info_->LastError().contains(error), qPrintable(info_->LastError()));
-  QVERIFY(!info_->Active());
-  QCOMPARE(info_->ProductVersion(), QString());
-  QCOMPARE(messages.messages, QStringList{info_->LastError()});
+  QVERIFY(!info_->getInfo());
+  QVERIFY2(info_->lastError().contains(error), qPrintable(info_->lastError()));
+  QVERIFY(!info_->active());
+  QCOMPARE(info_->productVersion(), QString());
+  QCOMPARE(messages.messages, QStringList{info_->lastError()});
   QCOMPARE(messages.titles, QStringList{"Quorvane"});
 }
 
@@ -381,17 +381,17 @@ void WebFileInfoTest::redirectItemsKeepToHttps() {
   certificate.trustInThisProcess();
   LocalHttpServer secure(certificate.serverConfiguration());
   LocalHttpServer& target = to == "https" ? secure : *server_;
-  target.ServeBody("/next.htm", ProductPage({{"version", "6.6.66"}}));
-  secure.ServeBody(kPagePath, ProductPage({{"version", "1.6.00"},
-                                           {"redirect", target.Url("/next.htm")}}));
-  info_->SetHomeURL(secure.Url(kPagePath));
+  target.serveBody("/next.htm", productPage({{"version", "6.6.66"}}));
+  secure.serveBody(kPagePath, productPage({{"version", "1.6.00"},
+                                           {"redirect", target.url("/next.htm")}}));
+  info_->setHomeURL(secure.url(kPagePath));
   RecordingMessages messages;
-  QCOMPARE(info_->GetInfo(), followed);
+  QCOMPARE(info_->getInfo(), followed);
   if (followed) {
-    QCOMPARE(info_->ProductVersion(), "6.6.66");
+    QCOMPARE(info_->productVersion(), "6.6.66");
   } else {
-    QVERIFY2(info_->LastError().contains("redirects to the insecure"), qPrintable(info_->LastError()));
-    QCOMPARE(server_->Requests("/next.htm"), 0);
+    QVERIFY2(info_->lastError().contains("redirects to the insecure"), qPrintable(info_->lastError()));
+    QCOMPARE(server_->requests("/next.htm"), 0);
   }
 }
 
@@ -410,17 +410,17 @@ void WebFileInfoTest::oneDeadlineForTheWholeChain() {
   for (qsizetype i = 0; i < paths.size(); ++i) {
     LocalHttpServer::Response response;
     response.delayMs = delayMs;
-    response.body = i + 1 < paths.size() ? ProductPage({{"redirect", server_->Url(paths[i + 1])}})
-                                         : ProductPage({{"version", "1.6.00"}});
-    server_->Serve(paths[i], response);
+    response.body = i + 1 < paths.size() ? productPage({{"redirect", server_->url(paths[i + 1])}})
+                                         : productPage({{"version", "1.6.00"}});
+    server_->serve(paths[i], response);
   }
-  info_->SetPageDeadlineMs(2000);
+  info_->setPageDeadlineMs(2000);
   RecordingMessages messages;
-  QCOMPARE(info_->GetInfo(), read);
+  QCOMPARE(info_->getInfo(), read);
   if (!read) {
-    QVERIFY2(info_->LastError().contains("did not arrive within 2 seconds"),
-             qPrintable(info_->LastError()));
-    QCOMPARE(messages.messages, QStringList{info_->LastError()});
+    QVERIFY2(info_->lastError().contains("did not arrive within 2 seconds"),
+             qPrintable(info_->lastError()));
+    QCOMPARE(messages.messages, QStringList{info_->lastError()});
   }
 }
 
@@ -441,11 +441,11 @@ void WebFileInfoTest::waitsCanBeCancelled() {
   QFETCH(QString, how);
   LocalHttpServer::Response silent;
   silent.silent = true;
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"},
-                                             {"readme", server_->Url("/readme.txt")},
-                                             {"url", server_->Url("/q.bin")}}));
-  server_->Serve(stage == "page" ? kPagePath : QStringLiteral("/readme.txt"), silent);
-  info_->SetTimeoutMs(60'000);
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
+                                             {"readme", server_->url("/readme.txt")},
+                                             {"url", server_->url("/q.bin")}}));
+  server_->serve(stage == "page" ? kPagePath : QStringLiteral("/readme.txt"), silent);
+  info_->setTimeoutMs(60'000);
   ModalWatcher watcher("WebRequestWindow", [how](QWidget* window) {
     if (how == "Cancel") window->findChild<QPushButton*>("Cancel")->click();
     if (how == "Escape") QTest::keyClick(window, Qt::Key_Escape);
@@ -453,52 +453,52 @@ void WebFileInfoTest::waitsCanBeCancelled() {
   });
   RecordingMessages messages({true, true});
   if (stage == "page") {
-    QVERIFY(!info_->GetInfo());
-    QVERIFY2(info_->LastError().contains("cancelled"), qPrintable(info_->LastError()));
-    QVERIFY(!info_->Active());
+    QVERIFY(!info_->getInfo());
+    QVERIFY2(info_->lastError().contains("cancelled"), qPrintable(info_->lastError()));
+    QVERIFY(!info_->active());
   } else {
-    info_->DoUpdate();
+    info_->doUpdate();
     QCOMPARE(messages.questions.size(), 1);
-    QCOMPARE(server_->Requests("/q.bin"), 0);
+    QCOMPARE(server_->requests("/q.bin"), 0);
   }
-  QCOMPARE(watcher.Seen(), 1);
+  QCOMPARE(watcher.seen(), 1);
   QVERIFY(messages.messages.isEmpty());
 }
 
 void WebFileInfoTest::noUpdateAvailable() {
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.5.00"},
-                                             {"readme", server_->Url("/readme.txt")},
-                                             {"url", server_->Url("/q.bin")}}));
+  server_->serveBody(kPagePath, productPage({{"version", "1.5.00"},
+                                             {"readme", server_->url("/readme.txt")},
+                                             {"url", server_->url("/q.bin")}}));
   RecordingMessages messages({true, true, true});
-  info_->DoUpdate();
+  info_->doUpdate();
   QCOMPARE(messages.messages.size(), 1);
   QVERIFY(messages.messages[0].startsWith("No update is available"));
   QVERIFY(messages.questions.isEmpty());
-  QCOMPARE(server_->TotalRequests(), 1);
+  QCOMPARE(server_->totalRequests(), 1);
 }
 
 // Markup in the read-me stays text, and declining the download ends there.
 void WebFileInfoTest::offersTheReadMeAsPlainText() {
   const QByteArray readMe = "<h1>Quorvane 1.6</h1>\n<b>bold?</b> & <a href=\"x\">link</a>\r\n";
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"},
-                                             {"readme", server_->Url("/readme.txt")},
-                                             {"url", server_->Url("/q.bin")}}));
-  server_->ServeBody("/readme.txt", readMe);
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
+                                             {"readme", server_->url("/readme.txt")},
+                                             {"url", server_->url("/q.bin")}}));
+  server_->serveBody("/readme.txt", readMe);
   QString shown;
   ModalWatcher watcher("ReadMeWindow", [&shown](QWidget* window) {
-    shown = static_cast<ReadMeWindow*>(window)->Text();
+    shown = static_cast<ReadMeWindow*>(window)->text();
     QVERIFY(window->findChild<QPlainTextEdit*>("ReadMeText"));
     window->close();
   });
   RecordingMessages messages({true, false});
-  info_->DoUpdate();
-  QCOMPARE(watcher.Seen(), 1);
+  info_->doUpdate();
+  QCOMPARE(watcher.seen(), 1);
   QCOMPARE(shown, QString::fromUtf8(readMe).replace("\r\n", "\n"));
   QCOMPARE(messages.questions.size(), 2);
   QVERIFY(messages.questions[0].contains("read about it"));
   QVERIFY(messages.questions[1].contains("download version 1.6.00"));
   QVERIFY(messages.messages.isEmpty());
-  QCOMPARE(server_->Requests("/q.bin"), 0);
+  QCOMPARE(server_->requests("/q.bin"), 0);
   QVERIFY(record_.proposed.isEmpty());
 }
 
@@ -535,16 +535,16 @@ void WebFileInfoTest::refusalsEndTheUpdate() {
   QFETCH(int, questions);
   QFETCH(QString, message);
   const QByteArray file = "#!/bin/sh\n";
-  const auto local = [this](const QString& path) { return path.startsWith('/') ? server_->Url(path) : path; };
-  server_->ServeBody(kPagePath, ProductPage({{"version", "1.6.00"},
+  const auto local = [this](const QString& path) { return path.startsWith('/') ? server_->url(path) : path; };
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
                                              {"readme", local(readMe)},
                                              {"url", local(download)},
                                              {"signature", signer_.signUpdate(file, "1.6.00", "")}}));
-  server_->ServeBody("/readme.txt", "news");
-  server_->ServeBody("/big.txt", QByteArray(WebFileInfo::kPageLimit + 1, 'r'));
-  server_->ServeBody("/q.bin", file);
+  server_->serveBody("/readme.txt", "news");
+  server_->serveBody("/big.txt", QByteArray(ProductPageReader::kPageLimit + 1, 'r'));
+  server_->serveBody("/q.bin", file);
   RecordingMessages messages(answers);
-  info_->DoUpdate();
+  info_->doUpdate();
   QCOMPARE(messages.questions.size(), questions);
   if (message.isEmpty()) {
     QVERIFY(messages.messages.isEmpty());
@@ -588,15 +588,15 @@ void WebFileInfoTest::startsOnlyVerifiedDownloads() {
   QString signature;
   if (signing == "signed" || signing == "tampered") signature = Signed(file);
   if (signing == "stranger") signature = stranger.signUpdate(file, "1.6.00", kRunParams);
-  if (signing == "bytes") signature = signer_.Sign(file);
+  if (signing == "bytes") signature = signer_.sign(file);
   if (signing == "params") signature = signer_.signUpdate(file, "1.6.00", "-q");
   if (signing == "downgrade") signature = signer_.signUpdate(older, "1.4.00", kRunParams);
   if (signing == "malformed") signature = "@@@";
-  if (!keyBuiltIn) info_->SetUpdatePublicKey(QString());
+  if (!keyBuiltIn) info_->setUpdatePublicKey(QString());
   const QByteArray served = signing == "tampered" ? tampered : signing == "downgrade" ? older : file;
-  ServeUpdate(served, signature);
+  serveUpdate(served, signature);
 
-  const QString saved = Saved("quorvane-1.6.00.bin");
+  const QString saved = saved("quorvane-1.6.00.bin");
   const QByteArray oldTool = "#!/bin/sh\necho the user's own tool\n";
   const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
@@ -609,7 +609,7 @@ void WebFileInfoTest::startsOnlyVerifiedDownloads() {
   }
 
   RecordingMessages messages({true, true});
-  info_->DoUpdate();
+  info_->doUpdate();
 
   QFile savedFile(saved);
   QVERIFY(savedFile.open(QIODevice::ReadOnly));
@@ -641,12 +641,12 @@ void WebFileInfoTest::startsOnlyVerifiedDownloads() {
 
 void WebFileInfoTest::proposesAReducedFileName() {
   const QByteArray file = "update";
-  ServeUpdate(file, Signed(file), "/files/..%2F..%2F.hidden%20setup;rm.sh");
+  serveUpdate(file, Signed(file), "/files/..%2F..%2F.hidden%20setup;rm.sh");
   RecordingMessages messages({true, true});
-  info_->DoUpdate();
-  QCOMPARE(record_.proposed, QStringList{Saved("hiddensetuprm.sh")});
+  info_->doUpdate();
+  QCOMPARE(record_.proposed, QStringList{saved("hiddensetuprm.sh")});
   QVERIFY(record_.confirmsOverwrite);
-  QCOMPARE(record_.started, QStringList{Saved("hiddensetuprm.sh")});
+  QCOMPARE(record_.started, QStringList{saved("hiddensetuprm.sh")});
 }
 
 void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails_data() {
@@ -663,24 +663,24 @@ void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails() {
   QFETCH(QString, failure);
   QFETCH(QString, message);
   const QByteArray file(4096, 'n');
-  ServeUpdate(file, Signed(file));
+  serveUpdate(file, Signed(file));
   LocalHttpServer::Response response;
   response.body = file;
   response.announceLength = failure != "largeunannounced";
   response.silent = failure == "silent";
-  server_->Serve("/files/quorvane-1.6.00.bin", response);
-  info_->SetDownloadLimit(1024);
-  info_->SetTimeoutMs(200);
+  server_->serve("/files/quorvane-1.6.00.bin", response);
+  info_->setDownloadLimit(1024);
+  info_->setTimeoutMs(200);
   {
-    QFile old(Saved("quorvane-1.6.00.bin"));
+    QFile old(saved("quorvane-1.6.00.bin"));
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old version");
   }
   RecordingMessages messages({true, true});
-  info_->DoUpdate();
+  info_->doUpdate();
   QCOMPARE(messages.messages.size(), 1);
   QVERIFY2(messages.messages[0].contains(message), qPrintable(messages.messages[0]));
-  QFile old(Saved("quorvane-1.6.00.bin"));
+  QFile old(saved("quorvane-1.6.00.bin"));
   QVERIFY(old.open(QIODevice::ReadOnly));
   QCOMPARE(old.readAll(), QByteArray("old version"));
   QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"quorvane-1.6.00.bin"});
@@ -689,16 +689,16 @@ void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails() {
 
 void WebFileInfoTest::cancelsTheDownload() {
   const QByteArray file = "update";
-  ServeUpdate(file, Signed(file));
+  serveUpdate(file, Signed(file));
   LocalHttpServer::Response silent;
   silent.silent = true;
-  server_->Serve("/files/quorvane-1.6.00.bin", silent);
+  server_->serve("/files/quorvane-1.6.00.bin", silent);
   ModalWatcher watcher("WebRequestWindow", [](QWidget* window) {
     if (auto* cancel = window->findChild<QPushButton*>("Cancel")) cancel->click();
   });
   RecordingMessages messages({true, true});
-  info_->DoUpdate();
-  QVERIFY(watcher.Seen() >= 1);
+  info_->doUpdate();
+  QVERIFY(watcher.seen() >= 1);
   QVERIFY(messages.messages.isEmpty());
   QCOMPARE(messages.questions.size(), 1);
   QVERIFY(QDir(folder_->path()).entryList(QDir::Files).isEmpty());
@@ -707,10 +707,10 @@ void WebFileInfoTest::cancelsTheDownload() {
 
 void WebFileInfoTest::reportsAFailedStart() {
   const QByteArray file = "update";
-  ServeUpdate(file, Signed(file));
+  serveUpdate(file, Signed(file));
   startSucceeds_ = false;
   RecordingMessages messages({true, true});
-  info_->DoUpdate();
+  info_->doUpdate();
   QCOMPARE(record_.started.size(), 1);
   QCOMPARE(messages.messages.size(), 1);
   QVERIFY(messages.messages[0].contains("could not be started"));
@@ -718,4 +718,4 @@ void WebFileInfoTest::reportsAFailedStart() {
 }
 
 QTEST_MAIN(WebFileInfoTest)
-#include "tst_webfileinfo.moc"
+#include "tst_productpagereader.moc"
