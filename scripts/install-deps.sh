@@ -5,10 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-  libqt6sql6-sqlite qt6-svg-dev libgl-dev libssl-dev
+  libqt6sql6-sqlite qt6-svg-dev libgl-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base
+  xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base
 )
 
 missing=()

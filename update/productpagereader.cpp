@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QNetworkProxy>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <utility>
+
+#include <sys/stat.h>
 
 #include "downloadfilename.h"
 #include "messageservice.h"
@@ -18,8 +20,10 @@
 #include "productpageparser.h"
 #include "quorvaneconfig.h"
 #include "readmewindow.h"
+#include "sha256sink.h"
 #include "signaturecheck.h"
 #include "updatelauncher.h"
+#include "updatesavedialog.h"
 #include "versioncomparison.h"
 #include "webaddresspolicy.h"
 #include "webrequest.h"
@@ -32,11 +36,23 @@ QString defaultDownloadFolder() {
   return downloads.isEmpty() ? QDir::homePath() : downloads;
 }
 
-QString chooseWithDialog(QWidget* parent, const QString& proposedPath, bool confirmOverwrite) {
-  const QFileDialog::Options options =
-      confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the Update As"), proposedPath,
-                                      QString(), nullptr, options);
+// What a newly created file gets: read and write for everyone, less the
+// umask. A download never inherits the mode of a file it replaces, so an
+// unverified executable cannot stay executable by taking an old one's place.
+QFileDevice::Permissions freshFilePermissions() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const std::pair<mode_t, QFileDevice::Permissions> bits[] = {
+      {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+      {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+      {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup},
+      {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther},
+  };
+  QFileDevice::Permissions permissions;
+  for (const auto& [bit, permission] : bits) {
+    if (!(mask & bit)) permissions |= permission;
+  }
+  return permissions;
 }
 
 // Posted, so that the dialogue that asked for it unwinds before the loops end.
@@ -54,7 +70,7 @@ ProductPageReader::ProductPageReader(QObject* parent)
       uiFont_(PixelFont::arial(11)),
       publicKey_(QString::fromUtf8(quorvane::config::kUpdatePublicKey)),
       downloadFolder_(defaultDownloadFolder()),
-      chooseSaveFile_(chooseWithDialog),
+      chooseSaveFile_(UpdateSaveDialog::chooseFile),
       start_(UpdateLauncher::start),
       quit_(postQuit) {
   setHomeURL(QString::fromUtf8(quorvane::config::kProductPageUrl));
@@ -90,7 +106,7 @@ void ProductPageReader::applyProxy() {
 }
 
 void ProductPageReader::setSaveFileChooser(SaveFileChooser chooser) {
-  chooseSaveFile_ = chooser ? std::move(chooser) : SaveFileChooser(chooseWithDialog);
+  chooseSaveFile_ = chooser ? std::move(chooser) : SaveFileChooser(UpdateSaveDialog::chooseFile);
 }
 
 void ProductPageReader::setStarter(Starter starter) {
@@ -110,11 +126,12 @@ void ProductPageReader::setActive(bool active) {
 bool ProductPageReader::getInfo() {
   if (active_) return true;
   ProductPageItems items;
-  QString error;
-  if (!readProductPages(&items, &error)) {
+  const Outcome outcome = readProductPages(&items);
+  if (!outcome.ok) {
     items_ = {};
-    lastError_ = error;
-    report(error);
+    lastError_ = outcome.error;
+    // Whoever cancelled knows why; only the caller passes it on.
+    if (!outcome.cancelled) report(outcome.error);
     return false;
   }
   items_ = items;
@@ -123,28 +140,35 @@ bool ProductPageReader::getInfo() {
   return true;
 }
 
-bool ProductPageReader::readProductPages(ProductPageItems* items, QString* error) {
+ProductPageReader::Outcome ProductPageReader::readProductPages(ProductPageItems* items) {
   QUrl url;
   if (homeUrl_.isEmpty() || !WebAddressPolicy::isWebAddress(homeUrl_, &url)) {
-    *error = QStringLiteral("No usable product page address is set.");
-    return false;
+    return {false, false, false, QStringLiteral("No usable product page address is set.")};
   }
+  // One deadline for the whole chain: each page taking its time must not add
+  // up to many times the limit.
+  const QDeadlineTimer deadline(pageDeadlineMs_);
   QList<QUrl> read;
   for (;;) {
     QByteArray page;
     QBuffer sink(&page);
     sink.open(QIODevice::WriteOnly);
-    const Outcome outcome =
-        fetch(url, sink, kPageLimit, QStringLiteral("Reading the product information ..."), false);
-    if (!outcome.ok) {
-      *error = outcome.error;
-      return false;
+    Outcome outcome = fetch(url, sink, kPageLimit,
+                            QStringLiteral("Reading the product information ..."), false, deadline);
+    if (outcome.cancelled) outcome.error = tr("Reading the product information was cancelled.");
+    if (outcome.ranOutOfTime) {
+      outcome.error = tr("The product information did not arrive within %1 seconds.")
+                          .arg(pageDeadlineMs_ / 1000.0);
     }
+    if (!outcome.ok) return outcome;
     // A page that redirects replaces everything the pages before it said.
     *items = ProductPageParser::parse(page, tags_);
-    if (items->redirect.isEmpty()) return true;
+    if (items->redirect.isEmpty()) return outcome;
     read.append(url);
-    if (!NextPage(*items, read, &url, error)) return false;
+    if (!NextPage(*items, read, &url, &outcome.error)) {
+      outcome.ok = false;
+      return outcome;
+    }
   }
 }
 
@@ -160,6 +184,13 @@ bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& rea
     *error = QStringLiteral("The product page redirects to an unusable address. %1").arg(refusal);
     return false;
   }
+  // The page came over HTTPS; plain HTTP from here on would let anyone on the
+  // way rewrite what the secure page announced.
+  if (WebAddressPolicy::leavesHttps(read.last(), *next)) {
+    *error = tr("The product page at the secure address %1 redirects to the insecure %2.")
+                 .arg(read.last().toDisplayString().left(200), next->toDisplayString().left(200));
+    return false;
+  }
   if (read.contains(*next)) {
     *error = QStringLiteral("The product page redirects in a loop back to %1.")
                  .arg(next->toDisplayString());
@@ -169,10 +200,10 @@ bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& rea
 }
 
 ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& sink, qint64 limit,
-                                        const QString& text, bool withProgress) {
+                                        const QString& text, bool withProgress,
+                                        QDeadlineTimer deadline) {
   WebRequest request(manager_);
-  // A download can be cancelled in its progress window; it needs no deadline.
-  request.start(url, sink, limit, timeoutMs_, withProgress ? 0 : pageDeadlineMs_);
+  request.start(url, sink, limit, timeoutMs_, deadline);
   if (options_.testFlag(wfioDisplayUI)) {
     WebRequestWindow window(request, text, withProgress, uiFont_, dialogParent());
     window.wait();
@@ -181,7 +212,7 @@ ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& 
     connect(&request, &WebRequest::finished, &loop, &QEventLoop::quit);
     loop.exec();
   }
-  return {request.succeeded(), request.wasCancelled(), request.Error()};
+  return {request.succeeded(), request.wasCancelled(), request.ranOutOfTime(), request.Error()};
 }
 
 void ProductPageReader::doUpdate() {
@@ -211,8 +242,13 @@ bool ProductPageReader::offerReadMe() {
   QByteArray text;
   QBuffer sink(&text);
   sink.open(QIODevice::WriteOnly);
-  const Outcome outcome =
-      fetch(url, sink, kPageLimit, QStringLiteral("Reading the information ..."), false);
+  const Outcome outcome = fetch(url, sink, kPageLimit, QStringLiteral("Reading the information ..."),
+                                false, QDeadlineTimer(pageDeadlineMs_));
+  if (outcome.cancelled) return false;
+  if (outcome.ranOutOfTime) {
+    report(tr("The information did not arrive within %1 seconds.").arg(pageDeadlineMs_ / 1000.0));
+    return false;
+  }
   if (!outcome.ok) {
     report(outcome.error);
     return false;
@@ -241,19 +277,29 @@ bool ProductPageReader::download(QString* path) {
   return true;
 }
 
-// The download goes to a temporary file beside the target, which replaces
-// the target only once the whole file has arrived.
+// The download goes to a temporary file beside the target. Only once the
+// whole file has arrived and verified does it replace the target; until
+// then, and whenever anything fails, the target stays as it was.
 bool ProductPageReader::saveTo(const QUrl& url, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
     return false;
   }
+  if (!file.setPermissions(freshFilePermissions())) {
+    report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return false;
+  }
+  Sha256Sink sink(file);
   const Outcome outcome =
-      fetch(url, file, downloadLimit_, QStringLiteral("Downloading the update ..."), true);
+      fetch(url, sink, downloadLimit_, QStringLiteral("Downloading the update ..."), true);
   if (!outcome.ok) {
     file.cancelWriting();
     if (!outcome.cancelled) report(outcome.error);
+    return false;
+  }
+  if (!verifyDownload(sink.digest(), path)) {
+    file.cancelWriting();
     return false;
   }
   if (!file.commit()) {
@@ -263,15 +309,21 @@ bool ProductPageReader::saveTo(const QUrl& url, const QString& path) {
   return true;
 }
 
-void ProductPageReader::install(const QString& path) {
+// The signature must cover the file's digest and the version and the run
+// parameters the page announced, so that whoever controls the page can
+// neither swap the file nor pass off an old one or change how it starts.
+bool ProductPageReader::verifyDownload(const QByteArray& sha256, const QString& path) const {
+  const SignatureCheck::UpdateClaim claim{sha256, items_.productVersion, items_.runParams};
   const SignatureCheck::Result check =
-      SignatureCheck::verifyFile(path, items_.Signature, publicKey_);
-  if (check != SignatureCheck::Result::Verified) {
-    tell(QStringLiteral("The update was saved as\n%1\nbut it could not be verified: %2.\n"
-                        "It will not be started.")
-             .arg(QDir::toNativeSeparators(path), SignatureCheck::describe(check)));
-    return;
-  }
+      SignatureCheck::verifyUpdate(claim, currentVersion_, items_.Signature, publicKey_);
+  if (check == SignatureCheck::Result::Verified) return true;
+  tell(tr("The downloaded update could not be verified: %1.\n"
+          "It was discarded and will not be started. Nothing was saved as\n%2")
+           .arg(SignatureCheck::describe(check), QDir::toNativeSeparators(path)));
+  return false;
+}
+
+void ProductPageReader::install(const QString& path) {
   if (!ask(QStringLiteral("The update has been downloaded and verified. "
                           "Would you like to install it now?"))) {
     return;

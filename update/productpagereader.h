@@ -4,6 +4,7 @@
 // and messages of its own. It lives on the main window; the Update Center
 // only calls it and shows what it read.
 
+#include <QDeadlineTimer>
 #include <QFlags>
 #include <QFont>
 #include <QNetworkAccessManager>
@@ -34,8 +35,9 @@ class ProductPageReader : public QObject {
   static constexpr qint64 kPageLimit = 1 << 20;  // also the read-me's
   static constexpr qint64 kDefaultDownloadLimit = qint64(1) << 30;
   static constexpr int kDefaultTimeoutMs = 30'000;
-  // The page and the read-me wait in a window without Cancel, so a server
-  // that trickles them out slowly must not hold the program either.
+  // One deadline for the product page and every page it redirects to, and
+  // one for the read-me, so that a trickling server or a chain of slow pages
+  // gives up in time even when nobody presses Cancel.
   static constexpr int kDefaultPageDeadlineMs = 120'000;
   // "redirect" items followed in a row before giving up.
   static constexpr int kMaxPageRedirects = 5;
@@ -45,7 +47,7 @@ class ProductPageReader : public QObject {
   // confirmOverwrite is set.
   using SaveFileChooser =
       std::function<QString(QWidget* parent, const QString& proposedPath, bool confirmOverwrite)>;
-  // Starts the verified download; false when it could not be started.
+  // Starts the saved, verified download; false when it could not be started.
   using Starter = std::function<bool(const QString& path, const QString& runParams)>;
   using QuitRequest = std::function<void()>;
 
@@ -109,24 +111,28 @@ class ProductPageReader : public QObject {
   QString productSignature() const { return items_.Signature; }
 
   // The whole update dialogue: compare versions, offer the read-me, ask for
-  // and save the download, verify it, and start it on consent. Every
-  // refusal, cancellation or failure ends it; failures are reported here.
+  // the download, fetch it into a temporary file beside the chosen one,
+  // verify it there and only then put it in place, and start it on consent.
+  // Every refusal, cancellation or failure ends it, leaving any file that
+  // was there untouched; failures are reported here.
   void doUpdate();
 
  private:
   struct Outcome {
     bool ok = false;
     bool cancelled = false;
+    bool ranOutOfTime = false;
     QString error;
   };
 
-  bool readProductPages(ProductPageItems* items, QString* error);
+  Outcome readProductPages(ProductPageItems* items);
   bool NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next, QString* error) const;
   Outcome fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text,
-                bool withProgress);
+                bool withProgress, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
   bool offerReadMe();
   bool download(QString* path);
   bool saveTo(const QUrl& url, const QString& path);
+  bool verifyDownload(const QByteArray& sha256, const QString& path) const;
   void install(const QString& path);
 
   QWidget* dialogParent() const;

@@ -2,13 +2,16 @@
 
 #include <openssl/evp.h>
 
-#include <QFile>
 #include <memory>
+
+#include "updatesignaturemessage.h"
+#include "versioncomparison.h"
 
 namespace {
 
 constexpr qsizetype kKeySize = 32;
 constexpr qsizetype kSignatureSize = 64;
+constexpr qsizetype kDigestSize = 32;
 
 struct PkeyFree {
   void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -53,19 +56,18 @@ SignatureCheck::Result SignatureCheck::verify(QByteArrayView data, const QString
   return verifyRaw(data, signature, key) ? Result::Verified : Result::Mismatch;
 }
 
-SignatureCheck::Result SignatureCheck::verifyFile(const QString& path,
-                                                  const QString& signatureBase64,
-                                                  const QString& publicKeyBase64) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Result::Unreadable;
-  if (file.size() == 0) return verify(QByteArrayView(), signatureBase64, publicKeyBase64);
-  // Mapped rather than read, so a large update does not need its size in
-  // memory twice.
-  uchar* mapped = file.map(0, file.size());
-  if (!mapped) return Result::Unreadable;
-  const Result result = verify(QByteArrayView(mapped, file.size()), signatureBase64, publicKeyBase64);
-  file.unmap(mapped);
-  return result;
+SignatureCheck::Result SignatureCheck::verifyUpdate(const UpdateClaim& claim,
+                                                    const QString& currentVersion,
+                                                    const QString& signatureBase64,
+                                                    const QString& publicKeyBase64) {
+  const QByteArray message =
+      UpdateSignatureMessage::compose(claim.sha256, claim.version, claim.parameters);
+  const Result result = verify(message, signatureBase64, publicKeyBase64);
+  if (result != Result::Verified) return result;
+  // A claim that makes no message never verifies, whatever was signed.
+  if (claim.sha256.size() != kDigestSize || message.isEmpty()) return Result::Mismatch;
+  return VersionComparison::isNewer(currentVersion, claim.version) ? Result::Verified
+                                                                   : Result::NotNewer;
 }
 
 QString SignatureCheck::describe(Result result) {
@@ -81,9 +83,10 @@ QString SignatureCheck::describe(Result result) {
     case Result::BadKey:
       return QStringLiteral("the program's update key is malformed");
     case Result::Mismatch:
-      return QStringLiteral("the signature does not match the file");
-    case Result::Unreadable:
-      return QStringLiteral("the saved file could not be read back");
+      return QStringLiteral("the signature does not match the file, its version and its run "
+                            "parameters");
+    case Result::NotNewer:
+      return QStringLiteral("it is signed for a version that is not newer than this one");
   }
   return {};
 }

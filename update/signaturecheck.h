@@ -1,20 +1,32 @@
 #pragma once
-// Checks the Ed25519 signature that the product page publishes for the
-// update file against the public key built into the program.
+// Checks the Ed25519 signature that the product page publishes for an
+// update against the public key built into the program.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 class SignatureCheck {
  public:
-  enum class Result { Verified, NoSignature, NoKey, BadSignature, BadKey, Mismatch, Unreadable };
+  enum class Result { Verified, NoSignature, NoKey, BadSignature, BadKey, Mismatch, NotNewer };
+
+  // What the page claims about a downloaded file, as far as it decides what
+  // runs.
+  struct UpdateClaim {
+    QByteArray sha256;  // of the file as it arrived, 32 bytes
+    QString version;
+    QString parameters;
+  };
 
   // The signature and the key are base64 texts (64 and 32 raw bytes).
   static Result verify(QByteArrayView data, const QString& signatureBase64,
                        const QString& publicKeyBase64);
-  static Result verifyFile(const QString& path, const QString& signatureBase64,
-                           const QString& publicKeyBase64);
-  // Why a file did not verify, for the user.
+  // Verified only when the signature covers the claim's message (see
+  // UpdateSignatureMessage) and the signed version is newer than the
+  // running one, so an old signed file cannot be passed off as an update.
+  static Result verifyUpdate(const UpdateClaim& claim, const QString& currentVersion,
+                             const QString& signatureBase64, const QString& publicKeyBase64);
+  // Why an update did not verify, for the user.
   static QString describe(Result result);
 
  private:

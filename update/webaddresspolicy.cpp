@@ -8,6 +8,12 @@ QString Quoted(const QString& text) {
   return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
 }
 
+bool startsWithWebScheme(const QString& text) {
+  const QString trimmed = text.trimmed();
+  return trimmed.startsWith(u"http:", Qt::CaseInsensitive) ||
+         trimmed.startsWith(u"https:", Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 bool WebAddressPolicy::isWebAddress(const QString& text, QUrl* url) {
@@ -23,6 +29,7 @@ bool WebAddressPolicy::isWebAddress(const QString& text, QUrl* url) {
 QString WebAddressPolicy::refusal(const QString& text, QUrl* url) {
   if (text.trimmed().isEmpty()) return QStringLiteral("No address was given.");
   if (isWebAddress(text, url)) return {};
+  if (startsWithWebScheme(text)) return malformedWebAddress(text);
   return QStringLiteral("The address \"%1\" is not an http:// or https:// web address.").arg(Quoted(text));
 }
 
@@ -32,9 +39,29 @@ QString WebAddressPolicy::redirectRefusal(const QUrl& from, const QUrl& to) {
                           "web address.")
         .arg(Quoted(to.toString()));
   }
-  if (from.scheme() == u"https" && to.scheme() == u"http") {
+  if (leavesHttps(from, to)) {
     return QStringLiteral("The server redirected from a secure address to the insecure \"%1\".")
         .arg(Quoted(to.toString()));
   }
   return {};
+}
+
+bool WebAddressPolicy::leavesHttps(const QUrl& from, const QUrl& to) {
+  return from.scheme() == u"https" && to.scheme() == u"http";
+}
+
+// Written like a web address, but not one: say what is wrong with it.
+QString WebAddressPolicy::malformedWebAddress(const QString& text) {
+  if (text.contains(u'\\')) {
+    return tr("The address \"%1\" contains a backslash (\\); the parts of a web address are "
+              "separated by \"/\".")
+        .arg(Quoted(text));
+  }
+  const QUrl parsed(text.trimmed(), QUrl::StrictMode);
+  if (parsed.isValid()) return tr("The address \"%1\" names no server.").arg(Quoted(text));
+  // QUrl's own reason, without the copy of the address it appends.
+  constexpr qsizetype kReasonLength = 100;
+  const QString reason =
+      parsed.errorString().section(QStringLiteral("; source was"), 0, 0).left(kReasonLength);
+  return tr("The address \"%1\" is not a valid web address (%2).").arg(Quoted(text), reason);
 }

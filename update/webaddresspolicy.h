@@ -3,10 +3,13 @@
 // comes from a page on the network, so only absolute web addresses are
 // allowed, and a redirect may never drop from HTTPS to plain HTTP.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
 class WebAddressPolicy {
+  Q_DECLARE_TR_FUNCTIONS(WebAddressPolicy)
+
  public:
   // True for an absolute http or https address with a host, in any letter
   // case; sets *url to it.
@@ -15,4 +18,9 @@ class WebAddressPolicy {
   static QString refusal(const QString& text, QUrl* url = nullptr);
   // Empty when an HTTP redirect from `from` to `to` may be followed.
   static QString redirectRefusal(const QUrl& from, const QUrl& to);
+  // Whether going from `from` to `to` would drop from HTTPS to plain HTTP.
+  static bool leavesHttps(const QUrl& from, const QUrl& to);
+
+ private:
+  static QString malformedWebAddress(const QString& text);
 };

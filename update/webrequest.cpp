@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <algorithm>
 
 #include "quorvaneconfig.h"
 #include "webaddresspolicy.h"
@@ -19,11 +20,16 @@ WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent)
 WebRequest::~WebRequest() { dropReply(); }
 
 void WebRequest::start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
-                       int deadlineMs) {
+                       QDeadlineTimer deadline) {
   sink_ = &sink;
   maxBytes_ = maxBytes;
   silence_.setInterval(timeoutMs);
-  if (deadlineMs > 0) deadline_.start(deadlineMs);
+  url_ = url;
+  if (!deadline.isForever()) {
+    // Even a deadline that has already passed fails from the event loop.
+    deadline_.start(std::max<qint64>(deadline.remainingTime(), 0));
+    if (deadline.hasExpired()) return;
+  }
   send(url);
 }
 
@@ -43,6 +49,7 @@ void WebRequest::send(const QUrl& url) {
   request.setHeader(QNetworkRequest::UserAgentHeader,
                     QStringLiteral("Quorvane/%1").arg(quorvane::config::kCurrentVersion));
   reply_ = manager_.get(request);
+  reply_->setReadBufferSize(kReadBufferSize);
   connect(reply_, &QNetworkReply::metaDataChanged, this, &WebRequest::onMetaData);
   connect(reply_, &QNetworkReply::readyRead, this, &WebRequest::onReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &WebRequest::onReplyFinished);
@@ -146,9 +153,8 @@ void WebRequest::onTimeout() {
 }
 
 void WebRequest::onDeadline() {
-  fail(QStringLiteral("%1 did not arrive within %2 seconds.")
-           .arg(shown(url_))
-           .arg(deadline_.interval() / 1000.0));
+  ranOutOfTime_ = true;
+  fail(tr("%1 did not arrive in time.").arg(shown(url_)));
 }
 
 void WebRequest::fail(const QString& error) {

@@ -3,7 +3,10 @@
 // the network: redirects are followed by hand (at most kMaxRedirects, only
 // to web addresses, never from HTTPS down to HTTP), the body is bounded in
 // size, and a server that stays silent for the timeout ends the request.
+// The body passes through a small read buffer straight into the sink, so
+// memory stays bounded however fast the server sends.
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,20 +22,24 @@ class WebRequest : public QObject {
 
  public:
   static constexpr int kMaxRedirects = 5;
+  // What the network layer may hold for us before we have read it.
+  static constexpr qint64 kReadBufferSize = 64 * 1024;
 
   explicit WebRequest(QNetworkAccessManager& manager, QObject* parent = nullptr);
   ~WebRequest() override;
 
   // Fetches `url` into `sink`, which must be open for writing. finished() is
   // always emitted later from the event loop, never from inside start().
-  // timeoutMs bounds each silence of the server; a positive deadlineMs
-  // bounds the whole request, redirects included.
-  void start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs, int deadlineMs = 0);
+  // timeoutMs bounds each silence of the server; the deadline bounds the
+  // whole request, redirects included.
+  void start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
+             QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
   void cancel();
 
   bool isFinished() const { return finished_; }
   bool succeeded() const { return finished_ && error_.isEmpty(); }
   bool wasCancelled() const { return cancelled_; }
+  bool ranOutOfTime() const { return ranOutOfTime_; }
   QString Error() const { return error_; }
 
  signals:
@@ -67,5 +74,6 @@ class WebRequest : public QObject {
   int redirects_ = 0;
   bool finished_ = false;
   bool cancelled_ = false;
+  bool ranOutOfTime_ = false;
   QString error_;
 };

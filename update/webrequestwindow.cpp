@@ -13,7 +13,8 @@
 
 WebRequestWindow::WebRequestWindow(WebRequest& request, const QString& text, bool withProgress,
                                    const QFont& font, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       request_(request) {
   setObjectName(QStringLiteral("WebRequestWindow"));
   setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -22,22 +23,26 @@ WebRequestWindow::WebRequestWindow(WebRequest& request, const QString& text, boo
   auto* label = new QLabel(text, this);
   label->setTextFormat(Qt::PlainText);
   layout->addWidget(label);
+  auto* row = new QHBoxLayout;
   if (withProgress) {
     bar_ = new QProgressBar(this);
     bar_->setRange(0, 0);
     amount_ = new QLabel(this);
     amount_->setTextFormat(Qt::PlainText);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &WebRequestWindow::reject);
-    auto* row = new QHBoxLayout;
-    row->addWidget(amount_, 1);
-    row->addWidget(cancel);
     layout->addWidget(bar_);
-    layout->addLayout(row);
+    row->addWidget(amount_, 1);
     connect(&request_, &WebRequest::progress, this, &WebRequestWindow::showProgress);
     showProgress(0, -1);
+  } else {
+    row->addStretch(1);
   }
+  auto* cancel = new QPushButton(tr("Cancel"), this);
+  cancel->setObjectName(QStringLiteral("Cancel"));
+  // Enter must not cancel by accident; only a click or Escape does.
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &WebRequestWindow::reject);
+  row->addWidget(cancel);
+  layout->addLayout(row);
   setMinimumWidth(320);
   connect(&request_, &WebRequest::finished, this, &QDialog::accept);
 }
@@ -46,9 +51,7 @@ void WebRequestWindow::wait() {
   if (!request_.isFinished()) exec();
 }
 
-void WebRequestWindow::reject() {
-  if (bar_) request_.cancel();
-}
+void WebRequestWindow::reject() { request_.cancel(); }
 
 void WebRequestWindow::closeEvent(QCloseEvent* event) {
   if (!request_.isFinished()) {

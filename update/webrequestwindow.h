@@ -1,7 +1,8 @@
 #pragma once
 // The modal window through which the update component waits for a request:
-// a wait notice, or a progress bar with Cancel for a download. It closes by
-// itself when the request ends and cannot be closed before.
+// a wait notice, or a progress bar for a download, each with Cancel. It
+// closes by itself when the request ends; Cancel, Escape and the close box
+// end the request first.
 
 #include <QDialog>
 
@@ -20,7 +21,7 @@ class WebRequestWindow : public QDialog {
   // Runs modally until the request has finished.
   void wait();
 
-  // Escape and the window's close cancel a download and do nothing to a wait.
+  // Escape and the close box cancel the request like the Cancel button.
   void reject() override;
 
  protected:

@@ -1,15 +1,28 @@
 #include "localhttpserver.h"
 
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
-LocalHttpServer::LocalHttpServer() {
-  server_.listen(QHostAddress::LocalHost, 0);
-  connect(&server_, &QTcpServer::newConnection, this, &LocalHttpServer::onConnection);
+LocalHttpServer::LocalHttpServer() : server_(std::make_unique<QTcpServer>()) {
+  server_->listen(QHostAddress::LocalHost, 0);
+  connect(server_.get(), &QTcpServer::newConnection, this, &LocalHttpServer::onConnection);
+}
+
+LocalHttpServer::LocalHttpServer(const QSslConfiguration& tls) {
+  auto server = std::make_unique<QSslServer>();
+  server->setSslConfiguration(tls);
+  server_ = std::move(server);
+  server_->listen(QHostAddress::LocalHost, 0);
+  connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalHttpServer::onConnection);
 }
 
 QString LocalHttpServer::url(const QString& path) const {
-  return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+  const char* scheme = qobject_cast<QSslServer*>(server_.get()) ? "https" : "http";
+  return QStringLiteral("%1://127.0.0.1:%2%3")
+      .arg(QLatin1String(scheme))
+      .arg(server_->serverPort())
+      .arg(path);
 }
 
 void LocalHttpServer::serve(const QString& path, const Response& response) {
@@ -37,7 +50,7 @@ int LocalHttpServer::totalRequests() const {
 }
 
 void LocalHttpServer::onConnection() {
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+  while (QTcpSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [this, socket] { pending_.remove(socket); });
@@ -66,6 +79,14 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const QString& path) {
     response.reason = "Not Found";
   }
   if (response.silent) return;
+  if (response.delayMs > 0) {
+    QTimer::singleShot(response.delayMs, socket, [this, socket, response] { answerNow(socket, response); });
+    return;
+  }
+  answerNow(socket, response);
+}
+
+void LocalHttpServer::answerNow(QTcpSocket* socket, const Response& response) {
   QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason +
                     "\r\nConnection: close\r\n";
   if (response.announceLength) {

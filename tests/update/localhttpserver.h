@@ -1,6 +1,7 @@
 #pragma once
 // A minimal HTTP/1.1 server on 127.0.0.1 for the update tests: fixed answers
-// per path, counted requests, and servers that never answer.
+// per path, counted requests, and servers that never answer. Given a TLS
+// configuration it serves HTTPS instead.
 
 #include <QByteArray>
 #include <QHash>
@@ -8,8 +9,10 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <functional>
+#include <memory>
 
 class QTcpSocket;
 
@@ -25,9 +28,11 @@ class LocalHttpServer : public QObject {
     bool silent = false;          // take the request and never answer
     bool announceLength = true;   // without it the body ends when the line closes
     bool endless = false;         // repeat the body for as long as the client listens
+    int delayMs = 0;              // wait this long before answering
   };
 
   LocalHttpServer();
+  explicit LocalHttpServer(const QSslConfiguration& tls);
 
   QString url(const QString& path) const;
   void serve(const QString& path, const Response& response);
@@ -43,11 +48,12 @@ class LocalHttpServer : public QObject {
   void onConnection();
   void onData(QTcpSocket* socket);
   void Answer(QTcpSocket* socket, const QString& path);
+  void answerNow(QTcpSocket* socket, const Response& response);
   void stream(QTcpSocket* socket, const QByteArray& chunk);
 
   QHash<QString, Response> responses_;
   QHash<QString, int> requests_;
   QHash<QTcpSocket*, QByteArray> pending_;
   // Last, so that its sockets go while the tables they touch still exist.
-  QTcpServer server_;
+  std::unique_ptr<QTcpServer> server_;
 };

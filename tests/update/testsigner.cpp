@@ -2,6 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <QCryptographicHash>
+
+#include "updatesignaturemessage.h"
+
 TestSigner::TestSigner() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {}
 
 TestSigner::~TestSigner() { EVP_PKEY_free(key_); }
@@ -25,4 +29,10 @@ QString TestSigner::sign(const QByteArray& data) const {
   EVP_MD_CTX_free(context);
   if (!ok) return {};
   return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(signature), int(size)).toBase64());
+}
+
+QString TestSigner::signUpdate(const QByteArray& file, const QString& version,
+                               const QString& parameters) const {
+  return sign(UpdateSignatureMessage::compose(
+      QCryptographicHash::hash(file, QCryptographicHash::Sha256), version, parameters));
 }

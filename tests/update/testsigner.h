@@ -17,6 +17,10 @@ class TestSigner {
   QString publicKey() const;
   // Base64 of the 64-byte signature of data.
   QString sign(const QByteArray& data) const;
+  // The signature a product page carries for `file` announced as `version`
+  // and started with `parameters`.
+  QString signUpdate(const QByteArray& file, const QString& version,
+                     const QString& parameters) const;
 
  private:
   EVP_PKEY* key_;

@@ -5,6 +5,7 @@
 #include <QtWidgets>
 
 #include "localhttpserver.h"
+#include "testcertificate.h"
 #include "modalwatcher.h"
 #include "pagebuilder.h"
 #include "readmewindow.h"
@@ -16,6 +17,17 @@
 namespace {
 
 const QString kPagePath = QStringLiteral("/Tamsel/Tamsel.htm");
+const QString kRunParams = QStringLiteral("--install /opt/q -q");
+
+// The mode of a newly created file under the current umask, as the test
+// process itself makes one.
+QFileDevice::Permissions FreshPermissions() {
+  QTemporaryDir folder;
+  QFile probe(folder.filePath("probe"));
+  probe.open(QIODevice::WriteOnly);
+  return probe.permissions() &
+         ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
 
 // What the hooks of one update saw.
 struct UpdateRecord {
@@ -46,6 +58,12 @@ class WebFileInfoTest : public QObject {
   void followsRedirects();
   void failsClearly_data();
   void failsClearly();
+  void redirectItemsKeepToHttps_data();
+  void redirectItemsKeepToHttps();
+  void oneDeadlineForTheWholeChain_data();
+  void oneDeadlineForTheWholeChain();
+  void waitsCanBeCancelled_data();
+  void waitsCanBeCancelled();
 
   void noUpdateAvailable();
   void offersTheReadMeAsPlainText();
@@ -63,6 +81,8 @@ class WebFileInfoTest : public QObject {
   void serveUpdate(const QByteArray& file, const QString& signature,
                    const QString& downloadPath = QStringLiteral("/files/quorvane-1.6.00.bin"));
   QString savedPath(const QString& name) const { return folder_->filePath(name); }
+  // The signature of `file` as the page that serveUpdate() makes announces it.
+  QString Signed(const QByteArray& file) const;
 
   TestSigner signer_;
   std::unique_ptr<LocalHttpServer> server_;
@@ -109,9 +129,13 @@ void WebFileInfoTest::serveUpdate(const QByteArray& file, const QString& signatu
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
                                              {"date", "March 1, 1999"},
                                              {"url", server_->url(downloadPath)},
-                                             {"runparams", "--install /opt/q -q"},
+                                             {"runparams", kRunParams},
                                              {"signature", signature}}));
   server_->serveBody(downloadPath, file);
+}
+
+QString WebFileInfoTest::Signed(const QByteArray& file) const {
+  return signer_.signUpdate(file, "1.6.00", kRunParams);
 }
 
 void WebFileInfoTest::startsWithTheProgramsSettings() {
@@ -264,6 +288,7 @@ void WebFileInfoTest::failsClearly_data() {
   QTest::newRow("redirect item to a bare path") << "pagebare" << "not an http:// or https://";
   QTest::newRow("slow server") << "silent" << "did not answer for 0.2 seconds";
   QTest::newRow("server that never stops") << "trickle" << "did not arrive within 0.3 seconds";
+  QTest::newRow("redirect item with backslashes") << "pagebackslash" << "backslash";
   QTest::newRow("oversized page, announced") << "huge" << "larger than the 1048576 bytes";
   QTest::newRow("oversized page, unannounced") << "hugeunannounced" << "larger than the 1048576 bytes";
   QTest::newRow("nobody listening") << "closed" << "could not be read";
@@ -307,6 +332,8 @@ void WebFileInfoTest::failsClearly() {
     server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"redirect", "file:///etc/passwd"}}));
   } else if (setup == "pagebare") {
     server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"redirect", "/Tamsel/new.htm"}}));
+  } else if (setup == "pagebackslash") {
+    server_->serveBody(kPagePath, productPage({{"redirect", "http://h\\Tamsel\\new.htm"}}));
   } else if (setup == "silent") {
     response.silent = true;
     server_->serve(kPagePath, response);
@@ -335,6 +362,107 @@ void WebFileInfoTest::failsClearly() {
   QCOMPARE(info_->productVersion(), QString());
   QCOMPARE(messages.messages, QStringList{info_->lastError()});
   QCOMPARE(messages.titles, QStringList{"Quorvane"});
+}
+
+void WebFileInfoTest::redirectItemsKeepToHttps_data() {
+  QTest::addColumn<QString>("to");
+  QTest::addColumn<bool>("followed");
+  QTest::newRow("https page to an http page") << "http" << false;
+  QTest::newRow("https page to another https page") << "https" << true;
+}
+
+// A page read over HTTPS may not hand over to plain HTTP through a redirect
+// item, just as a 30x answer may not.
+void WebFileInfoTest::redirectItemsKeepToHttps() {
+  QFETCH(QString, to);
+  QFETCH(bool, followed);
+  const TestCertificate certificate;
+  QVERIFY(certificate.isValid());
+  certificate.trustInThisProcess();
+  LocalHttpServer secure(certificate.serverConfiguration());
+  LocalHttpServer& target = to == "https" ? secure : *server_;
+  target.serveBody("/next.htm", productPage({{"version", "6.6.66"}}));
+  secure.serveBody(kPagePath, productPage({{"version", "1.6.00"},
+                                           {"redirect", target.url("/next.htm")}}));
+  info_->setHomeURL(secure.url(kPagePath));
+  RecordingMessages messages;
+  QCOMPARE(info_->getInfo(), followed);
+  if (followed) {
+    QCOMPARE(info_->productVersion(), "6.6.66");
+  } else {
+    QVERIFY2(info_->lastError().contains("redirects to the insecure"), qPrintable(info_->lastError()));
+    QCOMPARE(server_->requests("/next.htm"), 0);
+  }
+}
+
+void WebFileInfoTest::oneDeadlineForTheWholeChain_data() {
+  QTest::addColumn<int>("delayMs");
+  QTest::addColumn<bool>("read");
+  // Each page alone is well within the deadline; three of them are not.
+  QTest::newRow("three slow pages") << 800 << false;
+  QTest::newRow("three quick pages") << 0 << true;
+}
+
+void WebFileInfoTest::oneDeadlineForTheWholeChain() {
+  QFETCH(int, delayMs);
+  QFETCH(bool, read);
+  const QStringList paths{kPagePath, "/p1.htm", "/p2.htm"};
+  for (qsizetype i = 0; i < paths.size(); ++i) {
+    LocalHttpServer::Response response;
+    response.delayMs = delayMs;
+    response.body = i + 1 < paths.size() ? productPage({{"redirect", server_->url(paths[i + 1])}})
+                                         : productPage({{"version", "1.6.00"}});
+    server_->serve(paths[i], response);
+  }
+  info_->setPageDeadlineMs(2000);
+  RecordingMessages messages;
+  QCOMPARE(info_->getInfo(), read);
+  if (!read) {
+    QVERIFY2(info_->lastError().contains("did not arrive within 2 seconds"),
+             qPrintable(info_->lastError()));
+    QCOMPARE(messages.messages, QStringList{info_->lastError()});
+  }
+}
+
+void WebFileInfoTest::waitsCanBeCancelled_data() {
+  QTest::addColumn<QString>("stage");
+  QTest::addColumn<QString>("how");
+  for (const char* stage : {"page", "read-me"}) {
+    for (const char* how : {"Cancel", "Escape", "close box"}) {
+      QTest::addRow("%s, %s", stage, how) << QString::fromLatin1(stage) << QString::fromLatin1(how);
+    }
+  }
+}
+
+// Against a server that never answers, the wait ends at once, quietly: the
+// user knows why. A cancelled page read is a failed check for the caller.
+void WebFileInfoTest::waitsCanBeCancelled() {
+  QFETCH(QString, stage);
+  QFETCH(QString, how);
+  LocalHttpServer::Response silent;
+  silent.silent = true;
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
+                                             {"readme", server_->url("/readme.txt")},
+                                             {"url", server_->url("/q.bin")}}));
+  server_->serve(stage == "page" ? kPagePath : QStringLiteral("/readme.txt"), silent);
+  info_->setTimeoutMs(60'000);
+  ModalWatcher watcher("WebRequestWindow", [how](QWidget* window) {
+    if (how == "Cancel") window->findChild<QPushButton*>("Cancel")->click();
+    if (how == "Escape") QTest::keyClick(window, Qt::Key_Escape);
+    if (how == "close box") window->close();
+  });
+  RecordingMessages messages({true, true});
+  if (stage == "page") {
+    QVERIFY(!info_->getInfo());
+    QVERIFY2(info_->lastError().contains("cancelled"), qPrintable(info_->lastError()));
+    QVERIFY(!info_->active());
+  } else {
+    info_->doUpdate();
+    QCOMPARE(messages.questions.size(), 1);
+    QCOMPARE(server_->requests("/q.bin"), 0);
+  }
+  QCOMPARE(watcher.seen(), 1);
+  QVERIFY(messages.messages.isEmpty());
 }
 
 void WebFileInfoTest::noUpdateAvailable() {
@@ -411,7 +539,7 @@ void WebFileInfoTest::refusalsEndTheUpdate() {
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
                                              {"readme", local(readMe)},
                                              {"url", local(download)},
-                                             {"signature", signer_.sign(file)}}));
+                                             {"signature", signer_.signUpdate(file, "1.6.00", "")}}));
   server_->serveBody("/readme.txt", "news");
   server_->serveBody("/big.txt", QByteArray(ProductPageReader::kPageLimit + 1, 'r'));
   server_->serveBody("/q.bin", file);
@@ -437,49 +565,74 @@ void WebFileInfoTest::startsOnlyVerifiedDownloads_data() {
   QTest::newRow("unsigned") << "none" << true << false << "carries no signature";
   QTest::newRow("tampered") << "tampered" << true << false << "does not match";
   QTest::newRow("signed by a stranger") << "stranger" << true << false << "does not match";
+  QTest::newRow("the file's bytes signed alone") << "bytes" << true << false << "does not match";
+  QTest::newRow("signed for other run parameters") << "params" << true << false << "does not match";
+  QTest::newRow("an older version's signed file") << "downgrade" << true << false << "does not match";
   QTest::newRow("malformed signature") << "malformed" << true << false << "malformed";
   QTest::newRow("signed, but no key built in") << "signed" << false << false << "no key";
 }
 
-// Whatever the signature, the file is kept where it was saved; only a
-// verified one is offered for installing, started with its parameters, and
-// ends the program.
+// The download replaces the user's executable of the same name only once it
+// has verified, and then with a new file's mode, not executable; anything
+// else leaves the old file as it was and nothing beside it.
 void WebFileInfoTest::startsOnlyVerifiedDownloads() {
   QFETCH(QString, signing);
   QFETCH(bool, keyBuiltIn);
   QFETCH(bool, started);
   QFETCH(QString, reason);
   const QByteArray file = "#!/bin/sh\necho installing Quorvane 1.6.00\n";
+  const QByteArray older = "#!/bin/sh\necho installing Quorvane 1.4.00\n";
   QByteArray tampered = file;
   tampered.replace("1.6.00", "6.6.66");
   TestSigner stranger;
   QString signature;
-  if (signing == "signed" || signing == "tampered") signature = signer_.sign(file);
-  if (signing == "stranger") signature = stranger.sign(file);
+  if (signing == "signed" || signing == "tampered") signature = Signed(file);
+  if (signing == "stranger") signature = stranger.signUpdate(file, "1.6.00", kRunParams);
+  if (signing == "bytes") signature = signer_.sign(file);
+  if (signing == "params") signature = signer_.signUpdate(file, "1.6.00", "-q");
+  if (signing == "downgrade") signature = signer_.signUpdate(older, "1.4.00", kRunParams);
   if (signing == "malformed") signature = "@@@";
   if (!keyBuiltIn) info_->setUpdatePublicKey(QString());
-  serveUpdate(signing == "tampered" ? tampered : file, signature);
+  const QByteArray served = signing == "tampered" ? tampered : signing == "downgrade" ? older : file;
+  serveUpdate(served, signature);
+
+  const QString saved = savedPath("quorvane-1.6.00.bin");
+  const QByteArray oldTool = "#!/bin/sh\necho the user's own tool\n";
+  const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup;
+  {
+    QFile old(saved);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(oldTool);
+    QVERIFY(old.setPermissions(executable));
+  }
 
   RecordingMessages messages({true, true});
   info_->doUpdate();
 
-  const QString saved = savedPath("quorvane-1.6.00.bin");
   QFile savedFile(saved);
   QVERIFY(savedFile.open(QIODevice::ReadOnly));
-  QCOMPARE(savedFile.readAll(), signing == "tampered" ? tampered : file);
-  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"quorvane-1.6.00.bin"});
+  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"quorvane-1.6.00.bin"});
+  const QFileDevice::Permissions mode = savedFile.permissions() & ~(QFileDevice::ReadUser |
+                                        QFileDevice::WriteUser | QFileDevice::ExeUser);
   if (started) {
+    QCOMPARE(savedFile.readAll(), served);
+    QCOMPARE(mode, FreshPermissions());
     QCOMPARE(messages.questions.size(), 2);
     QVERIFY(messages.questions[1].contains("install it now"));
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(record_.started, QStringList{saved});
-    QCOMPARE(record_.runParams, QStringList{"--install /opt/q -q"});
+    QCOMPARE(record_.runParams, QStringList{kRunParams});
     QCOMPARE(record_.quits, 1);
   } else {
+    QCOMPARE(savedFile.readAll(), oldTool);
+    QCOMPARE(mode, executable);
     QCOMPARE(messages.questions.size(), 1);
     QCOMPARE(messages.messages.size(), 1);
-    QVERIFY(messages.messages[0].contains(QDir::toNativeSeparators(saved)));
+    QVERIFY(messages.messages[0].contains("could not be verified"));
     QVERIFY(messages.messages[0].contains("will not be started"));
+    QVERIFY(messages.messages[0].contains(QDir::toNativeSeparators(saved)));
     QVERIFY2(messages.messages[0].contains(reason), qPrintable(messages.messages[0]));
     QVERIFY(record_.started.isEmpty());
     QCOMPARE(record_.quits, 0);
@@ -488,7 +641,7 @@ void WebFileInfoTest::startsOnlyVerifiedDownloads() {
 
 void WebFileInfoTest::proposesAReducedFileName() {
   const QByteArray file = "update";
-  serveUpdate(file, signer_.sign(file), "/files/..%2F..%2F.hidden%20setup;rm.sh");
+  serveUpdate(file, Signed(file), "/files/..%2F..%2F.hidden%20setup;rm.sh");
   RecordingMessages messages({true, true});
   info_->doUpdate();
   QCOMPARE(record_.proposed, QStringList{savedPath("hiddensetuprm.sh")});
@@ -510,7 +663,7 @@ void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails() {
   QFETCH(QString, failure);
   QFETCH(QString, message);
   const QByteArray file(4096, 'n');
-  serveUpdate(file, signer_.sign(file));
+  serveUpdate(file, Signed(file));
   LocalHttpServer::Response response;
   response.body = file;
   response.announceLength = failure != "largeunannounced";
@@ -536,7 +689,7 @@ void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails() {
 
 void WebFileInfoTest::cancelsTheDownload() {
   const QByteArray file = "update";
-  serveUpdate(file, signer_.sign(file));
+  serveUpdate(file, Signed(file));
   LocalHttpServer::Response silent;
   silent.silent = true;
   server_->serve("/files/quorvane-1.6.00.bin", silent);
@@ -554,7 +707,7 @@ void WebFileInfoTest::cancelsTheDownload() {
 
 void WebFileInfoTest::reportsAFailedStart() {
   const QByteArray file = "update";
-  serveUpdate(file, signer_.sign(file));
+  serveUpdate(file, Signed(file));
   startSucceeds_ = false;
   RecordingMessages messages({true, true});
   info_->doUpdate();

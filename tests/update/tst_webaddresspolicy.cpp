@@ -9,6 +9,8 @@ class WebAddressPolicyTest : public QObject {
  private slots:
   void takesOnlyWebAddresses_data();
   void takesOnlyWebAddresses();
+  void saysWhatIsWrong_data();
+  void saysWhatIsWrong();
   void redirects_data();
   void redirects();
 };
@@ -39,6 +41,25 @@ void WebAddressPolicyTest::takesOnlyWebAddresses() {
   QFETCH(bool, allowed);
   QCOMPARE(WebAddressPolicy::isWebAddress(address), allowed);
   QCOMPARE(WebAddressPolicy::refusal(address).isEmpty(), allowed);
+}
+
+void WebAddressPolicyTest::saysWhatIsWrong_data() {
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("backslashes") << "http://www.brindlecote.example\\Tamsel\\Tamsel.htm" << "backslash";
+  QTest::newRow("only backslashes") << "http:\\\\h\\x" << "backslash";
+  QTest::newRow("port out of range") << "http://h:99999/" << "not a valid web address (Invalid port";
+  QTest::newRow("blank in the path") << "https://h/a b" << "not a valid web address (Invalid path";
+  QTest::newRow("no server") << "http:///x" << "names no server";
+  QTest::newRow("another scheme") << "ftp://h/q.bin" << "not an http:// or https://";
+  QTest::newRow("nothing") << "  " << "No address was given";
+}
+
+void WebAddressPolicyTest::saysWhatIsWrong() {
+  QFETCH(QString, address);
+  QFETCH(QString, reason);
+  const QString refusal = WebAddressPolicy::refusal(address);
+  QVERIFY2(refusal.contains(reason), qPrintable(refusal));
 }
 
 void WebAddressPolicyTest::redirects_data() {

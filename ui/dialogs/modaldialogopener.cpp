@@ -5,6 +5,8 @@
 #include <QWindow>
 #include <memory>
 
+#include "framecentring.h"
+
 namespace {
 
 // The dialog's outer size before it is shown: its frame is not known until
@@ -29,12 +31,15 @@ void ModalDialogOpener::show(QWidget* mainWindow, const std::function<QDialog*()
   if (mainWindow) mainWindow->repaint();
   std::unique_ptr<QDialog> dialog(create());
   if (mainWindow) {
+    // move() places the frame only while the window has no native window
+    // yet; once it has one, it places the contents, and the frame would end
+    // up a title bar higher than the bounds above are measured.
+    dialog->move(centredTopLeft(bounds, outerSize(*dialog, *mainWindow)));
     // Not a child of the main window, but kept above it by the window
     // manager, so the modal window cannot end up behind the one it blocks.
     dialog->winId();
     if (QWindow* handle = dialog->windowHandle()) handle->setTransientParent(mainWindow->window()->windowHandle());
-    // move() places a window by its frame, as the bounds above are measured.
-    dialog->move(centredTopLeft(bounds, outerSize(*dialog, *mainWindow)));
+    FrameCentring::attach(*dialog, bounds);
   }
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->exec();

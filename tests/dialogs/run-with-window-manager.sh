@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a widget test on a virtual X display of its own with a window manager
+# that draws frames (openbox), for what the offscreen platform cannot show.
+# Exits 77, which ctest counts as skipped, when either is not installed.
+set -euo pipefail
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null || ! command -v xprop >/dev/null; then
+  echo "Xvfb, openbox and xprop are needed for this test"
+  exit 77
+fi
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# Xvfb picks a free display and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+HOME="$work" openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# Windows mapped before the window manager runs would start out unframed.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+QT_QPA_PLATFORM=xcb "$@"
