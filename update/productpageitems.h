@@ -8,11 +8,11 @@ struct ProductPageItems {
   QString productVersion;
   QString productDateStr;
   QString productReadMe;
-  QString downloadURL;
+  QString downloadUrl;
   QString runParams;
   QString redirect;
   QString productAuthor;
-  QString productAuthorEMail;
+  QString productAuthorEmail;
   QString productReadMeExt;
   QString Signature;
 

@@ -63,9 +63,9 @@ void ProductPageParser::assign(ProductPageItems& items, const ProductPageTags& t
   const std::pair<const QString&, QString&> fields[] = {
       {tags.ProductNameTag, items.productName},   {tags.VersionTag, items.productVersion},
       {tags.DateTag, items.productDateStr},       {tags.ReadMeTag, items.productReadMe},
-      {tags.DownloadTag, items.downloadURL},      {tags.RunParamsTag, items.runParams},
+      {tags.DownloadTag, items.downloadUrl},      {tags.RunParamsTag, items.runParams},
       {tags.RedirectTag, items.redirect},         {tags.AuthorTag, items.productAuthor},
-      {tags.AuthorEMailTag, items.productAuthorEMail}, {tags.ReadMeExtTag, items.productReadMeExt},
+      {tags.AuthorEMailTag, items.productAuthorEmail}, {tags.ReadMeExtTag, items.productReadMeExt},
       {tags.SignatureTag, items.Signature},
   };
   for (const auto& [tag, field] : fields) {

@@ -73,11 +73,12 @@ ProductPageReader::ProductPageReader(QObject* parent)
       chooseSaveFile_(UpdateSaveDialog::chooseFile),
       start_(UpdateLauncher::start),
       quit_(postQuit) {
-  setHomeURL(QString::fromUtf8(quorvane::config::kProductPageUrl));
-  applyProxy();
+  setHomeUrl(QString::fromUtf8(quorvane::config::kProductPageUrl));
+  // No proxy at all, whatever the environment says.
+  manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
 
-void ProductPageReader::setHomeURL(const QString& url) {
+void ProductPageReader::setHomeUrl(const QString& url) {
   const QString trimmed = url.trimmed();
   if (!trimmed.startsWith(u"http://", Qt::CaseInsensitive) &&
       !trimmed.startsWith(u"https://", Qt::CaseInsensitive)) {
@@ -86,23 +87,6 @@ void ProductPageReader::setHomeURL(const QString& url) {
   if (trimmed == homeUrl_) return;
   homeUrl_ = trimmed;
   setActive(false);
-}
-
-void ProductPageReader::setProxyHost(const QString& host) {
-  proxyHost_ = host;
-  applyProxy();
-}
-
-void ProductPageReader::setProxyPort(quint16 port) {
-  proxyPort_ = port;
-  applyProxy();
-}
-
-// Without a proxy host no proxy is used at all, whatever the environment says.
-void ProductPageReader::applyProxy() {
-  manager_.setProxy(proxyHost_.isEmpty()
-                        ? QNetworkProxy(QNetworkProxy::NoProxy)
-                        : QNetworkProxy(QNetworkProxy::HttpProxy, proxyHost_, proxyPort_));
 }
 
 void ProductPageReader::setSaveFileChooser(SaveFileChooser chooser) {
@@ -263,13 +247,13 @@ bool ProductPageReader::download(QString* path) {
     return false;
   }
   QUrl url;
-  const QString refusal = WebAddressPolicy::refusal(items_.downloadURL, &url);
+  const QString refusal = WebAddressPolicy::refusal(items_.downloadUrl, &url);
   if (!refusal.isEmpty()) {
     report(QStringLiteral("The update cannot be downloaded. %1").arg(refusal));
     return false;
   }
   const QString proposed =
-      QDir(downloadFolder_).filePath(DownloadFileName::fromUrl(items_.downloadURL));
+      QDir(downloadFolder_).filePath(DownloadFileName::fromUrl(items_.downloadUrl));
   const QString chosen =
       chooseSaveFile_(dialogParent(), proposed, !options_.testFlag(wfioAlwaysOverwrite));
   if (chosen.isEmpty() || !saveTo(url, chosen)) return false;

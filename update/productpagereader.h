@@ -56,21 +56,14 @@ class ProductPageReader : public QObject {
   explicit ProductPageReader(QObject* parent = nullptr);
 
   QString currentVersion() const { return currentVersion_; }
-  void setCurrentVersion(const QString& version) { currentVersion_ = version; }
-  QString homeURL() const { return homeUrl_; }
+  QString homeUrl() const { return homeUrl_; }
   // Only an http:// or https:// address (any letter case) is taken; anything
   // else leaves the setting as it was. A new address clears Active.
-  void setHomeURL(const QString& url);
+  void setHomeUrl(const QString& url);
   const ProductPageTags& infoTags() const { return tags_; }
-  void setInfoTags(const ProductPageTags& tags) { tags_ = tags; }
   OptionSet options() const { return options_; }
   void setOptions(OptionSet options) { options_ = options; }
-  QFont uIFont() const { return uiFont_; }
-  void setUIFont(const QFont& font) { uiFont_ = font; }
-  QString proxyHost() const { return proxyHost_; }
-  void setProxyHost(const QString& host);
-  quint16 proxyPort() const { return proxyPort_; }
-  void setProxyPort(quint16 port);
+  QFont uiFont() const { return uiFont_; }
   // Base64 of the raw 32-byte Ed25519 key; empty means nothing verifies.
   QString updatePublicKey() const { return publicKey_; }
   void setUpdatePublicKey(const QString& key) { publicKey_ = key; }
@@ -103,10 +96,10 @@ class ProductPageReader : public QObject {
   QString productVersion() const { return items_.productVersion; }
   QString productDateStr() const { return items_.productDateStr; }
   QString productReadMe() const { return items_.productReadMe; }
-  QString downloadURL() const { return items_.downloadURL; }
+  QString downloadUrl() const { return items_.downloadUrl; }
   QString runParams() const { return items_.runParams; }
   QString productAuthor() const { return items_.productAuthor; }
-  QString productAuthorEMail() const { return items_.productAuthorEMail; }
+  QString productAuthorEmail() const { return items_.productAuthorEmail; }
   QString productReadMeExt() const { return items_.productReadMeExt; }
   QString productSignature() const { return items_.Signature; }
 
@@ -140,7 +133,6 @@ class ProductPageReader : public QObject {
   void tell(const QString& text) const;
   void report(const QString& error) const;
   bool ask(const QString& question) const;
-  void applyProxy();
 
   QNetworkAccessManager manager_;
   QString currentVersion_;
@@ -148,8 +140,6 @@ class ProductPageReader : public QObject {
   ProductPageTags tags_;
   OptionSet options_;
   QFont uiFont_;
-  QString proxyHost_;
-  quint16 proxyPort_ = 80;
   QString publicKey_;
   int timeoutMs_ = kDefaultTimeoutMs;
   int pageDeadlineMs_ = kDefaultPageDeadlineMs;

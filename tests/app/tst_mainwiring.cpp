@@ -282,7 +282,7 @@ void TestMainWiring::printSetupWorksOnTheSharedPrinter() {
 // closing it leaves the main window as it was.
 void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
   // Nothing listens on the discard port, so the request fails at once.
-  productPageReader(*window_).setHomeURL(QStringLiteral("http://127.0.0.1:9/Tamsel/Tamsel.htm"));
+  productPageReader(*window_).setHomeUrl(QStringLiteral("http://127.0.0.1:9/Tamsel/Tamsel.htm"));
   QStringList seen;
   ModalAnswer answer([&](QWidget* modal) {
     seen.append(QString::fromLatin1(modal->metaObject()->className()));

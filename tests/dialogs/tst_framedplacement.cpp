@@ -59,7 +59,7 @@ void TestFramedPlacement::centredByTheFrame() {
   LocalHttpServer site;
   site.serveBody("/Tamsel/Tamsel.htm", productPage({{"version", "1.6.00"}}));
   ProductPageReader info;
-  info.setHomeURL(site.url("/Tamsel/Tamsel.htm"));
+  info.setHomeUrl(site.url("/Tamsel/Tamsel.htm"));
   RecordingMessages messages;
   if (window == "about") DialogCommands::showAbout(&main);
   if (window == "disclaimer") DialogCommands::showDisclaimer(&main);

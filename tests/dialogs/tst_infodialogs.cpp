@@ -199,7 +199,7 @@ void TestInfoDialogs::windowsHaveTheirCaptionAndSize() {
   QCOMPARE(close->focusPolicy(), Qt::NoFocus);
   QCOMPARE(close->text(), QStringLiteral("Close"));
   QCOMPARE(close->geometry(), closeBounds);
-  QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(), panelBounds);
+  QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("panel"))->geometry(), panelBounds);
 }
 
 // Every control of both windows by name: its text with the blanks it
@@ -221,31 +221,31 @@ void TestInfoDialogs::controlsHaveTheirTextAndPlace_data() {
     bool boldItalic;
   };
   const Row rows[] = {
-      {"about", "Label4", " Brindlecote Software specializes in the development of financial calculators.",
+      {"about", "specialityLine", " Brindlecote Software specializes in the development of financial calculators.",
        {12, 15, 379, 14}, black, false},
-      {"about", "Label5", "Our clients include banks, real estate firms and agents, mortgage lenders,",
+      {"about", "clientsLine", "Our clients include banks, real estate firms and agents, mortgage lenders,",
        {14, 30, 355, 14}, black, false},
-      {"about", "Label6", "financial publishers and other software companies.", {14, 45, 248, 14}, black, false},
-      {"about", "Label3", " We invite you to visit our website at,", {12, 75, 178, 14}, black, false},
+      {"about", "publishersLine", "financial publishers and other software companies.", {14, 45, 248, 14}, black, false},
+      {"about", "visitLine", " We invite you to visit our website at,", {12, 75, 178, 14}, black, false},
       {"about", "homePageLink", QString::fromUtf8(cfg::kSiteCaption), {199, 74, 118, 14}, blue, false},
       {"about", "modeLabel", "and explore the other freeware and shareware financial", {14, 90, 273, 14}, black,
        false},
-      {"about", "Label10", "calculators which are available for you to download.", {14, 105, 254, 14}, black,
+      {"about", "downloadLine", "calculators which are available for you to download.", {14, 105, 254, 14}, black,
        false},
-      {"about", "Label12", " We also invite you to contact us with any questions or", {12, 135, 265, 14}, black,
+      {"about", "contactLine", " We also invite you to contact us with any questions or", {12, 135, 265, 14}, black,
        false},
-      {"about", "Label1", "suggestions you might have about Brindlecote", {14, 150, 230, 14}, black, false},
-      {"about", "Label8", "Software and our financial calculators.  ", {14, 165, 194, 14}, black, false},
+      {"about", "suggestionsLine", "suggestions you might have about Brindlecote", {14, 150, 230, 14}, black, false},
+      {"about", "calculatorsLine", "Software and our financial calculators.  ", {14, 165, 194, 14}, black, false},
       {"about", "commentsMailLink", QString::fromUtf8(cfg::kCommentsEmailCaption), {14, 184, 168, 14}, blue, false},
-      {"disclaimer", "Label3",
+      {"disclaimer", "approximateText",
        "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive "
        "entertainment.  While effort was made to ensure the accuracy of these calculations,",
        {18, 11, 274, 56}, black, false},
-      {"disclaimer", "Label10",
+      {"disclaimer", "warrantyText",
        "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to "
        "your particular financial question.",
        {18, 69, 277, 39}, red, true},
-      {"disclaimer", "Label12", "Please check with your own financial advisor before making any financial decision.",
+      {"disclaimer", "adviceText", "Please check with your own financial advisor before making any financial decision.",
        {27, 111, 258, 28}, black, false},
   };
   for (const Row& row : rows)
@@ -261,7 +261,7 @@ void TestInfoDialogs::controlsHaveTheirTextAndPlace() {
   QFETCH(QColor, colour);
   QFETCH(bool, boldItalic);
   std::unique_ptr<QDialog> dialog(makeDialog(kind));
-  auto* panel = dialog->findChild<QWidget*>(QStringLiteral("Panel1"));
+  auto* panel = dialog->findChild<QWidget*>(QStringLiteral("panel"));
   QVERIFY(panel);
   QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
   QVERIFY(panel->autoFillBackground());

@@ -86,7 +86,7 @@ void DownloadMemoryTest::download(StreamingHttpServer& files, const QString& sig
                                                       {"url", files.url("/quorvane-1.6.00.bin")},
                                                       {"signature", signature}}));
   ProductPageReader info;
-  info.setHomeURL(pages_.url("/Tamsel/Tamsel.htm"));
+  info.setHomeUrl(pages_.url("/Tamsel/Tamsel.htm"));
   info.setUpdatePublicKey(signer_.publicKey());
   info.setDownloadLimit(limit);
   info.setSaveFileChooser(

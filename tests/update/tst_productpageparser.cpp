@@ -109,11 +109,11 @@ void ProductPageParserTest::parsesWholePages_data() {
   all.productVersion = "1.6.00";
   all.productDateStr = "March 1, 1999";
   all.productReadMe = "http://h/readme.txt";
-  all.downloadURL = "http://h/q.bin";
+  all.downloadUrl = "http://h/q.bin";
   all.runParams = "/S --quiet";
   all.redirect = "http://h/other.htm";
   all.productAuthor = "Brindlecote Software";
-  all.productAuthorEMail = "support@brindlecote.example";
+  all.productAuthorEmail = "support@brindlecote.example";
   all.Signature = "c2ln";
   QTest::newRow("every tag") << QByteArray(
       "<HTML><HEAD>\n"
@@ -184,11 +184,11 @@ void ProductPageParserTest::parsesWholePages() {
   QCOMPARE(parsed.productVersion, items.productVersion);
   QCOMPARE(parsed.productDateStr, items.productDateStr);
   QCOMPARE(parsed.productReadMe, items.productReadMe);
-  QCOMPARE(parsed.downloadURL, items.downloadURL);
+  QCOMPARE(parsed.downloadUrl, items.downloadUrl);
   QCOMPARE(parsed.runParams, items.runParams);
   QCOMPARE(parsed.redirect, items.redirect);
   QCOMPARE(parsed.productAuthor, items.productAuthor);
-  QCOMPARE(parsed.productAuthorEMail, items.productAuthorEMail);
+  QCOMPARE(parsed.productAuthorEmail, items.productAuthorEmail);
   QCOMPARE(parsed.productReadMeExt, items.productReadMeExt);
   QCOMPARE(parsed.Signature, items.Signature);
 }

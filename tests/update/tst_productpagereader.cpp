@@ -40,7 +40,7 @@ struct UpdateRecord {
 
 }  // namespace
 
-class WebFileInfoTest : public QObject {
+class ProductPageReaderTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -92,17 +92,17 @@ class WebFileInfoTest : public QObject {
   bool startSucceeds_ = true;
 };
 
-void WebFileInfoTest::initTestCase() {
+void ProductPageReaderTest::initTestCase() {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
 }
 
-void WebFileInfoTest::init() {
+void ProductPageReaderTest::init() {
   server_ = std::make_unique<LocalHttpServer>();
   folder_ = std::make_unique<QTemporaryDir>();
   record_ = {};
   startSucceeds_ = true;
   info_ = std::make_unique<ProductPageReader>();
-  info_->setHomeURL(server_->url(kPagePath));
+  info_->setHomeUrl(server_->url(kPagePath));
   info_->setUpdatePublicKey(signer_.publicKey());
   info_->setDownloadFolder(folder_->path());
   info_->setSaveFileChooser([this](QWidget*, const QString& proposed, bool confirmOverwrite) {
@@ -118,13 +118,13 @@ void WebFileInfoTest::init() {
   info_->setQuitRequest([this] { ++record_.quits; });
 }
 
-void WebFileInfoTest::cleanup() {
+void ProductPageReaderTest::cleanup() {
   info_.reset();
   server_.reset();
   folder_.reset();
 }
 
-void WebFileInfoTest::serveUpdate(const QByteArray& file, const QString& signature,
+void ProductPageReaderTest::serveUpdate(const QByteArray& file, const QString& signature,
                                   const QString& downloadPath) {
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
                                              {"date", "March 1, 1999"},
@@ -134,22 +134,20 @@ void WebFileInfoTest::serveUpdate(const QByteArray& file, const QString& signatu
   server_->serveBody(downloadPath, file);
 }
 
-QString WebFileInfoTest::Signed(const QByteArray& file) const {
+QString ProductPageReaderTest::Signed(const QByteArray& file) const {
   return signer_.signUpdate(file, "1.6.00", kRunParams);
 }
 
-void WebFileInfoTest::startsWithTheProgramsSettings() {
+void ProductPageReaderTest::startsWithTheProgramsSettings() {
   const ProductPageReader fresh;
   QCOMPARE(fresh.currentVersion(), "1.5.00");
-  QCOMPARE(fresh.homeURL(), QString::fromUtf8(quorvane::config::kProductPageUrl));
-  QVERIFY(fresh.homeURL().startsWith("https://"));
-  QVERIFY(fresh.homeURL().endsWith("/Tamsel/Tamsel.htm"));
+  QCOMPARE(fresh.homeUrl(), QString::fromUtf8(quorvane::config::kProductPageUrl));
+  QVERIFY(fresh.homeUrl().startsWith("https://"));
+  QVERIFY(fresh.homeUrl().endsWith("/Tamsel/Tamsel.htm"));
   QCOMPARE(fresh.options(), ProductPageReader::wfioDisplayUI | ProductPageReader::wfioDisplayReadMe |
                                 ProductPageReader::wfioRunUpdate | ProductPageReader::wfioExitDuringUpdate);
-  QCOMPARE(fresh.uIFont().family(), "Arial");
-  QCOMPARE(fresh.uIFont().pixelSize(), 11);
-  QVERIFY(fresh.proxyHost().isEmpty());
-  QCOMPARE(fresh.proxyPort(), 80);
+  QCOMPARE(fresh.uiFont().family(), "Arial");
+  QCOMPARE(fresh.uiFont().pixelSize(), 11);
   QCOMPARE(fresh.timeoutMs(), 30'000);
   const ProductPageTags& tags = fresh.infoTags();
   QCOMPARE((QStringList{tags.ProductNameTag, tags.VersionTag, tags.DateTag, tags.ReadMeTag,
@@ -160,7 +158,7 @@ void WebFileInfoTest::startsWithTheProgramsSettings() {
   QVERIFY(!fresh.active());
 }
 
-void WebFileInfoTest::readsThePage() {
+void ProductPageReaderTest::readsThePage() {
   server_->serveBody(kPagePath, productPage({{"name", "Quorvane"},
                                              {"version", "1.6.00"},
                                              {"date", "March 1, 1999"},
@@ -175,12 +173,12 @@ void WebFileInfoTest::readsThePage() {
   QCOMPARE(info_->productVersion(), "1.6.00");
   QCOMPARE(info_->productDateStr(), "March 1, 1999");
   QCOMPARE(info_->productReadMe(), "http://h/readme.txt");
-  QCOMPARE(info_->downloadURL(), "http://h/q.bin");
+  QCOMPARE(info_->downloadUrl(), "http://h/q.bin");
   QCOMPARE(info_->runParams(), "-q");
   QVERIFY(messages.messages.isEmpty());
 }
 
-void WebFileInfoTest::answersAtOnceWhileActive() {
+void ProductPageReaderTest::answersAtOnceWhileActive() {
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}}));
   QVERIFY(info_->getInfo());
   server_->serveBody(kPagePath, productPage({{"version", "1.7.00"}}));
@@ -189,7 +187,7 @@ void WebFileInfoTest::answersAtOnceWhileActive() {
   QCOMPARE(info_->productVersion(), "1.6.00");
 }
 
-void WebFileInfoTest::activeOnlyClears() {
+void ProductPageReaderTest::activeOnlyClears() {
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}}));
   info_->setActive(true);
   QVERIFY(!info_->active());
@@ -203,7 +201,7 @@ void WebFileInfoTest::activeOnlyClears() {
   QCOMPARE(server_->totalRequests(), 2);
 }
 
-void WebFileInfoTest::takesOnlyWebHomeAddresses_data() {
+void ProductPageReaderTest::takesOnlyWebHomeAddresses_data() {
   QTest::addColumn<QString>("address");
   QTest::addColumn<bool>("taken");
   QTest::newRow("http") << "http://h/Tamsel/Tamsel.htm" << true;
@@ -217,18 +215,18 @@ void WebFileInfoTest::takesOnlyWebHomeAddresses_data() {
 }
 
 // A new address forgets what was read; a refused one changes nothing.
-void WebFileInfoTest::takesOnlyWebHomeAddresses() {
+void ProductPageReaderTest::takesOnlyWebHomeAddresses() {
   QFETCH(QString, address);
   QFETCH(bool, taken);
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}}));
   QVERIFY(info_->getInfo());
-  const QString before = info_->homeURL();
-  info_->setHomeURL(address);
-  QCOMPARE(info_->homeURL(), taken ? address : before);
+  const QString before = info_->homeUrl();
+  info_->setHomeUrl(address);
+  QCOMPARE(info_->homeUrl(), taken ? address : before);
   QCOMPARE(info_->active(), !taken);
 }
 
-void WebFileInfoTest::followsRedirects_data() {
+void ProductPageReaderTest::followsRedirects_data() {
   // "http": status 302 answers; "streaming": 302 answers whose body never
   // ends; "page": redirect items
   QTest::addColumn<QString>("kind");
@@ -241,7 +239,7 @@ void WebFileInfoTest::followsRedirects_data() {
 }
 
 // Each page of a redirect chain replaces all of the items before it.
-void WebFileInfoTest::followsRedirects() {
+void ProductPageReaderTest::followsRedirects() {
   QFETCH(QString, kind);
   QFETCH(int, hops);
   QString path = kPagePath;
@@ -272,7 +270,7 @@ void WebFileInfoTest::followsRedirects() {
   QCOMPARE(server_->totalRequests(), hops + 1);
 }
 
-void WebFileInfoTest::failsClearly_data() {
+void ProductPageReaderTest::failsClearly_data() {
   QTest::addColumn<QString>("setup");
   QTest::addColumn<QString>("error");
 
@@ -296,7 +294,7 @@ void WebFileInfoTest::failsClearly_data() {
 
 // Every failure ends in LastError, the component's own message and an
 // inactive component with no items.
-void WebFileInfoTest::failsClearly() {
+void ProductPageReaderTest::failsClearly() {
   QFETCH(QString, setup);
   QFETCH(QString, error);
   LocalHttpServer::Response response;
@@ -353,7 +351,7 @@ void WebFileInfoTest::failsClearly() {
     QVERIFY(unused.listen(QHostAddress::LocalHost, 0));
     const quint16 port = unused.serverPort();
     unused.close();
-    info_->setHomeURL(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(kPagePath));
+    info_->setHomeUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(kPagePath));
   }
   RecordingMessages messages;
   QVERIFY(!info_->getInfo());
@@ -364,7 +362,7 @@ void WebFileInfoTest::failsClearly() {
   QCOMPARE(messages.titles, QStringList{"Quorvane"});
 }
 
-void WebFileInfoTest::redirectItemsKeepToHttps_data() {
+void ProductPageReaderTest::redirectItemsKeepToHttps_data() {
   QTest::addColumn<QString>("to");
   QTest::addColumn<bool>("followed");
   QTest::newRow("https page to an http page") << "http" << false;
@@ -373,7 +371,7 @@ void WebFileInfoTest::redirectItemsKeepToHttps_data() {
 
 // A page read over HTTPS may not hand over to plain HTTP through a redirect
 // item, just as a 30x answer may not.
-void WebFileInfoTest::redirectItemsKeepToHttps() {
+void ProductPageReaderTest::redirectItemsKeepToHttps() {
   QFETCH(QString, to);
   QFETCH(bool, followed);
   const TestCertificate certificate;
@@ -384,7 +382,7 @@ void WebFileInfoTest::redirectItemsKeepToHttps() {
   target.serveBody("/next.htm", productPage({{"version", "6.6.66"}}));
   secure.serveBody(kPagePath, productPage({{"version", "1.6.00"},
                                            {"redirect", target.url("/next.htm")}}));
-  info_->setHomeURL(secure.url(kPagePath));
+  info_->setHomeUrl(secure.url(kPagePath));
   RecordingMessages messages;
   QCOMPARE(info_->getInfo(), followed);
   if (followed) {
@@ -395,7 +393,7 @@ void WebFileInfoTest::redirectItemsKeepToHttps() {
   }
 }
 
-void WebFileInfoTest::oneDeadlineForTheWholeChain_data() {
+void ProductPageReaderTest::oneDeadlineForTheWholeChain_data() {
   QTest::addColumn<int>("delayMs");
   QTest::addColumn<bool>("read");
   // Each page alone is well within the deadline; three of them are not.
@@ -403,7 +401,7 @@ void WebFileInfoTest::oneDeadlineForTheWholeChain_data() {
   QTest::newRow("three quick pages") << 0 << true;
 }
 
-void WebFileInfoTest::oneDeadlineForTheWholeChain() {
+void ProductPageReaderTest::oneDeadlineForTheWholeChain() {
   QFETCH(int, delayMs);
   QFETCH(bool, read);
   const QStringList paths{kPagePath, "/p1.htm", "/p2.htm"};
@@ -424,7 +422,7 @@ void WebFileInfoTest::oneDeadlineForTheWholeChain() {
   }
 }
 
-void WebFileInfoTest::waitsCanBeCancelled_data() {
+void ProductPageReaderTest::waitsCanBeCancelled_data() {
   QTest::addColumn<QString>("stage");
   QTest::addColumn<QString>("how");
   for (const char* stage : {"page", "read-me"}) {
@@ -436,7 +434,7 @@ void WebFileInfoTest::waitsCanBeCancelled_data() {
 
 // Against a server that never answers, the wait ends at once, quietly: the
 // user knows why. A cancelled page read is a failed check for the caller.
-void WebFileInfoTest::waitsCanBeCancelled() {
+void ProductPageReaderTest::waitsCanBeCancelled() {
   QFETCH(QString, stage);
   QFETCH(QString, how);
   LocalHttpServer::Response silent;
@@ -465,7 +463,7 @@ void WebFileInfoTest::waitsCanBeCancelled() {
   QVERIFY(messages.messages.isEmpty());
 }
 
-void WebFileInfoTest::noUpdateAvailable() {
+void ProductPageReaderTest::noUpdateAvailable() {
   server_->serveBody(kPagePath, productPage({{"version", "1.5.00"},
                                              {"readme", server_->url("/readme.txt")},
                                              {"url", server_->url("/q.bin")}}));
@@ -478,7 +476,7 @@ void WebFileInfoTest::noUpdateAvailable() {
 }
 
 // Markup in the read-me stays text, and declining the download ends there.
-void WebFileInfoTest::offersTheReadMeAsPlainText() {
+void ProductPageReaderTest::offersTheReadMeAsPlainText() {
   const QByteArray readMe = "<h1>Quorvane 1.6</h1>\n<b>bold?</b> & <a href=\"x\">link</a>\r\n";
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
                                              {"readme", server_->url("/readme.txt")},
@@ -502,7 +500,7 @@ void WebFileInfoTest::offersTheReadMeAsPlainText() {
   QVERIFY(record_.proposed.isEmpty());
 }
 
-void WebFileInfoTest::refusalsEndTheUpdate_data() {
+void ProductPageReaderTest::refusalsEndTheUpdate_data() {
   QTest::addColumn<QString>("readMe");
   QTest::addColumn<QString>("download");
   QTest::addColumn<QList<bool>>("answers");
@@ -528,7 +526,7 @@ void WebFileInfoTest::refusalsEndTheUpdate_data() {
                                       << "404 Not Found";
 }
 
-void WebFileInfoTest::refusalsEndTheUpdate() {
+void ProductPageReaderTest::refusalsEndTheUpdate() {
   QFETCH(QString, readMe);
   QFETCH(QString, download);
   QFETCH(QList<bool>, answers);
@@ -556,7 +554,7 @@ void WebFileInfoTest::refusalsEndTheUpdate() {
   QCOMPARE(record_.quits, 0);
 }
 
-void WebFileInfoTest::startsOnlyVerifiedDownloads_data() {
+void ProductPageReaderTest::startsOnlyVerifiedDownloads_data() {
   QTest::addColumn<QString>("signing");
   QTest::addColumn<bool>("keyBuiltIn");
   QTest::addColumn<bool>("started");
@@ -575,7 +573,7 @@ void WebFileInfoTest::startsOnlyVerifiedDownloads_data() {
 // The download replaces the user's executable of the same name only once it
 // has verified, and then with a new file's mode, not executable; anything
 // else leaves the old file as it was and nothing beside it.
-void WebFileInfoTest::startsOnlyVerifiedDownloads() {
+void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
   QFETCH(QString, signing);
   QFETCH(bool, keyBuiltIn);
   QFETCH(bool, started);
@@ -639,7 +637,7 @@ void WebFileInfoTest::startsOnlyVerifiedDownloads() {
   }
 }
 
-void WebFileInfoTest::proposesAReducedFileName() {
+void ProductPageReaderTest::proposesAReducedFileName() {
   const QByteArray file = "update";
   serveUpdate(file, Signed(file), "/files/..%2F..%2F.hidden%20setup;rm.sh");
   RecordingMessages messages({true, true});
@@ -649,7 +647,7 @@ void WebFileInfoTest::proposesAReducedFileName() {
   QCOMPARE(record_.started, QStringList{savedPath("hiddensetuprm.sh")});
 }
 
-void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails_data() {
+void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails_data() {
   QTest::addColumn<QString>("failure");
   QTest::addColumn<QString>("message");
   QTest::newRow("too large") << "large" << "larger than";
@@ -659,7 +657,7 @@ void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails_data() {
 
 // The download lands beside the target first; a failed one leaves the file
 // that was there untouched and no half file behind.
-void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails() {
+void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails() {
   QFETCH(QString, failure);
   QFETCH(QString, message);
   const QByteArray file(4096, 'n');
@@ -687,7 +685,7 @@ void WebFileInfoTest::keepsTheOldFileWhenTheDownloadFails() {
   QVERIFY(record_.started.isEmpty());
 }
 
-void WebFileInfoTest::cancelsTheDownload() {
+void ProductPageReaderTest::cancelsTheDownload() {
   const QByteArray file = "update";
   serveUpdate(file, Signed(file));
   LocalHttpServer::Response silent;
@@ -705,7 +703,7 @@ void WebFileInfoTest::cancelsTheDownload() {
   QVERIFY(record_.started.isEmpty());
 }
 
-void WebFileInfoTest::reportsAFailedStart() {
+void ProductPageReaderTest::reportsAFailedStart() {
   const QByteArray file = "update";
   serveUpdate(file, Signed(file));
   startSucceeds_ = false;
@@ -717,5 +715,5 @@ void WebFileInfoTest::reportsAFailedStart() {
   QCOMPARE(record_.quits, 0);
 }
 
-QTEST_MAIN(WebFileInfoTest)
+QTEST_MAIN(ProductPageReaderTest)
 #include "tst_productpagereader.moc"

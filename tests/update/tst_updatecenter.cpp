@@ -68,7 +68,7 @@ void TfrmUpdateTest::initTestCase() {
 void TfrmUpdateTest::init() {
   server_ = std::make_unique<LocalHttpServer>();
   info_ = std::make_unique<ProductPageReader>();
-  info_->setHomeURL(server_->url(kPagePath));
+  info_->setHomeUrl(server_->url(kPagePath));
   info_->setStarter([](const QString&, const QString&) { return false; });
   info_->setQuitRequest([] {});
 }
@@ -88,7 +88,7 @@ void TfrmUpdateTest::window() {
   QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
   QVERIFY(!(form.windowFlags() & Qt::WindowSystemMenuHint));
   QVERIFY(!form.parent());
-  auto* panel = form.findChild<QFrame*>("Panel1");
+  auto* panel = form.findChild<QFrame*>("panel");
   QCOMPARE(panel->geometry(), QRect(6, 6, 416, 227));
   QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
   QVERIFY(panel->autoFillBackground());
@@ -111,22 +111,22 @@ void TfrmUpdateTest::labels_data() {
     QTest::newRow(name) << QString::fromLatin1(name) << bounds << caption << colour << bold << right;
   };
   row("modeLabel", {124, 14, 107, 14}, "Current Application", kBlack, true);
-  row("Label1", {32, 34, 86, 14}, "Application Name:", kBlack, false, true);
-  row("lblApplicationName", {124, 34, 135, 14}, " Quorvane", kGreen);
-  row("Label2", {66, 53, 52, 14}, "Developer:", kBlack, false, true);
-  row("lblDeveloper", {124, 53, 114, 14}, " Brindlecote Software", kGreen);
-  row("Label8", {38, 72, 80, 14}, "Current Version:", kBlack, false, true);
+  row("applicationNameCaption", {32, 34, 86, 14}, "Application Name:", kBlack, false, true);
+  row("applicationNameLabel", {124, 34, 135, 14}, " Quorvane", kGreen);
+  row("developerCaption", {66, 53, 52, 14}, "Developer:", kBlack, false, true);
+  row("developerLabel", {124, 53, 114, 14}, " Brindlecote Software", kGreen);
+  row("currentVersionCaption", {38, 72, 80, 14}, "Current Version:", kBlack, false, true);
   row("currentVersionLabel", {123, 72, 80, 14}, "1.5.00", kGreen);
-  row("Label10", {14, 91, 104, 14}, "Current Compile Date:", kBlack, false, true);
+  row("currentDateCaption", {14, 91, 104, 14}, "Current Compile Date:", kBlack, false, true);
   row("currentDateLabel", {123, 91, 104, 14}, "February 15, 1999", kGreen);
   row("statusLabel", {126, 123, 137, 14}, "Update Status:  Unknown", kBlack, true);
-  row("Label3", {53, 142, 65, 14}, "Compile Date:", kBlack, false, true);
+  row("dateCaption", {53, 142, 65, 14}, "Compile Date:", kBlack, false, true);
   row("dateLabel", {126, 142, 250, 14}, "Status Unknown", kSilver);
-  row("Label4", {51, 161, 67, 14}, "New Version:", kBlack, false, true);
+  row("versionCaption", {51, 161, 67, 14}, "New Version:", kBlack, false, true);
   row("versionLabel", {126, 161, 250, 14}, "Status Unknown", kSilver);
-  row("Label5", {29, 180, 89, 14}, "Online Information:", kBlack, false, true);
+  row("readMeCaption", {29, 180, 89, 14}, "Online Information:", kBlack, false, true);
   row("readMeLabel", {126, 181, 250, 14}, "Status Unknown", kSilver);
-  row("Label6", {43, 200, 75, 14}, "Download URL:", kBlack, false, true);
+  row("addressCaption", {43, 200, 75, 14}, "Download URL:", kBlack, false, true);
   row("addressLabel", {126, 200, 250, 14}, "Status Unknown", kSilver);
 }
 
@@ -141,7 +141,7 @@ void TfrmUpdateTest::labels() {
   UpdateCenter form(*info_);
   QLabel* label = labelNamed(form, name);
   QVERIFY(label);
-  QCOMPARE(label->parentWidget()->objectName(), "Panel1");
+  QCOMPARE(label->parentWidget()->objectName(), "panel");
   QCOMPARE(label->geometry(), bounds);
   QCOMPARE(label->text(), caption);
   QCOMPARE(label->palette().color(QPalette::WindowText), colour);

@@ -19,7 +19,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
                          QSize(428, 273));
 
   auto* panel = new BevelPanel(this);
-  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setObjectName(QStringLiteral("panel"));
   panel->setGeometry(6, 6, 416, 227);
   // The web address and three lines of text reach into the logo's corner;
   // made first, the logo lies below them.
@@ -42,15 +42,15 @@ void AboutBox::addTexts(QWidget* panel) {
     const char* caption;
   };
   static const text kTexts[] = {
-      {"Label4", {12, 15, 379, 14}, " Brindlecote Software specializes in the development of financial calculators."},
-      {"Label5", {14, 30, 355, 14}, "Our clients include banks, real estate firms and agents, mortgage lenders,"},
-      {"Label6", {14, 45, 248, 14}, "financial publishers and other software companies."},
-      {"Label3", {12, 75, 178, 14}, " We invite you to visit our website at,"},
+      {"specialityLine", {12, 15, 379, 14}, " Brindlecote Software specializes in the development of financial calculators."},
+      {"clientsLine", {14, 30, 355, 14}, "Our clients include banks, real estate firms and agents, mortgage lenders,"},
+      {"publishersLine", {14, 45, 248, 14}, "financial publishers and other software companies."},
+      {"visitLine", {12, 75, 178, 14}, " We invite you to visit our website at,"},
       {"modeLabel", {14, 90, 273, 14}, "and explore the other freeware and shareware financial"},
-      {"Label10", {14, 105, 254, 14}, "calculators which are available for you to download."},
-      {"Label12", {12, 135, 265, 14}, " We also invite you to contact us with any questions or"},
-      {"Label1", {14, 150, 230, 14}, "suggestions you might have about Brindlecote"},
-      {"Label8", {14, 165, 194, 14}, "Software and our financial calculators.  "},
+      {"downloadLine", {14, 105, 254, 14}, "calculators which are available for you to download."},
+      {"contactLine", {12, 135, 265, 14}, " We also invite you to contact us with any questions or"},
+      {"suggestionsLine", {14, 150, 230, 14}, "suggestions you might have about Brindlecote"},
+      {"calculatorsLine", {14, 165, 194, 14}, "Software and our financial calculators.  "},
   };
   for (const text& text : kTexts) {
     auto* label = new FixedLabel(QString::fromLatin1(text.caption), text.bounds, panel);

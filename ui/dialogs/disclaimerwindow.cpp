@@ -25,14 +25,14 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent) : QDialog(parent) {
   InfoWindowStyle::apply(*this, QStringLiteral("Disclaimer"), QSize(314, 184));
 
   auto* panel = new BevelPanel(this);
-  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setObjectName(QStringLiteral("panel"));
   panel->setGeometry(0, 0, 314, 151);
 
-  centredText("Label3",
+  centredText("approximateText",
               "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your "
               "interactive entertainment.  While effort was made to ensure the accuracy of these calculations,",
               QRect(18, 11, 274, 56), panel);
-  FixedLabel* warranty = centredText("Label10",
+  FixedLabel* warranty = centredText("warrantyText",
                                      "there is  NO WARRANTY,  expressed or implied, for the accuracy or "
                                      "applicability of this information to your particular financial question.",
                                      QRect(18, 69, 277, 39), panel, Qt::red);
@@ -40,7 +40,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent) : QDialog(parent) {
   emphasis.setBold(true);
   emphasis.setItalic(true);
   warranty->setFont(emphasis);
-  centredText("Label12", "Please check with your own financial advisor before making any financial decision.",
+  centredText("adviceText", "Please check with your own financial advisor before making any financial decision.",
               QRect(27, 111, 258, 28), panel);
 
   closeButton_ = new SpeedButton(QStringLiteral("Close"), QRect(100, 156, 115, 25), this);

@@ -51,7 +51,7 @@ UpdateCenter::UpdateCenter(ProductPageReader& info, QWidget* parent) : QDialog(p
   InfoWindowStyle::apply(*this, QStringLiteral("Brindlecote Software Update Center"), QSize(428, 273));
   buildPanel();
   buildButtons();
-  formCreate();
+  showInstalledVersion();
 }
 
 void UpdateCenter::showUpdateCenter(QWidget* mainWindow, ProductPageReader& info) {
@@ -59,54 +59,54 @@ void UpdateCenter::showUpdateCenter(QWidget* mainWindow, ProductPageReader& info
 }
 
 void UpdateCenter::buildPanel() {
-  Panel1 = new BevelPanel(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(6, 6, 416, 227);
+  panel_ = new BevelPanel(this);
+  panel_->setObjectName(QStringLiteral("panel"));
+  panel_->setGeometry(6, 6, 416, 227);
 
   const Qt::Alignment right = Qt::AlignRight;
   addLabel("modeLabel", {124, 14, 107, 14}, QStringLiteral("Current Application"), kBlack,
            Qt::AlignLeft, true);
-  addLabel("Label1", {32, 34, 86, 14}, QStringLiteral("Application Name:"), kBlack, right);
-  addLabel("lblApplicationName", {124, 34, 135, 14}, QStringLiteral(" Quorvane"), kGreen);
-  addLabel("Label2", {66, 53, 52, 14}, QStringLiteral("Developer:"), kBlack, right);
-  addLabel("lblDeveloper", {124, 53, 114, 14}, QStringLiteral(" Brindlecote Software"), kGreen);
-  addLabel("Label8", {38, 72, 80, 14}, QStringLiteral("Current Version:"), kBlack, right);
-  currentVersionLabel =
+  addLabel("applicationNameCaption", {32, 34, 86, 14}, QStringLiteral("Application Name:"), kBlack, right);
+  addLabel("applicationNameLabel", {124, 34, 135, 14}, QStringLiteral(" Quorvane"), kGreen);
+  addLabel("developerCaption", {66, 53, 52, 14}, QStringLiteral("Developer:"), kBlack, right);
+  addLabel("developerLabel", {124, 53, 114, 14}, QStringLiteral(" Brindlecote Software"), kGreen);
+  addLabel("currentVersionCaption", {38, 72, 80, 14}, QStringLiteral("Current Version:"), kBlack, right);
+  currentVersionLabel_ =
       addLabel("currentVersionLabel", {123, 72, 80, 14}, QStringLiteral(" Current Version"), kGreen);
-  addLabel("Label10", {14, 91, 104, 14}, QStringLiteral("Current Compile Date:"), kBlack, right);
-  currentDateLabel = addLabel("currentDateLabel", {123, 91, 104, 14},
+  addLabel("currentDateCaption", {14, 91, 104, 14}, QStringLiteral("Current Compile Date:"), kBlack, right);
+  currentDateLabel_ = addLabel("currentDateLabel", {123, 91, 104, 14},
                                    QStringLiteral(" Current Compile Date"), kGreen);
-  statusLabel = addLabel("statusLabel", {126, 123, 137, 14},
+  statusLabel_ = addLabel("statusLabel", {126, 123, 137, 14},
                              QStringLiteral("Update Status:  Unknown"), kBlack, Qt::AlignLeft, true);
-  addLabel("Label3", {53, 142, 65, 14}, QStringLiteral("Compile Date:"), kBlack, right);
-  dateLabel = addLabel("dateLabel", {126, 142, 250, 14}, kStatusUnknown, kSilver);
-  addLabel("Label4", {51, 161, 67, 14}, QStringLiteral("New Version:"), kBlack, right);
-  versionLabel = addLabel("versionLabel", {126, 161, 250, 14}, kStatusUnknown, kSilver);
-  addLabel("Label5", {29, 180, 89, 14}, QStringLiteral("Online Information:"), kBlack, right);
-  readMeLabel = addLabel("readMeLabel", {126, 181, 250, 14}, kStatusUnknown, kSilver);
-  addLabel("Label6", {43, 200, 75, 14}, QStringLiteral("Download URL:"), kBlack, right);
-  addressLabel = addLabel("addressLabel", {126, 200, 250, 14}, kStatusUnknown, kSilver);
+  addLabel("dateCaption", {53, 142, 65, 14}, QStringLiteral("Compile Date:"), kBlack, right);
+  dateLabel_ = addLabel("dateLabel", {126, 142, 250, 14}, kStatusUnknown, kSilver);
+  addLabel("versionCaption", {51, 161, 67, 14}, QStringLiteral("New Version:"), kBlack, right);
+  versionLabel_ = addLabel("versionLabel", {126, 161, 250, 14}, kStatusUnknown, kSilver);
+  addLabel("readMeCaption", {29, 180, 89, 14}, QStringLiteral("Online Information:"), kBlack, right);
+  readMeLabel_ = addLabel("readMeLabel", {126, 181, 250, 14}, kStatusUnknown, kSilver);
+  addLabel("addressCaption", {43, 200, 75, 14}, QStringLiteral("Download URL:"), kBlack, right);
+  addressLabel_ = addLabel("addressLabel", {126, 200, 250, 14}, kStatusUnknown, kSilver);
 
-  auto* image = new QLabel(Panel1);
+  auto* image = new QLabel(panel_);
   image->setObjectName(QStringLiteral("logo"));
   image->setPixmap(ProductLogo::pixmap());
   image->setGeometry(268, 65, ProductLogo::kWidth, ProductLogo::kHeight);
 }
 
 void UpdateCenter::buildButtons() {
-  retrieveButton = new SpeedButton(QStringLiteral("Retrieve Update"), QRect(157, 242, 115, 25), this);
-  retrieveButton->setObjectName(QStringLiteral("retrieveButton"));
-  closeButton = new SpeedButton(QStringLiteral("Close"), QRect(295, 242, 115, 25), this);
-  closeButton->setObjectName(QStringLiteral("closeButton"));
-  connect(retrieveButton, &SpeedButton::clicked, this, EventGuard::guarded(this, [this] { retrieveUpdate(); }));
-  connect(closeButton, &SpeedButton::clicked, this, &UpdateCenter::closeUpdateCenter);
+  retrieveButton_ = new SpeedButton(QStringLiteral("Retrieve Update"), QRect(157, 242, 115, 25), this);
+  retrieveButton_->setObjectName(QStringLiteral("retrieveButton"));
+  closeButton_ = new SpeedButton(QStringLiteral("Close"), QRect(295, 242, 115, 25), this);
+  closeButton_->setObjectName(QStringLiteral("closeButton"));
+  connect(retrieveButton_, &SpeedButton::clicked, this, EventGuard::guarded(this, [this] { retrieveUpdate(); }));
+  connect(closeButton_, &SpeedButton::clicked, this, &UpdateCenter::closeUpdateCenter);
 }
 
 // Several captions come from the product page; FixedLabel never reads them
 // as markup.
 QLabel* UpdateCenter::addLabel(const char* name, const QRect& bounds, const QString& caption,
                              const QColor& colour, Qt::Alignment alignment, bool bold) {
-  auto* label = new FixedLabel(caption, bounds, Panel1, colour);
+  auto* label = new FixedLabel(caption, bounds, panel_, colour);
   label->setObjectName(QString::fromLatin1(name));
   label->setAlignment(alignment | Qt::AlignTop);
   if (bold) {
@@ -124,11 +124,11 @@ void UpdateCenter::setColour(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
-void UpdateCenter::formCreate() {
-  currentVersionLabel->setText(QString::fromUtf8(quorvane::config::kCurrentVersion));
-  currentDateLabel->setText(QString::fromUtf8(quorvane::config::kCompileDate));
-  fitCaption(currentVersionLabel);
-  fitCaption(currentDateLabel);
+void UpdateCenter::showInstalledVersion() {
+  currentVersionLabel_->setText(QString::fromUtf8(quorvane::config::kCurrentVersion));
+  currentDateLabel_->setText(QString::fromUtf8(quorvane::config::kCompileDate));
+  fitCaption(currentVersionLabel_);
+  fitCaption(currentDateLabel_);
 }
 
 void UpdateCenter::checkUpdate() {
@@ -141,13 +141,13 @@ void UpdateCenter::checkUpdate() {
                             this);
     return;
   }
-  statusLabel->setText(QStringLiteral("Update Information"));
-  setColour(statusLabel, kRed);
+  statusLabel_->setText(QStringLiteral("Update Information"));
+  setColour(statusLabel_, kRed);
   const std::pair<QLabel*, QString> results[] = {
-      {dateLabel, info_.productDateStr()},
-      {versionLabel, info_.productVersion()},
-      {readMeLabel, info_.productReadMe()},
-      {addressLabel, info_.downloadURL()},
+      {dateLabel_, info_.productDateStr()},
+      {versionLabel_, info_.productVersion()},
+      {readMeLabel_, info_.productReadMe()},
+      {addressLabel_, info_.downloadUrl()},
   };
   for (const auto& [label, caption] : results) {
     setColour(label, kBlue);

@@ -23,7 +23,7 @@ class UpdateCenter : public QDialog {
   // centred over the main window, shown modally and destroyed afterwards.
   static void showUpdateCenter(QWidget* mainWindow, ProductPageReader& info);
 
-  void formCreate();
+  void showInstalledVersion();
   // Runs once, when the window is first activated.
   void checkUpdate();
   void retrieveUpdate();
@@ -45,14 +45,14 @@ class UpdateCenter : public QDialog {
   ProductPageReader& info_;
   bool checked_ = false;
 
-  QFrame* Panel1 = nullptr;
-  QLabel* currentVersionLabel = nullptr;
-  QLabel* currentDateLabel = nullptr;
-  QLabel* statusLabel = nullptr;
-  QLabel* dateLabel = nullptr;
-  QLabel* versionLabel = nullptr;
-  QLabel* readMeLabel = nullptr;
-  QLabel* addressLabel = nullptr;
-  SpeedButton* closeButton = nullptr;
-  SpeedButton* retrieveButton = nullptr;
+  QFrame* panel_ = nullptr;
+  QLabel* currentVersionLabel_ = nullptr;
+  QLabel* currentDateLabel_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QLabel* dateLabel_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  QLabel* readMeLabel_ = nullptr;
+  QLabel* addressLabel_ = nullptr;
+  SpeedButton* closeButton_ = nullptr;
+  SpeedButton* retrieveButton_ = nullptr;
 };
