@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
-#include "numericedit.h"
+#include "focuskeeper.h"
 
 bool ClickFocus::take(QWidget* target) {
   QWidget* current = target->window()->focusWidget();
   if (current == target && target->hasFocus()) return true;
-  if (auto* edit = qobject_cast<NumericEdit*>(current); edit && edit != target) {
-    if (!edit->mayLeave()) return false;
+  if (auto* keeper = dynamic_cast<FocusKeeper*>(current); keeper && current != target) {
+    if (!keeper->mayLeave()) return false;
   }
   target->setFocus(Qt::MouseFocusReason);
   return holds(target);

@@ -7,17 +7,15 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "helprequest.h"
+
 class HelpViewer;
 class QWidget;
 
 class HelpService {
  public:
-  enum Command : unsigned {
-    kContext = 1,        // the topic whose context id is the data
-    kContents = 3,       // the first page and the contents tree
-    kHelpOnHelp = 4,     // how to use help
-    kPartialKey = 0x105  // the keyword index; the data 0 gives no keyword
-  };
+  using Command = HelpRequest::Command;
+  using enum HelpRequest::Command;
 
   class Backend {
    public:

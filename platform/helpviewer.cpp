@@ -17,8 +17,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "helprequest.h"
 #include "helppageview.h"
-#include "helpservice.h"
 
 namespace {
 
@@ -143,16 +143,16 @@ bool HelpViewer::execute(unsigned command, quintptr data) {
   if (!isOpen()) return false;
   bool done = true;
   switch (command) {
-    case HelpService::kContext:
+    case HelpRequest::kContext:
       done = showContext(static_cast<int>(data));
       break;
-    case HelpService::kContents:
+    case HelpRequest::kContents:
       showContents();
       break;
-    case HelpService::kHelpOnHelp:
+    case HelpRequest::kHelpOnHelp:
       showHelpOnHelp();
       break;
-    case HelpService::kPartialKey:
+    case HelpRequest::kPartialKey:
       showSearch();
       break;
     default:

@@ -35,8 +35,8 @@ class HelpViewer : public QMainWindow {
   QString errorText() const { return errorText_; }
   QString collectionFile() const { return collectionFile_; }
 
-  // One command of HelpService (its Command values) with its data; false
-  // for an unknown command or a topic the help file lacks.
+  // One HelpRequest command with its data; false for an unknown command or a
+  // topic the help file lacks.
   bool execute(unsigned command, quintptr data);
 
   // The first page, with the contents tree in front.

@@ -8,9 +8,9 @@
 
 #include <QString>
 
-#include "messageservice.h"
+#include "messagebackend.h"
 
-class MessageBoxBackend final : public MessageService::Backend {
+class MessageBoxBackend final : public MessageBackend {
  public:
   void information(QWidget* parent, const QString& title, const QString& text) override;
   bool question(QWidget* parent, const QString& title, const QString& text) override;

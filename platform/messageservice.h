@@ -4,18 +4,13 @@
 
 #include <QString>
 
+#include "messagebackend.h"
+
 class QWidget;
 
 class MessageService {
  public:
-  class Backend {
-   public:
-    virtual ~Backend() = default;
-    // An information box: information icon, one OK button.
-    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
-    // A Yes/No question; true for Yes.
-    virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
-  };
+  using Backend = MessageBackend;
 
   // Title "Information": the calculator's own messages.
   static void information(const QString& text, QWidget* parent = nullptr);

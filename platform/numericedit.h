@@ -7,7 +7,9 @@
 #include <QString>
 #include <optional>
 
-class NumericEdit : public QLineEdit {
+#include "focuskeeper.h"
+
+class NumericEdit : public QLineEdit, public FocusKeeper {
   Q_OBJECT
 
  public:
@@ -40,7 +42,7 @@ class NumericEdit : public QLineEdit {
 
   // Asked before the focus is taken away by Tab or a click: an out-of-range
   // value raises invalidEntry() and keeps the focus here.
-  bool mayLeave();
+  bool mayLeave() override;
 
   static std::optional<double> parseNumber(const QString& text, const QString& separator);
   static QString formatValue(double value, int decimals, const QString& separator);

@@ -1,10 +1,10 @@
 #include "gridchartsource.h"
 
+#include "inputpanel.h"
 #include "matherror.h"
 #include "numericedit.h"
 #include "radiogroup.h"
 #include "spreadgridview.h"
-#include "mainwindow.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ double valueOf(const NumericEdit* input) {
 
 }  // namespace
 
-int GridChartSource::mode() const { return window_.modeSelector()->itemIndex(); }
-int GridChartSource::gridRowCount() const { return window_.spreadGrid()->rowCount(); }
-QString GridChartSource::gridCell(int col, int row) const { return window_.spreadGrid()->cell(col, row); }
-double GridChartSource::loanValue() const { return valueOf(window_.loanInput()); }
-double GridChartSource::termValue() const { return valueOf(window_.yearsInput()); }
-double GridChartSource::interestValue() const { return valueOf(window_.rateInput()); }
-double GridChartSource::paymentValue() const { return valueOf(window_.paymentInput()); }
-quorvane::RegionalSettings GridChartSource::regional() const { return window_.regional(); }
+int GridChartSource::mode() const { return panel_.modeSelector()->itemIndex(); }
+int GridChartSource::gridRowCount() const { return grid_.rowCount(); }
+QString GridChartSource::gridCell(int col, int row) const { return grid_.cell(col, row); }
+double GridChartSource::loanValue() const { return valueOf(panel_.loanInput()); }
+double GridChartSource::termValue() const { return valueOf(panel_.yearsInput()); }
+double GridChartSource::interestValue() const { return valueOf(panel_.rateInput()); }
+double GridChartSource::paymentValue() const { return valueOf(panel_.paymentInput()); }
+quorvane::RegionalSettings GridChartSource::regional() const { return regional_; }

@@ -1,15 +1,18 @@
 #pragma once
-// The payment chart's view of the main window: the mode selector's item,
-// the grid's texts and the inputs' current values, read at the moment the
-// report asks for them.
+// The payment chart's view of the calculator: the mode selector's item, the
+// grid's texts and the inputs' current values, read at the moment the report
+// asks for them.
 
 #include "paymentchartsource.h"
 
-class MainWindow;
+class InputPanel;
+class SpreadGridView;
 
 class GridChartSource : public PaymentChartSource {
  public:
-  explicit GridChartSource(const MainWindow& window) : window_(window) {}
+  // Holds on to all three; they must outlive the source.
+  GridChartSource(const InputPanel& panel, const SpreadGridView& grid, const quorvane::RegionalSettings& regional)
+      : panel_(panel), grid_(grid), regional_(regional) {}
 
   int mode() const override;
   int gridRowCount() const override;
@@ -21,5 +24,7 @@ class GridChartSource : public PaymentChartSource {
   quorvane::RegionalSettings regional() const override;
 
  private:
-  const MainWindow& window_;
+  const InputPanel& panel_;
+  const SpreadGridView& grid_;
+  const quorvane::RegionalSettings& regional_;
 };

@@ -56,7 +56,7 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   table_ = std::make_unique<SpreadTableDriver>(
       SpreadControls{loanInput(), yearsInput(), rateInput(), paymentInput(), loanStepSelector(), rateStepSelector(), paymentStepSelector(), grid_},
       regional_, this, [this] { enablePrint(); });
-  chartSource_ = std::make_unique<GridChartSource>(*this);
+  chartSource_ = std::make_unique<GridChartSource>(*panel_, *grid_, regional_);
   webInfo_ = new ProductPageReader(this);
   wireInputs();
   wireCommands();
