@@ -1,5 +1,6 @@
 // The band report: how bands and lines flow onto pages, the events, and the
 // held pages printed at any printer resolution.
+#include <QPrinter>
 #include <QtTest>
 
 #include "bandreport.h"

@@ -1,23 +1,15 @@
-#pragma once
-// Prints held report pages into a PDF and reads the text back with poppler's
-// pdftotext, the way a reader of the printed page would see it.
+#include "pdftext.h"
 
-#include <QImage>
-#include <QProcess>
+#include <QPointF>
 #include <QPrinter>
-#include <QRectF>
-#include <QSizeF>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <QtTest>
 
 #include "reportprinter.h"
 
 namespace pdftext {
 
-inline QString writePdf(const ReportPrinter& pages, const QString& path, int resolution = 1200) {
+QString writePdf(const ReportPrinter& pages, const QString& path, int resolution) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(resolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -27,8 +19,7 @@ inline QString writePdf(const ReportPrinter& pages, const QString& path, int res
   return path;
 }
 
-// pdftotext's output with the given options; pages end in form feeds.
-inline QString Run(const QString& pdf, const QStringList& options) {
+QString Run(const QString& pdf, const QStringList& options) {
   QProcess process;
   process.start(QStringLiteral(QUORVANE_PDFTOTEXT), options + QStringList{pdf, QStringLiteral("-")});
   if (!process.waitForFinished() || process.exitCode() != 0) {
@@ -38,15 +29,13 @@ inline QString Run(const QString& pdf, const QStringList& options) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of each page, laid out as on paper.
-inline QStringList layoutPages(const QString& pdf) {
+QStringList layoutPages(const QString& pdf) {
   QStringList pages = Run(pdf, {QStringLiteral("-layout")}).split(u'\f');
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   return pages;
 }
 
-// The non-blank lines of a page with runs of blanks squeezed to one.
-inline QStringList lines(const QString& page) {
+QStringList lines(const QString& page) {
   QStringList lines;
   for (const QString& line : page.split(u'\n')) {
     const QString squeezed = line.simplified();
@@ -55,13 +44,7 @@ inline QStringList lines(const QString& page) {
   return lines;
 }
 
-struct Word {
-  QString text;
-  QRectF box;  // points from the page's top left
-};
-
-// Every word with its bounding box, from pdftotext -bbox.
-inline QList<Word> words(const QString& pdf) {
+QList<Word> words(const QString& pdf) {
   static const QRegularExpression pattern(QStringLiteral(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   QList<Word> words;
@@ -75,8 +58,7 @@ inline QList<Word> words(const QString& pdf) {
   return words;
 }
 
-// The size of each page in points, from pdftotext -bbox.
-inline QList<QSizeF> pageSizes(const QString& pdf) {
+QList<QSizeF> pageSizes(const QString& pdf) {
   static const QRegularExpression pattern(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
   QList<QSizeF> sizes;
   auto matches = pattern.globalMatch(Run(pdf, {QStringLiteral("-bbox")}));
@@ -87,8 +69,7 @@ inline QList<QSizeF> pageSizes(const QString& pdf) {
   return sizes;
 }
 
-// The first page rendered in grey by poppler's pdftoppm at dpi.
-inline QImage raster(const QString& pdf, int dpi) {
+QImage raster(const QString& pdf, int dpi) {
   const QString root = pdf + QStringLiteral("-raster");
   QProcess process;
   process.start(QStringLiteral(QUORVANE_PDFTOPPM), {QStringLiteral("-gray"), QStringLiteral("-singlefile"),
