@@ -68,11 +68,6 @@ void SpreadGridView::setSelection(int col, int row) {
   update(cellRect(col, row));
 }
 
-void SpreadGridView::setCellColour(int col, int row, const QColor& colour) {
-  cellColours_[{col, row}] = colour;
-  update();
-}
-
 void SpreadGridView::setColumnColour(int col, const QColor& colour) {
   columnColours_[col] = colour;
   update();
@@ -85,16 +80,9 @@ void SpreadGridView::setRowColour(int row, const QColor& colour) {
 
 QColor SpreadGridView::cellColour(int col, int row) const {
   if (isFixed(col, row)) return palette().color(QPalette::Button);
-  if (auto it = cellColours_.find({col, row}); it != cellColours_.end()) return it->second;
   if (auto it = columnColours_.find(col); it != columnColours_.end()) return it->second;
   if (auto it = rowColours_.find(row); it != rowColours_.end()) return it->second;
   return palette().color(QPalette::Base);
-}
-
-void SpreadGridView::setSelectedColours(const QColor& background, const QColor& text) {
-  selectedBackground_ = background;
-  selectedText_ = text;
-  update();
 }
 
 void SpreadGridView::setHint(const QString& hint) {
@@ -178,8 +166,8 @@ void SpreadGridView::paintCell(QPainter& painter, int col, int row, const QRect&
   QColor background = cellColour(col, row);
   QColor text = palette().color(QPalette::Text);
   if (selected && !marked) {
-    background = selectedBackground_;
-    text = selectedText_;
+    background = kSelectedBackground;
+    text = kSelectedText;
   }
   painter.fillRect(rect, background);
   if (fixed) {

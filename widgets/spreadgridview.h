@@ -41,17 +41,16 @@ class SpreadGridView : public QWidget, public FormScalable {
   QPoint selection() const { return selection_; }
   void setSelection(int col, int row);
 
-  // Background of body cells: the cell's own colour, else its column's, else
-  // its row's, else the grid's. Header cells are never coloured.
-  void setCellColour(int col, int row, const QColor& colour);
+  // Background of body cells: the column's colour, else the row's, else the
+  // grid's. Header cells are never coloured.
   void setColumnColour(int col, const QColor& colour);
   void setRowColour(int row, const QColor& colour);
   QColor cellColour(int col, int row) const;
   bool isFixed(int col, int row) const { return col == 0 || row == 0; }
 
-  void setSelectedColours(const QColor& background, const QColor& text);
-  QColor selectedBackground() const { return selectedBackground_; }
-  QColor selectedText() const { return selectedText_; }
+  // The selection's colours while the grid lacks the focus: red on yellow.
+  QColor selectedBackground() const { return kSelectedBackground; }
+  QColor selectedText() const { return kSelectedText; }
 
   // Shown in the status line while the mouse rests over the grid.
   QString hint() const { return hint_; }
@@ -81,6 +80,8 @@ class SpreadGridView : public QWidget, public FormScalable {
 
  private:
   static constexpr int kBorder = 2;
+  static constexpr QColor kSelectedBackground{255, 255, 0};
+  static constexpr QColor kSelectedText{255, 0, 0};
   using Edges = std::array<int, kColCount + 1>;
   Edges columnEdges() const;
   QRect cellRect(const Edges& edges, int col, int row) const;
@@ -92,11 +93,8 @@ class SpreadGridView : public QWidget, public FormScalable {
   std::vector<std::vector<QString>> cells_;  // [col][row]
   std::vector<int> colWidths_;
   QPoint selection_{1, 1};
-  std::map<std::pair<int, int>, QColor> cellColours_;
   std::map<int, QColor> columnColours_;
   std::map<int, QColor> rowColours_;
-  QColor selectedBackground_{Qt::yellow};
-  QColor selectedText_{Qt::red};
   QString hint_;
   double scaleX_ = 1;
   double scaleY_ = 1;

@@ -78,8 +78,8 @@ void TestSpreadGridView::colourLookup_data() {
   QTest::addColumn<QColor>("expected");
   const QColor base = QApplication::palette().color(QPalette::Base);
   const QColor fixed = QApplication::palette().color(QPalette::Button);
-  QTest::newRow("own colour first") << 4 << 6 << kRed;
-  QTest::newRow("column before row") << 4 << 3 << kYellow;
+  QTest::newRow("column before row") << 4 << 6 << kYellow;
+  QTest::newRow("column") << 4 << 3 << kYellow;
   QTest::newRow("row") << 2 << 6 << kGreen;
   QTest::newRow("grid colour") << 2 << 3 << base;
   QTest::newRow("header row never coloured") << 4 << 0 << fixed;
@@ -93,7 +93,6 @@ void TestSpreadGridView::colourLookup() {
   SpreadGridView grid;
   grid.setRowColour(6, kGreen);
   grid.setColumnColour(4, kYellow);
-  grid.setCellColour(4, 6, kRed);
   QCOMPARE(grid.cellColour(col, row), expected);
 }
 
