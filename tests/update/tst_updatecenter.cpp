@@ -152,11 +152,10 @@ void TfrmUpdateTest::labels() {
   QVERIFY(!label->autoFillBackground());
   QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(caption) <= bounds.width(),
            "the caption is cut off");
-  QFont unstretched = label->font();
-  unstretched.setStretch(QFont::Unstretched);
-  if (QFontMetrics(unstretched).horizontalAdvance(caption) <= bounds.width()) {
-    QVERIFY2(label->font().stretch() == QFont::AnyStretch || label->font().stretch() == QFont::Unstretched,
-             "a caption that fits is narrowed");
+  QFont normal = label->font();
+  normal.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  if (QFontMetrics(normal).horizontalAdvance(caption) <= bounds.width()) {
+    QVERIFY2(label->font().letterSpacing() == 0, "a caption that fits is squeezed");
   }
 }
 

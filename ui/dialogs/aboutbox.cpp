@@ -10,6 +10,7 @@
 #include "productlogo.h"
 #include "quorvaneconfig.h"
 #include "speedbutton.h"
+#include "textfit.h"
 
 namespace cfg = quorvane::config;
 
@@ -55,7 +56,7 @@ void AboutBox::addTexts(QWidget* panel) {
   for (const text& text : kTexts) {
     auto* label = new FixedLabel(QString::fromLatin1(text.caption), text.bounds, panel);
     label->setObjectName(QString::fromLatin1(text.name));
-    InfoWindowStyle::fitToWidth(*label);
+    TextFit::fitToWidth(*label);
   }
 }
 
@@ -75,7 +76,7 @@ void AboutBox::addLinks(QWidget* panel) {
   for (HyperlinkLabel* link : {homePageLink_, commentsMailLink_}) {
     link->setFont(InfoWindowStyle::font());
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    InfoWindowStyle::fitToWidth(*link);
+    TextFit::fitToWidth(*link);
   }
 }
 

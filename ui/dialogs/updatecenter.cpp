@@ -1,7 +1,6 @@
 #include "updatecenter.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "productlogo.h"
 #include "quorvaneconfig.h"
 #include "speedbutton.h"
+#include "textfit.h"
 #include "productpagereader.h"
 
 namespace {
@@ -26,21 +26,6 @@ const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 
 const QString kStatusUnknown = QStringLiteral("Status Unknown");
-
-// The bounds were laid out for Arial's metrics on the maker's screen; where
-// the font at hand runs wider, the caption is narrowed to fit rather than
-// cut off at its start (the right-aligned ones) or end.
-void fitCaption(QLabel* label) {
-  constexpr int kNarrowest = 70;
-  QFont font = label->font();
-  font.setStretch(QFont::Unstretched);
-  for (int stretch = 99; stretch >= kNarrowest &&
-                         QFontMetrics(font).horizontalAdvance(label->text()) > label->width();
-       --stretch) {
-    font.setStretch(stretch);
-  }
-  label->setFont(font);
-}
 
 }  // namespace
 
@@ -112,7 +97,7 @@ QLabel* UpdateCenter::addLabel(const char* name, const QRect& bounds, const QStr
     font.setBold(true);
     label->setFont(font);
   }
-  fitCaption(label);
+  TextFit::fitToWidth(*label);
   return label;
 }
 
@@ -125,8 +110,8 @@ void UpdateCenter::setColour(QLabel* label, const QColor& colour) {
 void UpdateCenter::formCreate() {
   currentVersionLabel->setText(QString::fromUtf8(quorvane::config::kCurrentVersion));
   currentDateLabel->setText(QString::fromUtf8(quorvane::config::kCompileDate));
-  fitCaption(currentVersionLabel);
-  fitCaption(currentDateLabel);
+  TextFit::fitToWidth(*currentVersionLabel);
+  TextFit::fitToWidth(*currentDateLabel);
 }
 
 void UpdateCenter::checkUpdate() {
