@@ -1,25 +1,15 @@
 #include "reportdatetime.h"
 
+#include "longtimeformat.h"
+
 ReportDateTime::ReportDateTime(const QRectF& bounds, const QString& prefix)
     : ReportLabel(bounds, prefix) {
   setAutoSize(true);
 }
 
-QString ReportDateTime::longTimeFormat(const QLocale& locale) {
-  const QString format = locale.timeFormat(QLocale::LongFormat);
-  QString result;
-  bool quoted = false;
-  for (const QChar c : format) {
-    if (c == u'\'') quoted = !quoted;
-    if (!quoted && c == u't') continue;
-    result += c;
-  }
-  return result.simplified();
-}
-
 QString ReportDateTime::formatMoment(const QDateTime& moment, const QLocale& locale) {
   QString text = locale.toString(moment.date(), QLocale::ShortFormat);
-  if (moment.time() != QTime(0, 0)) text += u' ' + locale.toString(moment.time(), longTimeFormat(locale));
+  if (moment.time() != QTime(0, 0)) text += u' ' + locale.toString(moment.time(), LongTimeFormat::of(locale));
   return text;
 }
 

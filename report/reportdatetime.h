@@ -1,7 +1,7 @@
 #pragma once
 // A label that prints a prefix and the moment of the run: the date in the
-// short date format and the time in the long time format, without the time
-// when the moment is exactly midnight.
+// short date format and the time in the long time format (less the time
+// zone), without the time when the moment is exactly midnight.
 
 #include <QLocale>
 
@@ -13,9 +13,6 @@ class ReportDateTime : public ReportLabel {
 
   // The text after the prefix, in the given locale's formats.
   static QString formatMoment(const QDateTime& moment, const QLocale& locale);
-  // The locale's long time format less its time-zone part, which a printed
-  // time of day does not carry.
-  static QString longTimeFormat(const QLocale& locale);
 
  protected:
   QString printedText(const ReportRun& run) const override;

@@ -3,18 +3,12 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include "longtimeformat.h"
+
 namespace {
 
 constexpr int kGap = 2;
 constexpr int kPadding = 6;
-
-// The long time format without the time zone, which the status line has no
-// room for.
-QString longTimeFormat(const QLocale& locale) {
-  QString format = locale.timeFormat(QLocale::LongFormat);
-  format.remove(u't');
-  return format.trimmed();
-}
 
 }  // namespace
 
@@ -41,7 +35,7 @@ void StatusLine::setFixedTime(const QDateTime& time) {
 
 QString StatusLine::dateText() const { return locale().toString(now().date(), QLocale::LongFormat); }
 
-QString StatusLine::timeText() const { return locale().toString(now().time(), longTimeFormat(locale())); }
+QString StatusLine::timeText() const { return locale().toString(now().time(), LongTimeFormat::of(locale())); }
 
 // Wide enough for the longest text of its kind, so the panels do not jump.
 int StatusLine::panelWidth(const QString& sample) const {
@@ -49,7 +43,7 @@ int StatusLine::panelWidth(const QString& sample) const {
 }
 
 QRect StatusLine::timePanel() const {
-  const QString widest = locale().toString(QTime(23, 58, 58), longTimeFormat(locale()));
+  const QString widest = locale().toString(QTime(23, 58, 58), LongTimeFormat::of(locale()));
   const int width = panelWidth(widest + QStringLiteral(" M"));
   return QRect(this->width() - width - kGap, kGap, width, height() - 2 * kGap);
 }
