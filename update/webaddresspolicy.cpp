@@ -1,14 +1,6 @@
 #include "webaddresspolicy.h"
 
-namespace {
-
-// Addresses come from the network; a message quotes only the start of one.
-QString Quoted(const QString& text) {
-  constexpr qsizetype kShown = 200;
-  return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
-}
-
-}  // namespace
+#include "messageexcerpt.h"
 
 bool WebAddressPolicy::isWebAddress(const QString& text, QUrl* url) {
   const QUrl parsed(text.trimmed(), QUrl::StrictMode);
@@ -23,18 +15,19 @@ bool WebAddressPolicy::isWebAddress(const QString& text, QUrl* url) {
 QString WebAddressPolicy::refusal(const QString& text, QUrl* url) {
   if (text.trimmed().isEmpty()) return QStringLiteral("No address was given.");
   if (isWebAddress(text, url)) return {};
-  return QStringLiteral("The address \"%1\" is not an http:// or https:// web address.").arg(Quoted(text));
+  return QStringLiteral("The address \"%1\" is not an http:// or https:// web address.")
+      .arg(MessageExcerpt::of(text));
 }
 
 QString WebAddressPolicy::redirectRefusal(const QUrl& from, const QUrl& to) {
   if (!isWebAddress(to.toString())) {
     return QStringLiteral("The server redirected to \"%1\", which is not an http:// or https:// "
                           "web address.")
-        .arg(Quoted(to.toString()));
+        .arg(MessageExcerpt::of(to.toString()));
   }
   if (from.scheme() == u"https" && to.scheme() == u"http") {
     return QStringLiteral("The server redirected from a secure address to the insecure \"%1\".")
-        .arg(Quoted(to.toString()));
+        .arg(MessageExcerpt::of(to.toString()));
   }
   return {};
 }
