@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
+#include "goldentable.h"
 #include "tablecommand.h"
 
 using quorvane::RegionalSettings;
@@ -14,22 +14,15 @@ TableCommand::Result Table(std::vector<std::string> args) {
   return TableCommand::Run(args, RegionalSettings::unitedStates());
 }
 
-std::string golden(const std::string& name) {
-  std::ifstream in(std::string(QUORVANE_GOLDEN_DIR) + "/" + name + ".tsv");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(TableCommand, TsvIsTheGridAsItStands) {
   const char* modes[] = {"payment", "loans", "rates", "term"};
   for (const char* mode : modes) {
     const auto result = Table({"--mode", mode, "--format", "tsv"});
     EXPECT_EQ(result.status, 0) << mode;
-    EXPECT_EQ(result.out, golden(mode)) << mode;
+    EXPECT_EQ(result.out, GoldenTable::text(mode)) << mode;
     EXPECT_EQ(result.err, "");
   }
-  EXPECT_EQ(Table({"--format=tsv"}).out, golden("payment"));  // payment is the default
+  EXPECT_EQ(Table({"--format=tsv"}).out, GoldenTable::text("payment"));  // payment is the default
 }
 
 TEST(TableCommand, OptionsReachTheTable) {

@@ -21,16 +21,9 @@
 #include "helppageview.h"
 #include "helpservice.h"
 #include "helpviewer.h"
-#include "messageservice.h"
+#include "recordingmessages.h"
 
 namespace {
-
-class RecordingMessages final : public MessageService::Backend {
- public:
-  void information(QWidget*, const QString&, const QString& text) override { texts.append(text); }
-  bool question(QWidget*, const QString&, const QString&) override { return false; }
-  QStringList texts;
-};
 
 QString builtHelp() { return HelpFileLocator::locate(QCoreApplication::applicationDirPath()); }
 
@@ -80,13 +73,12 @@ class TestHelpViewer : public QObject {
 void TestHelpViewer::initTestCase() {
   help_ = builtHelp();
   QVERIFY2(!help_.isEmpty(), "the help files are built beside the tests (target quorvane_help)");
-  MessageService::setBackend(&messages_);
 }
 
 void TestHelpViewer::cleanup() {
   HelpService::closeViewer();
   HelpService::setProgramDir(QString());
-  messages_.texts.clear();
+  messages_.messages.clear();
 }
 
 void TestHelpViewer::commandsShowTheirTopic_data() {
@@ -196,7 +188,7 @@ void TestHelpViewer::serviceOpensOneWindowForAllCommands() {
   QCOMPARE(HelpService::viewer(), first);
   QCOMPARE(first->parentWidget(), nullptr);
   QCOMPARE(pageName(*first), QStringLiteral("preview.html"));
-  QVERIFY(messages_.texts.isEmpty());
+  QVERIFY(messages_.messages.isEmpty());
 }
 
 void TestHelpViewer::locatorLooksBesideProgramThenInShare() {
@@ -222,9 +214,9 @@ void TestHelpViewer::missingHelpFileIsReportedWithItsPlaces() {
   HelpService::setProgramDir(empty.path());
   QVERIFY(!HelpService::help(nullptr, HelpService::kContents, 0));
   QVERIFY(!HelpService::viewer());
-  QCOMPARE(messages_.texts.size(), 1);
+  QCOMPARE(messages_.messages.size(), 1);
   for (const QString& place : HelpFileLocator::candidates(empty.path()))
-    QVERIFY2(messages_.texts.first().contains(place), qPrintable(messages_.texts.first()));
+    QVERIFY2(messages_.messages.first().contains(place), qPrintable(messages_.messages.first()));
 }
 
 void TestHelpViewer::collectionWithoutItsHelpFileIsReported() {
@@ -233,9 +225,9 @@ void TestHelpViewer::collectionWithoutItsHelpFileIsReported() {
   HelpService::setProgramDir(dir.path());
   QVERIFY(!HelpService::help(nullptr, HelpService::kContents, 0));
   QVERIFY(!HelpService::viewer());
-  QCOMPARE(messages_.texts.size(), 1);
-  QVERIFY2(messages_.texts.first().contains(dir.filePath(QStringLiteral("tamsel.qch"))),
-           qPrintable(messages_.texts.first()));
+  QCOMPARE(messages_.messages.size(), 1);
+  QVERIFY2(messages_.messages.first().contains(dir.filePath(QStringLiteral("tamsel.qch"))),
+           qPrintable(messages_.messages.first()));
 }
 
 QTEST_MAIN(TestHelpViewer)

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "goldentable.h"
 #include "spreadtable.h"
 
 using quorvane::SpreadGrid;
@@ -22,13 +21,6 @@ std::string asTsv(const SpreadGrid& grid) {
   return out;
 }
 
-std::string golden(const std::string& name) {
-  std::ifstream in(std::string(QUORVANE_GOLDEN_DIR) + "/" + name + ".tsv");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 SpreadGrid built(const SpreadInputs& inputs) {
   SpreadGrid grid;
   SpreadTable::writeSampleLayout(inputs.mode, grid);
@@ -42,7 +34,7 @@ TEST(SpreadTable, StartUpInputsMatchTheGoldenTables) {
     SpreadInputs inputs;
     inputs.mode = mode;
     const SpreadGrid grid = built(inputs);
-    EXPECT_EQ(asTsv(grid), golden(names[mode])) << names[mode];
+    EXPECT_EQ(asTsv(grid), GoldenTable::text(names[mode])) << names[mode];
     EXPECT_EQ(grid.selection, SpreadGrid::kCentre);
     EXPECT_EQ(grid.yellowColumn, 4);
     EXPECT_EQ(grid.yellowRow, 6);

@@ -5,7 +5,7 @@
 #include <QtWidgets>
 
 #include "localhttpserver.h"
-#include "modalwatcher.h"
+#include "modalanswer.h"
 #include "pagebuilder.h"
 #include "readmewindow.h"
 #include "recordingmessages.h"
@@ -357,14 +357,14 @@ void WebFileInfoTest::offersTheReadMeAsPlainText() {
                                              {"url", server_->url("/q.bin")}}));
   server_->serveBody("/readme.txt", readMe);
   QString shown;
-  ModalWatcher watcher("ReadMeWindow", [&shown](QWidget* window) {
+  ModalAnswer watcher("ReadMeWindow", [&shown](QWidget* window) {
     shown = static_cast<ReadMeWindow*>(window)->text();
     QVERIFY(window->findChild<QPlainTextEdit*>("ReadMeText"));
     window->close();
   });
   RecordingMessages messages({true, false});
   info_->doUpdate();
-  QCOMPARE(watcher.seen(), 1);
+  QCOMPARE(watcher.count(), 1);
   QCOMPARE(shown, QString::fromUtf8(readMe).replace("\r\n", "\n"));
   QCOMPARE(messages.questions.size(), 2);
   QVERIFY(messages.questions[0].contains("read about it"));
@@ -540,12 +540,12 @@ void WebFileInfoTest::cancelsTheDownload() {
   LocalHttpServer::Response silent;
   silent.silent = true;
   server_->serve("/files/quorvane-1.6.00.bin", silent);
-  ModalWatcher watcher("WebRequestWindow", [](QWidget* window) {
+  ModalAnswer watcher("WebRequestWindow", [](QWidget* window) {
     if (auto* cancel = window->findChild<QPushButton*>("Cancel")) cancel->click();
   });
   RecordingMessages messages({true, true});
   info_->doUpdate();
-  QVERIFY(watcher.seen() >= 1);
+  QVERIFY(watcher.count() >= 1);
   QVERIFY(messages.messages.isEmpty());
   QCOMPARE(messages.questions.size(), 1);
   QVERIFY(QDir(folder_->path()).entryList(QDir::Files).isEmpty());

@@ -4,7 +4,7 @@
 #include <QtWidgets>
 
 #include "localhttpserver.h"
-#include "modalwatcher.h"
+#include "modalanswer.h"
 #include "pagebuilder.h"
 #include "recordingmessages.h"
 #include "updatecenter.h"
@@ -267,7 +267,7 @@ void TfrmUpdateTest::opensCentredAndChecksOnce() {
   QList<QStringList> seen;
   QList<QPoint> places;
   QList<QDialog*> windows;
-  ModalWatcher watcher("updateCenter", [&](QWidget* window) {
+  ModalAnswer watcher("updateCenter", [&](QWidget* window) {
     QVERIFY(QTest::qWaitFor([window] { return labelNamed(*window, "statusLabel")->text() == "Update Information"; }));
     seen.append(Captions(*window, {"dateLabel", "versionLabel"}));
     places.append(window->frameGeometry().center());
@@ -277,7 +277,7 @@ void TfrmUpdateTest::opensCentredAndChecksOnce() {
   RecordingMessages messages;
   UpdateCenter::showUpdateCenter(&mainWindow, *info_);
   UpdateCenter::showUpdateCenter(&mainWindow, *info_);
-  QCOMPARE(watcher.seen(), 2);
+  QCOMPARE(watcher.count(), 2);
   QCOMPARE(seen, (QList<QStringList>(2, {"March 1, 1999", "1.6.00"})));
   QCOMPARE(server_->totalRequests(), 1);
   QVERIFY(messages.messages.isEmpty());

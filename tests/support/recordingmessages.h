@@ -18,10 +18,13 @@ class RecordingMessages : public MessageService::Backend {
 
   QStringList messages;   // information texts, in order
   QStringList questions;  // question texts, in order
+  QStringList texts;      // the texts of both, in order
   QStringList titles;     // titles of both, in order
   QList<bool> busy;       // whether the busy cursor was up, for each of both
 
  private:
+  void record(const QString& title, const QString& text);
+
   QList<bool> answers_;
   MessageService::Backend* previous_;
 };

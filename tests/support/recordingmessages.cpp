@@ -8,14 +8,18 @@ RecordingMessages::RecordingMessages(QList<bool> answers)
 RecordingMessages::~RecordingMessages() { MessageService::setBackend(previous_); }
 
 void RecordingMessages::information(QWidget*, const QString& title, const QString& text) {
-  titles.append(title);
-  busy.append(QGuiApplication::overrideCursor() != nullptr);
+  record(title, text);
   messages.append(text);
 }
 
 bool RecordingMessages::question(QWidget*, const QString& title, const QString& text) {
-  titles.append(title);
-  busy.append(QGuiApplication::overrideCursor() != nullptr);
+  record(title, text);
   questions.append(text);
   return answers_.isEmpty() ? false : answers_.takeFirst();
+}
+
+void RecordingMessages::record(const QString& title, const QString& text) {
+  titles.append(title);
+  texts.append(text);
+  busy.append(QGuiApplication::overrideCursor() != nullptr);
 }
