@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "csvreader.h"
+#include "singletable.h"
 #include "matherror.h"
 #include "valueecho.h"
 
@@ -90,10 +91,10 @@ class RowRunner {
   RowRunner(const TableOptions& options, const RegionalSettings& regional, std::vector<std::string> columns)
       : options_(options), regional_(regional), columns_(std::move(columns)) {}
 
-  void run(int row, const CsvReader::Record& record, TableCommand::Result& result) {
+  void run(int row, const CsvReader::Record& record, CommandResult& result) {
     const std::string where = "quorvane-table: row " + std::to_string(row) + ": ";
     if (record.fields.size() != columns_.size()) {
-      fail(result, TableCommand::kUsage,
+      fail(result, CommandResult::kUsage,
            where + std::to_string(record.fields.size()) + (record.fields.size() == 1 ? " field" : " fields") +
                ", but the header row has " + std::to_string(columns_.size()));
       return;
@@ -103,22 +104,22 @@ class RowRunner {
       const std::string value = trimmed(record.fields[i]);
       if (value.empty()) continue;
       if (const std::string why = TableOptionsParser::applyValue(columns_[i], value, rowOptions); !why.empty()) {
-        fail(result, TableCommand::kUsage,
+        fail(result, CommandResult::kUsage,
              where + "column " + columns_[i] + " '" + ValueEcho::echo(value) + "': " + why);
         return;
       }
     }
     std::string table;
     try {
-      table = TableCommand::buildTable(rowOptions, regional_);
+      table = SingleTable::build(rowOptions, regional_);
     } catch (const EMathError& error) {
-      fail(result, TableCommand::kMathError, where + TableCommand::mathErrorMessage(error));
+      fail(result, CommandResult::kMathError, where + SingleTable::mathErrorMessage(error));
       return;
     }
     append(row, table, result.out);
   }
 
-  static void fail(TableCommand::Result& result, int status, const std::string& message) {
+  static void fail(CommandResult& result, int status, const std::string& message) {
     result.err += message + "\n";
     result.status = std::max(result.status, status);
   }
@@ -143,23 +144,23 @@ class RowRunner {
 
 }  // namespace
 
-TableCommand::Result BatchCommand::run(const TableOptions& options, const RegionalSettings& regional,
+CommandResult BatchCommand::run(const TableOptions& options, const RegionalSettings& regional,
                                        std::istream& standardInput) {
   const std::string text = readAll(*options.batchFile, standardInput);
   return runText(text, options, regional);
 }
 
-TableCommand::Result BatchCommand::runText(std::string_view csv, const TableOptions& options,
+CommandResult BatchCommand::runText(std::string_view csv, const TableOptions& options,
                                            const RegionalSettings& regional) {
   CsvReader reader(csv);
   const std::string file = options.batchFile.value_or("-");
   RowRunner runner(options, regional, headerColumns(reader, file));
-  TableCommand::Result result;
+  CommandResult result;
   int row = 0;
   while (const auto record = reader.next()) {
     ++row;
     if (record->unclosedQuote) {
-      RowRunner::fail(result, TableCommand::kUsage,
+      RowRunner::fail(result, CommandResult::kUsage,
                       "quorvane-table: row " + std::to_string(row) + ": a quoted field is not closed");
       break;
     }

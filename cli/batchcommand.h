@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "tablecommand.h"
+#include "commandresult.h"
 #include "tableoptions.h"
 
 namespace quorvane {
@@ -16,11 +16,11 @@ class BatchCommand {
   // options stand for every column a row leaves out or empty. Raises
   // UsageError for a file that cannot be read or a bad header row, before
   // any table is made.
-  static TableCommand::Result run(const TableOptions& options, const RegionalSettings& regional,
+  static CommandResult run(const TableOptions& options, const RegionalSettings& regional,
                                   std::istream& standardInput);
 
   // The same for a CSV text already read.
-  static TableCommand::Result runText(std::string_view csv, const TableOptions& options,
+  static CommandResult runText(std::string_view csv, const TableOptions& options,
                                       const RegionalSettings& regional);
 };
 

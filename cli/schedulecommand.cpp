@@ -98,9 +98,9 @@ ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth) {
 
 }  // namespace
 
-TableCommand::Result ScheduleCommand::run(const std::vector<std::string>& args,
+CommandResult ScheduleCommand::run(const std::vector<std::string>& args,
                                           const RegionalSettings& regional, YearMonth nextMonth) {
-  TableCommand::Result result;
+  CommandResult result;
   ScheduleOptions options;
   try {
     options = ScheduleOptionsParser::parse(args);
@@ -111,22 +111,22 @@ TableCommand::Result ScheduleCommand::run(const std::vector<std::string>& args,
     const PaymentSchedule schedule(termsOf(options, nextMonth));
     result.out = ScheduleWriter::write(schedule, options.format, regional);
   } catch (const UsageError& error) {
-    result = {TableCommand::kUsage, {}, std::string(error.what()) + "\n"};
+    result = {CommandResult::kUsage, {}, std::string(error.what()) + "\n"};
   } catch (const ScheduleError& error) {
     if (error.value() == Value::Figures) {
       result = {
-          TableCommand::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
+          CommandResult::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
     } else {
       const Source source = sourceOf(error.value(), options);
-      result = {TableCommand::kUsage,
+      result = {CommandResult::kUsage,
                 {},
                 std::string("quorvane-table: ") + source.option + " '" + source.text +
                     "': " + error.what() + "\n"};
     }
   } catch (const NoSchedule& error) {
-    result = {TableCommand::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
+    result = {CommandResult::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
   } catch (const std::exception& error) {
-    result = {TableCommand::kFailure, {}, std::string("quorvane-table: ") + error.what() + "\n"};
+    result = {CommandResult::kFailure, {}, std::string("quorvane-table: ") + error.what() + "\n"};
   }
   return result;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "regionalsettings.h"
-#include "tablecommand.h"
+#include "commandresult.h"
 #include "yearmonth.h"
 
 namespace quorvane {
@@ -14,7 +14,7 @@ namespace quorvane {
 class ScheduleCommand {
  public:
   // nextMonth: the first payment's month when --first is not given.
-  static TableCommand::Result run(const std::vector<std::string>& args,
+  static CommandResult run(const std::vector<std::string>& args,
                                   const RegionalSettings& regional, YearMonth nextMonth);
   // The month after today's, by the local clock.
   static YearMonth monthAfterToday();

@@ -6,43 +6,10 @@
 #include "matherror.h"
 #include "schedulecommand.h"
 #include "scheduleoptions.h"
-#include "spreadtable.h"
+#include "singletable.h"
 #include "tableoptions.h"
-#include "tablewriter.h"
 
 namespace quorvane {
-
-namespace {
-
-// What went wrong, for someone who has not met the class names.
-const char* mathErrorWords(const EMathError& error) {
-  if (dynamic_cast<const EOverflow*>(&error)) return "a result is too large";
-  if (dynamic_cast<const EZeroDivide*>(&error)) return "a calculation divides by zero";
-  if (dynamic_cast<const EInvalidOp*>(&error)) return "a calculation has no result for these values";
-  return "a calculation failed";
-}
-
-}  // namespace
-
-std::string TableCommand::buildTable(const TableOptions& options, const RegionalSettings& regional) {
-  SpreadInputs inputs = options.inputs;
-  inputs.regional = regional;
-  SpreadGrid grid;
-  SpreadTable::writeSampleLayout(inputs.mode, grid);
-  SpreadTable::build(inputs, grid);
-  return TableWriter::write(grid, options.format);
-}
-
-std::string TableCommand::mathErrorMessage(const EMathError& error) {
-  std::string message = "valid results cannot be calculated: ";
-  message += mathErrorWords(error);
-  message += " (";
-  message += error.className();
-  if (const auto& cell = error.cell()) {
-    message += " at cell (" + std::to_string(cell->col) + ", " + std::to_string(cell->row) + ")";
-  }
-  return message + ")";
-}
 
 TableCommand::Result TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional) {
   std::istringstream nothing;
@@ -64,12 +31,12 @@ TableCommand::Result TableCommand::run(const std::vector<std::string>& args, con
     } else if (options.batchFile) {
       result = BatchCommand::run(options, regional, standardInput);
     } else {
-      result.out = buildTable(options, regional);
+      result.out = SingleTable::build(options, regional);
     }
   } catch (const UsageError& error) {
     result = {kUsage, {}, std::string(error.what()) + "\n"};
   } catch (const EMathError& error) {
-    result = {kMathError, {}, "quorvane-table: " + mathErrorMessage(error) + "\n"};
+    result = {kMathError, {}, "quorvane-table: " + SingleTable::mathErrorMessage(error) + "\n"};
   } catch (const std::exception& error) {
     result = {kFailure, {}, std::string("quorvane-table: ") + error.what() + "\n"};
   }

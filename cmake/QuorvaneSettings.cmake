@@ -17,21 +17,15 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/quorvaneconfig.h.in" "${QUORVANE_CONFI
 add_library(quorvane_config INTERFACE)
 target_include_directories(quorvane_config INTERFACE "${QUORVANE_CONFIG_DIR}")
 
-# One library per folder: every .cpp (and .qrc) of the folder, found again
-# whenever a file is added. A folder without sources yet is an interface
-# library so that dependants can link it already.
+# One static library per folder: every .cpp (and .qrc) of the folder, found
+# again whenever a file is added. LINK names what the folder's files include
+# from other libraries and Qt, and nothing more.
 function(quorvane_folder_library name)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
   file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  if(_sources)
-    add_library(${name} STATIC ${_sources} ${_headers})
-    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-    target_link_libraries(${name} PUBLIC ${ARG_LINK})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
-    target_link_libraries(${name} INTERFACE ${ARG_LINK})
-  endif()
+  add_library(${name} STATIC ${_sources} ${_headers})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()

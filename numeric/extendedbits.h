@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "sixbytereal.h"
+#include "extended.h"
 
 namespace quorvane {
 

@@ -4,15 +4,11 @@
 // result is narrowed (rounded to 40 significant bits) each time it is stored.
 
 #include <array>
-#include <cfloat>
 #include <cstdint>
 
+#include "extended.h"
+
 namespace quorvane {
-
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
-              "long double must be the x87 80-bit extended format");
-
-using Extended = long double;
 
 class SixByteReal {
  public:

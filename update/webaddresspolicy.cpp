@@ -1,12 +1,8 @@
 #include "webaddresspolicy.h"
 
-namespace {
+#include "messageexcerpt.h"
 
-// Addresses come from the network; a message quotes only the start of one.
-QString Quoted(const QString& text) {
-  constexpr qsizetype kShown = 200;
-  return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
-}
+namespace {
 
 bool startsWithWebScheme(const QString& text) {
   const QString trimmed = text.trimmed();
@@ -30,18 +26,19 @@ QString WebAddressPolicy::refusal(const QString& text, QUrl* url) {
   if (text.trimmed().isEmpty()) return QStringLiteral("No address was given.");
   if (isWebAddress(text, url)) return {};
   if (startsWithWebScheme(text)) return malformedWebAddress(text);
-  return QStringLiteral("The address \"%1\" is not an http:// or https:// web address.").arg(Quoted(text));
+  return QStringLiteral("The address \"%1\" is not an http:// or https:// web address.")
+      .arg(MessageExcerpt::of(text));
 }
 
 QString WebAddressPolicy::redirectRefusal(const QUrl& from, const QUrl& to) {
   if (!isWebAddress(to.toString())) {
     return QStringLiteral("The server redirected to \"%1\", which is not an http:// or https:// "
                           "web address.")
-        .arg(Quoted(to.toString()));
+        .arg(MessageExcerpt::of(to.toString()));
   }
   if (leavesHttps(from, to)) {
     return QStringLiteral("The server redirected from a secure address to the insecure \"%1\".")
-        .arg(Quoted(to.toString()));
+        .arg(MessageExcerpt::of(to.toString()));
   }
   return {};
 }
@@ -55,13 +52,13 @@ QString WebAddressPolicy::malformedWebAddress(const QString& text) {
   if (text.contains(u'\\')) {
     return tr("The address \"%1\" contains a backslash (\\); the parts of a web address are "
               "separated by \"/\".")
-        .arg(Quoted(text));
+        .arg(MessageExcerpt::of(text));
   }
   const QUrl parsed(text.trimmed(), QUrl::StrictMode);
-  if (parsed.isValid()) return tr("The address \"%1\" names no server.").arg(Quoted(text));
+  if (parsed.isValid()) return tr("The address \"%1\" names no server.").arg(MessageExcerpt::of(text));
   // QUrl's own reason, without the copy of the address it appends.
   constexpr qsizetype kReasonLength = 100;
   const QString reason =
       parsed.errorString().section(QStringLiteral("; source was"), 0, 0).left(kReasonLength);
-  return tr("The address \"%1\" is not a valid web address (%2).").arg(Quoted(text), reason);
+  return tr("The address \"%1\" is not a valid web address (%2).").arg(MessageExcerpt::of(text), reason);
 }

@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 #include <algorithm>
 
+#include "messageexcerpt.h"
 #include "quorvaneconfig.h"
 #include "webaddresspolicy.h"
 
@@ -178,8 +179,4 @@ void WebRequest::dropReply() {
   reply_ = nullptr;
 }
 
-QString WebRequest::shown(const QUrl& url) const {
-  constexpr qsizetype kShown = 200;
-  const QString text = url.toDisplayString();
-  return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
-}
+QString WebRequest::shown(const QUrl& url) const { return MessageExcerpt::of(url.toDisplayString()); }

@@ -14,9 +14,7 @@
 #include "apperrorhandler.h"
 #include "currentprinter.h"
 #include "flatglyphbutton.h"
-#include "helpservice.h"
 #include "mainmenus.h"
-#include "messageservice.h"
 #include "modalanswer.h"
 #include "modaldialogopener.h"
 #include "numericedit.h"
@@ -25,12 +23,15 @@
 #include "quorvaneconfig.h"
 #include "regionalsettings.h"
 #include "spreadgridview.h"
+#include "framecentring.h"
 #include "mainwindow.h"
 #include "mainwindowparts.h"
 #include "previewwindow.h"
 #include "updatecenter.h"
 #include "paymentchart.h"
 #include "productpagereader.h"
+#include "recordinghelp.h"
+#include "recordingmessages.h"
 #include "urlrecorder.h"
 
 namespace {
@@ -44,28 +45,6 @@ T* previewPart(const PreviewWindow& preview, const char* name) {
 }
 
 namespace cfg = quorvane::config;
-
-struct HelpCall {
-  QWidget* owner;
-  unsigned command;
-  quintptr data;
-};
-
-class RecordingHelp final : public HelpService::Backend {
- public:
-  bool help(QWidget* owner, unsigned command, quintptr data) override {
-    calls.append({owner, command, data});
-    return true;
-  }
-  QList<HelpCall> calls;
-};
-
-class RecordingMessages final : public MessageService::Backend {
- public:
-  void information(QWidget*, const QString&, const QString& text) override { texts.append(text); }
-  bool question(QWidget*, const QString&, const QString&) override { return false; }
-  QStringList texts;
-};
 
 // A command as the user starts it: one menu item or button of the window.
 using Command = std::function<void(MainWindow&)>;
@@ -110,15 +89,13 @@ class TestMainWiring : public QObject {
   std::unique_ptr<PreviewWindow> preview_;
   std::unique_ptr<PaymentChart> chart_;
   std::unique_ptr<AppErrorHandler> errors_;
-  RecordingHelp help_;
-  RecordingMessages messages_;
+  std::unique_ptr<RecordingHelp> help_;
+  std::unique_ptr<RecordingMessages> messages_;
 };
 
 void TestMainWiring::init() {
-  HelpService::setBackend(&help_);
-  MessageService::setBackend(&messages_);
-  help_.calls.clear();
-  messages_.texts.clear();
+  help_ = std::make_unique<RecordingHelp>();
+  messages_ = std::make_unique<RecordingMessages>();
   window_ = std::make_unique<MainWindow>(quorvane::RegionalSettings::unitedStates());
   preview_ = std::make_unique<PreviewWindow>(window_.get());
   chart_ = std::make_unique<PaymentChart>();
@@ -136,8 +113,8 @@ void TestMainWiring::cleanup() {
   chart_.reset();
   preview_.reset();
   window_.reset();
-  HelpService::setBackend(nullptr);
-  MessageService::setBackend(nullptr);
+  messages_.reset();
+  help_.reset();
 }
 
 void TestMainWiring::linkCommandsOpenTheirTargets_data() {
@@ -176,10 +153,10 @@ void TestMainWiring::helpCommandsAskTheHelp() {
   QFETCH(unsigned, helpCommand);
   window_->activateWindow();
   command(*window_);
-  QTRY_COMPARE(help_.calls.size(), 1);
-  QCOMPARE(help_.calls.front().owner, window_.get());
-  QCOMPARE(help_.calls.front().command, helpCommand);
-  QCOMPARE(help_.calls.front().data, quintptr(0));
+  QTRY_COMPARE(help_->calls.size(), 1);
+  QCOMPARE(help_->calls.front().owner, window_.get());
+  QCOMPARE(help_->calls.front().command, helpCommand);
+  QCOMPARE(help_->calls.front().data, quintptr(0));
 }
 
 void TestMainWiring::infoWindowsOpenModally_data() {
@@ -206,7 +183,7 @@ void TestMainWiring::infoWindowsOpenModally() {
     seen.append(QString::fromLatin1(modal->metaObject()->className()));
     shown.append(modal);
     centred.append(modal->frameGeometry().topLeft() ==
-                   ModalDialogOpener::centredTopLeft(window_->frameGeometry(), modal->frameGeometry().size()));
+                   FrameCentring::centredTopLeft(window_->frameGeometry(), modal->frameGeometry().size()));
     static_cast<QDialog*>(modal)->done(0);
   });
   for (int run = 1; run <= 2; ++run) {
@@ -242,11 +219,11 @@ void TestMainWiring::printShowsTheChartInThePreview() {
   QTRY_COMPARE(answer.count(), 1);
   QTRY_VERIFY(!QApplication::activeModalWidget());
   QCOMPARE(indicator, QStringLiteral("Page 1 of 1"));
-  QCOMPARE(help_.calls.size(), 1);
-  QCOMPARE(help_.calls.front().owner, preview_.get());
-  QCOMPARE(help_.calls.front().command, 1u);
-  QCOMPARE(help_.calls.front().data, quintptr(35));
-  QVERIFY(messages_.texts.isEmpty());
+  QCOMPARE(help_->calls.size(), 1);
+  QCOMPARE(help_->calls.front().owner, preview_.get());
+  QCOMPARE(help_->calls.front().command, 1u);
+  QCOMPARE(help_->calls.front().data, quintptr(35));
+  QVERIFY(messages_->messages.isEmpty());
 }
 
 // A value that is not a number stops the print request before a page
@@ -258,7 +235,7 @@ void TestMainWiring::printFailureIsOnlyReported() {
   parts::loanInput(*window_)->setText(QStringLiteral("abc"));
   ModalAnswer answer([](QWidget* modal) { static_cast<QDialog*>(modal)->done(0); });
   parts::printButton(*window_)->click();
-  QTRY_COMPARE(messages_.texts, QStringList{AppErrorHandler::kOtherErrorText});
+  QTRY_COMPARE(messages_->messages, QStringList{AppErrorHandler::kOtherErrorText});
   QCOMPARE(answer.count(), 0);
   QCOMPARE(parts::spreadGrid(*window_)->cell(4, 6), centre);
   QCOMPARE(parts::loanInput(*window_)->text(), QStringLiteral("abc"));
@@ -287,7 +264,7 @@ void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
   ModalAnswer answer([&](QWidget* modal) {
     seen.append(QString::fromLatin1(modal->metaObject()->className()));
     if (auto* center = qobject_cast<UpdateCenter*>(modal)) {
-      QTRY_COMPARE(messages_.texts.size(), 2);
+      QTRY_COMPARE(messages_->messages.size(), 2);
       center->closeUpdateCenter();
     }
   });
@@ -295,8 +272,8 @@ void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
   QTRY_VERIFY(seen.contains(QStringLiteral("UpdateCenter")));
   QTRY_VERIFY(!QApplication::activeModalWidget());
   // The component reports the failed request first, the Update Center after.
-  QCOMPARE(messages_.texts.size(), 2);
-  QVERIFY(messages_.texts.back().startsWith(QStringLiteral("Get Info failed due to:\r")));
+  QCOMPARE(messages_->messages.size(), 2);
+  QVERIFY(messages_->messages.back().startsWith(QStringLiteral("Get Info failed due to:\r")));
   QVERIFY(!productPageReader(*window_).active());
 }
 

@@ -1,4 +1,5 @@
 #include "schedulecommand.h"
+#include "tablecommand.h"
 
 #include <gtest/gtest.h>
 

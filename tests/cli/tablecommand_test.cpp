@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
+#include "goldentable.h"
 #include "tablecommand.h"
 
 using quorvane::RegionalSettings;
@@ -15,22 +15,15 @@ TableCommand::Result table(std::vector<std::string> args) {
   return TableCommand::run(args, RegionalSettings::unitedStates());
 }
 
-std::string golden(const std::string& name) {
-  std::ifstream in(std::string(QUORVANE_GOLDEN_DIR) + "/" + name + ".tsv");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(TableCommand, TsvIsTheGridAsItStands) {
   const char* modes[] = {"payment", "loans", "rates", "term"};
   for (const char* mode : modes) {
     const auto result = table({"--mode", mode, "--format", "tsv"});
     EXPECT_EQ(result.status, 0) << mode;
-    EXPECT_EQ(result.out, golden(mode)) << mode;
+    EXPECT_EQ(result.out, GoldenTable::text(mode)) << mode;
     EXPECT_EQ(result.err, "");
   }
-  EXPECT_EQ(table({"--format=tsv"}).out, golden("payment"));  // payment is the default
+  EXPECT_EQ(table({"--format=tsv"}).out, GoldenTable::text("payment"));  // payment is the default
 }
 
 TEST(TableCommand, OptionsReachTheTable) {
@@ -159,7 +152,7 @@ TEST(TableCommand, HelpAndVersion) {
 }
 
 TEST(TableCommand, DoubleDashEndsTheOptions) {
-  EXPECT_EQ(table({"--format", "tsv", "--"}).out, golden("payment"));
+  EXPECT_EQ(table({"--format", "tsv", "--"}).out, GoldenTable::text("payment"));
   // A value may look like the end of the options; it is still the value.
   EXPECT_EQ(table({"--mode", "--"}).err, "quorvane-table: --mode '--': not one of payment, loans, rates, term\n");
 }

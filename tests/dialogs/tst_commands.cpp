@@ -8,29 +8,11 @@
 #include <QTimer>
 
 #include "helpcommands.h"
-#include "helpservice.h"
 #include "hyperlinklabel.h"
+#include "recordinghelp.h"
 #include "urlrecorder.h"
 
 namespace {
-
-struct HelpCall {
-  QWidget* owner;
-  unsigned command;
-  quintptr data;
-  bool operator==(const HelpCall& other) const {
-    return owner == other.owner && command == other.command && data == other.data;
-  }
-};
-
-class RecordingHelp final : public HelpService::Backend {
- public:
-  bool help(QWidget* owner, unsigned command, quintptr data) override {
-    calls.append({owner, command, data});
-    return true;
-  }
-  QList<HelpCall> calls;
-};
 
 using HelpCommand = void (*)(QWidget*);
 
@@ -64,20 +46,16 @@ void TestCommands::helpCommandsPassTheirValues() {
   QFETCH(HelpCommand, run);
   QFETCH(unsigned, command);
   RecordingHelp help;
-  HelpService::setBackend(&help);
   QWidget owner;
   run(&owner);
-  HelpService::setBackend(nullptr);
-  QCOMPARE(help.calls, (QList<HelpCall>{{&owner, command, 0}}));
+  QCOMPARE(help.calls, (QList<RecordingHelp::Call>{{&owner, command, 0}}));
 }
 
 void TestCommands::contextTopicPassesItsId() {
   RecordingHelp help;
-  HelpService::setBackend(&help);
   QWidget preview;
   HelpCommands::context(&preview, 35);
-  HelpService::setBackend(nullptr);
-  QCOMPARE(help.calls, (QList<HelpCall>{{&preview, 1u, 35u}}));
+  QCOMPARE(help.calls, (QList<RecordingHelp::Call>{{&preview, 1u, 35u}}));
 }
 
 void TestCommands::clickOpensUrlElseCaption_data() {

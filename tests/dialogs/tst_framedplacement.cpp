@@ -48,7 +48,9 @@ void TestFramedPlacement::centredByTheFrame() {
   QTRY_VERIFY2_WITH_TIMEOUT(IsFramed(main), "no window manager frames the windows", 10'000);
 
   QRect shownAt;
-  ModalAnswer answer([&](QWidget* dialog) {
+  const QString name = window == "about" ? "aboutBox" : window == "disclaimer" ? "disclaimerWindow" : "updateCenter";
+  // Only the window placed: the Update Center's wait windows are modal too.
+  ModalAnswer answer(name, [&](QWidget* dialog) {
     // Checked once the frame is known and the window is where it stays.
     if (QTest::qWaitFor([dialog] { return IsFramed(*dialog); }, 10'000)) {
       QTest::qWait(100);

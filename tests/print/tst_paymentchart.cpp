@@ -1,5 +1,6 @@
 // The payment chart as printed: read back from the PDF, and the texts its
 // handlers give the labels.
+#include <QPrinter>
 #include <QtTest>
 
 #include "currentprinter.h"

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "goldentable.h"
 #include "spreadtable.h"
 
 using quorvane::CalcMode;
@@ -23,13 +22,6 @@ std::string asTsv(const SpreadGrid& grid) {
   return out;
 }
 
-std::string golden(const std::string& name) {
-  std::ifstream in(std::string(QUORVANE_GOLDEN_DIR) + "/" + name + ".tsv");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 SpreadGrid built(const SpreadInputs& inputs) {
   SpreadGrid grid;
   SpreadTable::writeSampleLayout(inputs.mode, grid);
@@ -43,7 +35,7 @@ TEST(SpreadTable, StartUpInputsMatchTheGoldenTables) {
     inputs.mode = mode;
     const SpreadGrid grid = built(inputs);
     const char* name = quorvane::describe(mode).name;
-    EXPECT_EQ(asTsv(grid), golden(name)) << name;
+    EXPECT_EQ(asTsv(grid), GoldenTable::text(name)) << name;
     EXPECT_EQ(grid.selection, SpreadGrid::kCentre);
     EXPECT_EQ(grid.yellowColumn, 4);
     EXPECT_EQ(grid.yellowRow, 6);

@@ -5,7 +5,6 @@
 // pasting, clicking a selector item or a grid cell).
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTest>
@@ -13,34 +12,16 @@
 
 #include "apperrorhandler.h"
 #include "flatglyphbutton.h"
+#include "goldentable.h"
 #include "inputpanel.h"
-#include "messageservice.h"
 #include "numericedit.h"
 #include "quorvaneapplication.h"
 #include "radiogroup.h"
+#include "recordingmessages.h"
 #include "regionalsettings.h"
 #include "spreadgridview.h"
 #include "mainwindow.h"
 #include "mainwindowparts.h"
-
-class RecordedMessages final : public MessageService::Backend {
- public:
-  RecordedMessages() { MessageService::setBackend(this); }
-  ~RecordedMessages() override { MessageService::setBackend(nullptr); }
-
-  void information(QWidget*, const QString& title, const QString& text) override {
-    titles.append(title);
-    texts.append(text);
-  }
-  bool question(QWidget*, const QString& title, const QString& text) override {
-    titles.append(title);
-    texts.append(text);
-    return false;
-  }
-
-  QStringList titles;
-  QStringList texts;
-};
 
 // One shown, active main window whose escaped exceptions reach the
 // application's handler as in the program.
@@ -63,7 +44,7 @@ class MainWindowFixture {
 
   bool ready() { return QTest::qWaitForWindowActive(window.get()); }
 
-  RecordedMessages messages;
+  RecordingMessages messages;
   // Where each exception was caught: the window for its own handlers, the
   // event's receiver when it escaped up to the application.
   QList<QObject*> senders;
@@ -111,9 +92,7 @@ inline QStringList gridRows(const SpreadGridView& grid) {
 
 // The core's reference table of a mode at the default inputs.
 inline QStringList goldenRows(const QString& name) {
-  QFile file(QStringLiteral(QUORVANE_GOLDEN_DIR "/") + name + QStringLiteral(".tsv"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QStringList rows = QString::fromUtf8(file.readAll()).split(u'\n');
+  QStringList rows = QString::fromStdString(GoldenTable::text(name.toStdString())).split(u'\n');
   while (!rows.isEmpty() && rows.back().isEmpty()) rows.removeLast();
   return rows;
 }

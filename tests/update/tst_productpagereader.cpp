@@ -5,8 +5,8 @@
 #include <QtWidgets>
 
 #include "localhttpserver.h"
+#include "modalanswer.h"
 #include "testcertificate.h"
-#include "modalwatcher.h"
 #include "pagebuilder.h"
 #include "readmewindow.h"
 #include "recordingmessages.h"
@@ -444,7 +444,7 @@ void ProductPageReaderTest::waitsCanBeCancelled() {
                                              {"url", server_->url("/q.bin")}}));
   server_->serve(stage == "page" ? kPagePath : QStringLiteral("/readme.txt"), silent);
   info_->setTimeoutMs(60'000);
-  ModalWatcher watcher("WebRequestWindow", [how](QWidget* window) {
+  ModalAnswer watcher("WebRequestWindow", [how](QWidget* window) {
     if (how == "Cancel") window->findChild<QPushButton*>("Cancel")->click();
     if (how == "Escape") QTest::keyClick(window, Qt::Key_Escape);
     if (how == "close box") window->close();
@@ -459,7 +459,7 @@ void ProductPageReaderTest::waitsCanBeCancelled() {
     QCOMPARE(messages.questions.size(), 1);
     QCOMPARE(server_->requests("/q.bin"), 0);
   }
-  QCOMPARE(watcher.seen(), 1);
+  QCOMPARE(watcher.count(), 1);
   QVERIFY(messages.messages.isEmpty());
 }
 
@@ -483,14 +483,14 @@ void ProductPageReaderTest::offersTheReadMeAsPlainText() {
                                              {"url", server_->url("/q.bin")}}));
   server_->serveBody("/readme.txt", readMe);
   QString shown;
-  ModalWatcher watcher("ReadMeWindow", [&shown](QWidget* window) {
+  ModalAnswer watcher("ReadMeWindow", [&shown](QWidget* window) {
     shown = static_cast<ReadMeWindow*>(window)->text();
     QVERIFY(window->findChild<QPlainTextEdit*>("ReadMeText"));
     window->close();
   });
   RecordingMessages messages({true, false});
   info_->doUpdate();
-  QCOMPARE(watcher.seen(), 1);
+  QCOMPARE(watcher.count(), 1);
   QCOMPARE(shown, QString::fromUtf8(readMe).replace("\r\n", "\n"));
   QCOMPARE(messages.questions.size(), 2);
   QVERIFY(messages.questions[0].contains("read about it"));
@@ -691,12 +691,12 @@ void ProductPageReaderTest::cancelsTheDownload() {
   LocalHttpServer::Response silent;
   silent.silent = true;
   server_->serve("/files/quorvane-1.6.00.bin", silent);
-  ModalWatcher watcher("WebRequestWindow", [](QWidget* window) {
+  ModalAnswer watcher("WebRequestWindow", [](QWidget* window) {
     if (auto* cancel = window->findChild<QPushButton*>("Cancel")) cancel->click();
   });
   RecordingMessages messages({true, true});
   info_->doUpdate();
-  QVERIFY(watcher.seen() >= 1);
+  QVERIFY(watcher.count() >= 1);
   QVERIFY(messages.messages.isEmpty());
   QCOMPARE(messages.questions.size(), 1);
   QVERIFY(QDir(folder_->path()).entryList(QDir::Files).isEmpty());

@@ -4,7 +4,7 @@
 #include <QtWidgets>
 
 #include "localhttpserver.h"
-#include "modalwatcher.h"
+#include "modalanswer.h"
 #include "pagebuilder.h"
 #include "recordingmessages.h"
 #include "updatecenter.h"
@@ -110,7 +110,7 @@ void TfrmUpdateTest::labels_data() {
                       bool bold = false, bool right = false) {
     QTest::newRow(name) << QString::fromLatin1(name) << bounds << caption << colour << bold << right;
   };
-  row("modeLabel", {124, 14, 107, 14}, "Current Application", kBlack, true);
+  row("currentApplicationCaption", {124, 14, 107, 14}, "Current Application", kBlack, true);
   row("applicationNameCaption", {32, 34, 86, 14}, "Application Name:", kBlack, false, true);
   row("applicationNameLabel", {124, 34, 135, 14}, " Quorvane", kGreen);
   row("developerCaption", {66, 53, 52, 14}, "Developer:", kBlack, false, true);
@@ -152,11 +152,10 @@ void TfrmUpdateTest::labels() {
   QVERIFY(!label->autoFillBackground());
   QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(caption) <= bounds.width(),
            "the caption is cut off");
-  QFont unstretched = label->font();
-  unstretched.setStretch(QFont::Unstretched);
-  if (QFontMetrics(unstretched).horizontalAdvance(caption) <= bounds.width()) {
-    QVERIFY2(label->font().stretch() == QFont::AnyStretch || label->font().stretch() == QFont::Unstretched,
-             "a caption that fits is narrowed");
+  QFont normal = label->font();
+  normal.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  if (QFontMetrics(normal).horizontalAdvance(caption) <= bounds.width()) {
+    QVERIFY2(label->font().letterSpacing() == 0, "a caption that fits is squeezed");
   }
 }
 
@@ -268,7 +267,7 @@ void TfrmUpdateTest::opensCentredAndChecksOnce() {
   QList<QStringList> seen;
   QList<QPoint> places;
   QList<QDialog*> windows;
-  ModalWatcher watcher("updateCenter", [&](QWidget* window) {
+  ModalAnswer watcher("updateCenter", [&](QWidget* window) {
     QVERIFY(QTest::qWaitFor([window] { return labelNamed(*window, "statusLabel")->text() == "Update Information"; }));
     seen.append(captionsOf(*window, {"dateLabel", "versionLabel"}));
     places.append(window->frameGeometry().center());
@@ -278,7 +277,7 @@ void TfrmUpdateTest::opensCentredAndChecksOnce() {
   RecordingMessages messages;
   UpdateCenter::showUpdateCenter(&mainWindow, *info_);
   UpdateCenter::showUpdateCenter(&mainWindow, *info_);
-  QCOMPARE(watcher.seen(), 2);
+  QCOMPARE(watcher.count(), 2);
   QCOMPARE(seen, (QList<QStringList>(2, {"March 1, 1999", "1.6.00"})));
   QCOMPARE(server_->totalRequests(), 1);
   QVERIFY(messages.messages.isEmpty());

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "modalwatcher.h"
+#include "modalanswer.h"
 #include "updatesavedialog.h"
 
 class UpdateSaveDialogTest : public QObject {
@@ -38,7 +38,7 @@ void UpdateSaveDialogTest::answersWithTheChoice() {
   QFETCH(QString, chosen);
   QTemporaryDir downloads;
   QString title;
-  ModalWatcher watcher(UpdateSaveDialog::kObjectName, [&](QWidget* window) {
+  ModalAnswer watcher(UpdateSaveDialog::kObjectName, [&](QWidget* window) {
     title = window->windowTitle();
     if (!typed.isEmpty()) window->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
     auto* buttons = window->findChild<QDialogButtonBox*>("buttonBox");
@@ -48,7 +48,7 @@ void UpdateSaveDialogTest::answersWithTheChoice() {
   owner.show();
   const QString answer = UpdateSaveDialog::chooseFile(
       &owner, QDir(downloads.path()).filePath("quorvane-1.6.00.bin"), true);
-  QCOMPARE(watcher.seen(), 1);
+  QCOMPARE(watcher.count(), 1);
   QCOMPARE(title, "Save the Update As");
   QCOMPARE(answer, chosen.isEmpty() ? QString() : QDir(downloads.path()).filePath(chosen));
   QCOMPARE(QDir(home_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

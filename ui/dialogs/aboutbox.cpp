@@ -10,11 +10,12 @@
 #include "productlogo.h"
 #include "quorvaneconfig.h"
 #include "speedbutton.h"
+#include "textfit.h"
 
 namespace cfg = quorvane::config;
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("AboutBox"));
+  setObjectName(QStringLiteral("aboutBox"));
   InfoWindowStyle::apply(*this, QStringLiteral("About Quorvane, ") + QString::fromUtf8(cfg::kVersionCaption),
                          QSize(428, 273));
 
@@ -46,7 +47,7 @@ void AboutBox::addTexts(QWidget* panel) {
       {"clientsLine", {14, 30, 355, 14}, "Our clients include banks, real estate firms and agents, mortgage lenders,"},
       {"publishersLine", {14, 45, 248, 14}, "financial publishers and other software companies."},
       {"visitLine", {12, 75, 178, 14}, " We invite you to visit our website at,"},
-      {"modeLabel", {14, 90, 273, 14}, "and explore the other freeware and shareware financial"},
+      {"exploreLine", {14, 90, 273, 14}, "and explore the other freeware and shareware financial"},
       {"downloadLine", {14, 105, 254, 14}, "calculators which are available for you to download."},
       {"contactLine", {12, 135, 265, 14}, " We also invite you to contact us with any questions or"},
       {"suggestionsLine", {14, 150, 230, 14}, "suggestions you might have about Brindlecote"},
@@ -55,7 +56,7 @@ void AboutBox::addTexts(QWidget* panel) {
   for (const text& text : kTexts) {
     auto* label = new FixedLabel(QString::fromLatin1(text.caption), text.bounds, panel);
     label->setObjectName(QString::fromLatin1(text.name));
-    InfoWindowStyle::fitToWidth(*label);
+    TextFit::fitToWidth(*label);
   }
 }
 
@@ -75,7 +76,7 @@ void AboutBox::addLinks(QWidget* panel) {
   for (HyperlinkLabel* link : {homePageLink_, commentsMailLink_}) {
     link->setFont(InfoWindowStyle::font());
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    InfoWindowStyle::fitToWidth(*link);
+    TextFit::fitToWidth(*link);
   }
 }
 

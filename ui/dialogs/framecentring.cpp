@@ -3,10 +3,15 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "modaldialogopener.h"
 
 FrameCentring::FrameCentring(QWidget& dialog, const QRect& mainBounds)
     : QObject(&dialog), dialog_(dialog), mainBounds_(mainBounds) {}
+
+QPoint FrameCentring::centredTopLeft(const QRect& mainBounds, const QSize& dialogSize) {
+  const int top = mainBounds.top() + (mainBounds.height() - dialogSize.height()) / 2;
+  const int left = mainBounds.left() + (mainBounds.width() - dialogSize.width()) / 2;
+  return {left, top};
+}
 
 void FrameCentring::attach(QWidget& dialog, const QRect& mainBounds) {
   dialog.installEventFilter(new FrameCentring(dialog, mainBounds));
@@ -17,7 +22,7 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
   const QRect frame = dialog_.frameGeometry();
   // Not framed yet: the frame is still the guess.
   if (frame == dialog_.geometry()) return false;
-  const QPoint centred = ModalDialogOpener::centredTopLeft(mainBounds_, frame.size());
+  const QPoint centred = centredTopLeft(mainBounds_, frame.size());
   // Once framed, move() places the frame, as wanted here.
   if (frame.topLeft() != centred) dialog_.move(centred);
   deleteLater();

@@ -19,6 +19,9 @@ class FrameCentring : public QObject {
   // Watches `dialog` (and is owned by it) until its frame is centred on
   // `mainBounds`, the main window's outer bounds.
   static void attach(QWidget& dialog, const QRect& mainBounds);
+  // Where a window of `dialogSize`, frame included, stands centred on
+  // `mainBounds`; the pixel lost in halving goes to the left and the top.
+  static QPoint centredTopLeft(const QRect& mainBounds, const QSize& dialogSize);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

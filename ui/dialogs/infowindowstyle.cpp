@@ -1,9 +1,6 @@
 #include "infowindowstyle.h"
 
 #include <QDialog>
-#include <QFontMetricsF>
-#include <QLabel>
-#include <algorithm>
 
 #include "pixelfont.h"
 
@@ -18,26 +15,4 @@ void InfoWindowStyle::apply(QDialog& dialog, const QString& caption, const QSize
 
 bool InfoWindowStyle::isDialogKey(int key) {
   return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// The windows were laid out for another platform's rendering of Arial, whose
-// lines run a few pixels narrower than here. Losing the end of a line would
-// be worse than a hardly visible squeeze, which is capped so that text never
-// becomes hard to read.
-void InfoWindowStyle::fitToWidth(QLabel& label) {
-  constexpr double kMostSqueezePerLetter = 0.6;
-  const QString text = label.text();
-  const int room = label.contentsRect().width();
-  if (text.size() < 2) return;
-  QFont font = label.font();
-  double squeeze = 0;
-  // Advances are rounded after the spacing is applied, so the squeeze is
-  // grown until the measured line fits.
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
-    const double excess = QFontMetricsF(font).horizontalAdvance(text) - room;
-    if (excess <= 0 || squeeze >= kMostSqueezePerLetter) break;
-    squeeze = std::min(squeeze + std::max(excess / (text.size() - 1), 0.01), kMostSqueezePerLetter);
-  }
-  if (squeeze > 0) label.setFont(font);
 }

@@ -5,7 +5,6 @@
 #include <QFont>
 
 class QDialog;
-class QLabel;
 class QSize;
 
 class InfoWindowStyle {
@@ -16,7 +15,4 @@ class InfoWindowStyle {
   // Escape and Enter, which a dialog would take as Cancel and OK; these
   // windows close only with their Close button.
   static bool isDialogKey(int key);
-  // Sets a one-line label's text a little tighter where it would be cut at
-  // the label's fixed width.
-  static void fitToWidth(QLabel& label);
 };

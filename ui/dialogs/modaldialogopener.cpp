@@ -20,12 +20,6 @@ QSize outerSize(const QDialog& dialog, const QWidget& mainWindow) {
 
 }  // namespace
 
-QPoint ModalDialogOpener::centredTopLeft(const QRect& mainBounds, const QSize& dialogSize) {
-  const int top = mainBounds.top() + (mainBounds.height() - dialogSize.height()) / 2;
-  const int left = mainBounds.left() + (mainBounds.width() - dialogSize.width()) / 2;
-  return {left, top};
-}
-
 void ModalDialogOpener::show(QWidget* mainWindow, const std::function<QDialog*()>& create) {
   const QRect bounds = mainWindow ? mainWindow->frameGeometry() : QRect();
   if (mainWindow) mainWindow->repaint();
@@ -34,7 +28,7 @@ void ModalDialogOpener::show(QWidget* mainWindow, const std::function<QDialog*()
     // move() places the frame only while the window has no native window
     // yet; once it has one, it places the contents, and the frame would end
     // up a title bar higher than the bounds above are measured.
-    dialog->move(centredTopLeft(bounds, outerSize(*dialog, *mainWindow)));
+    dialog->move(FrameCentring::centredTopLeft(bounds, outerSize(*dialog, *mainWindow)));
     // Not a child of the main window, but kept above it by the window
     // manager, so the modal window cannot end up behind the one it blocks.
     dialog->winId();

@@ -12,9 +12,6 @@ class QWidget;
 
 class ModalDialogOpener {
  public:
-  // top = main top + (main height - dialog height) / 2, likewise left, with
-  // C++'s truncating division; never clamped to the screen.
-  static QPoint centredTopLeft(const QRect& mainBounds, const QSize& dialogSize);
 
   // Repaints the main window, creates the dialog (no parent: it belongs to
   // the application), centres it, runs it modally and deletes it when the

@@ -3,7 +3,6 @@
 #include "eventguard.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "productlogo.h"
 #include "quorvaneconfig.h"
 #include "speedbutton.h"
+#include "textfit.h"
 #include "productpagereader.h"
 
 namespace {
@@ -28,21 +28,6 @@ const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 
 const QString kStatusUnknown = QStringLiteral("Status Unknown");
-
-// The bounds were laid out for Arial's metrics on the maker's screen; where
-// the font at hand runs wider, the caption is narrowed to fit rather than
-// cut off at its start (the right-aligned ones) or end.
-void fitCaption(QLabel* label) {
-  constexpr int kNarrowest = 70;
-  QFont font = label->font();
-  font.setStretch(QFont::Unstretched);
-  for (int stretch = 99; stretch >= kNarrowest &&
-                         QFontMetrics(font).horizontalAdvance(label->text()) > label->width();
-       --stretch) {
-    font.setStretch(stretch);
-  }
-  label->setFont(font);
-}
 
 }  // namespace
 
@@ -64,7 +49,7 @@ void UpdateCenter::buildPanel() {
   panel_->setGeometry(6, 6, 416, 227);
 
   const Qt::Alignment right = Qt::AlignRight;
-  addLabel("modeLabel", {124, 14, 107, 14}, QStringLiteral("Current Application"), kBlack,
+  addLabel("currentApplicationCaption", {124, 14, 107, 14}, QStringLiteral("Current Application"), kBlack,
            Qt::AlignLeft, true);
   addLabel("applicationNameCaption", {32, 34, 86, 14}, QStringLiteral("Application Name:"), kBlack, right);
   addLabel("applicationNameLabel", {124, 34, 135, 14}, QStringLiteral(" Quorvane"), kGreen);
@@ -114,7 +99,7 @@ QLabel* UpdateCenter::addLabel(const char* name, const QRect& bounds, const QStr
     font.setBold(true);
     label->setFont(font);
   }
-  fitCaption(label);
+  TextFit::fitToWidth(*label);
   return label;
 }
 
@@ -127,8 +112,8 @@ void UpdateCenter::setColour(QLabel* label, const QColor& colour) {
 void UpdateCenter::showInstalledVersion() {
   currentVersionLabel_->setText(QString::fromUtf8(quorvane::config::kCurrentVersion));
   currentDateLabel_->setText(QString::fromUtf8(quorvane::config::kCompileDate));
-  fitCaption(currentVersionLabel_);
-  fitCaption(currentDateLabel_);
+  TextFit::fitToWidth(*currentVersionLabel_);
+  TextFit::fitToWidth(*currentDateLabel_);
 }
 
 void UpdateCenter::checkUpdate() {

@@ -1,5 +1,6 @@
 #include "gridchartsource.h"
 
+#include "inputpanel.h"
 #include "matherror.h"
 #include "numericedit.h"
 #include "radiogroup.h"

@@ -1,0 +1,237 @@
+#include "helpviewer.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
+#include <QHelpIndexWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "helprequest.h"
+#include "helppageview.h"
+
+namespace {
+
+const QString kWindowTitle = QStringLiteral("Quorvane Help");
+
+}  // namespace
+
+QString HelpViewer::contextTopic(int contextId) { return QStringLiteral("quorvane.context.%1").arg(contextId); }
+
+HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
+    : QMainWindow(parent), collectionFile_(collectionFile) {
+  setWindowTitle(kWindowTitle);
+  setObjectName(QStringLiteral("HelpViewer"));
+  errorText_ = checkCollection();
+  if (isOpen()) buildWindow();
+  resize(820, 600);
+}
+
+// The engine goes first: its worker threads and the connections it made to
+// the contents and index widgets must be gone before the widgets are.
+HelpViewer::~HelpViewer() { delete engine_; }
+
+QString HelpViewer::checkCollection() {
+  const QString file = QFileInfo(collectionFile_).absoluteFilePath();
+  if (!QFileInfo(file).isFile()) return QStringLiteral("The help file %1 was not found.").arg(file);
+  engine_ = new QHelpEngine(file, this);
+  // Read-only: the collection lies beside the program or in the installed
+  // data folder, where the user may not write.
+  engine_->setReadOnly(true);
+  if (!engine_->setupData())
+    return QStringLiteral("The help file %1 could not be opened: %2").arg(file, engine_->error());
+  const QStringList namespaces = engine_->registeredDocumentations();
+  if (namespaces.isEmpty()) return QStringLiteral("The help file %1 holds no help pages.").arg(file);
+  for (const QString& name : namespaces) {
+    const QString pages = engine_->documentationFileName(name);
+    if (!QFileInfo(pages).isFile()) return QStringLiteral("The help file %1 was not found.").arg(pages);
+  }
+  return QString();
+}
+
+void HelpViewer::buildWindow() {
+  contents_ = engine_->contentWidget();
+  contents_->setObjectName(QStringLiteral("HelpContents"));
+  index_ = engine_->indexWidget();
+  index_->setObjectName(QStringLiteral("HelpIndex"));
+  page_ = new HelpPageView(engine_);
+  page_->setObjectName(QStringLiteral("HelpPage"));
+
+  navigation_ = new QTabWidget;
+  navigation_->addTab(contents_, QStringLiteral("Contents"));
+  navigation_->addTab(buildIndexPane(), QStringLiteral("Index"));
+
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(navigation_);
+  splitter->addWidget(page_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({250, 570});
+  setCentralWidget(splitter);
+  buildToolBar();
+
+  connect(contents_, &QHelpContentWidget::linkActivated, this, &HelpViewer::showPage);
+  connect(index_, &QHelpIndexWidget::documentActivated, this,
+          [this](const QHelpLink& link, const QString&) { showPage(link.url); });
+  connect(index_, &QHelpIndexWidget::documentsActivated, this,
+          [this](const QList<QHelpLink>& links, const QString&) { showLinks(links); });
+  // The first level of topics is open from the start, so the tree shows
+  // more than the one title page above them.
+  connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+    contents_->expandToDepth(0);
+    selectInContents();
+  });
+  // The index is read in the background; a filter typed before it is ready
+  // is applied once it is.
+  connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this,
+          [this] { index_->filterIndices(filter_->text()); });
+  connect(page_, &QTextBrowser::sourceChanged, this, [this] {
+    updateTitle();
+    selectInContents();
+  });
+}
+
+QWidget* HelpViewer::buildIndexPane() {
+  auto* pane = new QWidget;
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(4, 6, 4, 4);
+  filter_ = new QLineEdit;
+  filter_->setObjectName(QStringLiteral("HelpIndexFilter"));
+  filter_->setClearButtonEnabled(true);
+  auto* prompt = new QLabel(QStringLiteral("&Type the first letters of the word you are looking for:"));
+  prompt->setWordWrap(true);
+  prompt->setBuddy(filter_);
+  layout->addWidget(prompt);
+  layout->addWidget(filter_);
+  layout->addWidget(index_, 1);
+  filter_->installEventFilter(this);
+  connect(filter_, &QLineEdit::textChanged, index_, [this](const QString& text) { index_->filterIndices(text); });
+  connect(filter_, &QLineEdit::returnPressed, index_, &QHelpIndexWidget::activateCurrentItem);
+  return pane;
+}
+
+void HelpViewer::buildToolBar() {
+  QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+  bar->setObjectName(QStringLiteral("HelpToolBar"));
+  bar->setMovable(false);
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"), this,
+                 &HelpViewer::showContents);
+  bar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("&Index"), this,
+                 [this] { showSearch(); });
+  bar->addSeparator();
+  QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"), page_,
+                                 &QTextBrowser::backward);
+  QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"),
+                                    page_, &QTextBrowser::forward);
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(page_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  connect(page_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+}
+
+bool HelpViewer::execute(unsigned command, quintptr data) {
+  if (!isOpen()) return false;
+  bool done = true;
+  switch (command) {
+    case HelpRequest::kContext:
+      done = showContext(static_cast<int>(data));
+      break;
+    case HelpRequest::kContents:
+      showContents();
+      break;
+    case HelpRequest::kHelpOnHelp:
+      showHelpOnHelp();
+      break;
+    case HelpRequest::kPartialKey:
+      showSearch();
+      break;
+    default:
+      return false;
+  }
+  show();
+  raise();
+  activateWindow();
+  return done;
+}
+
+void HelpViewer::showContents() {
+  if (!isOpen()) return;
+  navigation_->setCurrentWidget(contents_);
+  showTopic(QString::fromLatin1(kContentsTopic));
+}
+
+void HelpViewer::showSearch(const QString& keyword) {
+  if (!isOpen()) return;
+  navigation_->setCurrentIndex(1);
+  filter_->setText(keyword);
+  filter_->selectAll();
+  filter_->setFocus();
+  // An index beside an empty page looks broken; open on the first page.
+  if (page_->source().isEmpty()) showTopic(QString::fromLatin1(kContentsTopic));
+}
+
+void HelpViewer::showHelpOnHelp() { showTopic(QString::fromLatin1(kHelpOnHelpTopic)); }
+
+bool HelpViewer::showContext(int contextId) {
+  if (showTopic(contextTopic(contextId))) return true;
+  showContents();
+  return false;
+}
+
+bool HelpViewer::showTopic(const QString& identifier) {
+  if (!isOpen()) return false;
+  const QList<QHelpLink> links = engine_->documentsForIdentifier(identifier);
+  if (links.isEmpty()) return false;
+  showLinks(links);
+  return true;
+}
+
+// A keyword may lead to several pages; its first page is the one its
+// heading belongs to, and the others are reached through that page's links.
+void HelpViewer::showLinks(const QList<QHelpLink>& links) {
+  if (!links.isEmpty()) showPage(links.first().url);
+}
+
+void HelpViewer::showPage(const QUrl& url) {
+  if (page_->source() == url) return;
+  page_->setSource(url);
+}
+
+void HelpViewer::selectInContents() {
+  if (!isOpen() || page_->source().isEmpty()) return;
+  const QModelIndex item = contents_->indexOf(page_->source());
+  if (!item.isValid()) return;
+  contents_->setCurrentIndex(item);
+  // Opens the branches above a topic deeper in the tree.
+  contents_->scrollTo(item);
+}
+
+void HelpViewer::updateTitle() {
+  const QString title = page_->documentTitle();
+  setWindowTitle(title.isEmpty() ? kWindowTitle : kWindowTitle + QStringLiteral(" - ") + title);
+}
+
+// Up, Down and the page keys in the filter move through the index, so the
+// user can type a few letters and then pick an entry without the mouse.
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == filter_ && event->type() == QEvent::KeyPress) {
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+      QKeyEvent forwarded(QEvent::KeyPress, key, keyEvent->modifiers());
+      QCoreApplication::sendEvent(index_, &forwarded);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

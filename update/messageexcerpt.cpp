@@ -1,0 +1,5 @@
+#include "messageexcerpt.h"
+
+QString MessageExcerpt::of(const QString& text) {
+  return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
+}
