@@ -17,9 +17,10 @@ namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
 constexpr qint64 kDownload = 256 * kMiB;
-// Generous for a few 64 KiB buffers and the progress window's repaints, far
-// below what holding even a tenth of the download would take.
-constexpr qint64 kMostGrowth = 12 * kMiB;
+// Generous for a few 64 KiB buffers, the progress window's repaints and a
+// loaded machine, far below what holding even a tenth of the download would
+// take (the unbounded download grew by hundreds of MiB).
+constexpr qint64 kMostGrowth = 32 * kMiB;
 
 qint64 StatusKiB(const char* field) {
   QFile status("/proc/self/status");

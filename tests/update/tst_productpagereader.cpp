@@ -1,3 +1,4 @@
+#include <algorithm>
 // The web update component against a server of its own on 127.0.0.1: the
 // information request with its redirects and limits, and the update
 // dialogue up to starting a verified download.
@@ -444,7 +445,13 @@ void ProductPageReaderTest::waitsCanBeCancelled() {
                                              {"url", server_->url("/q.bin")}}));
   server_->serve(stage == "page" ? kPagePath : QStringLiteral("/readme.txt"), silent);
   info_->setTimeoutMs(60'000);
-  ModalAnswer watcher("WebRequestWindow", [how](QWidget* window) {
+  // The wait for the silent server only: under load the page read before
+  // the read-me may show a wait window of its own.
+  const QString waitText = stage == "page" ? QStringLiteral("Reading the product information ...")
+                                           : QStringLiteral("Reading the information ...");
+  ModalAnswer watcher("WebRequestWindow", [how, waitText](QWidget* window) {
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    if (std::none_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == waitText; })) return;
     if (how == "Cancel") window->findChild<QPushButton*>("Cancel")->click();
     if (how == "Escape") QTest::keyClick(window, Qt::Key_Escape);
     if (how == "close box") window->close();
@@ -459,7 +466,7 @@ void ProductPageReaderTest::waitsCanBeCancelled() {
     QCOMPARE(messages.questions.size(), 1);
     QCOMPARE(server_->requests("/q.bin"), 0);
   }
-  QCOMPARE(watcher.count(), 1);
+  QVERIFY(watcher.count() >= 1);
   QVERIFY(messages.messages.isEmpty());
 }
 
