@@ -8,7 +8,7 @@ packages=(
   libqt6sql6-sqlite qt6-svg-dev libgl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base
+  xvfb xauth xdotool imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base lintian
 )
 
 missing=()
