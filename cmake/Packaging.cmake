@@ -82,7 +82,16 @@ add_custom_target(quorvane_package_docs ALL DEPENDS "${_quorvane_doc}/changelog.
 install(FILES "${_quorvane_doc}/copyright" "${_quorvane_doc}/changelog.Debian.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # `cpack --config CPackSourceConfig.cmake`: the tree without build folders.
+# CPack matches the patterns against absolute paths, so each is anchored at
+# the source folder: a checkout inside a folder named build-something keeps
+# its files.
 set(CPACK_SOURCE_GENERATOR "TGZ")
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/cmake-build-[^/]*/" "\\\\.user$")
+# CPack reads the patterns back from a CMake file: each backslash twice.
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\\\\\1" _quorvane_source_pattern "${CMAKE_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES
+    "^${_quorvane_source_pattern}/\\\\.git/"
+    "^${_quorvane_source_pattern}/build[^/]*/"
+    "^${_quorvane_source_pattern}/cmake-build-[^/]*/"
+    "\\\\.user$")
 
 include(CPack)
