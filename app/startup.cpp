@@ -1,8 +1,10 @@
 #include "startup.h"
 
+#include "applicationicon.h"
 #include "apperrorhandler.h"
 #include "hintdelaystyle.h"
 #include "quorvaneapplication.h"
+#include "quorvaneconfig.h"
 #include "regionalsettings.h"
 #include "mainwindow.h"
 #include "previewwindow.h"
@@ -10,6 +12,11 @@
 
 void Startup::configure(QuorvaneApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
+  // Desktops match a running window to its desktop entry by this name (the
+  // app id on Wayland, a window property on X11); the icon is for those that
+  // show the window's own.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(quorvane::config::kAppId));
+  QApplication::setWindowIcon(ApplicationIcon::make());
   app.setStyle(new HintDelayStyle(app.style()->name()));
 }
 

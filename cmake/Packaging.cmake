@@ -47,13 +47,51 @@ quorvane-table prints the same tables as text, TSV or CSV.")
 # dpkg-shlibdeps sees the libraries the programs link. It cannot see what Qt
 # loads at run time: the SQLite driver that the help engine opens its
 # collection with, and the certificate store that HTTPS to the product page
-# is checked against. The links and e-mail addresses open through xdg-open.
+# is checked against. The windows are laid out for Arial's metrics, which
+# Liberation Sans shares; without it text is clipped. The links and e-mail
+# addresses open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
+# The licence and the Debian changelog in the package's doc folder, as
+# Debian requires of every package. The changelog's newest entry must name
+# the version being packaged.
+set(_quorvane_doc "${CMAKE_BINARY_DIR}/doc")
+file(STRINGS "${CMAKE_SOURCE_DIR}/dist/debian/changelog" _quorvane_changelog_top LIMIT_COUNT 1)
+set(_quorvane_deb_version "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
+if(NOT _quorvane_changelog_top MATCHES "^quorvane \\(${_quorvane_deb_version}\\) ")
+  message(FATAL_ERROR "dist/debian/changelog starts '${_quorvane_changelog_top}': "
+                      "give it an entry for ${_quorvane_deb_version} first")
+endif()
+# The licence text below its copyright line, as a paragraph of the copyright
+# file: every line indented, blank lines written " .".
+file(READ "${CMAKE_SOURCE_DIR}/LICENSE" _license_text)
+string(REGEX REPLACE "^.*Copyright[^\n]*\n" "" _license_text "${_license_text}")
+string(STRIP "${_license_text}" _license_text)
+string(REPLACE "\n" "\n " _license_text " ${_license_text}")
+string(REPLACE "\n \n" "\n .\n" _license_text "${_license_text}")
+configure_file("${CMAKE_SOURCE_DIR}/dist/debian/copyright.in" "${_quorvane_doc}/copyright" @ONLY)
+add_custom_command(OUTPUT "${_quorvane_doc}/changelog.Debian.gz"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/dist/debian/changelog" "${_quorvane_doc}/changelog.Debian"
+  COMMAND "${QUORVANE_GZIP}" -9nf "${_quorvane_doc}/changelog.Debian"
+  DEPENDS "${CMAKE_SOURCE_DIR}/dist/debian/changelog"
+  COMMENT "Compressing the Debian changelog"
+  VERBATIM)
+add_custom_target(quorvane_package_docs ALL DEPENDS "${_quorvane_doc}/changelog.Debian.gz")
+install(FILES "${_quorvane_doc}/copyright" "${_quorvane_doc}/changelog.Debian.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+
 # `cpack --config CPackSourceConfig.cmake`: the tree without build folders.
+# CPack matches the patterns against absolute paths, so each is anchored at
+# the source folder: a checkout inside a folder named build-something keeps
+# its files.
 set(CPACK_SOURCE_GENERATOR "TGZ")
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/cmake-build-[^/]*/" "\\\\.user$")
+# CPack reads the patterns back from a CMake file: each backslash twice.
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\\\\\1" _quorvane_source_pattern "${CMAKE_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES
+    "^${_quorvane_source_pattern}/\\\\.git/"
+    "^${_quorvane_source_pattern}/build[^/]*/"
+    "^${_quorvane_source_pattern}/cmake-build-[^/]*/"
+    "\\\\.user$")
 
 include(CPack)

@@ -10,7 +10,14 @@ set(QUORVANE_COMMENTS_EMAIL_CAPTION "${QUORVANE_COMMENTS_EMAIL}" CACHE STRING "C
 set(QUORVANE_SITE_CAPTION "www.brindlecote.example" CACHE STRING "The maker's web address as the About box shows it")
 set(QUORVANE_PRODUCT_PAGE_URL "${QUORVANE_SITE}/Tamsel/Tamsel.htm" CACHE STRING "Product page read by the Update Center")
 set(QUORVANE_UPDATE_PUBLIC_KEY "" CACHE STRING "Ed25519 public key (base64 of the 32 raw bytes) that signs downloaded updates")
+set(QUORVANE_SCREENSHOT_URL "${QUORVANE_SITE}/Tamsel/screenshot.png" CACHE STRING
+    "Where the README's picture docs/screenshot.png is published, for the software centre's page")
 set(QUORVANE_APP_ID "example.brindlecote.quorvane" CACHE STRING "Reverse-DNS id of the desktop entry, metadata, icon and window")
+
+# This version's release: the date of its entry in the AppStream metadata
+# and the moment written into the help collection unless SOURCE_DATE_EPOCH
+# gives another. dist/debian/changelog carries the same date.
+set(QUORVANE_RELEASE_DATE "1999-02-15")
 
 set(QUORVANE_CONFIG_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/quorvaneconfig.h.in" "${QUORVANE_CONFIG_DIR}/quorvaneconfig.h" @ONLY)

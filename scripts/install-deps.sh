@@ -3,12 +3,12 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config dpkg-dev file
+  build-essential cmake ninja-build pkg-config dpkg-dev file clang-14
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
   libqt6sql6-sqlite qt6-svg-dev libgl-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base
+  xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base lintian
 )
 
 missing=()
@@ -18,7 +18,13 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "$(basename "$0"): missing Debian packages and no sudo here; as root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo="sudo"
+fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update
 $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -8,9 +8,8 @@ scripts/install-deps.sh
 cmake -S . -B build -G Ninja
 cmake --build build -j"$(nproc)" --target quorvane quorvane-table quorvane_help
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display here. To see the window, run it on a virtual one:"
-  echo "    xvfb-run build/bin/quorvane"
-  echo "Meanwhile, the start-up table from the command-line tool:"
+  echo "No display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window cannot open;"
+  echo "run this script in a desktop session to see it. The start-up table, from quorvane-table:"
   echo
   exec build/bin/quorvane-table
 fi

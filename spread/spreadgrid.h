@@ -29,7 +29,9 @@ class SpreadGrid {
   friend bool operator==(const SpreadGrid&, const SpreadGrid&) = default;
 
  private:
-  std::array<std::array<std::string, kRows>, kCols> cells_{};
+  // Strings start empty without an initialiser; a `{}` here crashes clang 14
+  // on any default-constructed grid.
+  std::array<std::array<std::string, kRows>, kCols> cells_;
 };
 
 }  // namespace quorvane

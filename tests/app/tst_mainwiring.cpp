@@ -1,6 +1,7 @@
 // The main window's commands end to end, as the user reaches them: a menu
 // item or a tool bar button, through the event loop, to the window, help
-// request, address or message it leads to.
+// request, address, message or printed page it leads to. The application is
+// configured as the program configures it at start-up.
 
 #include <QAction>
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QScopeGuard>
 #include <QTest>
 #include <functional>
 
@@ -18,12 +20,15 @@
 #include "modalanswer.h"
 #include "modaldialogopener.h"
 #include "numericedit.h"
+#include "pdftext.h"
+#include "radiogroup.h"
 #include "reportpreview.h"
 #include "quorvaneapplication.h"
 #include "quorvaneconfig.h"
 #include "regionalsettings.h"
 #include "spreadgridview.h"
 #include "framecentring.h"
+#include "startup.h"
 #include "mainwindow.h"
 #include "mainwindowparts.h"
 #include "previewwindow.h"
@@ -61,6 +66,22 @@ ProductPageReader& productPageReader(const MainWindow& w) {
   return *parts::named<ProductPageReader>(w, "productPageReader");
 }
 
+// A grid row as the printed page reads: the cell texts without their
+// padding, one blank between them.
+QStringList printedGridRows(const SpreadGridView& grid) {
+  QStringList rows;
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    QStringList cells;
+    for (int col = 0; col < grid.colCount(); ++col) cells.append(grid.cell(col, row).simplified());
+    rows.append(cells.join(u' '));
+  }
+  return rows;
+}
+
+// Long enough for a loaded machine; a wait inside a modal window that ends
+// this way fails the test after the window is closed.
+constexpr int kModalWaitMs = 20000;
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -80,9 +101,14 @@ class TestMainWiring : public QObject {
   void infoWindowsOpenModally();
   void printShowsTheChartInThePreview_data();
   void printShowsTheChartInThePreview();
+  void printedChartIsTheWindowsGridAndMode_data();
+  void printedChartIsTheWindowsGridAndMode();
   void printFailureIsOnlyReported();
   void printSetupWorksOnTheSharedPrinter();
   void updateCenterReadsThroughTheWindowsComponent();
+  void exitCommandsCloseTheWindow_data();
+  void exitCommandsCloseTheWindow();
+  void windowCarriesTheIconAndDesktopEntryName();
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -209,8 +235,9 @@ void TestMainWiring::printShowsTheChartInThePreview() {
   QFETCH(Command, command);
   window_->rebuildTable();
   QString indicator;
+  QWidget* shown = nullptr;
   ModalAnswer answer([&](QWidget* modal) {
-    QCOMPARE(modal, preview_.get());
+    shown = modal;
     indicator = previewPart<QLabel>(*preview_, "pageLabel")->text();
     QTest::keyClick(previewPart<ReportPreview>(*preview_, "pageView"), Qt::Key_F1);
     preview_->closeWindow();
@@ -218,6 +245,7 @@ void TestMainWiring::printShowsTheChartInThePreview() {
   command(*window_);
   QTRY_COMPARE(answer.count(), 1);
   QTRY_VERIFY(!QApplication::activeModalWidget());
+  QCOMPARE(shown, preview_.get());
   QCOMPARE(indicator, QStringLiteral("Page 1 of 1"));
   QCOMPARE(help_->calls.size(), 1);
   QCOMPARE(help_->calls.front().owner, preview_.get());
@@ -243,14 +271,15 @@ void TestMainWiring::printFailureIsOnlyReported() {
 
 void TestMainWiring::printSetupWorksOnTheSharedPrinter() {
   QPrinter* onPrinter = nullptr;
+  QString shownClass;
   ModalAnswer answer([&](QWidget* modal) {
-    auto* dialog = qobject_cast<QPrintDialog*>(modal);
-    QVERIFY(dialog);
-    onPrinter = dialog->printer();
-    dialog->reject();
+    shownClass = QString::fromLatin1(modal->metaObject()->className());
+    if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) onPrinter = dialog->printer();
+    static_cast<QDialog*>(modal)->reject();
   });
   parts::action(*window_, "printerSetupAction")->trigger();
   QTRY_COMPARE(answer.count(), 1);
+  QCOMPARE(shownClass, QStringLiteral("QPrintDialog"));
   QCOMPARE(onPrinter, &CurrentPrinter::get());
 }
 
@@ -261,24 +290,103 @@ void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
   // Nothing listens on the discard port, so the request fails at once.
   productPageReader(*window_).setHomeUrl(QStringLiteral("http://127.0.0.1:9/Tamsel/Tamsel.htm"));
   QStringList seen;
+  qsizetype reportedWhileOpen = -1;
   ModalAnswer answer([&](QWidget* modal) {
     seen.append(QString::fromLatin1(modal->metaObject()->className()));
     if (auto* center = qobject_cast<UpdateCenter*>(modal)) {
-      QTRY_COMPARE(messages_->messages.size(), 2);
+      // Only waits: the Update Center is closed whatever came, and the
+      // count is checked once its loop has ended.
+      (void)QTest::qWaitFor([&] { return messages_->messages.size() >= 2; }, kModalWaitMs);
+      reportedWhileOpen = messages_->messages.size();
       center->closeUpdateCenter();
     }
   });
   parts::action(*window_, "updateCheckAction")->trigger();
-  QTRY_VERIFY(seen.contains(QStringLiteral("UpdateCenter")));
-  QTRY_VERIFY(!QApplication::activeModalWidget());
+  QTRY_VERIFY_WITH_TIMEOUT(reportedWhileOpen >= 0 && !QApplication::activeModalWidget(), kModalWaitMs + 5000);
+  QVERIFY(seen.contains(QStringLiteral("UpdateCenter")));
+  QCOMPARE(reportedWhileOpen, 2);
   // The component reports the failed request first, the Update Center after.
   QCOMPARE(messages_->messages.size(), 2);
   QVERIFY(messages_->messages.back().startsWith(QStringLiteral("Get Info failed due to:\r")));
   QVERIFY(!productPageReader(*window_).active());
 }
 
+void TestMainWiring::printedChartIsTheWindowsGridAndMode_data() {
+  QTest::addColumn<int>("modeItem");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("payment") << 0 << "Chart of Monthly Payments";
+  QTest::newRow("interest rate") << 2 << "Chart of Interest Rates";
+}
+
+// File > Print in the real window: the page's table lines are the window's
+// own grid rows in order, and its title names the window's mode. The pages
+// are taken from the preview hook and printed to PDF.
+void TestMainWiring::printedChartIsTheWindowsGridAndMode() {
+  QFETCH(int, modeItem);
+  QFETCH(QString, title);
+  RadioGroup* modes = parts::modeSelector(*window_);
+  QTest::mouseClick(modes, Qt::LeftButton, {}, modes->itemRect(modeItem).center());
+  QCOMPARE(window_->mode(), quorvane::kCalcModes.at(std::size_t(modeItem)));
+  QVERIFY(parts::printAction(*window_)->isEnabled());
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+  int previews = 0;
+  const auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter& pages) {
+    ++previews;
+    pdftext::writePdf(pages, pdf);
+  });
+  const auto restore = qScopeGuard([&] { ReportPrinter::setPreviewHook(previous); });
+  parts::printAction(*window_)->trigger();
+  QTRY_COMPARE(previews, 1);
+
+  const QStringList pages = pdftext::layoutPages(pdf);
+  QCOMPARE(pages.size(), 1);
+  const QStringList lines = pdftext::lines(pages[0]);
+  const QStringList grid = printedGridRows(*parts::spreadGrid(*window_));
+  QCOMPARE(grid.size(), 12);
+  QVERIFY(lines.size() >= 2 + grid.size());
+  QCOMPARE(lines[0], title);
+  QCOMPARE(lines.mid(2, grid.size()), grid);
+  QVERIFY(messages_->messages.isEmpty());
+}
+
+void TestMainWiring::exitCommandsCloseTheWindow_data() {
+  QTest::addColumn<Command>("command");
+  QTest::newRow("File > Exit") << menu("exitAction");
+  QTest::newRow("pop-up Exit") << menu("popupExitAction");
+  QTest::newRow("tool bar Exit") << button("exitButton");
+}
+
+// The program ends when its last window closes, and the main window is the
+// only one open here.
+void TestMainWiring::exitCommandsCloseTheWindow() {
+  QFETCH(Command, command);
+  QVERIFY(window_->isVisible());
+  command(*window_);
+  QTRY_VERIFY(!window_->isVisible());
+  QStringList stillOpen;
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) stillOpen.append(QString::fromLatin1(widget->metaObject()->className()));
+  }
+  QCOMPARE(stillOpen, QStringList());
+  QVERIFY(messages_->messages.isEmpty());
+}
+
+// What lets a task bar match the running window to its desktop entry.
+void TestMainWiring::windowCarriesTheIconAndDesktopEntryName() {
+  QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(cfg::kAppId));
+  const QIcon icon = window_->windowHandle()->icon();
+  QVERIFY(!icon.isNull());
+  // Drawn, not an empty square: the logo's middle has ink.
+  const QImage image = icon.pixmap(QSize(48, 48)).toImage();
+  QCOMPARE(image.size(), QSize(48, 48));
+  QVERIFY(qAlpha(image.pixel(24, 30)) > 0);
+}
+
 int main(int argc, char** argv) {
   QuorvaneApplication app(argc, argv);
+  Startup::configure(app);
   TestMainWiring test;
   return QTest::qExec(&test, argc, argv);
 }

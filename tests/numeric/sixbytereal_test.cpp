@@ -69,9 +69,9 @@ TEST(SixByteReal, NarrowingRoundsHalfUpByMagnitude) {
 
 TEST(SixByteReal, OverflowAndSpecialValuesRaise) {
   EXPECT_THROW(SixByteReal(1.7e38L * 2), quorvane::EOverflow);
-  EXPECT_THROW(SixByteReal(std::numeric_limits<Extended>::infinity()), quorvane::EOverflow);
+  EXPECT_THROW(SixByteReal{std::numeric_limits<Extended>::infinity()}, quorvane::EOverflow);
   EXPECT_THROW(SixByteReal(-std::numeric_limits<Extended>::infinity()), quorvane::EOverflow);
-  EXPECT_THROW(SixByteReal(std::numeric_limits<Extended>::quiet_NaN()), quorvane::EInvalidOp);
+  EXPECT_THROW(SixByteReal{std::numeric_limits<Extended>::quiet_NaN()}, quorvane::EInvalidOp);
   EXPECT_THROW(SixByteReal::store(1.7e38L * 2), quorvane::EOverflow);
   EXPECT_THROW(SixByteReal::store(std::numeric_limits<Extended>::quiet_NaN()), quorvane::EInvalidOp);
   // The largest value the type holds, and the rounding that tips past it.

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the finished build, unpacks it into a
 # temporary root as dpkg would install it, and checks it as a user gets it:
-# the control fields, the file list, the desktop files and icons, that the
-# installed program starts, and that it finds its help beside the install.
+# the control fields, the file list, the licence and changelog, lintian's
+# verdict, the desktop files and icons, that the installed program starts,
+# and that it finds its help beside the install.
 #   check-deb.sh BUILD_DIR HELP_PROBE APP_ID
 # Exit 77 (skipped) only when a packaging tool is missing.
 set -euo pipefail
 build=$1 probe=$2 id=$3
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file timeout; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file timeout lintian; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -26,10 +27,11 @@ debs=("$work"/out/*.deb)
 deb=${debs[0]}
 echo "built $(basename "$deb")"
 
-# Control fields: shlibdeps' findings plus what it cannot see.
+# Control fields: shlibdeps' findings plus what it cannot see, among it the
+# font whose metrics the windows are laid out for.
 field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
-for dep in libqt6sql6-sqlite ca-certificates libqt6widgets6 libqt6help6 libc6; do
+for dep in libqt6sql6-sqlite ca-certificates fonts-liberation libqt6widgets6 libqt6help6 libc6; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 [ "$(field Recommends)" = "xdg-utils" ] || fail "Recommends is '$(field Recommends)'"
@@ -51,9 +53,24 @@ for path in usr/bin/quorvane usr/bin/quorvane-table \
             usr/share/quorvane/tamsel.qhc usr/share/quorvane/tamsel.qch \
             "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/icons/hicolor/scalable/apps/$id.svg" \
-            usr/share/man/man1/quorvane.1.gz usr/share/man/man1/quorvane-table.1.gz; do
+            usr/share/man/man1/quorvane.1.gz usr/share/man/man1/quorvane-table.1.gz \
+            usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.Debian.gz; do
   [ -e "$root/$path" ] || fail "$path is missing"
 done
+copyright="$share/doc/quorvane/copyright"
+if [ -f "$copyright" ]; then
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$copyright" &&
+    grep -q '^License: Expat$' "$copyright" && grep -q '^ Permission is hereby granted' "$copyright" ||
+    fail "the copyright file is not the MIT licence in Debian's format: $(cat "$copyright")"
+fi
+version=$(field Version)
+changelog_top=$(gzip -dc "$share/doc/quorvane/changelog.Debian.gz" 2>/dev/null | sed -n 1p)
+[[ "$changelog_top" == "quorvane ($version) "* ]] || fail "the changelog starts '$changelog_top', not version $version"
+
+# Errors and warnings fail, but for the one that asks a first upload to
+# Debian's own archive to close its request bug.
+lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian"; }
 for size in 48 128 256; do
   icon="$share/icons/hicolor/${size}x$size/apps/$id.png"
   file -b "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size," ||

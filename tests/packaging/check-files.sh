@@ -22,6 +22,10 @@ case "$1" in
     # Strict, but the maker's domain is under the reserved TLD "example",
     # which the validator does not know.
     appstreamcli validate --no-net --strict --explain --override=cid-maybe-not-rdns=pedantic "$2"
+    # What the validator allows to be missing but a software centre shows.
+    for element in '<project_license>MIT</project_license>' '<screenshot type="default">' '<release version='; do
+      grep -qF -- "$element" "$2" || { echo "the metadata lacks $element"; exit 1; }
+    done
     ;;
   man)
     need groff

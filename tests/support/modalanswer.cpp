@@ -1,6 +1,7 @@
 #include "modalanswer.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 ModalAnswer::ModalAnswer(std::function<void(QWidget*)> handler) : ModalAnswer(QString(), std::move(handler)) {}
@@ -29,4 +30,7 @@ void ModalAnswer::answer(QWidget* modal) {
   answered_ = modal;
   ++count_;
   handler_(modal);
+  // A check that failed inside the handler returned from it early: close the
+  // window, so that the test fails instead of waiting for ever.
+  if (QTest::currentTestFailed() && answered_ && answered_->isVisible()) answered_->close();
 }

@@ -52,13 +52,14 @@ QMenu* menuNamed(const MainWindow& window, const QString& name) {
   return window.menuBar()->findChild<QMenu*>(name);
 }
 
-bool printEnabled(const MainWindow& w) {
-  const bool button = parts::printButton(w)->isEnabled();
-  if (button != parts::popupPrintAction(w)->isEnabled() || button != parts::printAction(w)->isEnabled()) {
-    qWarning("the print commands disagree");
-  }
-  return button;
+// The tool bar button, the pop-up item and File > Print together, so that a
+// command left behind by the others fails the comparison.
+QList<bool> printCommandsEnabled(const MainWindow& w) {
+  return {parts::printButton(w)->isEnabled(), parts::popupPrintAction(w)->isEnabled(),
+          parts::printAction(w)->isEnabled()};
 }
+const QList<bool> kPrintOn{true, true, true};
+const QList<bool> kPrintOff{false, false, false};
 
 NumericEdit* inputNamed(const MainWindow& w, const QString& name) {
   return parts::inputPanel(w)->findChild<NumericEdit*>(name);
@@ -148,7 +149,7 @@ void TestMainWindow::startUpWindow() {
     QVERIFY(link->isHidden());
     QCOMPARE(link->target(), target);
   }
-  QVERIFY(!printEnabled(*w_));
+  QCOMPARE(printCommandsEnabled(*w_), kPrintOff);
   QCOMPARE(int(w_->mode()), 0);
   QCOMPARE(QApplication::focusWidget(), parts::loanInput(*w_));
   // The focus arrives with the text selected, so typing replaces it.
@@ -332,7 +333,7 @@ void TestMainWindow::leavingAnInputRebuilds() {
   leave(edit);
   QCOMPARE(parts::spreadGrid(*w_)->cell(cell.x(), cell.y()), shown);
   QCOMPARE(parts::spreadGrid(*w_)->selection(), QPoint(4, 6));
-  QVERIFY(printEnabled(*w_));
+  QCOMPARE(printCommandsEnabled(*w_), kPrintOn);
   QVERIFY(f_->messages.texts.isEmpty());
 }
 
@@ -340,7 +341,7 @@ void TestMainWindow::leavingAnInputRebuilds() {
 // until the input is left.
 void TestMainWindow::toolbarClickBuildsNothing() {
   leave(parts::loanInput(*w_));
-  QVERIFY(printEnabled(*w_));
+  QCOMPARE(printCommandsEnabled(*w_), kPrintOn);
   const QStringList built = gridRows(*parts::spreadGrid(*w_));
   typeInto(parts::yearsInput(*w_), QStringLiteral("15"));
   for (FlatGlyphButton* button : {parts::printButton(*w_), parts::disclaimerButton(*w_), parts::helpButton(*w_), parts::exitButton(*w_)}) {
