@@ -14,7 +14,7 @@ namespace {
 
 using Cells = std::array<std::string, kScheduleColumns>;
 
-constexpr Cells kTextHeader = {"No.",       "Date",  "Payment", "Interest",
+const Cells kTextHeader = {"No.",       "Date",  "Payment", "Interest",
                                "Principal", "Extra", "Balance"};
 
 // Width on a terminal: one column per code point (currency symbols and
