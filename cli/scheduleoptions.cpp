@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "decimaltext.h"
+#include "optionword.h"
 
 namespace quorvane {
 
@@ -79,14 +80,7 @@ bool ScheduleOptionsParser::isScheduleRequest(const std::vector<std::string>& ar
 ScheduleOptions ScheduleOptionsParser::parse(const std::vector<std::string>& args) {
   ScheduleOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string option = args[i];
-    std::string value;
-    bool hasValue = false;
-    if (const auto eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = option.substr(eq + 1);
-      option.erase(eq);
-      hasValue = true;
-    }
+    auto [option, value, hasValue] = OptionWord::split(args[i]);
     if (option == "--schedule" && !hasValue) continue;
     if ((option == "--help" || option == "-h") && !hasValue) {
       options.help = true;

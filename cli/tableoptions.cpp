@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "optionword.h"
 #include "quorvaneconfig.h"
 #include "steptables.h"
 #include "valueecho.h"
@@ -151,14 +152,7 @@ TableOptions TableOptionsParser::parse(const std::vector<std::string>& args) {
       optionsEnded = true;
       continue;
     }
-    std::string option = arg;
-    std::string value;
-    bool hasValue = false;
-    if (const auto eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = option.substr(eq + 1);
-      option.erase(eq);
-      hasValue = true;
-    }
+    auto [option, value, hasValue] = OptionWord::split(arg);
     if (option == "--help" || option == "-h" || option == "--version") {
       if (hasValue) bad(option, value, "takes no value");
       (option == "--version" ? options.version : options.help) = true;
