@@ -1,0 +1,16 @@
+#pragma once
+// How a locale writes a month of a year, for the payment dates: its short
+// date format without the day, with the month in two digits and the year in
+// four ("MM/yyyy" in the United States, "MM.yyyy" in Germany, "yyyy-MM" in
+// Sweden).
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+class MonthFormat {
+ public:
+  // A format for QDate::toString and QDateEdit::setDisplayFormat.
+  static QString of(const QLocale& locale);
+  static QString text(const QDate& month, const QLocale& locale);
+};
