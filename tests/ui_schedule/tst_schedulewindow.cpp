@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include "exportfile.h"
+#include "helpservice.h"
+#include "monthformat.h"
 #include "numericedit.h"
 #include "schedulefixture.h"
 #include "schedulemodel.h"
@@ -44,6 +46,20 @@ void trigger(QAction* command) {
   QCoreApplication::processEvents();
 }
 
+struct RecordedHelp final : HelpService::Backend {
+  RecordedHelp() { HelpService::setBackend(this); }
+  ~RecordedHelp() override { HelpService::setBackend(nullptr); }
+  bool help(QWidget* asking, unsigned asked, quintptr topic) override {
+    owner = asking;
+    command = asked;
+    data = topic;
+    return true;
+  }
+  QWidget* owner = nullptr;
+  unsigned command = 0;
+  quintptr data = 0;
+};
+
 QByteArray fileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -56,6 +72,8 @@ class TestScheduleWindow : public QObject {
 
  private slots:
   void cleanup();
+  void monthFormatDropsTheDay_data();
+  void monthFormatDropsTheDay();
   void showsTheFourValues_data();
   void showsTheFourValues();
   void inputsWorkTheScheduleOutAgain_data();
@@ -63,6 +81,7 @@ class TestScheduleWindow : public QObject {
   void copyPutsTextAndHtml();
   void copyKeyFollowsTheFocus_data();
   void copyKeyFollowsTheFocus();
+  void f1OpensItsHelpTopic();
   void exportWritesTheCommandLinesCsv_data();
   void exportWritesTheCommandLinesCsv();
 
@@ -71,6 +90,22 @@ class TestScheduleWindow : public QObject {
 };
 
 void TestScheduleWindow::cleanup() { ExportFile::setFileNameQuestion({}); }
+
+void TestScheduleWindow::monthFormatDropsTheDay_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("format");
+  QTest::newRow("day first, short year") << "en_US" << "MM/yyyy";
+  QTest::newRow("day first, dots") << "de_DE" << "MM.yyyy";
+  QTest::newRow("day last") << "sv_SE" << "yyyy-MM";
+  QTest::newRow("day last with its separators") << "hu_HU" << "yyyy. MM";
+  QTest::newRow("month name") << "C" << "MMM yyyy";
+}
+
+void TestScheduleWindow::monthFormatDropsTheDay() {
+  QFETCH(QString, locale);
+  QFETCH(QString, format);
+  QCOMPARE(MonthFormat::of(QLocale(locale)), format);
+}
 
 void TestScheduleWindow::showsTheFourValues_data() {
   QTest::addColumn<bool>("european");
@@ -197,6 +232,18 @@ void TestScheduleWindow::copyKeyFollowsTheFocus() {
   QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
   QCoreApplication::processEvents();
   QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 0, 0), firstLine);
+}
+
+void TestScheduleWindow::f1OpensItsHelpTopic() {
+  RecordedHelp help;
+  const auto window = fixture::window();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  QCoreApplication::processEvents();
+  QCOMPARE(help.owner, window.get());
+  QCOMPARE(help.command, unsigned(HelpService::kContext));
+  QCOMPARE(help.data, quintptr(ScheduleWindow::kHelpContext));
 }
 
 void TestScheduleWindow::exportWritesTheCommandLinesCsv_data() {

@@ -5,7 +5,7 @@
 QString MonthFormat::of(const QLocale& locale) {
   QString format = locale.dateFormat(QLocale::ShortFormat);
   // The day goes with the separator after it, or before it when it comes last.
-  static const QRegularExpression dayThenSeparator(QStringLiteral("d+[^A-Za-z']*(?=[A-Za-z'])"));
+  static const QRegularExpression dayThenSeparator(QStringLiteral("d+[^A-Za-z']+(?=[A-Za-z'])"));
   static const QRegularExpression separatorThenDay(QStringLiteral("[^A-Za-z']*d+[^A-Za-z']*$"));
   if (format.contains(dayThenSeparator)) {
     format.remove(dayThenSeparator);
@@ -19,5 +19,3 @@ QString MonthFormat::of(const QLocale& locale) {
   format = format.trimmed();
   return format.contains(u'M') && format.contains(u'y') ? format : QStringLiteral("yyyy-MM");
 }
-
-QString MonthFormat::text(const QDate& month, const QLocale& locale) { return locale.toString(month, of(locale)); }

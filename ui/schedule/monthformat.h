@@ -2,9 +2,8 @@
 // How a locale writes a month of a year, for the payment dates: its short
 // date format without the day, with the month in two digits and the year in
 // four ("MM/yyyy" in the United States, "MM.yyyy" in Germany, "yyyy-MM" in
-// Sweden).
+// Sweden). Month names stay where the locale writes them ("MMM yyyy").
 
-#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -12,5 +11,4 @@ class MonthFormat {
  public:
   // A format for QDate::toString and QDateEdit::setDisplayFormat.
   static QString of(const QLocale& locale);
-  static QString text(const QDate& month, const QLocale& locale);
 };

@@ -1,5 +1,6 @@
 #include "schedulemodel.h"
 
+#include <QDate>
 #include <QFont>
 
 #include "monthformat.h"
