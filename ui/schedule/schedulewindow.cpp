@@ -114,7 +114,7 @@ void ScheduleWindow::buildValues(QGridLayout* layout) {
   };
   add(0, tr("Loan:"), "loanValue", model_->amount(terms_.loanCents));
   add(1, tr("Rate:"), "rateValue", rateShown());
-  add(2, tr("Term:"), "termValue", tr("%1 months").arg(terms_.months));
+  add(2, tr("Term:"), "termValue", termShown());
   add(3, tr("Payment:"), "paymentValue", model_->amount(terms_.paymentCents));
   layout->setColumnStretch(8, 1);
 }
@@ -200,42 +200,41 @@ QString ScheduleWindow::rateShown() const {
   return rate + u'%';
 }
 
-ScheduleTerms ScheduleWindow::currentTerms() const {
-  ScheduleTerms terms = terms_;
+QString ScheduleWindow::termShown() const {
+  return terms_.months == 1 ? tr("1 month") : tr("%1 months").arg(terms_.months);
+}
+
+std::optional<std::int64_t> ScheduleWindow::extraCents() const {
   QString extra = extraInput_->text().trimmed();
+  if (extra.isEmpty()) return 0;
   extra.replace(extraInput_->decimalSeparator(), QStringLiteral("."));
-  terms.extraCents = 0;
-  if (!extra.isEmpty()) {
-    const auto number = quorvane::DecimalText::parse(extra.toStdString());
-    const auto cents = number ? number->toCents() : std::nullopt;
-    if (!cents) throw ScheduleError(ScheduleError::Value::Extra, "the extra payment is not an amount");
-    terms.extraCents = *cents;
-  }
+  const auto number = quorvane::DecimalText::parse(extra.toStdString());
+  return number ? number->toCents() : std::nullopt;
+}
+
+// Builds the schedule of the inputs as they stand, or says why there is none.
+QString ScheduleWindow::buildSchedule() {
+  const std::optional<std::int64_t> extra = extraCents();
+  if (!extra) return tr("The extra payment \"%1\" is not an amount that can be used.").arg(extraInput_->text());
+  if (*extra < 0) return tr("The extra payment must be 0 or more.");
+  ScheduleTerms terms = terms_;
+  terms.extraCents = *extra;
   const QDate first = firstMonthInput_->date();
   terms.firstMonth = {first.year(), first.month()};
-  return terms;
+  try {
+    schedule_ = std::make_unique<quorvane::PaymentSchedule>(terms);
+  } catch (const ScheduleError& error) {
+    if (error.value() == ScheduleError::Value::Figures) {
+      return tr("The amounts of this schedule grow too large to be worked out.");
+    }
+    return tr("This schedule cannot be worked out: %1.").arg(QString::fromUtf8(error.what()));
+  }
+  return {};
 }
 
 void ScheduleWindow::recompute() {
   schedule_.reset();
-  QString problem;
-  try {
-    schedule_ = std::make_unique<quorvane::PaymentSchedule>(currentTerms());
-  } catch (const ScheduleError& error) {
-    switch (error.value()) {
-      case ScheduleError::Value::Extra:
-        problem = extraInput_->text().trimmed().startsWith(u'-')
-                      ? tr("The extra payment must be 0 or more.")
-                      : tr("The extra payment \"%1\" is not an amount that can be used.").arg(extraInput_->text());
-        break;
-      case ScheduleError::Value::Figures:
-        problem = tr("The amounts of this schedule grow too large to be worked out.");
-        break;
-      default:
-        problem = tr("This schedule cannot be worked out: %1.").arg(QString::fromUtf8(error.what()));
-        break;
-    }
-  }
+  const QString problem = buildSchedule();
   model_->setSchedule(schedule_.get());
   table_->resizeColumnsToContents();
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
@@ -260,9 +259,9 @@ void ScheduleWindow::showSummary() {
 QStringList ScheduleWindow::closingLines() const {
   if (!schedule_) return {};
   const quorvane::ScheduleTotals& totals = schedule_->totals();
-  QStringList lines{tr("%1 payments, %2 paid in all, %3 of it interest; paid off %4")
-                        .arg(totals.payments)
-                        .arg(model_->amount(totals.paidCents), model_->amount(totals.interestCents),
+  const QString payments = totals.payments == 1 ? tr("1 payment") : tr("%1 payments").arg(totals.payments);
+  QStringList lines{tr("%1, %2 paid in all, %3 of it interest; paid off %4")
+                        .arg(payments, model_->amount(totals.paidCents), model_->amount(totals.interestCents),
                              model_->month(totals.payoffMonth))};
   if (schedule_->terms().extraCents > 0) {
     const QString saving = model_->amount(schedule_->interestSavedCents());
@@ -279,10 +278,9 @@ QStringList ScheduleWindow::closingLines() const {
 }
 
 QStringList ScheduleWindow::headingLines() const {
-  QStringList lines{tr("Loan: %1    Rate: %2    Term: %3 months    Payment: %4")
-                        .arg(model_->amount(terms_.loanCents), rateShown())
-                        .arg(terms_.months)
-                        .arg(model_->amount(terms_.paymentCents))};
+  QStringList lines{tr("Loan: %1    Rate: %2    Term: %3    Payment: %4")
+                        .arg(model_->amount(terms_.loanCents), rateShown(), termShown(),
+                             model_->amount(terms_.paymentCents))};
   if (schedule_ && schedule_->terms().extraCents > 0) {
     lines << tr("Extra monthly payment: %1").arg(model_->amount(schedule_->terms().extraCents));
   }

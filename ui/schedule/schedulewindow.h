@@ -8,7 +8,9 @@
 
 #include <QLocale>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "paymentschedule.h"
 #include "regionalsettings.h"
@@ -16,6 +18,8 @@
 
 class QAction;
 class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QTableView;
 class NumericEdit;
@@ -52,16 +56,18 @@ class ScheduleWindow : public QWidget {
   void closeWindow();
 
  private:
-  void buildValues(class QGridLayout* layout);
-  void buildInputs(class QHBoxLayout* layout);
-  void buildCommands(class QHBoxLayout* layout);
+  void buildValues(QGridLayout* layout);
+  void buildInputs(QHBoxLayout* layout);
+  void buildCommands(QHBoxLayout* layout);
   QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key, void (ScheduleWindow::*slot)());
-  // The terms with the two inputs as they stand; throws ScheduleError.
-  quorvane::ScheduleTerms currentTerms() const;
+  // Empty when the input is not an amount; 0 when it is empty.
+  std::optional<std::int64_t> extraCents() const;
+  QString buildSchedule();
   void showProblem(const QString& text);
   void showSummary();
   void fitWidth();
   QString rateShown() const;
+  QString termShown() const;
   QStringList headingLines() const;
   QStringList closingLines() const;
 
