@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decimaltext.h"
+#include "plainschedule.h"
 #include "scheduleformatter.h"
 
 namespace quorvane {
@@ -27,28 +28,6 @@ std::size_t displayWidth(const std::string& text) {
 std::string padded(const std::string& text, std::size_t width, bool right) {
   const std::string pad(width - std::min(width, displayWidth(text)), ' ');
   return right ? pad + text : text + pad;
-}
-
-// Spreadsheets read these as they are: no quoting is ever needed.
-std::string plain(const PaymentSchedule& schedule, char separator, const char* end) {
-  std::string out = "no,date,payment,interest,principal,extra,balance";
-  std::replace(out.begin(), out.end(), ',', separator);
-  out += end;
-  for (const ScheduleRow& row : schedule.rows()) {
-    if (row.kind != ScheduleRow::Kind::Payment) continue;
-    out += std::to_string(row.number);
-    for (const std::string& field :
-         {row.month.text(), ScheduleFormatter::plainAmount(row.paymentCents),
-          ScheduleFormatter::plainAmount(row.interestCents),
-          ScheduleFormatter::plainAmount(row.principalCents),
-          ScheduleFormatter::plainAmount(row.extraCents),
-          ScheduleFormatter::plainAmount(row.balanceCents)}) {
-      out += separator;
-      out += field;
-    }
-    out += end;
-  }
-  return out;
 }
 
 // The decimal text of the rate's fraction in the locale's notation. A fraction
@@ -170,9 +149,9 @@ std::string ScheduleWriter::write(const PaymentSchedule& schedule, TableFormat f
                                   const RegionalSettings& regional) {
   switch (format) {
     case TableFormat::Csv:
-      return plain(schedule, ',', "\r\n");
+      return PlainSchedule::csv(schedule);
     case TableFormat::Tsv:
-      return plain(schedule, '\t', "\n");
+      return PlainSchedule::tsv(schedule);
     case TableFormat::Text:
       break;
   }

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "spreadinputs.h"
+#include "tablewriter.h"
 
 namespace quorvane {
-
-enum class TableFormat { Text, Tsv, Csv };
 
 struct TableOptions {
   SpreadInputs inputs;  // regional settings are filled in by the caller

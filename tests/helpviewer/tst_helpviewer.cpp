@@ -89,6 +89,7 @@ void TestHelpViewer::commandsShowTheirTopic_data() {
   QTest::newRow("contents") << unsigned(HelpService::kContents) << 0 << "index.html" << 0;
   QTest::newRow("help on help") << unsigned(HelpService::kHelpOnHelp) << 0 << "howtohelp.html" << 0;
   QTest::newRow("preview topic 35") << unsigned(HelpService::kContext) << 35 << "preview.html" << 0;
+  QTest::newRow("schedule topic 36") << unsigned(HelpService::kContext) << 36 << "schedule.html" << 0;
   QTest::newRow("partial key") << unsigned(HelpService::kPartialKey) << 0 << "index.html" << 1;
 }
 

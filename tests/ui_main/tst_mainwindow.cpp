@@ -278,7 +278,10 @@ void TestMainWindow::menus_data() {
   QTest::addColumn<QString>("title");
   QTest::addColumn<QStringList>("entries");
   QTest::newRow("File") << "fileMenu" << "&File"
-                        << QStringList{"&Reset (off)", "-", "Prin&t Setup...", "&Print (off)", "-", "E&xit"};
+                        << QStringList{"&Reset (off)", "-", "Payment &Schedule... [Ctrl+L]",
+                                       "&Export Table... (off)", "-", "Prin&t Setup...", "&Print (off)", "-",
+                                       "E&xit"};
+  QTest::newRow("Edit") << "editMenu" << "&Edit" << QStringList{"&Copy Table (off) [Ctrl+Shift+C]"};
   QTest::newRow("Internet") << "internetMenu" << "&Internet"
                             << QStringList{"&Brindlecote on the Web >", "Contact Brindlecote by &Email >"};
   QTest::newRow("Internet, web") << "webMenu" << "&Brindlecote on the Web"
@@ -291,7 +294,7 @@ void TestMainWindow::menus_data() {
                                        "&About..."};
   QTest::newRow("Help, e-mail") << "helpMailMenu" << "Contact Tech Support by &Email"
                                 << QStringList{QString::fromUtf8(quorvane::config::kSupportEmail)};
-  QTest::newRow("pop-up") << "popupMenu" << "" << QStringList{"&Print Preview (off)", "&About...", "-", "E&xit"};
+  QTest::newRow("pop-up") << "popupMenu" << "" << QStringList{"&Print Preview (off)", "Payment &Schedule...", "&About...", "-", "E&xit"};
 }
 
 void TestMainWindow::menus() {
@@ -303,8 +306,11 @@ void TestMainWindow::menus() {
   QCOMPARE(found->title(), title);
   QCOMPARE(menuEntries(found), entries);
   if (menu == QStringLiteral("fileMenu")) {
-    QCOMPARE(w_->menuBar()->actions().size(), 3);
+    QCOMPARE(w_->menuBar()->actions().size(), 4);
     QCOMPARE(w_->menuBar()->actions().front(), found->menuAction());
+  }
+  if (menu == QStringLiteral("editMenu")) {
+    QCOMPARE(w_->menuBar()->actions().at(1), found->menuAction());
   }
 }
 

@@ -9,6 +9,7 @@
 MainMenus::MainMenus(QMenuBar* bar, QWidget* owner) : bar_(bar) {
   bar_->setObjectName(QStringLiteral("menuBar"));
   buildFile();
+  buildEdit();
   buildInternet();
   buildHelp();
   buildPop(owner);
@@ -33,11 +34,24 @@ void MainMenus::buildFile() {
   fileReset_ = item(file, "resetAction", QStringLiteral("&Reset"));
   fileReset_->setEnabled(false);  // nothing it could reset yet
   file->addSeparator();
+  fileSchedule_ = item(file, "scheduleAction", tr("Payment &Schedule..."));
+  fileSchedule_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  fileExportTable_ = item(file, "exportTableAction", tr("&Export Table..."));
+  fileExportTable_->setEnabled(false);
+  file->addSeparator();
   filePrinterSetup_ = item(file, "printerSetupAction", QStringLiteral("Prin&t Setup..."));
   filePrint_ = item(file, "printAction", QStringLiteral("&Print"));
   filePrint_->setEnabled(false);
   file->addSeparator();
   fileExit_ = item(file, "exitAction", QStringLiteral("E&xit"));
+}
+
+void MainMenus::buildEdit() {
+  QMenu* edit = bar_->addMenu(tr("&Edit"));
+  edit->setObjectName(QStringLiteral("editMenu"));
+  editCopyTable_ = item(edit, "copyTableAction", tr("&Copy Table"));
+  editCopyTable_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  editCopyTable_->setEnabled(false);
 }
 
 void MainMenus::buildInternet() {
@@ -75,6 +89,7 @@ void MainMenus::buildPop(QWidget* owner) {
   pop_->setObjectName(QStringLiteral("popupMenu"));
   popPrint_ = item(pop_, "popupPrintAction", QStringLiteral("&Print Preview"));
   popPrint_->setEnabled(false);
+  popSchedule_ = item(pop_, "popupScheduleAction", tr("Payment &Schedule..."));
   popAbout_ = item(pop_, "popupAboutAction", QStringLiteral("&About..."));
   pop_->addSeparator();
   popExit_ = item(pop_, "popupExitAction", QStringLiteral("E&xit"));

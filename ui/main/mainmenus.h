@@ -2,6 +2,7 @@
 // The main menu and the pop-up menu of the main window, every item named
 // after its component so that commands and tests can find it.
 
+#include <QCoreApplication>
 #include <QString>
 
 class QAction;
@@ -10,6 +11,8 @@ class QMenuBar;
 class QWidget;
 
 class MainMenus {
+  Q_DECLARE_TR_FUNCTIONS(MainMenus)
+
  public:
   // Fills `bar` and creates the pop-up menu as a child of `owner`.
   MainMenus(QMenuBar* bar, QWidget* owner);
@@ -21,6 +24,10 @@ class MainMenus {
   QAction* printerSetupAction() const { return filePrinterSetup_; }
   QAction* printAction() const { return filePrint_; }
   QAction* exitAction() const { return fileExit_; }
+  QAction* scheduleAction() const { return fileSchedule_; }
+  QAction* exportTableAction() const { return fileExportTable_; }
+  QAction* copyTableAction() const { return editCopyTable_; }
+  QAction* popupScheduleAction() const { return popSchedule_; }
   QAction* homePageAction() const { return webHome_; }
   QAction* suggestionPageAction() const { return webSuggest_; }
   QAction* suggestionMailAction() const { return emailSuggest_; }
@@ -39,6 +46,7 @@ class MainMenus {
   static QAction* item(QMenu* menu, const char* name, const QString& caption);
   static QMenu* submenu(QMenu* parent, const char* name, const QString& caption);
   void buildFile();
+  void buildEdit();
   void buildInternet();
   void buildHelp();
   void buildPop(QWidget* owner);
@@ -49,6 +57,10 @@ class MainMenus {
   QAction* filePrinterSetup_ = nullptr;
   QAction* filePrint_ = nullptr;
   QAction* fileExit_ = nullptr;
+  QAction* fileSchedule_ = nullptr;
+  QAction* fileExportTable_ = nullptr;
+  QAction* editCopyTable_ = nullptr;
+  QAction* popSchedule_ = nullptr;
   QAction* webHome_ = nullptr;
   QAction* webSuggest_ = nullptr;
   QAction* emailSuggest_ = nullptr;

@@ -29,6 +29,7 @@
 #include "spreadgridview.h"
 #include "spreadtabledriver.h"
 #include "statusline.h"
+#include "tablecommands.h"
 #include "previewwindow.h"
 #include "updatecenter.h"
 #include "toolbarpanel.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   menus_ = std::make_unique<MainMenus>(menuBar(), this);
   table_ = std::make_unique<SpreadTableDriver>(*panel_, *grid_, regional_, [this] { enablePrint(); });
   chartSource_ = std::make_unique<GridChartSource>(*panel_, *grid_, regional_);
+  tableCommands_ = new TableCommands(*menus_, *grid_, *table_, *status_, regional_, this);
   productPage_ = new ProductPageReader(this);
   productPage_->setObjectName(QStringLiteral("productPageReader"));
   wireInputs();
@@ -184,6 +186,7 @@ void MainWindow::enablePrint() {
   toolbar_->printButton()->setEnabled(true);
   menus_->popupPrintAction()->setEnabled(true);
   menus_->printAction()->setEnabled(true);
+  tableCommands_->tableBuilt();
 }
 
 void MainWindow::exitProgram() { close(); }

@@ -29,6 +29,7 @@ class RadioGroup;
 class SpreadGridView;
 class SpreadTableDriver;
 class StatusLine;
+class TableCommands;
 class ToolbarPanel;
 
 class MainWindow : public QMainWindow {
@@ -103,6 +104,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<SpreadTableDriver> table_;
   std::unique_ptr<GridChartSource> chartSource_;
+  TableCommands* tableCommands_ = nullptr;
   ProductPageReader* productPage_ = nullptr;
   PreviewWindow* preview_ = nullptr;
   PaymentChart* chart_ = nullptr;

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "spreadgrid.h"
-#include "tableoptions.h"
 
 namespace quorvane {
+
+enum class TableFormat { Text, Tsv, Csv };
 
 class TableWriter {
  public:

@@ -1,0 +1,279 @@
+// The payment schedule window: the values it shows, how its two inputs
+// work the table out again, and what Copy and Export CSV hand on.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "exportfile.h"
+#include "helpservice.h"
+#include "monthformat.h"
+#include "numericedit.h"
+#include "schedulefixture.h"
+#include "schedulemodel.h"
+
+namespace {
+
+QString labelText(const QWidget& window, const char* name) {
+  const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+QAction* action(const QWidget& window, const char* name) {
+  return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+NumericEdit* extraInput(const QWidget& window) { return window.findChild<NumericEdit*>(QStringLiteral("extraInput")); }
+
+QStringList rowTexts(const ScheduleModel& model, int row) {
+  QStringList cells;
+  if (row >= model.rowCount()) return cells;
+  for (int c = 0; c < model.columnCount(); ++c) cells << model.index(row, c).data().toString();
+  return cells;
+}
+
+// Commands run queued, from the event loop.
+void trigger(QAction* command) {
+  QVERIFY(command);
+  QVERIFY(command->isEnabled());
+  command->trigger();
+  QCoreApplication::processEvents();
+}
+
+struct RecordedHelp final : HelpService::Backend {
+  RecordedHelp() { HelpService::setBackend(this); }
+  ~RecordedHelp() override { HelpService::setBackend(nullptr); }
+  bool help(QWidget* asking, unsigned asked, quintptr topic) override {
+    owner = asking;
+    command = asked;
+    data = topic;
+    return true;
+  }
+  QWidget* owner = nullptr;
+  unsigned command = 0;
+  quintptr data = 0;
+};
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class TestScheduleWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+  void monthFormatDropsTheDay_data();
+  void monthFormatDropsTheDay();
+  void showsTheFourValues_data();
+  void showsTheFourValues();
+  void inputsWorkTheScheduleOutAgain_data();
+  void inputsWorkTheScheduleOutAgain();
+  void copyPutsTextAndHtml();
+  void copyKeyFollowsTheFocus_data();
+  void copyKeyFollowsTheFocus();
+  void f1OpensItsHelpTopic();
+  void exportWritesTheCommandLinesCsv_data();
+  void exportWritesTheCommandLinesCsv();
+
+ private:
+  QTemporaryDir dir_;
+};
+
+void TestScheduleWindow::cleanup() { ExportFile::setFileNameQuestion({}); }
+
+void TestScheduleWindow::monthFormatDropsTheDay_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("format");
+  QTest::newRow("day first, short year") << "en_US" << "MM/yyyy";
+  QTest::newRow("day first, dots") << "de_DE" << "MM.yyyy";
+  QTest::newRow("day last") << "sv_SE" << "yyyy-MM";
+  QTest::newRow("day last with its separators") << "hu_HU" << "yyyy. MM";
+  QTest::newRow("month name") << "C" << "MMM yyyy";
+}
+
+void TestScheduleWindow::monthFormatDropsTheDay() {
+  QFETCH(QString, locale);
+  QFETCH(QString, format);
+  QCOMPARE(MonthFormat::of(QLocale(locale)), format);
+}
+
+void TestScheduleWindow::showsTheFourValues_data() {
+  QTest::addColumn<bool>("european");
+  QTest::addColumn<QStringList>("values");
+  QTest::newRow("United States") << false << QStringList{"$150,000.00", "8.75%", "360 months", "$1,180.05"};
+  QTest::newRow("decimal comma, symbol after")
+      << true << QStringList{"150.000,00 EUR", "8,75%", "360 months", "1.180,05 EUR"};
+}
+
+void TestScheduleWindow::showsTheFourValues() {
+  QFETCH(bool, european);
+  QFETCH(QStringList, values);
+  const quorvane::RegionalSettings regional =
+      european ? quorvane::RegionalSettings{",", ".", "EUR", 3, 8} : quorvane::RegionalSettings::unitedStates();
+  const auto window = fixture::window(regional, european ? QLocale(QLocale::German, QLocale::Germany)
+                                                         : fixture::unitedStates());
+  const QStringList shown{labelText(*window, "loanValue"), labelText(*window, "rateValue"),
+                          labelText(*window, "termValue"), labelText(*window, "paymentValue")};
+  QCOMPARE(shown, values);
+  QCOMPARE(rowTexts(*window->model(), 0).value(1), european ? QStringLiteral("01.2026") : QStringLiteral("01/2026"));
+}
+
+void TestScheduleWindow::inputsWorkTheScheduleOutAgain_data() {
+  QTest::addColumn<QString>("extra");
+  QTest::addColumn<QDate>("firstMonth");
+  QTest::addColumn<QStringList>("firstRow");
+  QTest::addColumn<QString>("totals");
+  QTest::addColumn<QString>("savings");
+  QTest::addColumn<QString>("problem");
+  const QDate january(2026, 1, 1);
+  QTest::newRow("no extra payment: no Extra column")
+      << "" << january << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$86.30", "$149,913.70"}
+      << "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 12/2055" << "" << "";
+  QTest::newRow("extra payment")
+      << "200" << january
+      << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$286.30", "$200.00", "$149,713.70"}
+      << "217 payments, $298,766.24 paid in all, $148,766.24 of it interest; paid off 01/2044"
+      << "Paid off 143 months early, saving $126,052.62 in interest" << "";
+  QTest::newRow("one month sooner")
+      << "1" << january
+      << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$87.30", "$1.00", "$149,912.70"}
+      << "359 payments, $423,445.47 paid in all, $273,445.47 of it interest; paid off 11/2055"
+      << "Paid off 1 month early, saving $1,373.39 in interest" << "";
+  QTest::newRow("cents, no month sooner")
+      << "0.5" << january
+      << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$86.80", "$0.50", "$149,913.20"}
+      << "360 payments, $424,129.71 paid in all, $274,129.71 of it interest; paid off 12/2055"
+      << "Paid off in the same month, saving $689.15 in interest" << "";
+  QTest::newRow("first month moved")
+      << "" << QDate(2030, 6, 1) << QStringList{"1", "06/2030", "$1,180.05", "$1,093.75", "$86.30", "$149,913.70"}
+      << "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 05/2060" << "" << "";
+  QTest::newRow("pasted text") << "12a" << january << QStringList{} << "" << ""
+                               << "The extra payment \"12a\" is not an amount that can be used.";
+  QTest::newRow("below zero") << "-5" << january << QStringList{} << "" << ""
+                              << "The extra payment must be 0 or more.";
+}
+
+void TestScheduleWindow::inputsWorkTheScheduleOutAgain() {
+  QFETCH(QString, extra);
+  QFETCH(QDate, firstMonth);
+  QFETCH(QStringList, firstRow);
+  QFETCH(QString, totals);
+  QFETCH(QString, savings);
+  QFETCH(QString, problem);
+  const auto window = fixture::window();
+  window->show();
+  // Typed into the first input only where it is an ordinary amount; any
+  // other text can only be pasted.
+  extraInput(*window)->setText(extra);
+  window->findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(firstMonth);
+  QCOMPARE(window->problem(), problem);
+  QCOMPARE(window->findChild<QLabel*>(QStringLiteral("problemLabel"))->isVisible(), !problem.isEmpty());
+  QCOMPARE(window->schedule() != nullptr, problem.isEmpty());
+  QCOMPARE(rowTexts(*window->model(), 0), firstRow);
+  QCOMPARE(labelText(*window, "totalsLabel"), totals);
+  QCOMPARE(labelText(*window, "savingsLabel"), savings);
+  QCOMPARE(window->findChild<QLabel*>(QStringLiteral("savingsLabel"))->isVisible(), !savings.isEmpty());
+  for (const char* name : {"copyAction", "exportAction", "printPreviewAction", "printAction"}) {
+    QCOMPARE(action(*window, name)->isEnabled(), problem.isEmpty());
+  }
+}
+
+// The whole table as shown: the header, a line a payment, each year's
+// subtotal and the totals, in both formats.
+void TestScheduleWindow::copyPutsTextAndHtml() {
+  const auto window = fixture::window();
+  window->show();
+  trigger(action(*window, "copyAction"));
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  QVERIFY(copied && copied->hasText() && copied->hasHtml());
+  const QStringList lines = copied->text().split(u'\n');
+  QCOMPARE(lines.size(), 1 + 360 + 30 + 1 + 1);  // the last line ends too
+  QCOMPARE(lines[0], QStringLiteral("No.\tDate\tPayment\tInterest\tPrincipal\tBalance"));
+  QCOMPARE(lines[1], QStringLiteral("1\t01/2026\t$1,180.05\t$1,093.75\t$86.30\t$149,913.70"));
+  QCOMPARE(lines[13], QStringLiteral("Year 1\t\t$14,160.60\t$13,082.46\t$1,078.14\t$148,921.86"));
+  QCOMPARE(lines[390], QStringLiteral("Year 30\t\t$14,161.46\t$649.01\t$13,512.45\t$0.00"));
+  QCOMPARE(lines[391], QStringLiteral("Total\t\t$424,818.86\t$274,818.86\t$150,000.00\t"));
+  const QString html = copied->html();
+  QCOMPARE(html.count(QStringLiteral("<tr>")), 392);
+  QVERIFY(html.startsWith(QStringLiteral("<table>\n<tr><th>No.</th><th>Date</th><th>Payment</th>")));
+  QVERIFY(html.contains(QStringLiteral("<tr><td>1</td><td>01/2026</td><td>$1,180.05</td>")));
+  QVERIFY(html.contains(QStringLiteral("<tr><td>Total</td><td></td><td>$424,818.86</td>")));
+}
+
+void TestScheduleWindow::copyKeyFollowsTheFocus_data() {
+  QTest::addColumn<bool>("inInput");
+  QTest::addColumn<QString>("firstLine");
+  QTest::newRow("in the table") << false << "No.\tDate\tPayment\tInterest\tPrincipal\tExtra\tBalance";
+  QTest::newRow("in the extra payment") << true << "25";
+}
+
+void TestScheduleWindow::copyKeyFollowsTheFocus() {
+  QFETCH(bool, inInput);
+  QFETCH(QString, firstLine);
+  const auto window = fixture::window();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  NumericEdit* input = extraInput(*window);
+  QTest::keyClicks(input, QStringLiteral("25"));
+  QWidget* focus = inInput ? static_cast<QWidget*>(input) : window->findChild<QTableView*>(QStringLiteral("scheduleTable"));
+  focus->setFocus();
+  if (inInput) input->selectAll();
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 0, 0), firstLine);
+}
+
+void TestScheduleWindow::f1OpensItsHelpTopic() {
+  RecordedHelp help;
+  const auto window = fixture::window();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  QCoreApplication::processEvents();
+  QCOMPARE(help.owner, window.get());
+  QCOMPARE(help.command, unsigned(HelpService::kContext));
+  QCOMPARE(help.data, quintptr(ScheduleWindow::kHelpContext));
+}
+
+void TestScheduleWindow::exportWritesTheCommandLinesCsv_data() {
+  QTest::addColumn<bool>("answered");
+  QTest::newRow("file chosen") << true;
+  QTest::newRow("dialog cancelled") << false;
+}
+
+// The file the command line writes for the same loan, byte for byte; a
+// cancelled question leaves an existing file alone.
+void TestScheduleWindow::exportWritesTheCommandLinesCsv() {
+  QFETCH(bool, answered);
+  const QString path = dir_.filePath(QStringLiteral("schedule.csv"));
+  QFile::remove(path);
+  QFile existing(path);
+  QVERIFY(existing.open(QIODevice::WriteOnly));
+  existing.write("before\n");
+  existing.close();
+  QString suggested;
+  ExportFile::setFileNameQuestion([&](QWidget*, const QString& name) {
+    suggested = name;
+    return answered ? path : QString();
+  });
+  const auto window = fixture::window();
+  window->show();
+  trigger(action(*window, "exportAction"));
+  QCOMPARE(suggested, QStringLiteral("schedule.csv"));
+  QCOMPARE(fileBytes(path), answered ? fileBytes(QStringLiteral(QUORVANE_GOLDEN_DIR "/schedule-150000.csv"))
+                                     : QByteArray("before\n"));
+}
+
+QTEST_MAIN(TestScheduleWindow)
+#include "tst_schedulewindow.moc"

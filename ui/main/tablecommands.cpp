@@ -1,0 +1,152 @@
+#include "tablecommands.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QShortcut>
+
+#include "eventguard.h"
+#include "exportfile.h"
+#include "mainmenus.h"
+#include "schedulewindow.h"
+#include "spreadgridview.h"
+#include "spreadtable.h"
+#include "spreadtabledriver.h"
+#include "statusline.h"
+#include "tableclipboard.h"
+#include "tablewriter.h"
+
+using quorvane::CellPos;
+using quorvane::CellTerms;
+
+TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, SpreadTableDriver& table,
+                             StatusLine& status, const quorvane::RegionalSettings& regional, QWidget* window)
+    : QObject(window), grid_(grid), table_(table), status_(status), regional_(regional), window_(window) {
+  setObjectName(QStringLiteral("tableCommands"));
+  wire(menus);
+  grid_.installEventFilter(this);
+}
+
+// As the window's other commands: queued, so that the menu has closed
+// before a window or dialog opens, and guarded.
+void TableCommands::wire(const MainMenus& menus) {
+  const auto command = [this](QAction* action, void (TableCommands::*slot)()) {
+    connect(action, &QAction::triggered, this, EventGuard::guarded(this, [this, slot] { (this->*slot)(); }),
+            Qt::QueuedConnection);
+  };
+  command(menus.copyTableAction(), &TableCommands::copyTable);
+  command(menus.exportTableAction(), &TableCommands::exportTable);
+  command(menus.scheduleAction(), &TableCommands::openCentreSchedule);
+  command(menus.popupScheduleAction(), &TableCommands::openPopupSchedule);
+  tableActions_ = {menus.copyTableAction(), menus.exportTableAction()};
+  popupSchedule_ = menus.popupScheduleAction();
+  // Ctrl+C copies the table only from the grid; in an input it copies the
+  // input's text as always.
+  auto* copyKey = new QShortcut(QKeySequence::Copy, &grid_, nullptr, nullptr, Qt::WidgetShortcut);
+  copyKey->setObjectName(QStringLiteral("gridCopyShortcut"));
+  connect(copyKey, &QShortcut::activated, menus.copyTableAction(), &QAction::trigger);
+  connect(menus.popupMenu(), &QMenu::aboutToShow, this, [this] {
+    popupCell_ = std::exchange(pendingCell_, std::nullopt);
+    popupSchedule_->setEnabled(popupCell_.has_value());
+  });
+}
+
+void TableCommands::tableBuilt() {
+  for (QAction* action : tableActions_) action->setEnabled(true);
+}
+
+QList<QStringList> TableCommands::gridTexts() const {
+  QList<QStringList> rows;
+  for (int row = 0; row < grid_.rowCount(); ++row) {
+    QStringList cells;
+    for (int col = 0; col < grid_.colCount(); ++col) cells << grid_.cell(col, row).trimmed();
+    rows << cells;
+  }
+  return rows;
+}
+
+void TableCommands::copyTable() { TableClipboard::copy(gridTexts(), 1); }
+
+// The same CSV as quorvane-table --format csv writes.
+void TableCommands::exportTable() {
+  const quorvane::SpreadGrid grid = SpreadTableDriver::gridOf(grid_);
+  ExportFile::save(window_, QStringLiteral("table.csv"), quorvane::TableWriter::write(grid, quorvane::TableFormat::Csv));
+}
+
+void TableCommands::openCentreSchedule() { openSchedule(quorvane::SpreadGrid::kCentre); }
+
+void TableCommands::openPopupSchedule() {
+  if (popupCell_) openSchedule(*popupCell_);
+}
+
+bool TableCommands::gridIsStale() const {
+  quorvane::SpreadGrid fresh;
+  quorvane::SpreadTable::build(table_.readInputs(), fresh);
+  const quorvane::SpreadGrid shown = SpreadTableDriver::gridOf(grid_);
+  for (int col = 0; col < quorvane::SpreadGrid::kCols; ++col) {
+    for (int row = 0; row < quorvane::SpreadGrid::kRows; ++row) {
+      if (fresh.cell(col, row) != shown.cell(col, row)) return true;
+    }
+  }
+  return false;
+}
+
+void TableCommands::openSchedule(CellPos cell) {
+  if (gridIsStale()) table_.build();
+  CellTerms found = quorvane::cellTerms(table_.readInputs(), cell);
+  if (found.refused()) {
+    status_.setText(refusalText(found.refusal));
+    return;
+  }
+  const QDate next = QDate::currentDate().addMonths(1);
+  found.terms.firstMonth = {next.year(), next.month()};
+  auto* schedule = new ScheduleWindow(found.terms, QString::fromStdString(found.rateText), regional_, QLocale(), window_);
+  schedule->show();
+  schedule->raise();
+  schedule->activateWindow();
+}
+
+QString TableCommands::refusalText(CellTerms::Refusal refusal) {
+  using Refusal = CellTerms::Refusal;
+  switch (refusal) {
+    case Refusal::None: break;
+    case Refusal::NotBodyCell: return tr("Only the cells inside the table have a payment schedule.");
+    case Refusal::NoLoan: return tr("This cell has no payment schedule: its loan amount is 0 or less.");
+    case Refusal::NoPayment: return tr("This cell has no payment schedule: its payment is 0.00 or less.");
+    case Refusal::NoTerm: return tr("This cell has no payment schedule: its term is 0 years.");
+    case Refusal::NeverRepays:
+      return tr("This cell has no payment schedule: its payment never repays the loan.");
+    case Refusal::TooLong: return tr("This cell has no payment schedule: its term is longer than 999 years.");
+    case Refusal::TooLarge:
+      return tr("This cell has no payment schedule: its amounts are too large to be worked out to the cent.");
+  }
+  return {};
+}
+
+// A double-click opens the cell's schedule once the clicks themselves have
+// been handled: the first click's rebuild re-centres the selection, and the
+// window opens from the event loop rather than inside the mouse handler.
+// A context menu over the grid remembers its cell for the pop-up menu,
+// which the main window opens as the event travels on.
+bool TableCommands::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &grid_) return false;
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const std::optional<QPoint> at = grid_.cellAt(mouse->position().toPoint());
+    if (mouse->button() == Qt::LeftButton && at && !grid_.isFixed(at->x(), at->y())) {
+      const CellPos cell{at->x(), at->y()};
+      QMetaObject::invokeMethod(this, EventGuard::guarded(this, [this, cell] { openSchedule(cell); }),
+                                Qt::QueuedConnection);
+    }
+  } else if (event->type() == QEvent::ContextMenu) {
+    const auto* menu = static_cast<QContextMenuEvent*>(event);
+    const std::optional<QPoint> at = menu->reason() == QContextMenuEvent::Keyboard
+                                         ? std::optional<QPoint>(grid_.selection())
+                                         : grid_.cellAt(menu->pos());
+    pendingCell_.reset();
+    if (at && !grid_.isFixed(at->x(), at->y())) pendingCell_ = CellPos{at->x(), at->y()};
+  }
+  return false;
+}

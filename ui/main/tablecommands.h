@@ -1,0 +1,63 @@
+#pragma once
+// The main window's commands on the table as a whole and on one of its
+// cells: Copy Table, Export Table, and the payment schedule of a body cell,
+// opened by a double-click on the cell, from the pop-up menu for the cell
+// under the pointer, or from the File menu for the centre cell.
+
+#include <QObject>
+#include <QStringList>
+#include <optional>
+
+#include "cellterms.h"
+#include "regionalsettings.h"
+
+class MainMenus;
+class SpreadGridView;
+class SpreadTableDriver;
+class StatusLine;
+class QWidget;
+
+class TableCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  TableCommands(const MainMenus& menus, SpreadGridView& grid, SpreadTableDriver& table, StatusLine& status,
+                const quorvane::RegionalSettings& regional, QWidget* window);
+
+  // A table was built: from now on it can be copied and exported.
+  void tableBuilt();
+
+  // The grid's 12 rows of 8 texts as shown, without their padding.
+  QList<QStringList> gridTexts() const;
+  // Why a cell opens no schedule, in one sentence for the status line.
+  static QString refusalText(quorvane::CellTerms::Refusal refusal);
+
+ public slots:
+  void copyTable();
+  void exportTable();
+  void openCentreSchedule();
+  void openPopupSchedule();
+  // Opens the schedule window of a body cell, or says in the status line
+  // why the cell has none. A table that no longer matches the inputs is
+  // built first, so that the window and the grid show the same values.
+  void openSchedule(quorvane::CellPos cell);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void wire(const MainMenus& menus);
+  bool gridIsStale() const;
+
+  SpreadGridView& grid_;
+  SpreadTableDriver& table_;
+  StatusLine& status_;
+  quorvane::RegionalSettings regional_;
+  QWidget* window_;
+  QList<class QAction*> tableActions_;
+  class QAction* popupSchedule_ = nullptr;
+  // The cell a context menu was asked for over, until the pop-up menu
+  // shows; then the cell its schedule item opens.
+  std::optional<quorvane::CellPos> pendingCell_;
+  std::optional<quorvane::CellPos> popupCell_;
+};

@@ -1,0 +1,48 @@
+#include "exportfile.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "messageservice.h"
+
+// The dialog adds the suffix itself, before it checks for an existing file:
+// a suffix added afterwards could replace a file nobody was asked about.
+QString ExportFile::askWithDialog(QWidget* parent, const QString& suggested) {
+  static QString lastFolder = QDir::homePath();
+  QFileDialog dialog(parent, tr("Export as CSV"), lastFolder, tr("CSV files (*.csv)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString name = dialog.selectedFiles().constFirst();
+  lastFolder = QFileInfo(name).absolutePath();
+  return name;
+}
+
+ExportFile::FileNameQuestion& ExportFile::question() {
+  static FileNameQuestion current = askWithDialog;
+  return current;
+}
+
+bool ExportFile::save(QWidget* parent, const QString& suggestedName, const std::string& contents) {
+  const QString name = question()(parent, suggestedName);
+  if (name.isEmpty()) return false;
+  QSaveFile file(name);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(contents.data(), qint64(contents.size())) == qint64(contents.size()) &&
+                       file.commit();
+  if (!written) {
+    MessageService::information(
+        tr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(name), file.errorString()),
+        parent);
+  }
+  return written;
+}
+
+ExportFile::FileNameQuestion ExportFile::setFileNameQuestion(FileNameQuestion replacement) {
+  FileNameQuestion previous = std::move(question());
+  question() = replacement ? std::move(replacement) : FileNameQuestion(askWithDialog);
+  return previous;
+}

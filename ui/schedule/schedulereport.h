@@ -1,0 +1,80 @@
+#pragma once
+// The printed payment schedule: the title and the four values on the first
+// page, the column captions at the top of every page, a line for each row
+// of the table, the totals after the table, and "Page n of m" with the time
+// of printing at the foot of every page.
+
+#include <QCoreApplication>
+#include <QPageSize>
+#include <array>
+#include <vector>
+
+#include "bandreport.h"
+#include "scheduleprintout.h"
+
+class PageNumberLabel;
+class QWidget;
+class ReportDateTime;
+class ReportLabel;
+class ReportShape;
+
+class ScheduleReport {
+  Q_DECLARE_TR_FUNCTIONS(ScheduleReport)
+
+ public:
+  static constexpr int kMaxColumns = 7;
+
+  ScheduleReport();
+  ScheduleReport(const ScheduleReport&) = delete;
+  ScheduleReport& operator=(const ScheduleReport&) = delete;
+
+  // Generates the pages into report.printer(), counted so that every page
+  // knows how many there are.
+  void prepare(const SchedulePrintout& printout, const QPageSize& paper);
+  // The pages on the current printer's paper in the preview window.
+  void preview(const SchedulePrintout& printout);
+  // The pages on the current printer; a PDF printer asks for its file
+  // first. False when that question was cancelled. Throws what the printer
+  // throws.
+  bool print(const SchedulePrintout& printout, QWidget* parent);
+
+  BandReport report;
+
+ private:
+  // One line of the detail band: a table row or a closing line.
+  struct Item {
+    bool closing = false;
+    int index = 0;
+  };
+
+  void buildTitle();
+  void buildPageHeader();
+  void buildDetail();
+  void buildPageFooter();
+  void startRun();
+  void layOutColumns();
+  void writeTitle();
+  void writeHeader();
+  void nextLine(bool& moreData);
+  // Two runs: the first counts the pages for the second.
+  void runCounted(const SchedulePrintout& printout, const std::function<void()>& run);
+
+  ReportBand& titleBand_;
+  ReportBand& pageHeaderBand_;
+  ReportBand& detailBand_;
+  ReportBand& pageFooterBand_;
+  ReportLabel* title_ = nullptr;
+  std::array<ReportLabel*, 3> headingLines_{};
+  std::array<ReportLabel*, kMaxColumns> captions_{};
+  std::array<ReportLabel*, kMaxColumns> cells_{};
+  ReportLabel* closingLine_ = nullptr;
+  ReportShape* headerRule_ = nullptr;
+  ReportShape* footerRule_ = nullptr;
+  ReportShape* totalRule_ = nullptr;
+  PageNumberLabel* pageNumber_ = nullptr;
+  ReportDateTime* printedAt_ = nullptr;
+
+  const SchedulePrintout* printout_ = nullptr;
+  std::vector<Item> items_;
+  std::size_t next_ = 0;
+};
