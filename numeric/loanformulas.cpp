@@ -1,5 +1,7 @@
 #include "loanformulas.h"
 
+#include <cmath>
+
 #include "extendedmath.h"
 #include "ratesolver.h"
 
@@ -7,6 +9,21 @@ namespace quorvane {
 
 using ext::divide;
 using ext::store;
+
+namespace {
+
+// Whether storing x would succeed rather than raise the overflow error.
+bool fitsSixBytes(Extended x) {
+  if (!std::isfinite(x)) return false;
+  try {
+    store(x);
+    return true;
+  } catch (const EOverflow&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 Extended monthlyPayment(std::int32_t periods, Extended principal, MonthlyRate rate) {
   if (periods == 0) return 0;
@@ -28,8 +45,13 @@ Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rat
   if (b == 1) return store(payment * n - finalValue);
   const Extended logB = ext::checkedLog(b);  // shared by b^-n and b^n
   const Extended v = store(ext::checkedExp(-n * logB));
-  const Extended t = store((finalValue * r + payment) - payment * ext::checkedExp(n * logB));
-  return store(-divide(v * t, r));
+  const Extended t = (finalValue * r + payment) - payment * std::exp(n * logB);
+  if (!fitsSixBytes(t)) {
+    // Long terms at high rates: M b^n leaves the range while the loan stays
+    // near M / r. v t = v (F r + M) - M, as v b^n is 1, needs no b^n.
+    return store(-divide(v * (finalValue * r + payment) - payment, r));
+  }
+  return store(-divide(v * store(t), r));
 }
 
 AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
