@@ -1,6 +1,7 @@
 #include "loanformulas.h"
 
 #include <cmath>
+#include <optional>
 
 #include "extendedmath.h"
 #include "ratesolver.h"
@@ -12,14 +13,13 @@ using ext::store;
 
 namespace {
 
-// Whether storing x would succeed rather than raise the overflow error.
-bool fitsSixBytes(Extended x) {
-  if (!std::isfinite(x)) return false;
+// The stored x, or nothing where storing it would raise the overflow error.
+std::optional<Extended> storedInRange(Extended x) {
+  if (!std::isfinite(x)) return std::nullopt;
   try {
-    store(x);
-    return true;
+    return store(x);
   } catch (const EOverflow&) {
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -45,13 +45,13 @@ Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rat
   if (b == 1) return store(payment * n - finalValue);
   const Extended logB = ext::checkedLog(b);  // shared by b^-n and b^n
   const Extended v = store(ext::checkedExp(-n * logB));
-  const Extended t = (finalValue * r + payment) - payment * std::exp(n * logB);
-  if (!fitsSixBytes(t)) {
+  const std::optional<Extended> t = storedInRange((finalValue * r + payment) - payment * std::exp(n * logB));
+  if (!t) {
     // Long terms at high rates: M b^n leaves the range while the loan stays
     // near M / r. v t = v (F r + M) - M, as v b^n is 1, needs no b^n.
     return store(-divide(v * (finalValue * r + payment) - payment, r));
   }
-  return store(-divide(v * store(t), r));
+  return store(-divide(v * *t, r));
 }
 
 AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
