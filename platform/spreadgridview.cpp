@@ -1,6 +1,7 @@
 #include "spreadgridview.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -217,6 +218,8 @@ void SpreadGridView::mousePressEvent(QMouseEvent* event) {
   if (!ClickFocus::take(this)) return;
   update(cellRect(selection_.x(), selection_.y()));
   if (!cell || isFixed(cell->x(), cell->y())) return;
+  // A message box raised by the focus change took the release with it.
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
   setSelection(cell->x(), cell->y());
   selecting_ = true;
 }

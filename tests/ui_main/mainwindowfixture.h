@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "apperrorhandler.h"
@@ -31,6 +32,7 @@ class RecordedMessages final : public MessageService::Backend {
   void information(QWidget*, const QString& title, const QString& text) override {
     titles.append(title);
     texts.append(text);
+    if (whileShown) whileShown();
   }
   bool question(QWidget*, const QString& title, const QString& text) override {
     titles.append(title);
@@ -40,6 +42,8 @@ class RecordedMessages final : public MessageService::Backend {
 
   QStringList titles;
   QStringList texts;
+  // Runs as if while a box is open: what the user does before OK.
+  std::function<void()> whileShown;
 };
 
 // One shown, active main window whose escaped exceptions reach the

@@ -83,6 +83,7 @@ class TestMainWindow : public QObject {
   void leavingAnInputRebuilds();
   void toolbarClickBuildsNothing();
   void gridClicks();
+  void incrementLooksPressedUnderTheMouse();
   void yearsRange_data();
   void yearsRange();
   void keyFilter_data();
@@ -381,6 +382,28 @@ void TestMainWindow::gridClicks() {
   QCOMPARE(grid->cell(0, 6), QStringLiteral(" $120,000"));
   QCOMPARE(grid->selection(), QPoint(4, 6));
   QVERIFY(f_->messages.texts.isEmpty());
+}
+
+// Held down, an item looks pressed while the mouse is on it; released
+// elsewhere it chooses nothing.
+void TestMainWindow::incrementLooksPressedUnderTheMouse() {
+  RadioGroup* steps = parts::loanStepSelector(*w_);
+  const QPoint on = steps->itemRect(6).center();
+  const QPoint off = steps->itemRect(7).center();
+  QTest::mousePress(steps, Qt::LeftButton, {}, on);
+  QCOMPARE(steps->pressedItem(), 6);
+  QTest::mouseMove(steps, off);
+  QCOMPARE(steps->pressedItem(), -1);
+  QTest::mouseMove(steps, on);
+  QCOMPARE(steps->pressedItem(), 6);
+  QTest::mouseMove(steps, off);
+  QTest::mouseRelease(steps, Qt::LeftButton, {}, off);
+  QCOMPARE(steps->pressedItem(), -1);
+  QCOMPARE(steps->itemIndex(), 3);
+  QTest::mousePress(steps, Qt::LeftButton, {}, on);
+  QTest::mouseRelease(steps, Qt::LeftButton, {}, on);
+  QCOMPARE(steps->pressedItem(), -1);
+  QCOMPARE(steps->itemIndex(), 6);
 }
 
 void TestMainWindow::yearsRange_data() {
