@@ -7,7 +7,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,7 +18,7 @@
 #include "previewglyphs.h"
 #include "reportpreview.h"
 #include "reportprinter.h"
-#include "screenworkarea.h"
+#include "workareafit.h"
 
 namespace {
 
@@ -148,10 +147,7 @@ void PreviewWindow::resetForNewPages() {
 void PreviewWindow::fitToScreen() {
   QScreen* screen = this->screen();
   if (!screen) return;
-  int caption = geometry().top() - frameGeometry().top();
-  if (caption <= 0) caption = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-  const ScreenWorkArea area = ScreenWorkArea::read(*screen, caption);
-  const WorkAreaFit fit = fitToWorkArea(area.taskBar, area.fullScreenClient, area.captionHeight);
+  const WorkAreaFit fit = fitToWorkArea(screen->geometry(), screen->availableGeometry());
   if (fit.maximize) {
     // Covering the available area first keeps the window screen-sized
     // where no window manager carries out the maximizing.
@@ -159,7 +155,7 @@ void PreviewWindow::fitToScreen() {
     setWindowState(windowState() | Qt::WindowMaximized);
   } else {
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    setOuterBounds(QRect(screen->geometry().topLeft() + QPoint(fit.left, fit.top), QSize(fit.width, fit.height)));
+    setOuterBounds(fit.bounds);
   }
   placeRightButtons();
 }
