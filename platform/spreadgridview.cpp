@@ -8,11 +8,13 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <qdrawutil.h>
 
 #include "clickfocus.h"
+#include "textfit.h"
 
 namespace {
 
@@ -193,7 +195,8 @@ void SpreadGridView::paintCell(QPainter& painter, int col, int row, const QRect&
   }
   painter.setPen(text);
   painter.setFont(font());
-  painter.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, cells_[col][row]);
+  TextFit::draw(painter, textRect(rect), Qt::AlignCenter | Qt::TextSingleLine, cells_[col][row],
+                TextFit::readableMinimum(font().pixelSize()));
   if (marked) {
     QStyleOptionFocusRect option;
     option.initFrom(this);
@@ -201,6 +204,31 @@ void SpreadGridView::paintCell(QPainter& painter, int col, int row, const QRect&
     option.backgroundColor = background;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
   }
+}
+
+QRect SpreadGridView::textRect(const QRect& cell) { return cell.adjusted(2, 0, -2, 0); }
+
+TextFit::Fitted SpreadGridView::fittedCell(int col, int row) const {
+  return TextFit::fit(cell(col, row), font(), textRect(cellRect(col, row)).width(),
+                      TextFit::readableMinimum(font().pixelSize()), this);
+}
+
+QString SpreadGridView::cellToolTip(int col, int row) const {
+  return fittedCell(col, row).elided ? cell(col, row).trimmed() : QString();
+}
+
+bool SpreadGridView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::optional<QPoint> at = cellAt(help->pos());
+  const QString tip = at ? cellToolTip(at->x(), at->y()) : QString();
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, this, cellRect(at->x(), at->y()));
+  }
+  return true;
 }
 
 bool SpreadGridView::moveCurrent(int col, int row) {

@@ -7,6 +7,7 @@
 #include "pdftext.h"
 #include "reportdatetime.h"
 #include "paymentchart.h"
+#include "spreadtable.h"
 
 namespace {
 
@@ -55,6 +56,24 @@ QList<QPair<qreal, qreal>> darkRuns(const QImage& page, Qt::Orientation along, q
 
 using Runs = QList<QPair<qreal, qreal>>;
 
+// The chart of a table as the core builds it.
+FakeChartSource sourceOf(const quorvane::SpreadInputs& inputs) {
+  quorvane::SpreadGrid grid;
+  quorvane::SpreadTable::writeSampleLayout(inputs.mode, grid);
+  quorvane::SpreadTable::build(inputs, grid);
+  FakeChartSource source;
+  source.calcMode = inputs.mode;
+  source.loan = *inputs.loan;
+  source.rate = *inputs.rate;
+  source.regionalSettings = inputs.regional;
+  for (int row = 0; row < quorvane::SpreadGrid::kRows; ++row) {
+    QStringList line;
+    for (int col = 0; col < quorvane::SpreadGrid::kCols; ++col) line << QString::fromStdString(grid.cell(col, row));
+    source.grid[std::size_t(row)] = line;
+  }
+  return source;
+}
+
 }  // namespace
 
 class PaymentChartTest : public QObject {
@@ -65,6 +84,8 @@ class PaymentChartTest : public QObject {
   void printsOnePage();
   void tableLinesAreTheGridRows();
   void cellTextsSitInsideTheirBoxes();
+  void wideTextsStayWholeInsideTheirBoxes_data();
+  void wideTextsStayWholeInsideTheirBoxes();
   void rulesAndBoxesLieWhereLaidOut_data();
   void rulesAndBoxesLieWhereLaidOut();
   void headerTextsEndAndStartAtTheirMarks();
@@ -175,6 +196,50 @@ void PaymentChartTest::cellTextsSitInsideTheirBoxes() {
     }
   }
   QCOMPARE(checked, 95);
+}
+
+void PaymentChartTest::wideTextsStayWholeInsideTheirBoxes_data() {
+  QTest::addColumn<double>("loan");
+  QTest::addColumn<double>("rate");
+  QTest::addColumn<bool>("swiss");
+  QTest::newRow("9,999,999,999 at 18.75%") << 9999999999.0 << 18.75 << false;
+  QTest::newRow("Swiss, 2,500,000") << 2500000.0 << 8.75 << true;
+  QTest::newRow("1e30") << 1e30 << 8.75 << false;
+}
+
+// Every text of the table is printed whole, shrunk where it has to be, and
+// between the borders of its box.
+void PaymentChartTest::wideTextsStayWholeInsideTheirBoxes() {
+  QFETCH(double, loan);
+  QFETCH(double, rate);
+  QFETCH(bool, swiss);
+  quorvane::SpreadInputs inputs;
+  inputs.loan = loan;
+  inputs.rate = rate;
+  if (swiss) inputs.regional = {".", "'", "CHF", 2, 12};
+  const FakeChartSource source = sourceOf(inputs);
+  PaymentChart chart;
+  const auto words = pdftext::words(printToPdf(chart, source, QStringLiteral("wide.pdf")));
+  const qreal tableTop = chart.report.margins().top() + chart.titleBand.height() + chart.pageHeaderBand.height();
+  for (int line = 0; line < 12; ++line) {
+    for (int col = 0; col < 8; ++col) {
+      const QRectF box(kBoxes[col][0], tableTop + 24 * line, kBoxes[col][1], 22);
+      QStringList inBox;
+      qreal left = box.right();
+      qreal right = box.left();
+      for (const pdftext::Word& word : words) {
+        const QRectF at(word.box.topLeft() / 0.75, word.box.bottomRight() / 0.75);
+        if (!box.contains(at.center())) continue;
+        inBox << word.text;
+        left = std::min(left, at.left());
+        right = std::max(right, at.right());
+      }
+      const QString text = source.grid[std::size_t(line)][col];
+      QCOMPARE(inBox.join(u' '), text.simplified());
+      QVERIFY2(left > box.left() + 1 && right < box.right() - 1,
+               qPrintable(QStringLiteral("%1 from %2 to %3").arg(text).arg(left).arg(right)));
+    }
+  }
 }
 
 // The rules and the table's boxes on the printed page, one unit wide and
