@@ -90,6 +90,8 @@ class PaymentChartTest : public QObject {
   void rulesAndBoxesLieWhereLaidOut();
   void headerTextsEndAndStartAtTheirMarks();
   void secondRunGivesTheSamePage();
+  void smallPaperGetsTheWholeChart_data();
+  void smallPaperGetsTheWholeChart();
   void previewHandsThePageToTheHook();
   void inputThatIsNotANumberEndsTheRun();
 
@@ -329,6 +331,45 @@ void PaymentChartTest::headerTextsEndAndStartAtTheirMarks() {
     QVERIFY2(qAbs(edge - mark.x) < 1.5, qPrintable(QStringLiteral("%1 at %2").arg(mark.word).arg(edge)));
     // The label's top is at 17, its 13-unit characters below it.
     QVERIFY2(found->box.top() / 0.75 > header + 16 && found->box.bottom() / 0.75 < header + 17 + 16, mark.word);
+  }
+}
+
+void PaymentChartTest::smallPaperGetsTheWholeChart_data() {
+  QTest::addColumn<int>("paper");
+  QTest::addColumn<qreal>("scale");  // of the A4 page; A sizes share its proportions
+  QTest::newRow("A4") << int(QPageSize::A4) << 1.0;
+  QTest::newRow("A5") << int(QPageSize::A5) << 148.0 / 210;
+  QTest::newRow("A6") << int(QPageSize::A6) << 105.0 / 210;
+}
+
+// One page whatever the paper: on A5 and A6 the A4 page scaled down, every
+// word where it was on A4 relative to the paper and none cut off.
+void PaymentChartTest::smallPaperGetsTheWholeChart() {
+  QFETCH(int, paper);
+  QFETCH(qreal, scale);
+  FakeChartSource source;
+  PaymentChart chart;
+  chart.report.setClock([] { return kMoment; });
+  chart.prepare(source, QPageSize(QPageSize::A4));
+  const auto a4 = pdftext::words(pdftext::writePdf(chart.report.printer(), dir_.filePath(QStringLiteral("a4.pdf"))));
+  chart.prepare(source, QPageSize(QPageSize::PageSizeId(paper)));
+  QCOMPARE(chart.report.printer().pageCount(), 1);
+  const QString pdf = pdftext::writePdf(chart.report.printer(), dir_.filePath(QStringLiteral("small.pdf")));
+  const QList<QSizeF> sizes = pdftext::pageSizes(pdf);
+  QCOMPARE(sizes.size(), 1);
+  const auto words = pdftext::words(pdf);
+  QCOMPARE(words.size(), a4.size());
+  // The footer keeps its distance from the bottom edge: A5 is a shade
+  // wider for its height than A4.
+  const qreal a4Height = QPageSize(QPageSize::A4).size(QPageSize::Point).height();
+  const qreal footerTop = a4Height - (chart.report.margins().bottom() + chart.pageFooterBand.height()) * 0.75;
+  for (int i = 0; i < words.size(); ++i) {
+    QCOMPARE(words[i].text, a4[i].text);
+    const QString where = QStringLiteral("%1 at %2, %3").arg(words[i].text).arg(words[i].box.left()).arg(words[i].box.top());
+    const qreal drop = a4[i].box.top() > footerTop ? sizes[0].height() - a4Height * scale : 0;
+    QVERIFY2((words[i].box.center() - a4[i].box.center() * scale - QPointF(0, drop)).manhattanLength() < 1.5,
+             qPrintable(where));
+    QVERIFY2(QRectF(QPointF(0, 0), sizes[0]).contains(words[i].box), qPrintable(where));
   }
 }
 
