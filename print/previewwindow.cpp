@@ -245,9 +245,10 @@ void PreviewWindow::printPages() {
     if (!CurrentPrinter::askFileName(this)) return;
     fileAsked_ = true;
   }
+  QPrinter& printer = CurrentPrinter::get();
   try {
     BusyCursor busy;
-    printer_->print(CurrentPrinter::get());
+    printer_->print(printer);
   } catch (...) {
     // A file that could not be written is asked for again on the next try
     // rather than failing the same way until the window closes.
@@ -255,6 +256,7 @@ void PreviewWindow::printPages() {
     throw;
   }
   close();
+  if (!printer.outputFileName().isEmpty()) emit savedToFile(printer.outputFileName());
 }
 
 void PreviewWindow::closeWindow() { close(); }

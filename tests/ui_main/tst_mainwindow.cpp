@@ -16,6 +16,8 @@
 #include "inputpanel.h"
 #include "mainmenus.h"
 #include "mainwindowfixture.h"
+#include "paymentchart.h"
+#include "previewwindow.h"
 #include "quorvaneconfig.h"
 #include "statusline.h"
 #include "toolbarpanel.h"
@@ -84,6 +86,7 @@ class TestMainWindow : public QObject {
   void toolbarClickBuildsNothing();
   void gridClicks();
   void incrementLooksPressedUnderTheMouse();
+  void savedChartIsNamedInTheStatusLine();
   void yearsRange_data();
   void yearsRange();
   void keyFilter_data();
@@ -404,6 +407,15 @@ void TestMainWindow::incrementLooksPressedUnderTheMouse() {
   QTest::mouseRelease(steps, Qt::LeftButton, {}, on);
   QCOMPARE(steps->pressedItem(), -1);
   QCOMPARE(steps->itemIndex(), 6);
+}
+
+void TestMainWindow::savedChartIsNamedInTheStatusLine() {
+  PreviewWindow preview(w_);
+  PaymentChart chart;
+  w_->setPrintWindows(&preview, &chart);
+  emit preview.savedToFile(QStringLiteral("/home/user/chart.pdf"));
+  QCOMPARE(parts::statusLine(*w_)->text(), QStringLiteral("Saved the chart to /home/user/chart.pdf"));
+  w_->setPrintWindows(nullptr, nullptr);
 }
 
 void TestMainWindow::yearsRange_data() {
