@@ -147,11 +147,12 @@ void PreviewWindow::resetForNewPages() {
 void PreviewWindow::fitToScreen() {
   QScreen* screen = this->screen();
   if (!screen) return;
-  const WorkAreaFit fit = fitToWorkArea(screen->geometry(), screen->availableGeometry());
+  const QRect available = screen->availableGeometry();
+  const WorkAreaFit fit = fitToWorkArea(screen->geometry(), available);
   if (fit.maximize) {
     // Covering the available area first keeps the window screen-sized
     // where no window manager carries out the maximizing.
-    setOuterBounds(screen->availableGeometry());
+    setOuterBounds(available.isEmpty() ? screen->geometry() : available);
     setWindowState(windowState() | Qt::WindowMaximized);
   } else {
     setWindowState(windowState() & ~Qt::WindowMaximized);

@@ -56,17 +56,18 @@ struct PrinterState {
 void makeSetupDialog(QPrintDialog& dialog) {
   dialog.setWindowTitle(PrinterSetupCommand::tr("Print Setup"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
   for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(PrinterSetupCommand::tr("OK"));
-    if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout())) {
-      auto* note = new QLabel(PrinterSetupCommand::tr("The chart always prints in portrait, on one page: on small paper "
-                                               "it is scaled down to fit."),
-                              &dialog);
-      note->setObjectName(QStringLiteral("portraitNote"));
-      note->setWordWrap(true);
-      layout->insertWidget(layout->indexOf(buttons), note);
-    }
-    break;
+    // Above the dialog's own buttons, not those of the windows it opens.
+    if (!layout || layout->indexOf(buttons) < 0) continue;
+    auto* note = new QLabel(
+        PrinterSetupCommand::tr("The chart always prints in portrait, on one page: on small paper it is scaled "
+                                "down to fit."),
+        &dialog);
+    note->setObjectName(QStringLiteral("portraitNote"));
+    note->setWordWrap(true);
+    layout->insertWidget(layout->indexOf(buttons), note);
   }
 }
 
