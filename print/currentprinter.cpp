@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -40,9 +41,16 @@ QPrinter& CurrentPrinter::get() {
   State& state = current();
   if (!state.printer) {
     state.printer = new QPrinter(QPrinter::HighResolution);
-    if (QPrinterInfo::availablePrinters().isEmpty()) state.printer->setOutputFormat(QPrinter::PdfFormat);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+      state.printer->setOutputFormat(QPrinter::PdfFormat);
+      state.printer->setPageSize(defaultPaper(QLocale::system()));
+    }
   }
   return *state.printer;
+}
+
+QPageSize CurrentPrinter::defaultPaper(const QLocale& locale) {
+  return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
 bool CurrentPrinter::needsFileName() {

@@ -3,9 +3,11 @@
 // command. On a machine without printers it is a PDF file printer, and the
 // file to write is asked for when printing.
 
+#include <QPageSize>
 #include <QString>
 #include <functional>
 
+class QLocale;
 class QPrinter;
 class QWidget;
 
@@ -14,9 +16,11 @@ class CurrentPrinter {
   // Asks where to save a PDF; an empty answer cancels.
   using FileNameQuestion = std::function<QString(QWidget* parent)>;
 
-  // Made on first use: the default printer, or a PDF printer when none is
-  // installed.
+  // Made on first use: the default printer, or a PDF printer on the
+  // locale's paper when none is installed.
   static QPrinter& get();
+  // Letter where the locale measures in US units, else A4.
+  static QPageSize defaultPaper(const QLocale& locale);
 
   // True when printing writes a PDF file whose name is not settled: the
   // PDF printer without a file, or with the file our question chose before

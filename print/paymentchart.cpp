@@ -9,6 +9,8 @@
 namespace {
 
 const QString kFont = QStringLiteral("Arial");
+// One line per grid row.
+constexpr int kTableLines = 12;
 
 struct ColumnBox {
   int boxLeft;
@@ -80,6 +82,12 @@ PaymentChart::PaymentChart()
   QMarginsF margins = report.margins();
   margins.setLeft(0);
   report.setMargins(margins);
+  // Laid out for A4 and wider paper, and always on one page: narrower or
+  // shorter paper gets the whole chart scaled down.
+  const qreal a4Width = QPageSize(QPageSize::A4).size(QPageSize::Inch).width() * ReportPrinter::kUnitsPerInch;
+  report.setMinimumPageSize(QSizeF(a4Width, margins.top() + titleBand.height() + pageHeaderBand.height() +
+                                                kTableLines * detailBand.height() + pageFooterBand.height() +
+                                                margins.bottom()));
   buildTitle();
   buildPageHeader();
   buildDetail();

@@ -7,7 +7,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,7 +18,7 @@
 #include "previewglyphs.h"
 #include "reportpreview.h"
 #include "reportprinter.h"
-#include "screenworkarea.h"
+#include "workareafit.h"
 
 namespace {
 
@@ -148,18 +147,16 @@ void PreviewWindow::resetForNewPages() {
 void PreviewWindow::fitToScreen() {
   QScreen* screen = this->screen();
   if (!screen) return;
-  int caption = geometry().top() - frameGeometry().top();
-  if (caption <= 0) caption = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-  const ScreenWorkArea area = ScreenWorkArea::read(*screen, caption);
-  const WorkAreaFit fit = fitToWorkArea(area.taskBar, area.fullScreenClient, area.captionHeight);
+  const QRect available = screen->availableGeometry();
+  const WorkAreaFit fit = fitToWorkArea(screen->geometry(), available);
   if (fit.maximize) {
     // Covering the available area first keeps the window screen-sized
     // where no window manager carries out the maximizing.
-    setOuterBounds(screen->availableGeometry());
+    setOuterBounds(available.isEmpty() ? screen->geometry() : available);
     setWindowState(windowState() | Qt::WindowMaximized);
   } else {
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    setOuterBounds(QRect(screen->geometry().topLeft() + QPoint(fit.left, fit.top), QSize(fit.width, fit.height)));
+    setOuterBounds(fit.bounds);
   }
   placeRightButtons();
 }
@@ -249,9 +246,10 @@ void PreviewWindow::printPages() {
     if (!CurrentPrinter::askFileName(this)) return;
     fileAsked_ = true;
   }
+  QPrinter& printer = CurrentPrinter::get();
   try {
     BusyCursor busy;
-    printer_->print(CurrentPrinter::get());
+    printer_->print(printer);
   } catch (...) {
     // A file that could not be written is asked for again on the next try
     // rather than failing the same way until the window closes.
@@ -259,6 +257,7 @@ void PreviewWindow::printPages() {
     throw;
   }
   close();
+  if (!printer.outputFileName().isEmpty()) emit savedToFile(printer.outputFileName());
 }
 
 void PreviewWindow::closeWindow() { close(); }

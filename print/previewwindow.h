@@ -31,6 +31,8 @@ class PreviewWindow : public QDialog {
  signals:
   // F1 on the tool bar or the page view.
   void helpRequested(int helpContext);
+  // The pages have been printed into this file.
+  void savedToFile(const QString& fileName);
 
  public slots:
   void resetForNewPages();

@@ -1,20 +1,11 @@
 #include "workareafit.h"
 
-WorkAreaFit fitToWorkArea(const std::optional<TaskBarRect>& taskBar, QSize fullScreenClient, int captionHeight) {
+WorkAreaFit fitToWorkArea(const QRect& screen, const QRect& available) {
   WorkAreaFit fit;
-  if (!taskBar) {
+  if (available.isEmpty() || available == screen) {
     fit.maximize = true;
     return fit;
   }
-  fit.width = fullScreenClient.width();
-  fit.height = fullScreenClient.height() + captionHeight;
-  if (taskBar->top < 0 && taskBar->left < 0) {
-    // Along the top the bar is wider than it is low; along the left it is not.
-    if (taskBar->bottom < taskBar->right) {
-      fit.top = taskBar->bottom;
-    } else {
-      fit.left = taskBar->right;
-    }
-  }
+  fit.bounds = available;
   return fit;
 }

@@ -23,7 +23,7 @@ class BandReport::Run {
   }
 
   qreal footerTop() const {
-    const qreal bottom = report_.printer_.pageSize().height() - report_.margins_.bottom();
+    const qreal bottom = report_.printer_.layoutSize().height() - report_.margins_.bottom();
     ReportBand* footer = report_.band(ReportBand::Kind::PageFooter);
     return footer ? bottom - footer->height() : bottom;
   }
@@ -90,7 +90,7 @@ ReportBand* BandReport::band(ReportBand::Kind kind) const {
 
 bool BandReport::prepare() {
   printer_.clear();
-  printer_.setPageLayout(paper_, orientation_);
+  printer_.setPageLayout(paper_, orientation_, minimumPageSize_);
   bool printReport = true;
   if (beforePrint_) beforePrint_(printReport);
   if (!printReport) return false;

@@ -37,6 +37,9 @@ class BandReport {
   void setOrientation(QPageLayout::Orientation orientation) { orientation_ = orientation; }
   // Page margins in layout units.
   void setMargins(const QMarginsF& margins) { margins_ = margins; }
+  // The sheet the report needs, in layout units; smaller paper is laid out
+  // as a larger sheet of its proportions and scaled down (ReportPrinter).
+  void setMinimumPageSize(const QSizeF& size) { minimumPageSize_ = size; }
   QMarginsF margins() const { return margins_; }
   // The moment a run prints; the current time unless replaced.
   void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -59,6 +62,7 @@ class BandReport {
   QPageSize paper_{QPageSize::A4};
   QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
   QMarginsF margins_{0, 38, 0, 38};
+  QSizeF minimumPageSize_;
   Clock clock_;
   ReportPrinter printer_;
 };

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "textfit.h"
+
 ReportLabel::ReportLabel(const QRectF& bounds, const QString& text)
     : ReportItem(bounds), text_(text) {
   setFont(QStringLiteral("Arial"), 11);
@@ -34,10 +36,14 @@ QRectF ReportLabel::textBounds(const ReportRun& run) const {
 void ReportLabel::paint(QPainter& painter, const ReportRun& run) const {
   painter.setFont(font_);
   painter.setPen(colour_);
-  // Text is never clipped to the box: a few pixels too many on paper are
-  // better than a cut-off amount.
-  painter.drawText(textBounds(run), int(alignment_ | Qt::AlignTop) | Qt::TextDontClip | Qt::TextSingleLine,
-                   printedText(run));
+  const int flags = int(alignment_ | Qt::AlignTop) | Qt::TextDontClip | Qt::TextSingleLine;
+  if (autoSize_) {
+    painter.drawText(textBounds(run), flags, printedText(run));
+    return;
+  }
+  // A fixed box keeps its text inside, smaller where it has to be; it is
+  // never clipped, which could cut off digits unseen.
+  TextFit::draw(painter, textBounds(run), flags, printedText(run), TextFit::readableMinimum(font_.pixelSize()));
 }
 
 QString ReportLabel::printedText(const ReportRun&) const { return text_; }

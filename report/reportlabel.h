@@ -11,7 +11,8 @@
 
 class ReportLabel : public ReportItem {
  public:
-  // A fixed-size label: the text is aligned inside bounds.
+  // A fixed-size label: the text is aligned inside bounds, and drawn
+  // smaller or elided where it is wider (TextFit).
   ReportLabel(const QRectF& bounds, const QString& text = QString());
 
   QString text() const { return text_; }

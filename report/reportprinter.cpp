@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -19,9 +20,15 @@ ReportPrinter::PreviewHook ReportPrinter::setPreviewHook(PreviewHook hook) {
   return previous;
 }
 
-void ReportPrinter::setPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation) {
+void ReportPrinter::setPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation,
+                                  const QSizeF& minimumLayout) {
   paper_ = paper;
   orientation_ = orientation;
+  const QSizeF size = pageSize();
+  layoutScale_ = 1;
+  if (size.width() > 0 && size.height() > 0) {
+    layoutScale_ = std::max({qreal(1), minimumLayout.width() / size.width(), minimumLayout.height() / size.height()});
+  }
 }
 
 QSizeF ReportPrinter::pageSize() const {
@@ -41,9 +48,18 @@ void ReportPrinter::paintPage(QPainter& painter, int index, qreal devicePerUnitX
   const qreal playedX = qreal(painter.device()->logicalDpiX()) / picture.logicalDpiX();
   const qreal playedY = qreal(painter.device()->logicalDpiY()) / picture.logicalDpiY();
   painter.save();
-  painter.scale(devicePerUnitX / playedX, devicePerUnitY / playedY);
+  painter.scale(devicePerUnitX / playedX / layoutScale_, devicePerUnitY / playedY / layoutScale_);
   painter.drawPicture(QPointF(0, 0), picture);
   painter.restore();
+}
+
+std::vector<int> ReportPrinter::printOrder(int pageCount, int copies, bool collate) {
+  std::vector<int> order;
+  copies = std::max(copies, 1);
+  for (int outer = 0; outer < (collate ? copies : pageCount); ++outer) {
+    for (int inner = 0; inner < (collate ? pageCount : copies); ++inner) order.push_back(collate ? inner : outer);
+  }
+  return order;
 }
 
 void ReportPrinter::print(QPrinter& printer) const {
@@ -64,9 +80,12 @@ void ReportPrinter::print(QPrinter& printer) const {
   if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be started.");
   const qreal scaleX = printer.logicalDpiX() / kUnitsPerInch;
   const qreal scaleY = printer.logicalDpiY() / kUnitsPerInch;
-  for (int i = 0; i < pageCount(); ++i) {
-    if (i > 0 && !printer.newPage()) throw std::runtime_error("The printer could not start a new page.");
-    paintPage(painter, i, scaleX, scaleY);
+  const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+  bool first = true;
+  for (const int page : printOrder(pageCount(), copies, printer.collateCopies())) {
+    if (!first && !printer.newPage()) throw std::runtime_error("The printer could not start a new page.");
+    first = false;
+    paintPage(painter, page, scaleX, scaleY);
   }
   if (!painter.end()) throw std::runtime_error("The printer could not finish the document.");
 }

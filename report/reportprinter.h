@@ -27,18 +27,28 @@ class ReportPrinter {
   // index is 0-based.
   const QPicture& page(int index) const { return pages_.at(std::size_t(index)); }
 
-  // Paper and orientation the pages were laid out for.
-  void setPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation);
+  // Paper and orientation the pages were laid out for. A paper smaller than
+  // minimumLayout (in layout units) in either direction is laid out as a
+  // larger sheet of its proportions, and the pages are scaled down to it
+  // when they are drawn: a report that needs a page of that size keeps to
+  // one page and stays whole on any paper.
+  void setPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation,
+                     const QSizeF& minimumLayout = QSizeF());
   QPageSize paper() const { return paper_; }
   QPageLayout::Orientation orientation() const { return orientation_; }
   // The oriented paper size in layout units.
   QSizeF pageSize() const;
+  // The sheet the pages are laid out on: the paper, or the paper enlarged
+  // by layoutScale() where it is smaller than the minimum.
+  QSizeF layoutSize() const { return pageSize() * layoutScale_; }
+  qreal layoutScale() const { return layoutScale_; }
 
   void addPage(const QPicture& page) { pages_.push_back(page); }
   void clear() { pages_.clear(); }
 
-  // Draws page index (0-based) with the painter's origin at the paper's top
-  // left, scaled by devicePerUnit device pixels per layout unit.
+  // Draws page index (0-based) onto the paper with the painter's origin at
+  // its top left, scaled by devicePerUnit device pixels per layout unit of
+  // the paper.
   void paintPage(QPainter& painter, int index, qreal devicePerUnitX, qreal devicePerUnitY) const;
 
   // Calls the preview hook with these pages.
@@ -46,13 +56,19 @@ class ReportPrinter {
 
   // Prints every held page on printer, each from the paper's top left, in the
   // held orientation and on the printer's own paper; the printer's own
-  // orientation and margins are back as they were afterwards. Throws
+  // orientation and margins are back as they were afterwards. Where the
+  // printer does not make copies itself, the pages go out copyCount()
+  // times, collated or page by page as the printer is set. Throws
   // std::runtime_error when the printer cannot be started or a page cannot
   // be added.
   void print(QPrinter& printer) const;
+
+  // The order of pages (0-based) for copies of pageCount pages.
+  static std::vector<int> printOrder(int pageCount, int copies, bool collate);
 
  private:
   std::vector<QPicture> pages_;
   QPageSize paper_{QPageSize::A4};
   QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+  qreal layoutScale_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "radiogroup.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,7 +68,7 @@ void RadioGroup::paintEvent(QPaintEvent*) {
     option.initFrom(this);
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     option.state |= i == index_ ? QStyle::State_On : QStyle::State_Off;
-    if (i == pressed_) option.state |= QStyle::State_Sunken;
+    if (i == pressedItem()) option.state |= QStyle::State_Sunken;
     option.rect = QRect(item.left(), item.center().y() - indicator / 2 + 1, indicator, indicator);
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
     const QRect label(option.rect.right() + 1 + gap, item.top(), item.right() - option.rect.right() - gap,
@@ -85,21 +86,48 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   }
 }
 
+void RadioGroup::setPressed(int item, bool inside) {
+  if (item == pressed_ && inside == pressedInside_) return;
+  pressed_ = item;
+  pressedInside_ = item >= 0 && inside;
+  update();
+}
+
 void RadioGroup::mousePressEvent(QMouseEvent* event) {
-  pressed_ = -1;
+  setPressed(-1, false);
   if (event->button() != Qt::LeftButton) return;
   const int item = itemAt(event->position().toPoint());
   if (item < 0 || !ClickFocus::take(this)) return;
-  pressed_ = item;
-  update();
+  // A message box raised by the focus change took the release with it.
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+  setPressed(item, true);
 }
 
 void RadioGroup::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || pressed_ < 0) return;
   const int item = pressed_;
-  pressed_ = -1;
-  update();
+  setPressed(-1, false);
   if (itemAt(event->position().toPoint()) == item) setItemIndex(item);
+}
+
+// Like a push button, the item looks pressed only while the mouse is on it.
+void RadioGroup::mouseMoveEvent(QMouseEvent* event) {
+  if (pressed_ < 0) return;
+  if (!(event->buttons() & Qt::LeftButton)) {
+    setPressed(-1, false);
+    return;
+  }
+  setPressed(pressed_, itemAt(event->position().toPoint()) == pressed_);
+}
+
+void RadioGroup::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  if (pressed_ < 0) return;
+  if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+    setPressed(pressed_, false);
+  } else {
+    setPressed(-1, false);
+  }
 }
 
 void RadioGroup::keyPressEvent(QKeyEvent* event) {
@@ -126,7 +154,11 @@ void RadioGroup::focusInEvent(QFocusEvent* event) {
   update();
 }
 
+// A window that opens over this one takes the mouse with the focus: the
+// release will not come here.
 void RadioGroup::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
+  pressed_ = -1;
+  pressedInside_ = false;
   update();
 }

@@ -23,6 +23,8 @@ class RadioGroup : public QWidget {
   // and font.
   QRect itemRect(int index) const;
   int itemAt(QPoint position) const;
+  // The item drawn pressed: held down with the mouse over it; -1 for none.
+  int pressedItem() const { return pressedInside_ ? pressed_ : -1; }
 
   QSize sizeHint() const override;
 
@@ -33,15 +35,20 @@ class RadioGroup : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int itemsPerColumn() const;
+  void setPressed(int item, bool inside);
 
   QStringList items_;
   int columns_;
   int index_ = -1;
+  // The item the left button went down on, until it comes up again.
   int pressed_ = -1;
+  bool pressedInside_ = false;
 };

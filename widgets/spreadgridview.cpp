@@ -1,17 +1,20 @@
 #include "spreadgridview.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <qdrawutil.h>
 
 #include "clickfocus.h"
+#include "textfit.h"
 
 namespace {
 
@@ -180,7 +183,8 @@ void SpreadGridView::paintCell(QPainter& painter, int col, int row, const QRect&
   }
   painter.setPen(text);
   painter.setFont(font());
-  painter.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, cells_[col][row]);
+  TextFit::draw(painter, textRect(rect), Qt::AlignCenter | Qt::TextSingleLine, cells_[col][row],
+                TextFit::readableMinimum(font().pixelSize()));
   if (marked) {
     QStyleOptionFocusRect option;
     option.initFrom(this);
@@ -188,6 +192,31 @@ void SpreadGridView::paintCell(QPainter& painter, int col, int row, const QRect&
     option.backgroundColor = background;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
   }
+}
+
+QRect SpreadGridView::textRect(const QRect& cell) { return cell.adjusted(2, 0, -2, 0); }
+
+TextFit::Fitted SpreadGridView::fittedCell(int col, int row) const {
+  return TextFit::fit(cell(col, row), font(), textRect(cellRect(col, row)).width(),
+                      TextFit::readableMinimum(font().pixelSize()), this);
+}
+
+QString SpreadGridView::cellToolTip(int col, int row) const {
+  return fittedCell(col, row).elided ? cell(col, row).trimmed() : QString();
+}
+
+bool SpreadGridView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::optional<QPoint> at = cellAt(help->pos());
+  const QString tip = at ? cellToolTip(at->x(), at->y()) : QString();
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, this, cellRect(at->x(), at->y()));
+  }
+  return true;
 }
 
 bool SpreadGridView::moveCurrent(int col, int row) {
@@ -205,6 +234,8 @@ void SpreadGridView::mousePressEvent(QMouseEvent* event) {
   if (!ClickFocus::take(this)) return;
   update(cellRect(selection_.x(), selection_.y()));
   if (!cell || isFixed(cell->x(), cell->y())) return;
+  // A message box raised by the focus change took the release with it.
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
   setSelection(cell->x(), cell->y());
   selecting_ = true;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formscalable.h"
+#include "textfit.h"
 
 class SpreadGridView : public QWidget, public FormScalable {
   Q_OBJECT
@@ -60,6 +61,12 @@ class SpreadGridView : public QWidget, public FormScalable {
   QRect cellRect(int col, int row) const;
   std::optional<QPoint> cellAt(QPoint position) const;
 
+  // What a cell draws: its text in a smaller size or elided where it is
+  // wider than the cell (TextFit).
+  TextFit::Fitted fittedCell(int col, int row) const;
+  // The whole text of a cell that is drawn elided; empty for one that fits.
+  QString cellToolTip(int col, int row) const;
+
   void applyScale(double scaleX, double scaleY) override;
   QSize sizeHint() const override;
 
@@ -70,6 +77,7 @@ class SpreadGridView : public QWidget, public FormScalable {
   void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -87,6 +95,7 @@ class SpreadGridView : public QWidget, public FormScalable {
   QRect cellRect(const Edges& edges, int col, int row) const;
   int rowTop(int row) const;
   int scaledRowHeight() const;
+  static QRect textRect(const QRect& cell);
   void paintCell(class QPainter& painter, int col, int row, const QRect& rect) const;
   bool moveCurrent(int col, int row);
 

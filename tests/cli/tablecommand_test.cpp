@@ -111,8 +111,9 @@ TEST(TableCommand, MathErrorsExitThreeWithNothingOnStdout) {
       {{"--rate", "-1300"},
        "quorvane-table: valid results cannot be calculated: a calculation has no result for these values "
        "(EInvalidOp at cell (1, 1))\n"},
-      {{"--mode", "loans", "--rate", "305", "--rate-step", "1.0"},
-       "quorvane-table: valid results cannot be calculated: a result is too large (EOverflow at cell (2, 10))\n"},
+      {{"--mode", "loans", "--years", "999", "--rate", "-7.5", "--rate-step", ".10", "--payment", "100",
+        "--payment-step", "10"},
+       "quorvane-table: valid results cannot be calculated: a result is too large (EOverflow at cell (1, 9))\n"},
       {{"--loan", "1e300"},
        "quorvane-table: valid results cannot be calculated: a result is too large (EOverflow)\n"},
   };

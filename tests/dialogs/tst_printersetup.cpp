@@ -4,11 +4,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,7 +23,7 @@
 namespace {
 
 struct Answer {
-  QString fileName;      // typed into the dialog's file box
+  QString fileName;      // typed into the dialog's file box; null leaves it alone
   bool letterLandscape;  // chosen in the Properties window
   bool confirm;          // OK, else Cancel
 };
@@ -35,6 +37,9 @@ class SetupAnswer {
       : answer_(answer), modal_([this](QWidget* modal) { handle(modal); }) {}
 
   int count() const { return modal_.count(); }
+  // What the dialog's file box offered, and its note on the orientation.
+  QString suggestion() const { return suggestion_; }
+  QString note() const { return note_; }
 
  private:
   void handle(QWidget* modal) {
@@ -51,7 +56,9 @@ class SetupAnswer {
       filledIn_ = true;
       auto* fileBox = print->findChild<QLineEdit*>(QStringLiteral("filename"));
       QVERIFY(fileBox);
-      fileBox->setText(answer_.fileName);
+      suggestion_ = fileBox->text();
+      if (auto* note = print->findChild<QLabel*>(QStringLiteral("portraitNote"))) note_ = note->text();
+      if (!answer_.fileName.isNull()) fileBox->setText(answer_.fileName);
       if (answer_.letterLandscape) {
         // Properties runs a modal loop of its own: clicked from the event
         // loop, so that this answer returns first.
@@ -66,6 +73,8 @@ class SetupAnswer {
   }
 
   Answer answer_;
+  QString suggestion_;
+  QString note_;
   bool filledIn_ = false;
   ModalAnswer modal_;
 };
@@ -86,14 +95,27 @@ class TestPrinterSetup : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void setupIsKeptOrUndone_data();
   void setupIsKeptOrUndone();
+  void earlierFileIsOfferedAndKept_data();
+  void earlierFileIsOfferedAndKept();
+  void pdfPaperFollowsTheLocale_data();
+  void pdfPaperFollowsTheLocale();
   void confirmedSetupIsWhatTheNextPrintUses();
 
  private:
   QTemporaryDir dir_;
 };
+
+// Before any test changes it: without printers the shared printer writes
+// PDF on the paper of the user's locale.
+void TestPrinterSetup::initTestCase() {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has printers");
+  QCOMPARE(CurrentPrinter::get().outputFormat(), QPrinter::PdfFormat);
+  QVERIFY(CurrentPrinter::get().pageLayout().pageSize().isEquivalentTo(CurrentPrinter::defaultPaper(QLocale::system())));
+}
 
 void TestPrinterSetup::init() {
   QPrinter& printer = CurrentPrinter::get();
@@ -116,8 +138,11 @@ void TestPrinterSetup::setupIsKeptOrUndone_data() {
   QTest::newRow("OK keeps the file") << chosen << false << true << chosen << a4 << portrait << false;
   QTest::newRow("OK keeps file, paper and orientation")
       << chosen << true << true << chosen << letter << landscape << false;
-  // The dialog offers the home folder when the printer has no file yet; a
-  // folder cannot be printed to, so the print asks for the file.
+  // The dialog offers a file of its own when the printer has none yet
+  // (the home folder here, print.pdf there on X11): confirmed untouched,
+  // the print asks for the file rather than overwrite it unasked.
+  QTest::newRow("OK on the dialog's own suggestion leaves the file to ask for")
+      << QString() << false << true << QString() << a4 << portrait << true;
   QTest::newRow("OK on a folder leaves the file to ask for")
       << QDir::homePath() + u'/' << false << true << QString() << a4 << portrait << true;
   QTest::newRow("Cancel after changing everything")
@@ -145,6 +170,52 @@ void TestPrinterSetup::setupIsKeptOrUndone() {
   QCOMPARE(int(printer.pageLayout().orientation()), orientation);
   if (!confirm) QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), margins);
   QCOMPARE(CurrentPrinter::needsFileName(), asksForFile);
+  QVERIFY(answer.note().contains(QStringLiteral("portrait")));
+}
+
+// A file the user typed in an earlier setup is offered again and stands
+// when confirmed untouched; so does the one the last print asked for,
+// which the next print asks about again.
+void TestPrinterSetup::earlierFileIsOfferedAndKept_data() {
+  QTest::addColumn<bool>("fromPrint");
+  QTest::addColumn<bool>("asksForFile");
+  QTest::newRow("typed in Print Setup") << false << false;
+  QTest::newRow("asked for by the last print") << true << true;
+}
+
+void TestPrinterSetup::earlierFileIsOfferedAndKept() {
+  QFETCH(bool, fromPrint);
+  QFETCH(bool, asksForFile);
+  const QString earlier = dir_.filePath(QStringLiteral("earlier.pdf"));
+  if (fromPrint) {
+    const auto previous = CurrentPrinter::setFileNameQuestion([&](QWidget*) { return earlier; });
+    QVERIFY(CurrentPrinter::askFileName(nullptr));
+    CurrentPrinter::setFileNameQuestion(previous);
+  } else {
+    SetupAnswer first({earlier, false, true});
+    QVERIFY(PrinterSetupCommand::run(nullptr));
+  }
+  SetupAnswer again({QString(), false, true});
+  QVERIFY(PrinterSetupCommand::run(nullptr));
+  QCOMPARE(again.suggestion(), earlier);
+  QCOMPARE(CurrentPrinter::get().outputFileName(), earlier);
+  QCOMPARE(CurrentPrinter::needsFileName(), asksForFile);
+}
+
+void TestPrinterSetup::pdfPaperFollowsTheLocale_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<int>("paper");
+  QTest::newRow("United States") << "en_US" << int(QPageSize::Letter);
+  QTest::newRow("Canada, French") << "fr_CA" << int(QPageSize::A4);
+  QTest::newRow("United Kingdom") << "en_GB" << int(QPageSize::A4);
+  QTest::newRow("Switzerland") << "de_CH" << int(QPageSize::A4);
+  QTest::newRow("C") << "C" << int(QPageSize::A4);
+}
+
+void TestPrinterSetup::pdfPaperFollowsTheLocale() {
+  QFETCH(QString, locale);
+  QFETCH(int, paper);
+  QCOMPARE(int(CurrentPrinter::defaultPaper(QLocale(locale)).id()), paper);
 }
 
 // The confirm path, then a print on the shared printer: the page comes out

@@ -64,6 +64,34 @@ TEST(LoanFormulas, loanAmount) {
   for (const auto& c : cases) check(c);
 }
 
+// Long terms at high rates: M b^n leaves the six-byte range (and for the last
+// case the extended one) while the loan is about M / r.
+TEST(LoanFormulas, loanAmountWhereBToTheNLeavesTheRange) {
+  const ValueCase cases[] = {
+      {"999 years at 8.75%", [] { return quorvane::loanAmount(11988, 0, percent(8.75), S(786.70)); },
+       786.70 * 1200 / 8.75, 1e-3},
+      {"300 years at 30%", [] { return quorvane::loanAmount(3600, 0, percent(30), S(786.70)); }, 786.70 * 1200 / 30,
+       1e-3},
+      {"30 years at 2000%", [] { return quorvane::loanAmount(360, 0, percent(2000), S(786.70)); },
+       786.70 * 1200 / 2000, 1e-4},
+      {"999 years at 2000%", [] { return quorvane::loanAmount(11988, 0, percent(2000), S(786.70)); },
+       786.70 * 1200 / 2000, 1e-4},
+      {"with a final value, worth nothing now", [] { return quorvane::loanAmount(11988, S(1e6L), percent(8.75), S(786.70)); },
+       786.70 * 1200 / 8.75, 1e-3},
+      {"no payment: only the final value", [] { return quorvane::loanAmount(11988, S(1e6L), percent(2000), 0); }, 0, 0},
+  };
+  for (const auto& c : cases) check(c);
+}
+
+// Inside the range the intermediate is stored as before, to the bit.
+TEST(LoanFormulas, loanAmountInsideTheRangeKeepsTheStoredIntermediate) {
+  const Extended r = S(8.75L * quorvane::kRateFactor);
+  const Extended b = S(r + 1);
+  const Extended v = S(std::exp(-360 * std::log(b)));
+  const Extended t = S(S(786.70) - S(786.70) * std::exp(360 * std::log(b)));
+  EXPECT_EQ(quorvane::loanAmount(360, 0, percent(8.75), S(786.70)), S(-(v * t) / r));
+}
+
 TEST(LoanFormulas, CalcIRFindsTheExactRate) {
   const ValueCase cases[] = {
       {"12 months", [] { return quorvane::interestRate(12, S(100000), 0, S(8745)).percent; }, 8.99682, 5e-6},
@@ -133,7 +161,8 @@ TEST(LoanFormulas, MathErrors) {
   expectError<quorvane::EOverflow>("payment with (1 + r)^-n past the range",
                                    [] { return quorvane::monthlyPayment(60000, S(100000), monthly(-2.5)); });
   expectError<quorvane::EInvalidOp>("loan amount at -1200%", [] { return quorvane::loanAmount(360, 0, percent(-1200), S(786.7)); });
-  expectError<quorvane::EOverflow>("loan amount with b^n past the range", [] { return quorvane::loanAmount(360, 0, percent(2000), S(786.7)); });
+  expectError<quorvane::EOverflow>("loan amount with b^n past the range and the loan too",
+                                   [] { return quorvane::loanAmount(360, 0, percent(12), S(1e37L)); });
   expectError<quorvane::EInvalidOp>("term at -1300%", [] { return quorvane::numberOfPayments(S(100000), S(786.7), percent(-1300)); });
   expectError<quorvane::EOverflow>("rate beyond the range", [] { return quorvane::interestRate(360, S(1e-30L), 0, S(1e30L)).percent; });
   expectError<quorvane::EOverflow>("loan amount result beyond the range", [] { return quorvane::loanAmount(360, 0, percent(0), S(1e36L)); });

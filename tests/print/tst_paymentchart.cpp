@@ -8,6 +8,7 @@
 #include "pdftext.h"
 #include "reportdatetime.h"
 #include "paymentchart.h"
+#include "spreadtable.h"
 
 namespace {
 
@@ -56,6 +57,24 @@ QList<QPair<qreal, qreal>> darkRuns(const QImage& page, Qt::Orientation along, q
 
 using Runs = QList<QPair<qreal, qreal>>;
 
+// The chart of a table as the core builds it.
+FakeChartSource sourceOf(const quorvane::SpreadInputs& inputs) {
+  quorvane::SpreadGrid grid;
+  quorvane::SpreadTable::writeSampleLayout(inputs.mode, grid);
+  quorvane::SpreadTable::build(inputs, grid);
+  FakeChartSource source;
+  source.calcMode = inputs.mode;
+  source.loan = *inputs.loan;
+  source.rate = *inputs.rate;
+  source.regionalSettings = inputs.regional;
+  for (int row = 0; row < quorvane::SpreadGrid::kRows; ++row) {
+    QStringList line;
+    for (int col = 0; col < quorvane::SpreadGrid::kCols; ++col) line << QString::fromStdString(grid.cell(col, row));
+    source.grid[std::size_t(row)] = line;
+  }
+  return source;
+}
+
 }  // namespace
 
 class PaymentChartTest : public QObject {
@@ -66,10 +85,14 @@ class PaymentChartTest : public QObject {
   void printsOnePage();
   void tableLinesAreTheGridRows();
   void cellTextsSitInsideTheirBoxes();
+  void wideTextsStayWholeInsideTheirBoxes_data();
+  void wideTextsStayWholeInsideTheirBoxes();
   void rulesAndBoxesLieWhereLaidOut_data();
   void rulesAndBoxesLieWhereLaidOut();
   void headerTextsEndAndStartAtTheirMarks();
   void secondRunGivesTheSamePage();
+  void smallPaperGetsTheWholeChart_data();
+  void smallPaperGetsTheWholeChart();
   void previewHandsThePageToTheHook();
   void inputThatIsNotANumberEndsTheRun();
 
@@ -178,6 +201,50 @@ void PaymentChartTest::cellTextsSitInsideTheirBoxes() {
   QCOMPARE(checked, 95);
 }
 
+void PaymentChartTest::wideTextsStayWholeInsideTheirBoxes_data() {
+  QTest::addColumn<double>("loan");
+  QTest::addColumn<double>("rate");
+  QTest::addColumn<bool>("swiss");
+  QTest::newRow("9,999,999,999 at 18.75%") << 9999999999.0 << 18.75 << false;
+  QTest::newRow("Swiss, 2,500,000") << 2500000.0 << 8.75 << true;
+  QTest::newRow("1e30") << 1e30 << 8.75 << false;
+}
+
+// Every text of the table is printed whole, shrunk where it has to be, and
+// between the borders of its box.
+void PaymentChartTest::wideTextsStayWholeInsideTheirBoxes() {
+  QFETCH(double, loan);
+  QFETCH(double, rate);
+  QFETCH(bool, swiss);
+  quorvane::SpreadInputs inputs;
+  inputs.loan = loan;
+  inputs.rate = rate;
+  if (swiss) inputs.regional = {".", "'", "CHF", 2, 12};
+  const FakeChartSource source = sourceOf(inputs);
+  PaymentChart chart;
+  const auto words = pdftext::words(printToPdf(chart, source, QStringLiteral("wide.pdf")));
+  const qreal tableTop = chart.report.margins().top() + chart.titleBand.height() + chart.pageHeaderBand.height();
+  for (int line = 0; line < 12; ++line) {
+    for (int col = 0; col < 8; ++col) {
+      const QRectF box(kBoxes[col][0], tableTop + 24 * line, kBoxes[col][1], 22);
+      QStringList inBox;
+      qreal left = box.right();
+      qreal right = box.left();
+      for (const pdftext::Word& word : words) {
+        const QRectF at(word.box.topLeft() / 0.75, word.box.bottomRight() / 0.75);
+        if (!box.contains(at.center())) continue;
+        inBox << word.text;
+        left = std::min(left, at.left());
+        right = std::max(right, at.right());
+      }
+      const QString text = source.grid[std::size_t(line)][col];
+      QCOMPARE(inBox.join(u' '), text.simplified());
+      QVERIFY2(left > box.left() + 1 && right < box.right() - 1,
+               qPrintable(QStringLiteral("%1 from %2 to %3").arg(text).arg(left).arg(right)));
+    }
+  }
+}
+
 // The rules and the table's boxes on the printed page, one unit wide and
 // where the layout puts them: the boxes of a line one unit apart, the
 // lines two. Scan lines run through blank parts of the bands.
@@ -265,6 +332,45 @@ void PaymentChartTest::headerTextsEndAndStartAtTheirMarks() {
     QVERIFY2(qAbs(edge - mark.x) < 1.5, qPrintable(QStringLiteral("%1 at %2").arg(mark.word).arg(edge)));
     // The label's top is at 17, its 13-unit characters below it.
     QVERIFY2(found->box.top() / 0.75 > header + 16 && found->box.bottom() / 0.75 < header + 17 + 16, mark.word);
+  }
+}
+
+void PaymentChartTest::smallPaperGetsTheWholeChart_data() {
+  QTest::addColumn<int>("paper");
+  QTest::addColumn<qreal>("scale");  // of the A4 page; A sizes share its proportions
+  QTest::newRow("A4") << int(QPageSize::A4) << 1.0;
+  QTest::newRow("A5") << int(QPageSize::A5) << 148.0 / 210;
+  QTest::newRow("A6") << int(QPageSize::A6) << 105.0 / 210;
+}
+
+// One page whatever the paper: on A5 and A6 the A4 page scaled down, every
+// word where it was on A4 relative to the paper and none cut off.
+void PaymentChartTest::smallPaperGetsTheWholeChart() {
+  QFETCH(int, paper);
+  QFETCH(qreal, scale);
+  FakeChartSource source;
+  PaymentChart chart;
+  chart.report.setClock([] { return kMoment; });
+  chart.prepare(source, QPageSize(QPageSize::A4));
+  const auto a4 = pdftext::words(pdftext::writePdf(chart.report.printer(), dir_.filePath(QStringLiteral("a4.pdf"))));
+  chart.prepare(source, QPageSize(QPageSize::PageSizeId(paper)));
+  QCOMPARE(chart.report.printer().pageCount(), 1);
+  const QString pdf = pdftext::writePdf(chart.report.printer(), dir_.filePath(QStringLiteral("small.pdf")));
+  const QList<QSizeF> sizes = pdftext::pageSizes(pdf);
+  QCOMPARE(sizes.size(), 1);
+  const auto words = pdftext::words(pdf);
+  QCOMPARE(words.size(), a4.size());
+  // The footer keeps its distance from the bottom edge: A5 is a shade
+  // wider for its height than A4.
+  const qreal a4Height = QPageSize(QPageSize::A4).size(QPageSize::Point).height();
+  const qreal footerTop = a4Height - (chart.report.margins().bottom() + chart.pageFooterBand.height()) * 0.75;
+  for (int i = 0; i < words.size(); ++i) {
+    QCOMPARE(words[i].text, a4[i].text);
+    const QString where = QStringLiteral("%1 at %2, %3").arg(words[i].text).arg(words[i].box.left()).arg(words[i].box.top());
+    const qreal drop = a4[i].box.top() > footerTop ? sizes[0].height() - a4Height * scale : 0;
+    QVERIFY2((words[i].box.center() - a4[i].box.center() * scale - QPointF(0, drop)).manhattanLength() < 1.5,
+             qPrintable(where));
+    QVERIFY2(QRectF(QPointF(0, 0), sizes[0]).contains(words[i].box), qPrintable(where));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <map>
 
@@ -467,6 +468,7 @@ void PreviewWindowTest::helpOnF1() {
 void PreviewWindowTest::printWritesTheAskedFileAndCloses() {
   TestReport report(3);
   PreviewWindow form;
+  QSignalSpy saved(&form, &PreviewWindow::savedToFile);
   for (const QString& name : {QStringLiteral("first.pdf"), QStringLiteral("second.pdf")}) {
     answer_ = dir_.filePath(name);
     whileShown(form, report.pages(), [&] {
@@ -476,8 +478,10 @@ void PreviewWindowTest::printWritesTheAskedFileAndCloses() {
     });
     QVERIFY(QFile::exists(answer_));
   }
-  // Asked once for each preview.
+  // Asked once for each preview, and each file named once it is written.
   QCOMPARE(asked_, (QStringList{dir_.filePath("first.pdf"), dir_.filePath("second.pdf")}));
+  QCOMPARE(saved.count(), 2);
+  QCOMPARE(saved.at(1).at(0).toString(), dir_.filePath("second.pdf"));
 }
 
 void PreviewWindowTest::cancelledFileQuestionKeepsTheWindowOpen() {
@@ -498,6 +502,7 @@ void PreviewWindowTest::printFailureKeepsTheWindowOpen() {
   TestReport report(1);
   PreviewWindow form;
   answer_ = dir_.filePath(QStringLiteral("no/such/folder/chart.pdf"));
+  QSignalSpy saved(&form, &PreviewWindow::savedToFile);
   whileShown(form, report.pages(), [&] {
     bool thrown = false;
     try {
@@ -506,6 +511,7 @@ void PreviewWindowTest::printFailureKeepsTheWindowOpen() {
       thrown = true;
     }
     QVERIFY(thrown);
+    QCOMPARE(saved.count(), 0);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(form.isVisible());
     // The file that could not be written is asked for again, and a good
@@ -523,9 +529,12 @@ void PreviewWindowTest::fileChosenInPrinterSetupIsNotAsked() {
   CurrentPrinter::get().setOutputFileName(chosen);
   TestReport report(1);
   PreviewWindow form;
+  QSignalSpy saved(&form, &PreviewWindow::savedToFile);
   whileShown(form, report.pages(), [&] { QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton); });
   QVERIFY(asked_.isEmpty());
   QVERIFY(QFile::exists(chosen));
+  QCOMPARE(saved.count(), 1);
+  QCOMPARE(saved.at(0).at(0).toString(), chosen);
 }
 
 QTEST_MAIN(PreviewWindowTest)

@@ -56,6 +56,10 @@ class BandReportTest : public QObject {
   void layoutHoldsAtAnyPrinterResolution_data();
   void layoutHoldsAtAnyPrinterResolution();
   void printingLeavesThePrinterSetupAlone();
+  void smallPaperGetsTheLayoutScaledDown_data();
+  void smallPaperGetsTheLayoutScaledDown();
+  void copiesComeOutAsThePrinterIsSet_data();
+  void copiesComeOutAsThePrinterIsSet();
   void dateTimeText_data();
   void dateTimeText();
 
@@ -174,6 +178,80 @@ void BandReportTest::printingLeavesThePrinterSetupAlone() {
   QVERIFY(!printer.fullPage());
   QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
   QVERIFY(printer.pageLayout().isEquivalentTo(setup));
+}
+
+void BandReportTest::smallPaperGetsTheLayoutScaledDown_data() {
+  QTest::addColumn<QSizeF>("paper");  // points
+  QTest::addColumn<qreal>("scale");
+  QTest::newRow("the minimum itself") << QSizeF(300, 225) << 1.0;
+  QTest::newRow("larger paper is not scaled") << QSizeF(600, 450) << 1.0;
+  QTest::newRow("four fifths") << QSizeF(240, 180) << 0.8;
+  QTest::newRow("half as wide") << QSizeF(150, 225) << 0.5;
+  QTest::newRow("a third as high") << QSizeF(300, 75) << 1.0 / 3;
+}
+
+// A report that needs a 400 x 300 sheet, on smaller paper: the same page,
+// every word in the same place relative to the paper's top left, scaled
+// down, on the paper the printer has.
+void BandReportTest::smallPaperGetsTheLayoutScaledDown() {
+  QFETCH(QSizeF, paper);
+  QFETCH(qreal, scale);
+  SmallReport design;
+  design.lines = 2;
+  QVERIFY(design.report.prepare());
+  const auto designWords = pdftext::words(pdftext::writePdf(design.report.printer(), dir_.filePath("design.pdf")));
+  SmallReport small;
+  small.lines = 2;
+  small.report.setPaper(QPageSize(paper, QPageSize::Point));
+  small.report.setMinimumPageSize(QSizeF(400, 300));
+  QVERIFY(small.report.prepare());
+  QCOMPARE(small.report.printer().pageCount(), 1);
+  const QString pdf = pdftext::writePdf(small.report.printer(), dir_.filePath("small.pdf"));
+  QCOMPARE(pdftext::pageSizes(pdf), QList<QSizeF>{paper});
+  const auto words = pdftext::words(pdf);
+  QCOMPARE(words.size(), designWords.size());
+  for (int i = 0; i < words.size(); ++i) {
+    QCOMPARE(words[i].text, designWords[i].text);
+    // The footer keeps its distance from the paper's bottom edge.
+    const qreal shift = words[i].text == "Footer" ? paper.height() - 225 * scale : 0;
+    const QPointF expected = designWords[i].box.topLeft() * scale + QPointF(0, shift);
+    QVERIFY2((words[i].box.topLeft() - expected).manhattanLength() < 1,
+             qPrintable(QStringLiteral("%1 at %2, %3").arg(words[i].text).arg(words[i].box.left()).arg(words[i].box.top())));
+  }
+}
+
+void BandReportTest::copiesComeOutAsThePrinterIsSet_data() {
+  QTest::addColumn<int>("copies");
+  QTest::addColumn<bool>("collate");
+  QTest::addColumn<QStringList>("pages");
+  const QString one = QStringLiteral("Title Header Line1 Line2 Footer");
+  const QString two = QStringLiteral("Header Line3 Footer");
+  QTest::newRow("one copy") << 1 << true << QStringList{one, two};
+  QTest::newRow("two copies, collated") << 2 << true << QStringList{one, two, one, two};
+  QTest::newRow("two copies, page by page") << 2 << false << QStringList{one, one, two, two};
+  QTest::newRow("three copies") << 3 << true << QStringList{one, two, one, two, one, two};
+}
+
+// The PDF printer leaves copies to the program: each comes out as pages.
+void BandReportTest::copiesComeOutAsThePrinterIsSet() {
+  QFETCH(int, copies);
+  QFETCH(bool, collate);
+  QFETCH(QStringList, pages);
+  SmallReport small;
+  small.lines = 3;
+  QVERIFY(small.report.prepare());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir_.filePath(QStringLiteral("copies.pdf")));
+  printer.setPageSize(small.report.printer().paper());
+  printer.setCopyCount(copies);
+  printer.setCollateCopies(collate);
+  QVERIFY(!printer.supportsMultipleCopies());
+  small.report.printer().print(printer);
+  QStringList texts;
+  for (const QString& page : pdftext::layoutPages(printer.outputFileName())) texts << pdftext::lines(page).join(u' ');
+  QCOMPARE(texts, pages);
+  QCOMPARE(printer.copyCount(), copies);
 }
 
 void BandReportTest::dateTimeText_data() {

@@ -30,9 +30,11 @@ struct FailureCase {
   CellPos cell;
 };
 
-SpreadInputs with(CalcMode mode, double rate, int rateItem = 3, double payment = 786.7, int paymentItem = 3) {
+SpreadInputs with(CalcMode mode, double rate, int rateItem = 3, double payment = 786.7, int paymentItem = 3,
+                  double years = 30) {
   SpreadInputs in;
   in.mode = mode;
+  in.years = years;
   in.rate = rate;
   in.rateItem = rateItem;
   in.payment = payment;
@@ -45,7 +47,7 @@ SpreadInputs with(CalcMode mode, double rate, int rateItem = 3, double payment =
 TEST(SpreadFailure, MathErrorStopsAtTheFailingCell) {
   const FailureCase cases[] = {
       {"payment at -1300%", with(CalcMode::Payment, -1300), "EInvalidOp", {1, 1}},
-      {"loan amounts overflow mid-table", with(CalcMode::Loans, 305, 8), "EOverflow", {2, 10}},
+      {"loan amounts overflow mid-table", with(CalcMode::Loans, -7.5, 0, 100, 0, 999), "EOverflow", {1, 9}},
       {"loan amounts at -1200%", with(CalcMode::Loans, -1199.5, 8), "EInvalidOp", {1, 1}},
       {"terms at -1300%", with(CalcMode::Term, -1300), "EInvalidOp", {1, 1}},
   };

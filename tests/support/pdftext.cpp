@@ -53,7 +53,12 @@ QList<Word> words(const QString& pdf) {
     const auto m = matches.next();
     const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
     const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-    words.append({m.captured(5), QRectF(topLeft, bottomRight)});
+    QString text = m.captured(5);
+    // The bounding-box output is XHTML: the five entities come back as text.
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    words.append({text, QRectF(topLeft, bottomRight)});
   }
   return words;
 }

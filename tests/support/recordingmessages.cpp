@@ -10,6 +10,7 @@ RecordingMessages::~RecordingMessages() { MessageService::setBackend(previous_);
 void RecordingMessages::information(QWidget*, const QString& title, const QString& text) {
   record(title, text);
   messages.append(text);
+  if (whileShown) whileShown();
 }
 
 bool RecordingMessages::question(QWidget*, const QString& title, const QString& text) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "messageservice.h"
 
@@ -21,6 +22,8 @@ class RecordingMessages : public MessageService::Backend {
   QStringList texts;      // the texts of both, in order
   QStringList titles;     // titles of both, in order
   QList<bool> busy;       // whether the busy cursor was up, for each of both
+  // Runs as if while an information box is open: what the user does before OK.
+  std::function<void()> whileShown;
 
  private:
   void record(const QString& title, const QString& text);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "apperrorhandler.h"

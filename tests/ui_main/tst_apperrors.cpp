@@ -64,6 +64,8 @@ class TestAppErrors : public QObject {
   void mathErrorResetsTheMode();
   void mathErrorFromEveryTrigger_data();
   void mathErrorFromEveryTrigger();
+  void clickInterruptedByABox_data();
+  void clickInterruptedByABox();
   void conversionErrorChangesNothing_data();
   void conversionErrorChangesNothing();
   void notifyCatchesEverything_data();
@@ -216,6 +218,55 @@ void TestAppErrors::mathErrorFromEveryTrigger() {
   QCOMPARE(QApplication::focusWidget(), mode == 1 ? parts::paymentInput(*w_) : parts::loanInput(*w_));
   QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), goldenRows(QString::fromLatin1(kGolden[mode])).at(6).split(u'\t').at(4));
   QVERIFY(parts::printButton(*w_)->isEnabled());
+}
+
+void TestAppErrors::clickInterruptedByABox_data() {
+  QTest::addColumn<QString>("control");  // pressed: an increment item or a body cell
+  QTest::addColumn<bool>("inputFails");  // else the build on the release fails
+  QTest::addColumn<QString>("badRate");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("increment, math error on leaving") << "increment" << true << "-1300" << kMathError;
+  QTest::newRow("increment, no number on leaving") << "increment" << true << "12a" << kUnidentified;
+  QTest::newRow("cell, math error on leaving") << "cell" << true << "-1300" << kMathError;
+  QTest::newRow("cell, no number on leaving") << "cell" << true << "12a" << kUnidentified;
+  QTest::newRow("cell, math error on the click's build") << "cell" << false << "-1300" << kMathError;
+  QTest::newRow("cell, no number on the click's build") << "cell" << false << "12a" << kUnidentified;
+}
+
+// A box that opens inside a click takes the mouse: the release goes to the
+// box. No increment item stays drawn pressed, and the grid's selection is
+// the centre cell while the box is up and after it; the clicked cell never
+// looks like the result.
+void TestAppErrors::clickInterruptedByABox() {
+  QFETCH(QString, control);
+  QFETCH(bool, inputFails);
+  QFETCH(QString, badRate);
+  QFETCH(QString, message);
+  RadioGroup* steps = parts::loanStepSelector(*w_);
+  SpreadGridView* grid = parts::spreadGrid(*w_);
+  w_->rebuildTable();
+  NumericEdit* rate = parts::rateInput(*w_);
+  if (inputFails) {
+    paste(rate, badRate);
+  } else {
+    clickItem(steps, 3);
+    rate->setText(badRate);
+  }
+  QPoint selectionWhileShown;
+  f_->messages.whileShown = [&] {
+    selectionWhileShown = grid->selection();
+    QTest::mouseRelease(parts::statusLine(*w_), Qt::LeftButton);
+  };
+  QWidget* pressed = control == "cell" ? static_cast<QWidget*>(grid) : steps;
+  const QPoint at = control == "cell" ? grid->cellRect(6, 2).center() : steps->itemRect(6).center();
+  QTest::mousePress(pressed, Qt::LeftButton, {}, at);
+  if (!inputFails) QTest::mouseRelease(pressed, Qt::LeftButton, {}, at);
+  QCOMPARE(f_->messages.texts, QStringList{message});
+  QCOMPARE(steps->pressedItem(), -1);
+  QCOMPARE(steps->itemIndex(), 3);
+  QCOMPARE(selectionWhileShown, QPoint(4, 6));
+  QCOMPARE(grid->selection(), QPoint(4, 6));
+  f_->messages.whileShown = nullptr;
 }
 
 void TestAppErrors::conversionErrorChangesNothing_data() {

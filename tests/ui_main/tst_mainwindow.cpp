@@ -16,6 +16,8 @@
 #include "inputpanel.h"
 #include "mainmenus.h"
 #include "mainwindowfixture.h"
+#include "paymentchart.h"
+#include "previewwindow.h"
 #include "quorvaneconfig.h"
 #include "statusline.h"
 #include "toolbarpanel.h"
@@ -84,6 +86,8 @@ class TestMainWindow : public QObject {
   void leavingAnInputRebuilds();
   void toolbarClickBuildsNothing();
   void gridClicks();
+  void incrementLooksPressedUnderTheMouse();
+  void savedChartIsNamedInTheStatusLine();
   void yearsRange_data();
   void yearsRange();
   void keyFilter_data();
@@ -388,6 +392,37 @@ void TestMainWindow::gridClicks() {
   QCOMPARE(grid->cell(0, 6), QStringLiteral(" $120,000"));
   QCOMPARE(grid->selection(), QPoint(4, 6));
   QVERIFY(f_->messages.texts.isEmpty());
+}
+
+// Held down, an item looks pressed while the mouse is on it; released
+// elsewhere it chooses nothing.
+void TestMainWindow::incrementLooksPressedUnderTheMouse() {
+  RadioGroup* steps = parts::loanStepSelector(*w_);
+  const QPoint on = steps->itemRect(6).center();
+  const QPoint off = steps->itemRect(7).center();
+  QTest::mousePress(steps, Qt::LeftButton, {}, on);
+  QCOMPARE(steps->pressedItem(), 6);
+  QTest::mouseMove(steps, off);
+  QCOMPARE(steps->pressedItem(), -1);
+  QTest::mouseMove(steps, on);
+  QCOMPARE(steps->pressedItem(), 6);
+  QTest::mouseMove(steps, off);
+  QTest::mouseRelease(steps, Qt::LeftButton, {}, off);
+  QCOMPARE(steps->pressedItem(), -1);
+  QCOMPARE(steps->itemIndex(), 3);
+  QTest::mousePress(steps, Qt::LeftButton, {}, on);
+  QTest::mouseRelease(steps, Qt::LeftButton, {}, on);
+  QCOMPARE(steps->pressedItem(), -1);
+  QCOMPARE(steps->itemIndex(), 6);
+}
+
+void TestMainWindow::savedChartIsNamedInTheStatusLine() {
+  PreviewWindow preview(w_);
+  PaymentChart chart;
+  w_->setPrintWindows(&preview, &chart);
+  emit preview.savedToFile(QStringLiteral("/home/user/chart.pdf"));
+  QCOMPARE(parts::statusLine(*w_)->text(), QStringLiteral("Saved the chart to /home/user/chart.pdf"));
+  w_->setPrintWindows(nullptr, nullptr);
 }
 
 void TestMainWindow::yearsRange_data() {

@@ -1,9 +1,13 @@
 #include "printersetupcommand.h"
 
 #include <QDialogButtonBox>
+#include <QBoxLayout>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -47,14 +51,51 @@ struct PrinterState {
   }
 };
 
-// The dialog confirms a setup here, it does not print.
+// The dialog confirms a setup here, it does not print. The chart keeps to
+// portrait whatever is chosen, and says so where the choice is made.
 void makeSetupDialog(QPrintDialog& dialog) {
-  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  dialog.setWindowTitle(PrinterSetupCommand::tr("Print Setup"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
   for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(PrinterSetupCommand::tr("OK"));
+    // Above the dialog's own buttons, not those of the windows it opens.
+    if (!layout || layout->indexOf(buttons) < 0) continue;
+    auto* note = new QLabel(
+        PrinterSetupCommand::tr("The chart always prints in portrait, on one page: on small paper it is scaled "
+                                "down to fit."),
+        &dialog);
+    note->setObjectName(QStringLiteral("portraitNote"));
+    note->setWordWrap(true);
+    layout->insertWidget(layout->indexOf(buttons), note);
   }
 }
+
+// Where the printer has no file yet, the dialog makes one up (print.pdf in
+// the home folder); confirmed unchanged it would be overwritten by every
+// print without a word. A file stands only when the user typed or browsed
+// for it; otherwise each print asks.
+class InventedFileName {
+ public:
+  InventedFileName(QPrintDialog& dialog, const QPrinter& printer)
+      : box_(dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    if (!box_ || !printer.outputFileName().isEmpty()) return;
+    suggestion_ = box_->text();
+    invented_ = true;
+    QObject::connect(box_, &QLineEdit::textEdited, box_, [this] { typed_ = true; });
+  }
+
+  void dropFrom(QPrinter& printer) const {
+    if (!invented_ || typed_ || !box_ || box_->text() != suggestion_) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(QString());
+  }
+
+ private:
+  QPointer<QLineEdit> box_;
+  QString suggestion_;
+  bool invented_ = false;
+  bool typed_ = false;
+};
 
 // Where the dialog had no file name to offer it confirms a bare folder; the
 // next print would fail on it, so the printer is left to ask for a file.
@@ -72,10 +113,12 @@ bool PrinterSetupCommand::run(QWidget* parent, QPrinter& printer) {
   const PrinterState before = PrinterState::of(printer);
   QPrintDialog dialog(&printer, parent);
   makeSetupDialog(dialog);
+  const InventedFileName invented(dialog, printer);
   if (dialog.exec() != QDialog::Accepted) {
     before.restoreTo(printer);
     return false;
   }
+  invented.dropFrom(printer);
   dropFolderAsFileName(printer);
   return true;
 }

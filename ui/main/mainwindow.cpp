@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -196,6 +197,11 @@ void MainWindow::setPrintWindows(PreviewWindow* preview, PaymentChart* chart) {
   if (preview_) {
     connect(preview_, &PreviewWindow::helpRequested, preview_,
             [preview](int topic) { HelpCommands::context(preview, topic); });
+    // Said where the user looks once the preview has closed; the next hint
+    // under the mouse replaces it, as any status text.
+    connect(preview_, &PreviewWindow::savedToFile, this, [this](const QString& fileName) {
+      status_->setText(tr("Saved the chart to %1").arg(QDir::toNativeSeparators(fileName)));
+    });
   }
 }
 

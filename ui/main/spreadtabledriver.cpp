@@ -38,7 +38,10 @@ void SpreadTableDriver::build() {
     SpreadTable::build(inputs, grid);
   } catch (...) {
     // The cells written before the failure are shown, the rest keep theirs.
+    // A click may have moved the selection; left there it would look like
+    // the result while the error is reported.
     showTexts(grid, grid_);
+    grid_.setSelection(SpreadGrid::kCentre.col, SpreadGrid::kCentre.row);
     throw;
   }
   showTexts(grid, grid_);

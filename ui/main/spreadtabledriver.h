@@ -19,9 +19,9 @@ class SpreadTableDriver {
                     std::function<void()> tableBuilt);
 
   // Builds the table of the panel's mode. The grid shows every cell the
-  // build wrote, also when it failed part-way; selection, colours and the
-  // print commands change only when it finished. Rethrows what the build
-  // raised.
+  // build wrote, also when it failed part-way; colours and the print
+  // commands change only when it finished, and a failed build puts the
+  // selection back on the centre cell. Rethrows what the build raised.
   void build();
   // Writes the sample layout of the panel's mode.
   void writeSample();
