@@ -4,12 +4,20 @@
 #include "messageservice.h"
 #include "mainwindow.h"
 
+namespace {
+
 // Line feed then carriage return at every break, as the users have always
 // seen them.
-const QString AppErrorHandler::kMathErrorText = QStringLiteral(
-    "Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\r"
-    "Please try again with reasonable values.");
-const QString AppErrorHandler::kOtherErrorText = QStringLiteral("An unidentified error has occurred.");
+const char* const kMathError =
+    QT_TRANSLATE_NOOP("AppErrorHandler",
+                      "Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\r"
+                      "Please try again with reasonable values.");
+const char* const kOtherError = QT_TRANSLATE_NOOP("AppErrorHandler", "An unidentified error has occurred.");
+
+}  // namespace
+
+const QString AppErrorHandler::kMathErrorText = QString::fromLatin1(kMathError);
+const QString AppErrorHandler::kOtherErrorText = QString::fromLatin1(kOtherError);
 
 AppErrorHandler::AppErrorHandler(MainWindow& window) : window_(window) {}
 
@@ -17,11 +25,11 @@ void AppErrorHandler::handleException(QObject*, std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const quorvane::EMathError&) {
-    MessageService::information(kMathErrorText, &window_);
+    MessageService::information(tr(kMathError), &window_);
     window_.resetInputs();
     rebuild();
   } catch (...) {
-    MessageService::information(kOtherErrorText, &window_);
+    MessageService::information(tr(kOtherError), &window_);
   }
 }
 
@@ -42,8 +50,8 @@ void AppErrorHandler::rebuild() {
   try {
     std::rethrow_exception(again);
   } catch (const quorvane::EMathError&) {
-    MessageService::information(kMathErrorText, &window_);
+    MessageService::information(tr(kMathError), &window_);
   } catch (...) {
-    MessageService::information(kOtherErrorText, &window_);
+    MessageService::information(tr(kOtherError), &window_);
   }
 }

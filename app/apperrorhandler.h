@@ -4,6 +4,7 @@
 // mode's first input and the table is rebuilt from the sample grid; any
 // other exception is only reported.
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -11,7 +12,10 @@ class QObject;
 class MainWindow;
 
 class AppErrorHandler {
+  Q_DECLARE_TR_FUNCTIONS(AppErrorHandler)
+
  public:
+  // The English texts; the user reads them in the program's language.
   static const QString kMathErrorText;
   static const QString kOtherErrorText;
 

@@ -4,6 +4,7 @@
 #include "hintdelaystyle.h"
 #include "quorvaneapplication.h"
 #include "regionalsettings.h"
+#include "translationloader.h"
 #include "mainwindow.h"
 #include "previewwindow.h"
 #include "paymentchart.h"
@@ -11,6 +12,7 @@
 void Startup::configure(QuorvaneApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   app.setStyle(new HintDelayStyle(app.style()->name()));
+  TranslationLoader::install(app, QLocale::system(), QCoreApplication::applicationDirPath());
 }
 
 int Startup::run(QuorvaneApplication& app) {

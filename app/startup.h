@@ -8,6 +8,7 @@ class QuorvaneApplication;
 class Startup {
  public:
   static int run(QuorvaneApplication& app);
-  // Title, hint delay: the settings made before any window exists.
+  // Title, hint delay, translations: the settings made before any window
+  // exists.
   static void configure(QuorvaneApplication& app);
 };

@@ -47,10 +47,11 @@ quorvane-table prints the same tables as text, TSV or CSV.")
 # dpkg-shlibdeps sees the libraries the programs link. It cannot see what Qt
 # loads at run time: the SQLite driver that the help engine opens its
 # collection with, and the certificate store that HTTPS to the product page
-# is checked against. The links and e-mail addresses open through xdg-open.
+# is checked against. The links and e-mail addresses open through xdg-open,
+# and Qt's own dialogs speak the user's language with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 
 # `cpack --config CPackSourceConfig.cmake`: the tree without build folders.
 set(CPACK_SOURCE_GENERATOR "TGZ")

@@ -60,7 +60,7 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void HyperlinkLabel::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* copy = menu.addAction(QStringLiteral("Copy"));
+  QAction* copy = menu.addAction(tr("Copy"));
   connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(text()); });
   menu.exec(event->globalPos());
 }

@@ -1,5 +1,6 @@
 #include "printersetupcommand.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -49,10 +50,11 @@ struct PrinterState {
 
 // The dialog confirms a setup here, it does not print.
 void makeSetupDialog(QPrintDialog& dialog) {
-  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  dialog.setWindowTitle(QCoreApplication::translate("PrinterSetupCommand", "Print Setup"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+      ok->setText(QCoreApplication::translate("PrinterSetupCommand", "OK"));
   }
 }
 

@@ -2,6 +2,7 @@
 // The main menu and the pop-up menu of the main window, every item named
 // after its component so that commands and tests can find it.
 
+#include <QCoreApplication>
 #include <QString>
 
 class QAction;
@@ -10,6 +11,8 @@ class QMenuBar;
 class QWidget;
 
 class MainMenus {
+  Q_DECLARE_TR_FUNCTIONS(MainMenus)
+
  public:
   // Fills `bar` and creates the pop-up menu as a child of `owner`.
   MainMenus(QMenuBar* bar, QWidget* owner);

@@ -49,7 +49,7 @@ constexpr int kStatusTop = 392;
 MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* parent)
     : QMainWindow(parent), regional_(regional) {
   setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(QStringLiteral("Quorvane ") + QString::fromUtf8(quorvane::config::kVersionCaption));
+  setWindowTitle(tr("Quorvane %1").arg(QString::fromUtf8(quorvane::config::kVersionCaption)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   buildClient();
@@ -86,7 +86,7 @@ void MainWindow::buildClient() {
   grid_->setFont(PixelFont::arial(11));
   grid_->setGeometry(0, kToolbarHeight + kPanelHeight, width, kGridHeight);
 
-  status_ = new StatusLine(QStringLiteral("    Welcome to Brindlecote Software's Quorvane"), client_);
+  status_ = new StatusLine(tr("    Welcome to Brindlecote Software's Quorvane"), client_);
   status_->setObjectName(QStringLiteral("statusLine"));
   status_->setFont(PixelFont::of(QStringLiteral("MS Sans Serif"), 11));
   // The status line fills the client area from its top edge down.
@@ -165,10 +165,12 @@ void MainWindow::onModeChosen() {
   rebuildTable();
 }
 
-void MainWindow::showGridHint() { grid_->setHint(QString::fromUtf8(quorvane::describe(mode()).gridHint)); }
+void MainWindow::showGridHint() {
+  grid_->setHint(QCoreApplication::translate("ModeDescription", quorvane::describe(mode()).gridHint));
+}
 
 void MainWindow::reportYearsOutOfRange() {
-  MessageService::information(QStringLiteral("The number of years must be between 1 and 999."), this);
+  MessageService::information(tr("The number of years must be between 1 and 999."), this);
   panel_->input(Quantity::Years)->focusAndSelect();
 }
 
