@@ -1,8 +1,9 @@
 #include "apperrorhandler.h"
 
+#include "inputconverterror.h"
+#include "mainwindow.h"
 #include "matherror.h"
 #include "messageservice.h"
-#include "mainwindow.h"
 
 namespace {
 
@@ -29,6 +30,31 @@ void AppErrorHandler::handleException(QObject*, std::exception_ptr error) {
     window_.resetInputs();
     rebuild();
   } catch (...) {
+    report(std::current_exception());
+  }
+}
+
+QString AppErrorHandler::notANumberText(quorvane::Quantity input) {
+  switch (input) {
+    case quorvane::Quantity::Loan: return tr("The loan amount is not a number.");
+    case quorvane::Quantity::Years: return tr("The term in years is not a number.");
+    case quorvane::Quantity::Rate: return tr("The interest rate is not a number.");
+    case quorvane::Quantity::Payment: return tr("The monthly payment is not a number.");
+  }
+  return {};
+}
+
+// Anything but a math error changes nothing; an input that is not a number
+// is named and gets the focus with its text selected, so that the next key
+// replaces it rather than the next click running into the same message.
+void AppErrorHandler::report(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const quorvane::EInputConvertError& notANumber) {
+    MessageService::information(tr(kOtherError) + QStringLiteral("\n\r") + notANumberText(notANumber.input()),
+                                &window_);
+    window_.focusInput(notANumber.input());
+  } catch (...) {
     MessageService::information(tr(kOtherError), &window_);
   }
 }
@@ -52,6 +78,6 @@ void AppErrorHandler::rebuild() {
   } catch (const quorvane::EMathError&) {
     MessageService::information(tr(kMathError), &window_);
   } catch (...) {
-    MessageService::information(tr(kOtherError), &window_);
+    report(std::current_exception());
   }
 }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "clickfocus.h"
 
@@ -196,6 +197,11 @@ void NumericEdit::toggleSign() {
   }
 }
 
+void NumericEdit::focusInEvent(QFocusEvent* event) {
+  focusedIn_ = true;
+  QLineEdit::focusInEvent(event);
+}
+
 void NumericEdit::focusOutEvent(QFocusEvent* event) {
   // Let the line edit settle first: what runs on exit may not return.
   QLineEdit::focusOutEvent(event);
@@ -207,6 +213,7 @@ void NumericEdit::focusOutEvent(QFocusEvent* event) {
     default:
       break;
   }
+  if (!std::exchange(focusedIn_, false)) return;
   if (isOutOfRange()) {
     emit invalidEntry();
     return;

@@ -46,8 +46,9 @@ class NumericEdit : public QLineEdit {
   static QString formatValue(double value, int decimals, const QString& separator);
 
  signals:
-  // The focus moved to another control of the window. Popups, menus and
-  // switching to another window do not count.
+  // The focus moved from here to another control of the window. Popups,
+  // menus and switching to another window do not count, nor does a focus
+  // that another focus change took away before it arrived.
   void exited();
   // Raised in place of exited() when the value lies outside the bounds.
   void invalidEntry();
@@ -55,6 +56,7 @@ class NumericEdit : public QLineEdit {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -73,4 +75,7 @@ class NumericEdit : public QLineEdit {
   double minValue_ = 0;
   double maxValue_ = 0;
   bool pressRefused_ = false;
+  // Whether the focus arrived here; a focus change that another focus
+  // change overtakes takes it away before it came, which is no exit.
+  bool focusedIn_ = false;
 };

@@ -61,6 +61,22 @@
         <source>An unidentified error has occurred.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The loan amount is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The term in years is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interest rate is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The monthly payment is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>

@@ -251,14 +251,15 @@ void TestMainWiring::printShowsTheChartInThePreview() {
 
 // A value that is not a number stops the print request before a page
 // exists; the message is the one for every failure that is not a math
-// error, and the table stays as it was.
+// error with the input named, and the table stays as it was.
 void TestMainWiring::printFailureIsOnlyReported() {
   window_->rebuildTable();
   const QString centre = parts::spreadGrid(*window_)->cell(4, 6);
   parts::loanInput(*window_)->setText(QStringLiteral("abc"));
   ModalAnswer answer([](QWidget* modal) { static_cast<QDialog*>(modal)->done(0); });
   parts::printButton(*window_)->click();
-  QTRY_COMPARE(messages_.texts, QStringList{AppErrorHandler::kOtherErrorText});
+  QTRY_COMPARE(messages_.texts,
+               QStringList{AppErrorHandler::kOtherErrorText + QStringLiteral("\n\rThe loan amount is not a number.")});
   QCOMPARE(answer.count(), 0);
   QCOMPARE(parts::spreadGrid(*window_)->cell(4, 6), centre);
   QCOMPARE(parts::loanInput(*window_)->text(), QStringLiteral("abc"));

@@ -174,17 +174,20 @@ void TestNumericEdit::focusOut_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("exits");
   QTest::addColumn<int>("invalidEntries");
-  QTest::newRow("tab") << int(Qt::TabFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0;
-  QTest::newRow("mouse") << int(Qt::MouseFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0;
-  QTest::newRow("programmatic") << int(Qt::OtherFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0;
-  QTest::newRow("popup menu") << int(Qt::PopupFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0;
-  QTest::newRow("other window") << int(Qt::ActiveWindowFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0;
-  QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0;
-  QTest::newRow("inside range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "999" << 1 << 0;
-  QTest::newRow("below range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "0" << 0 << 1;
-  QTest::newRow("above range") << int(Qt::OtherFocusReason) << 1.0 << 999.0 << "1000" << 0 << 1;
-  QTest::newRow("not a number") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "abc" << 1 << 0;
-  QTest::newRow("equal bounds") << int(Qt::TabFocusReason) << 5.0 << 5.0 << "-7" << 1 << 0;
+  QTest::addColumn<bool>("focusedIn");  // else a later focus change overtook this one
+  QTest::newRow("tab") << int(Qt::TabFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0 << true;
+  QTest::newRow("mouse") << int(Qt::MouseFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0 << true;
+  QTest::newRow("programmatic") << int(Qt::OtherFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0 << true;
+  QTest::newRow("popup menu") << int(Qt::PopupFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0 << true;
+  QTest::newRow("other window") << int(Qt::ActiveWindowFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0 << true;
+  QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0 << true;
+  QTest::newRow("inside range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "999" << 1 << 0 << true;
+  QTest::newRow("below range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "0" << 0 << 1 << true;
+  QTest::newRow("above range") << int(Qt::OtherFocusReason) << 1.0 << 999.0 << "1000" << 0 << 1 << true;
+  QTest::newRow("not a number") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "abc" << 1 << 0 << true;
+  QTest::newRow("equal bounds") << int(Qt::TabFocusReason) << 5.0 << 5.0 << "-7" << 1 << 0 << true;
+  QTest::newRow("never arrived") << int(Qt::OtherFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0 << false;
+  QTest::newRow("never arrived, out of range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "0" << 0 << 0 << false;
 }
 
 void TestNumericEdit::focusOut() {
@@ -194,9 +197,14 @@ void TestNumericEdit::focusOut() {
   QFETCH(QString, text);
   QFETCH(int, exits);
   QFETCH(int, invalidEntries);
+  QFETCH(bool, focusedIn);
   NumericEdit edit;
   edit.setBounds(minValue, maxValue);
   edit.setText(text);
+  if (focusedIn) {
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&edit, &in);
+  }
   QSignalSpy exited(&edit, &NumericEdit::exited);
   QSignalSpy invalid(&edit, &NumericEdit::invalidEntry);
   QFocusEvent out(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));

@@ -395,12 +395,16 @@ void TestMainWindow::yearsRange_data() {
   QTest::newRow("-5 by click") << "-5" << true << kYearsRange << false << "";
   QTest::newRow("999") << "999" << false << "" << true << " $729.17";
   QTest::newRow("1") << "1" << true << "" << true << " $8,733.56";
-  QTest::newRow("not a number") << "x30" << false << kUnidentified << true << "";
+  // Named, and the focus comes back with the text selected for retyping.
+  QTest::newRow("not a number") << "x30" << false
+                                << kUnidentified + QStringLiteral("\n\rThe term in years is not a number.") << false
+                                << "";
   QTest::newRow("not whole") << "30.5" << false << kUnidentified << true << "";
 }
 
 // Out of range, the input keeps the focus and nothing is built from it;
-// a text that is not a number takes the conversion-error path instead.
+// a text that is not a number takes the conversion-error path instead,
+// which names the input and gives the focus back to it.
 void TestMainWindow::yearsRange() {
   QFETCH(QString, text);
   QFETCH(bool, byClick);

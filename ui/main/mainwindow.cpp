@@ -158,6 +158,8 @@ void MainWindow::writeSampleLayout() { table_->writeSample(); }
 
 void MainWindow::resetInputs() { panel_->resetInputs(); }
 
+void MainWindow::focusInput(Quantity quantity) { panel_->input(quantity)->focusAndSelect(); }
+
 void MainWindow::onModeChosen() {
   panel_->applyLayout(panel_->mode());
   panel_->firstInput()->focusAndSelect();
