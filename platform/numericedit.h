@@ -52,6 +52,9 @@ class NumericEdit : public QLineEdit {
   void exited();
   // Raised in place of exited() when the value lies outside the bounds.
   void invalidEntry();
+  // Enter or the keypad's Enter: the value is meant as it stands, as when
+  // leaving; the focus stays here with the whole text selected.
+  void confirmed();
 
  protected:
   bool event(QEvent* event) override;
@@ -65,6 +68,8 @@ class NumericEdit : public QLineEdit {
 
  private:
   bool isEditingKey(const QKeyEvent* event) const;
+  bool isKeypadDecimal(const QKeyEvent* event) const;
+  void confirm();
   bool acceptsCharacter(QChar c) const;
   int insertionPoint() const;
   bool separatorOutsideSelection() const;

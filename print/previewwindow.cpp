@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -113,6 +114,8 @@ void PreviewWindow::buildToolBar() {
   // A failed print is reported from here, not unwound through the button.
   command(printButton_, &PreviewWindow::printPages);
   connect(closeButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::closeWindow);
+  // Escape stays without effect; the desktop's close key joins Alt+C.
+  connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &PreviewWindow::closeWindow);
 }
 
 void PreviewWindow::showModalFor(ReportPrinter& printer) {

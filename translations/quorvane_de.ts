@@ -191,6 +191,14 @@
     </message>
 </context>
 <context>
+    <name>InfoWindowStyle</name>
+    <message>
+        <source>Alt+C</source>
+        <extracomment>The key that presses a Close button, whose caption shows no letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputPanel</name>
     <message>
         <source>Calculate:</source>
@@ -311,6 +319,10 @@ Exit status: 0 when the window is closed, 1 when no display can be opened.
     </message>
     <message>
         <source>&amp;Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -757,6 +769,11 @@ It was discarded and will not be started. Nothing was saved as
     </message>
     <message>
         <source>Update Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <extracomment>The key that presses Retrieve Update, whose caption shows no letter.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -188,6 +188,7 @@ void TestMainWiring::infoWindowsOpenModally_data() {
   QTest::newRow("Help > About") << menu("aboutAction") << "AboutBox";
   QTest::newRow("pop-up About") << menu("popupAboutAction") << "AboutBox";
   QTest::newRow("tool bar Disclaimer") << button("disclaimerButton") << "DisclaimerWindow";
+  QTest::newRow("Help > Disclaimer") << menu("disclaimerAction") << "DisclaimerWindow";
 }
 
 // Each command opens a window of its own, centred over the main window, and

@@ -32,6 +32,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   closeButton_ = new SpeedButton(tr("Close"), QRect(157, 242, 115, 25), this);
   closeButton_->setObjectName(QStringLiteral("closeButton"));
   connect(closeButton_, &SpeedButton::clicked, this, &AboutBox::closeWindow);
+  InfoWindowStyle::closeWithKeys(*this, *closeButton_);
+  // The window holds the focus until Tab moves it to a link, so that Enter
+  // and Space reach the window, which ignores them, rather than a link.
+  setFocus();
 }
 
 void AboutBox::addTexts(QWidget* panel) {

@@ -49,6 +49,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent) : QDialog(parent) {
   closeButton_ = new SpeedButton(tr("Close"), QRect(100, 156, 115, 25), this);
   closeButton_->setObjectName(QStringLiteral("closeButton"));
   connect(closeButton_, &SpeedButton::clicked, this, &DisclaimerWindow::closeWindow);
+  InfoWindowStyle::closeWithKeys(*this, *closeButton_);
 }
 
 void DisclaimerWindow::closeWindow() { close(); }

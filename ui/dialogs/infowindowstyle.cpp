@@ -1,8 +1,11 @@
 #include "infowindowstyle.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QShortcut>
 #include <algorithm>
 
 #include "pixelfont.h"
@@ -40,4 +43,11 @@ void InfoWindowStyle::fitToWidth(QLabel& label) {
     squeeze = std::min(squeeze + std::max(excess / (text.size() - 1), 0.01), kMostSqueezePerLetter);
   }
   if (squeeze > 0) label.setFont(font);
+}
+
+void InfoWindowStyle::closeWithKeys(QDialog& dialog, QAbstractButton& closeButton) {
+  //: The key that presses a Close button, whose caption shows no letter.
+  closeButton.setShortcut(QKeySequence(QCoreApplication::translate("InfoWindowStyle", "Alt+C")));
+  auto* closeKey = new QShortcut(QKeySequence::Close, &dialog);
+  QObject::connect(closeKey, &QShortcut::activated, &closeButton, &QAbstractButton::click);
 }

@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+class QAbstractButton;
 class QDialog;
 class QLabel;
 class QSize;
@@ -19,4 +20,8 @@ class InfoWindowStyle {
   // Sets a one-line label's text a little tighter where it would be cut at
   // the label's fixed width.
   static void fitToWidth(QLabel& label);
+  // The keyboard's way to the Close button, which takes no focus: its
+  // letter with Alt (Alt+C) and the desktop's close key (Ctrl+W), neither
+  // of which a dialog would otherwise use.
+  static void closeWithKeys(QDialog& dialog, QAbstractButton& closeButton);
 };

@@ -97,6 +97,9 @@ void UpdateCenter::buildButtons() {
   closeButton_->setObjectName(QStringLiteral("closeButton"));
   connect(retrieveButton_, &SpeedButton::clicked, this, EventGuard::guarded(this, [this] { retrieveUpdate(); }));
   connect(closeButton_, &SpeedButton::clicked, this, &UpdateCenter::closeUpdateCenter);
+  InfoWindowStyle::closeWithKeys(*this, *closeButton_);
+  //: The key that presses Retrieve Update, whose caption shows no letter.
+  retrieveButton_->setShortcut(QKeySequence(tr("Alt+R")));
 }
 
 // Several captions come from the product page; FixedLabel never reads them

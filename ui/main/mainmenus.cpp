@@ -67,6 +67,8 @@ void MainMenus::buildHelp() {
   help->addSeparator();
   helpUpdate_ = item(help, "updateCheckAction", tr("Check for &Update ..."));
   help->addSeparator();
+  // The tool bar's Disclaimer button, for the keyboard.
+  helpDisclaimer_ = item(help, "disclaimerAction", tr("&Disclaimer..."));
   helpAbout_ = item(help, "aboutAction", tr("&About..."));
 }
 

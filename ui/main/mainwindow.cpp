@@ -106,6 +106,7 @@ void MainWindow::wireInputs() {
   };
   for (Quantity quantity : {Quantity::Loan, Quantity::Years, Quantity::Rate, Quantity::Payment}) {
     connect(panel_->input(quantity), &NumericEdit::exited, this, guarded(&MainWindow::rebuildTable));
+    connect(panel_->input(quantity), &NumericEdit::confirmed, this, guarded(&MainWindow::rebuildTable));
   }
   connect(panel_->input(Quantity::Years), &NumericEdit::invalidEntry, this, &MainWindow::reportYearsOutOfRange);
   for (Quantity quantity : {Quantity::Loan, Quantity::Rate, Quantity::Payment}) {
@@ -142,6 +143,7 @@ void MainWindow::wireCommands() {
       {m.helpOnHelpAction(), &MainWindow::showHelpOnHelp},
       {m.helpSupportMailAction(), &MainWindow::mailSupport},
       {m.updateCheckAction(), &MainWindow::showUpdateCenter},
+      {m.disclaimerAction(), &MainWindow::showDisclaimer},
       {m.aboutAction(), &MainWindow::showAbout},
       {m.popupPrintAction(), &MainWindow::showPreview},
       {m.popupAboutAction(), &MainWindow::showAbout},
