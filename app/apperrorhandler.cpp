@@ -1,15 +1,24 @@
 #include "apperrorhandler.h"
 
+#include "inputconverterror.h"
+#include "mainwindow.h"
 #include "matherror.h"
 #include "messageservice.h"
-#include "mainwindow.h"
+
+namespace {
 
 // Line feed then carriage return at every break, as the users have always
 // seen them.
-const QString AppErrorHandler::kMathErrorText = QStringLiteral(
-    "Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\r"
-    "Please try again with reasonable values.");
-const QString AppErrorHandler::kOtherErrorText = QStringLiteral("An unidentified error has occurred.");
+const char* const kMathError =
+    QT_TRANSLATE_NOOP("AppErrorHandler",
+                      "Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\r"
+                      "Please try again with reasonable values.");
+const char* const kOtherError = QT_TRANSLATE_NOOP("AppErrorHandler", "An unidentified error has occurred.");
+
+}  // namespace
+
+const QString AppErrorHandler::kMathErrorText = QString::fromLatin1(kMathError);
+const QString AppErrorHandler::kOtherErrorText = QString::fromLatin1(kOtherError);
 
 AppErrorHandler::AppErrorHandler(MainWindow& window) : window_(window) {}
 
@@ -17,11 +26,36 @@ void AppErrorHandler::handleException(QObject*, std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const quorvane::EMathError&) {
-    MessageService::information(kMathErrorText, &window_);
+    MessageService::information(tr(kMathError), &window_);
     window_.resetInputs();
     rebuild();
   } catch (...) {
-    MessageService::information(kOtherErrorText, &window_);
+    report(std::current_exception());
+  }
+}
+
+QString AppErrorHandler::notANumberText(quorvane::Quantity input) {
+  switch (input) {
+    case quorvane::Quantity::Loan: return tr("The loan amount is not a number.");
+    case quorvane::Quantity::Years: return tr("The term in years is not a number.");
+    case quorvane::Quantity::Rate: return tr("The interest rate is not a number.");
+    case quorvane::Quantity::Payment: return tr("The monthly payment is not a number.");
+  }
+  return {};
+}
+
+// Anything but a math error changes nothing; an input that is not a number
+// is named and gets the focus with its text selected, so that the next key
+// replaces it rather than the next click running into the same message.
+void AppErrorHandler::report(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const quorvane::EInputConvertError& notANumber) {
+    MessageService::information(tr(kOtherError) + QStringLiteral("\n\r") + notANumberText(notANumber.input()),
+                                &window_);
+    window_.focusInput(notANumber.input());
+  } catch (...) {
+    MessageService::information(tr(kOtherError), &window_);
   }
 }
 
@@ -42,8 +76,8 @@ void AppErrorHandler::rebuild() {
   try {
     std::rethrow_exception(again);
   } catch (const quorvane::EMathError&) {
-    MessageService::information(kMathErrorText, &window_);
+    MessageService::information(tr(kMathError), &window_);
   } catch (...) {
-    MessageService::information(kOtherErrorText, &window_);
+    report(std::current_exception());
   }
 }

@@ -1,17 +1,24 @@
 #pragma once
 // The application-wide exception handler. A math error is reported, the
 // inputs of the current mode get their defaults, the focus moves to the
-// mode's first input and the table is rebuilt from the sample grid; any
-// other exception is only reported.
+// mode's first input and the table is rebuilt from the sample grid; an
+// input that is not a number is named and gets the focus; any other
+// exception is only reported.
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
+
+#include "modedescription.h"
 
 class QObject;
 class MainWindow;
 
 class AppErrorHandler {
+  Q_DECLARE_TR_FUNCTIONS(AppErrorHandler)
+
  public:
+  // The English texts; the user reads them in the program's language.
   static const QString kMathErrorText;
   static const QString kOtherErrorText;
 
@@ -19,8 +26,12 @@ class AppErrorHandler {
 
   void handleException(QObject* sender, std::exception_ptr error);
 
+  // The line added below kOtherErrorText for an input that is not a number.
+  static QString notANumberText(quorvane::Quantity input);
+
  private:
   void rebuild();
+  void report(std::exception_ptr error);
 
   MainWindow& window_;
   bool rebuilding_ = false;

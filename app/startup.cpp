@@ -6,6 +6,7 @@
 #include "quorvaneapplication.h"
 #include "quorvaneconfig.h"
 #include "regionalsettings.h"
+#include "translationloader.h"
 #include "mainwindow.h"
 #include "previewwindow.h"
 #include "paymentchart.h"
@@ -18,6 +19,7 @@ void Startup::configure(QuorvaneApplication& app) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(quorvane::config::kAppId));
   QApplication::setWindowIcon(ApplicationIcon::make());
   app.setStyle(new HintDelayStyle(app.style()->name()));
+  TranslationLoader::install(app, QLocale::system(), QCoreApplication::applicationDirPath());
 }
 
 int Startup::run(QuorvaneApplication& app) {

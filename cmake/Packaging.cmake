@@ -49,10 +49,11 @@ quorvane-table prints the same tables as text, TSV or CSV.")
 # collection with, and the certificate store that HTTPS to the product page
 # is checked against. The windows are laid out for Arial's metrics, which
 # Liberation Sans shares; without it text is clipped. The links and e-mail
-# addresses open through xdg-open.
+# addresses open through xdg-open, and Qt's own dialogs speak the user's
+# language with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 
 # The licence and the Debian changelog in the package's doc folder, as
 # Debian requires of every package. The changelog's newest entry must name

@@ -20,9 +20,10 @@ QString programDir() {
 HelpViewer* createViewer(QWidget* ownerWindow) {
   const QString file = HelpFileLocator::locate(programDir());
   if (file.isEmpty()) {
-    MessageService::information(QStringLiteral("The help file could not be found. Quorvane looked for it here:\n") +
-                                    HelpFileLocator::candidates(programDir()).join(u'\n'),
-                                ownerWindow);
+    MessageService::information(
+        QCoreApplication::translate("HelpService", "The help file could not be found. Quorvane looked for it here:\n") +
+            HelpFileLocator::candidates(programDir()).join(u'\n'),
+        ownerWindow);
     return nullptr;
   }
   auto* created = new HelpViewer(file, ownerWindow);

@@ -20,17 +20,11 @@
 #include "helprequest.h"
 #include "helppageview.h"
 
-namespace {
-
-const QString kWindowTitle = QStringLiteral("Quorvane Help");
-
-}  // namespace
-
 QString HelpViewer::contextTopic(int contextId) { return QStringLiteral("quorvane.context.%1").arg(contextId); }
 
 HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
     : QMainWindow(parent), collectionFile_(collectionFile) {
-  setWindowTitle(kWindowTitle);
+  setWindowTitle(tr("Quorvane Help"));
   setObjectName(QStringLiteral("HelpViewer"));
   errorText_ = checkCollection();
   if (isOpen()) buildWindow();
@@ -43,18 +37,17 @@ HelpViewer::~HelpViewer() { delete engine_; }
 
 QString HelpViewer::checkCollection() {
   const QString file = QFileInfo(collectionFile_).absoluteFilePath();
-  if (!QFileInfo(file).isFile()) return QStringLiteral("The help file %1 was not found.").arg(file);
+  if (!QFileInfo(file).isFile()) return tr("The help file %1 was not found.").arg(file);
   engine_ = new QHelpEngine(file, this);
   // Read-only: the collection lies beside the program or in the installed
   // data folder, where the user may not write.
   engine_->setReadOnly(true);
-  if (!engine_->setupData())
-    return QStringLiteral("The help file %1 could not be opened: %2").arg(file, engine_->error());
+  if (!engine_->setupData()) return tr("The help file %1 could not be opened: %2").arg(file, engine_->error());
   const QStringList namespaces = engine_->registeredDocumentations();
-  if (namespaces.isEmpty()) return QStringLiteral("The help file %1 holds no help pages.").arg(file);
+  if (namespaces.isEmpty()) return tr("The help file %1 holds no help pages.").arg(file);
   for (const QString& name : namespaces) {
     const QString pages = engine_->documentationFileName(name);
-    if (!QFileInfo(pages).isFile()) return QStringLiteral("The help file %1 was not found.").arg(pages);
+    if (!QFileInfo(pages).isFile()) return tr("The help file %1 was not found.").arg(pages);
   }
   return QString();
 }
@@ -68,8 +61,8 @@ void HelpViewer::buildWindow() {
   page_->setObjectName(QStringLiteral("HelpPage"));
 
   navigation_ = new QTabWidget;
-  navigation_->addTab(contents_, QStringLiteral("Contents"));
-  navigation_->addTab(buildIndexPane(), QStringLiteral("Index"));
+  navigation_->addTab(contents_, tr("Contents"));
+  navigation_->addTab(buildIndexPane(), tr("Index"));
 
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(navigation_);
@@ -107,7 +100,7 @@ QWidget* HelpViewer::buildIndexPane() {
   filter_ = new QLineEdit;
   filter_->setObjectName(QStringLiteral("HelpIndexFilter"));
   filter_->setClearButtonEnabled(true);
-  auto* prompt = new QLabel(QStringLiteral("&Type the first letters of the word you are looking for:"));
+  auto* prompt = new QLabel(tr("&Type the first letters of the word you are looking for:"));
   prompt->setWordWrap(true);
   prompt->setBuddy(filter_);
   layout->addWidget(prompt);
@@ -120,19 +113,18 @@ QWidget* HelpViewer::buildIndexPane() {
 }
 
 void HelpViewer::buildToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+  QToolBar* bar = addToolBar(tr("Navigation"));
   bar->setObjectName(QStringLiteral("HelpToolBar"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"), this,
-                 &HelpViewer::showContents);
-  bar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("&Index"), this,
+  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Contents"), this, &HelpViewer::showContents);
+  bar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), tr("&Index"), this,
                  [this] { showSearch(); });
   bar->addSeparator();
-  QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"), page_,
-                                 &QTextBrowser::backward);
-  QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"),
-                                    page_, &QTextBrowser::forward);
+  QAction* back =
+      bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"), page_, &QTextBrowser::backward);
+  QAction* forward =
+      bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"), page_, &QTextBrowser::forward);
   back->setEnabled(false);
   forward->setEnabled(false);
   connect(page_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
@@ -218,7 +210,7 @@ void HelpViewer::selectInContents() {
 
 void HelpViewer::updateTitle() {
   const QString title = page_->documentTitle();
-  setWindowTitle(title.isEmpty() ? kWindowTitle : kWindowTitle + QStringLiteral(" - ") + title);
+  setWindowTitle(title.isEmpty() ? tr("Quorvane Help") : tr("Quorvane Help - %1").arg(title));
 }
 
 // Up, Down and the page keys in the filter move through the index, so the

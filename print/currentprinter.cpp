@@ -1,5 +1,6 @@
 #include "currentprinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,8 +30,9 @@ State& current() {
 QString askWithDialog(QWidget* parent) {
   QString start = current().askedName;
   if (start.isEmpty()) start = QDir::home().filePath(QStringLiteral("chart.pdf"));
-  QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF File"), start,
-                                              QStringLiteral("PDF files (*.pdf)"));
+  QString name =
+      QFileDialog::getSaveFileName(parent, QCoreApplication::translate("CurrentPrinter", "Print to PDF File"), start,
+                                   QCoreApplication::translate("CurrentPrinter", "PDF files (*.pdf)"));
   if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
   return name;
 }

@@ -1,5 +1,6 @@
 #include "paymentchart.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 #include "currentprinter.h"
@@ -26,13 +27,20 @@ constexpr std::array<ColumnBox, 8> kColumns{{{50, 90, 54},
                                              {571, 85, 573},
                                              {657, 86, 659}}};
 
+// Four lines of one paragraph; a translation keeps each about as long.
 const char* const kDisclaimer[] = {
-    "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive",
-    "entertainment.  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, "
-    "expressed or implied,",
-    "for the accuracy or applicability of this information to your particular financial question.  Please check "
-    "with your own financial",
-    "advisor before making any loan decision."};
+    QT_TRANSLATE_NOOP("PaymentChart",
+                      "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your "
+                      "interactive"),
+    QT_TRANSLATE_NOOP("PaymentChart",
+                      "entertainment.  While effort was made to ensure the accuracy of these calculations, there is "
+                      "NO WARRANTY, expressed or implied,"),
+    QT_TRANSLATE_NOOP("PaymentChart",
+                      "for the accuracy or applicability of this information to your particular financial question.  "
+                      "Please check with your own financial"),
+    QT_TRANSLATE_NOOP("PaymentChart", "advisor before making any loan decision.")};
+
+QString translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 ReportShape* addLine(ReportBand& band, qreal left, qreal top, qreal width) {
   return band.add<ReportShape>(ReportShape::Kind::HorizontalLine, QRectF(left, top, width, 4), 1);
@@ -66,7 +74,7 @@ QString headerValue(quorvane::Quantity quantity, const PaymentChartSource& sourc
     case quorvane::Quantity::Loan:
     case quorvane::Quantity::Payment: return u'$' + value;
     case quorvane::Quantity::Rate: return value + u'%';
-    case quorvane::Quantity::Years: return value + QStringLiteral(" years");
+    case quorvane::Quantity::Years: return QCoreApplication::translate("PaymentChart", "%1 years").arg(value);
   }
   return value;
 }
@@ -130,11 +138,13 @@ void PaymentChart::buildPageFooter() {
   addLine(pageFooterBand, 30, 2, 735);
   const int tops[] = {9, 24, 38, 53};
   for (int i = 0; i < 4; ++i) {
-    auto* line = pageFooterBand.add<ReportLabel>(QRectF(86, tops[i], 600, 14), QString::fromLatin1(kDisclaimer[i]));
+    auto* line =
+        pageFooterBand.add<ReportLabel>(QRectF(86, tops[i], 600, 14), translated("PaymentChart", kDisclaimer[i]));
     line->setFont(kFont, 11);
     line->setAutoSize(true);
   }
-  printedAt = pageFooterBand.add<ReportDateTime>(QRectF(318, 79, 200, 14), QStringLiteral("Printed at "));
+  printedAt = pageFooterBand.add<ReportDateTime>(QRectF(318, 79, 200, 14),
+                                                 QCoreApplication::translate("PaymentChart", "Printed at "));
   printedAt->setFont(kFont, 11);
 }
 
@@ -164,7 +174,7 @@ void PaymentChart::prepare(const PaymentChartSource& source, const QPageSize& pa
 void PaymentChart::startRun(bool&) { row_ = 0; }
 
 void PaymentChart::writeTitle(ReportBand&, bool&) {
-  titleLabel->setText(QString::fromLatin1(quorvane::describe(source_->mode()).chartTitle));
+  titleLabel->setText(translated("ModeDescription", quorvane::describe(source_->mode()).chartTitle));
 }
 
 void PaymentChart::writePageHeader(ReportBand&, bool&) {
@@ -172,7 +182,7 @@ void PaymentChart::writePageHeader(ReportBand&, bool&) {
   const std::array<ReportLabel*, 3> values{rowOneValue, rowTwoValue, rowThreeValue};
   const auto& header = quorvane::describe(source_->mode()).chartHeader;
   for (std::size_t k = 0; k < header.size(); ++k) {
-    captions[k]->setText(QString::fromLatin1(quorvane::chartCaption(header[k])));
+    captions[k]->setText(translated("ModeDescription", quorvane::chartCaption(header[k])));
     values[k]->setText(headerValue(header[k], *source_));
   }
 }

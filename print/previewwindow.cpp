@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,7 +32,7 @@ constexpr int kDesignCloseLeft = 564;
 }  // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Print Preview - Quorvane"));
+  setWindowTitle(tr("Print Preview - Quorvane"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setSizeGripEnabled(false);
@@ -80,7 +82,7 @@ FlatGlyphButton* PreviewWindow::addButton(const char* name, int left, int width,
 
 void PreviewWindow::buildToolBar() {
   using Glyph = PreviewGlyphs::Glyph;
-  pageLabel_ = new QLabel(QStringLiteral("Page 1 of 1"), toolBar_);
+  pageLabel_ = new QLabel(tr("Page 1 of 1"), toolBar_);
   pageLabel_->setObjectName(QStringLiteral("pageLabel"));
   pageLabel_->setGeometry(15, 8, 72, 15);
   pageLabel_->setFont(PixelFont::arial(11, true));
@@ -88,18 +90,17 @@ void PreviewWindow::buildToolBar() {
   black.setColor(QPalette::WindowText, Qt::black);
   pageLabel_->setPalette(black);
 
-  wholePageButton_ = addButton("wholePageButton", 241, 84, Glyph::WholePage, QStringLiteral(" Zoom &Out"),
-                        QStringLiteral("Fits the full page into the window"));
-  actualSizeButton_ = addButton("actualSizeButton", 326, 83, Glyph::ActualSize, QStringLiteral(" &100%"),
-                       QStringLiteral("Displays page at actual size"));
-  pageWidthButton_ = addButton("pageWidthButton", 410, 83, Glyph::PageWidth, QStringLiteral(" Zoom &in"),
-                      QStringLiteral("Fits the width of the page into the window"));
-  printButton_ = addButton("printButton", kDesignPrintLeft, 66, Glyph::Print, QStringLiteral(" &Print"),
-                      QStringLiteral("Prints the document"));
-  closeButton_ = addButton("closeButton", kDesignCloseLeft, 66, Glyph::Close, QStringLiteral(" &Close"),
-                      QStringLiteral("Exit print preview"));
-  previousPageButton_ = addButton("previousPageButton", 113, 39, Glyph::PreviousPage, QString(), QStringLiteral("Displays previous page"));
-  nextPageButton_ = addButton("nextPageButton", 155, 39, Glyph::NextPage, QString(), QStringLiteral("Displays next page"));
+  wholePageButton_ = addButton("wholePageButton", 241, 84, Glyph::WholePage, tr(" Zoom &Out"),
+                               tr("Fits the full page into the window"));
+  actualSizeButton_ =
+      addButton("actualSizeButton", 326, 83, Glyph::ActualSize, tr(" &100%"), tr("Displays page at actual size"));
+  pageWidthButton_ = addButton("pageWidthButton", 410, 83, Glyph::PageWidth, tr(" Zoom &in"),
+                               tr("Fits the width of the page into the window"));
+  printButton_ = addButton("printButton", kDesignPrintLeft, 66, Glyph::Print, tr(" &Print"), tr("Prints the document"));
+  closeButton_ = addButton("closeButton", kDesignCloseLeft, 66, Glyph::Close, tr(" &Close"), tr("Exit print preview"));
+  previousPageButton_ =
+      addButton("previousPageButton", 113, 39, Glyph::PreviousPage, QString(), tr("Displays previous page"));
+  nextPageButton_ = addButton("nextPageButton", 155, 39, Glyph::NextPage, QString(), tr("Displays next page"));
   previousPageButton_->setEnabled(false);
 
   const auto command = [this](FlatGlyphButton* button, void (PreviewWindow::*slot)()) {
@@ -113,6 +114,8 @@ void PreviewWindow::buildToolBar() {
   // A failed print is reported from here, not unwound through the button.
   command(printButton_, &PreviewWindow::printPages);
   connect(closeButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::closeWindow);
+  // Escape stays without effect; the desktop's close key joins Alt+C.
+  connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &PreviewWindow::closeWindow);
 }
 
 void PreviewWindow::showModalFor(ReportPrinter& printer) {
@@ -131,9 +134,7 @@ void PreviewWindow::showModalFor(ReportPrinter& printer) {
 
 int PreviewWindow::pageCount() const { return printer_ ? printer_->pageCount() : 1; }
 
-void PreviewWindow::showPageIndicator(int page) {
-  pageLabel_->setText(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount()));
-}
+void PreviewWindow::showPageIndicator(int page) { pageLabel_->setText(tr("Page %1 of %2").arg(page).arg(pageCount())); }
 
 void PreviewWindow::resetForNewPages() {
   pageView_->setZoom(100);

@@ -2,6 +2,7 @@
 
 #include "formatnumber.h"
 #include "loanformulas.h"
+#include "translatable.h"
 
 namespace quorvane {
 
@@ -37,20 +38,76 @@ using Q = Quantity;
 using F = ValueFormat;
 
 constexpr std::array<ModeDescription, 4> kModes{{
-    {CalcMode::Payment, "payment", "PMT (P & I)", Q::Loan, Q::Rate, Q::Payment, {Q::Loan, Q::Years, Q::Rate}, F::Amount, F::Percent,
-     F::Payment, paymentCell, " Loan / Rate", "Grid is displaying Payment Amounts", &kSampleLoans, &kSampleRates,
-     "Chart of Monthly Payments", {Q::Loan, Q::Rate, Q::Years}},
+    {CalcMode::Payment,
+     "payment",
+     QUORVANE_TRANSLATABLE("ModeDescription", "PMT (P & I)"),
+     Q::Loan,
+     Q::Rate,
+     Q::Payment,
+     {Q::Loan, Q::Years, Q::Rate},
+     F::Amount,
+     F::Percent,
+     F::Payment,
+     paymentCell,
+     QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Rate"),
+     QUORVANE_TRANSLATABLE("ModeDescription", "Grid is displaying Payment Amounts"),
+     &kSampleLoans,
+     &kSampleRates,
+     QUORVANE_TRANSLATABLE("ModeDescription", "Chart of Monthly Payments"),
+     {Q::Loan, Q::Rate, Q::Years}},
     // The loan-amount sample shows rates down although the table puts
     // payments there; users have always seen it so.
-    {CalcMode::Loans, "loans", "Loans", Q::Payment, Q::Rate, Q::Loan, {Q::Payment, Q::Years, Q::Rate}, F::Payment, F::Percent,
-     F::Amount, loanCell, " Pmt / Rate", "Grid is displaying Loan Amounts", &kSampleRatesDown, &kSamplePayments,
-     "Chart of Loan Amounts", {Q::Years, Q::Rate, Q::Payment}},
-    {CalcMode::Rates, "rates", "Rates", Q::Loan, Q::Payment, Q::Rate, {Q::Loan, Q::Years, Q::Payment}, F::Amount,
-     F::ShortPayment, F::RatePercent, rateCell, " Loan / Pmt", "Grid is displaying Interest Rates", &kSampleLoans,
-     &kSamplePayments, "Chart of Interest Rates", {Q::Loan, Q::Payment, Q::Years}},
-    {CalcMode::Term, "term", "Term (months)", Q::Loan, Q::Payment, Q::Years, {Q::Loan, Q::Rate, Q::Payment}, F::Amount,
-     F::ShortPayment, F::Months, termCell, " Loan / Pmt", "Grid is displaying Term in Months", &kSampleLoans,
-     &kSamplePayments, "Chart of Terms in Months", {Q::Loan, Q::Rate, Q::Payment}},
+    {CalcMode::Loans,
+     "loans",
+     QUORVANE_TRANSLATABLE("ModeDescription", "Loans"),
+     Q::Payment,
+     Q::Rate,
+     Q::Loan,
+     {Q::Payment, Q::Years, Q::Rate},
+     F::Payment,
+     F::Percent,
+     F::Amount,
+     loanCell,
+     QUORVANE_TRANSLATABLE("ModeDescription", " Pmt / Rate"),
+     QUORVANE_TRANSLATABLE("ModeDescription", "Grid is displaying Loan Amounts"),
+     &kSampleRatesDown,
+     &kSamplePayments,
+     QUORVANE_TRANSLATABLE("ModeDescription", "Chart of Loan Amounts"),
+     {Q::Years, Q::Rate, Q::Payment}},
+    {CalcMode::Rates,
+     "rates",
+     QUORVANE_TRANSLATABLE("ModeDescription", "Rates"),
+     Q::Loan,
+     Q::Payment,
+     Q::Rate,
+     {Q::Loan, Q::Years, Q::Payment},
+     F::Amount,
+     F::ShortPayment,
+     F::RatePercent,
+     rateCell,
+     QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Pmt"),
+     QUORVANE_TRANSLATABLE("ModeDescription", "Grid is displaying Interest Rates"),
+     &kSampleLoans,
+     &kSamplePayments,
+     QUORVANE_TRANSLATABLE("ModeDescription", "Chart of Interest Rates"),
+     {Q::Loan, Q::Payment, Q::Years}},
+    {CalcMode::Term,
+     "term",
+     QUORVANE_TRANSLATABLE("ModeDescription", "Term (months)"),
+     Q::Loan,
+     Q::Payment,
+     Q::Years,
+     {Q::Loan, Q::Rate, Q::Payment},
+     F::Amount,
+     F::ShortPayment,
+     F::Months,
+     termCell,
+     QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Pmt"),
+     QUORVANE_TRANSLATABLE("ModeDescription", "Grid is displaying Term in Months"),
+     &kSampleLoans,
+     &kSamplePayments,
+     QUORVANE_TRANSLATABLE("ModeDescription", "Chart of Terms in Months"),
+     {Q::Loan, Q::Rate, Q::Payment}},
 }};
 
 struct QuantityTexts {
@@ -60,10 +117,12 @@ struct QuantityTexts {
 };
 
 constexpr std::array<QuantityTexts, 4> kQuantities{{
-    {100000, "Loan", "Loan Amount:"},
-    {30, "Years", "Term:"},
-    {8.75, "Rate", "Interest Rate:"},
-    {786.7, "PMT", "Payment:"},
+    {100000, QUORVANE_TRANSLATABLE("ModeDescription", "Loan"),
+     QUORVANE_TRANSLATABLE("ModeDescription", "Loan Amount:")},
+    {30, QUORVANE_TRANSLATABLE("ModeDescription", "Years"), QUORVANE_TRANSLATABLE("ModeDescription", "Term:")},
+    {8.75, QUORVANE_TRANSLATABLE("ModeDescription", "Rate"),
+     QUORVANE_TRANSLATABLE("ModeDescription", "Interest Rate:")},
+    {786.7, QUORVANE_TRANSLATABLE("ModeDescription", "PMT"), QUORVANE_TRANSLATABLE("ModeDescription", "Payment:")},
 }};
 
 const QuantityTexts& textsOf(Quantity quantity) { return kQuantities.at(static_cast<std::size_t>(quantity)); }

@@ -1,5 +1,6 @@
 #include "spreadtable.h"
 
+#include "inputconverterror.h"
 #include "spreadaxes.h"
 #include "steptables.h"
 #include "yearsconversion.h"
@@ -21,6 +22,7 @@ EnteredValues readEntered(const SpreadInputs& in, const ModeDescription& mode) {
   EnteredValues entered;
   for (Quantity quantity : mode.inputs) {
     const std::optional<double>& input = in.value(quantity);
+    if (!input) throw EInputConvertError(quantity);
     entered.values[static_cast<std::size_t>(quantity)] = SpreadAxes::read(input);
     if (quantity == Quantity::Years) entered.periods = YearsConversion::toPeriods(*input, in.regional);
   }

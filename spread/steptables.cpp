@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "translatable.h"
+
 namespace quorvane {
 
 namespace {
@@ -23,14 +25,14 @@ struct Steps {
 const Steps& stepsOf(Quantity quantity) {
   static const Steps kLoan{stored({100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000}),
                            {"100", "250", "500", "1000", "2000", "2500", "3000", "4000", "5000"},
-                           "Increment Loan Amounts By"};
+                           QUORVANE_TRANSLATABLE("StepTables", "Increment Loan Amounts By")};
   // ".333" steps by one third, not by 0.333.
   static const Steps kRate{stored({0.1L, 0.125L, 0.2L, 0.25L, 1.0L / 3.0L, 0.375L, 0.5L, 0.75L, 1.0L}),
                            {".10", ".125", ".20", ".25", ".333", ".375", ".5", ".75", "1.0"},
-                           "Increment Interest Rates By"};
+                           QUORVANE_TRANSLATABLE("StepTables", "Increment Interest Rates By")};
   static const Steps kPayment{stored({10, 25, 50, 75, 100, 125, 150, 175, 200}),
                               {"10", "25", "50", "75", "100", "125", "150", "175", "200"},
-                              "Increment Payments By"};
+                              QUORVANE_TRANSLATABLE("StepTables", "Increment Payments By")};
   switch (quantity) {
     case Quantity::Loan: return kLoan;
     case Quantity::Rate: return kRate;

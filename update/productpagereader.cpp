@@ -127,7 +127,7 @@ bool ProductPageReader::getInfo() {
 ProductPageReader::Outcome ProductPageReader::readProductPages(ProductPageItems* items) {
   QUrl url;
   if (homeUrl_.isEmpty() || !WebAddressPolicy::isWebAddress(homeUrl_, &url)) {
-    return {false, false, false, QStringLiteral("No usable product page address is set.")};
+    return {false, false, false, tr("No usable product page address is set.")};
   }
   // One deadline for the whole chain: each page taking its time must not add
   // up to many times the limit.
@@ -137,8 +137,7 @@ ProductPageReader::Outcome ProductPageReader::readProductPages(ProductPageItems*
     QByteArray page;
     QBuffer sink(&page);
     sink.open(QIODevice::WriteOnly);
-    Outcome outcome = fetch(url, sink, kPageLimit,
-                            QStringLiteral("Reading the product information ..."), false, deadline);
+    Outcome outcome = fetch(url, sink, kPageLimit, tr("Reading the product information ..."), false, deadline);
     if (outcome.cancelled) outcome.error = tr("Reading the product information was cancelled.");
     if (outcome.ranOutOfTime) {
       outcome.error = tr("The product information did not arrive within %1 seconds.")
@@ -159,13 +158,12 @@ ProductPageReader::Outcome ProductPageReader::readProductPages(ProductPageItems*
 bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next,
                            QString* error) const {
   if (read.size() > kMaxPageRedirects) {
-    *error = QStringLiteral("The product page was redirected more than %1 times in a row.")
-                 .arg(kMaxPageRedirects);
+    *error = tr("The product page was redirected more than %1 times in a row.").arg(kMaxPageRedirects);
     return false;
   }
   const QString refusal = WebAddressPolicy::refusal(items.redirect, next);
   if (!refusal.isEmpty()) {
-    *error = QStringLiteral("The product page redirects to an unusable address. %1").arg(refusal);
+    *error = tr("The product page redirects to an unusable address. %1").arg(refusal);
     return false;
   }
   // The page came over HTTPS; plain HTTP from here on would let anyone on the
@@ -176,8 +174,7 @@ bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& rea
     return false;
   }
   if (read.contains(*next)) {
-    *error = QStringLiteral("The product page redirects in a loop back to %1.")
-                 .arg(next->toDisplayString());
+    *error = tr("The product page redirects in a loop back to %1.").arg(next->toDisplayString());
     return false;
   }
   return true;
@@ -202,8 +199,7 @@ ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& 
 void ProductPageReader::doUpdate() {
   if (!getInfo()) return;
   if (!VersionComparison::isNewer(currentVersion_, items_.productVersion)) {
-    tell(QStringLiteral("No update is available. The installed version %1 is up to date.")
-             .arg(currentVersion_));
+    tell(tr("No update is available. The installed version %1 is up to date.").arg(currentVersion_));
     return;
   }
   QString path;
@@ -213,21 +209,20 @@ void ProductPageReader::doUpdate() {
 
 bool ProductPageReader::offerReadMe() {
   if (!options_.testFlag(wfioDisplayReadMe) || items_.productReadMe.isEmpty()) return true;
-  if (!ask(QStringLiteral("Version %1 is available. Would you like to read about it first?")
-               .arg(items_.productVersion))) {
+  if (!ask(tr("Version %1 is available. Would you like to read about it first?").arg(items_.productVersion))) {
     return true;
   }
   QUrl url;
   const QString refusal = WebAddressPolicy::refusal(items_.productReadMe, &url);
   if (!refusal.isEmpty()) {
-    report(QStringLiteral("The information cannot be read. %1").arg(refusal));
+    report(tr("The information cannot be read. %1").arg(refusal));
     return false;
   }
   QByteArray text;
   QBuffer sink(&text);
   sink.open(QIODevice::WriteOnly);
-  const Outcome outcome = fetch(url, sink, kPageLimit, QStringLiteral("Reading the information ..."),
-                                false, QDeadlineTimer(pageDeadlineMs_));
+  const Outcome outcome =
+      fetch(url, sink, kPageLimit, tr("Reading the information ..."), false, QDeadlineTimer(pageDeadlineMs_));
   if (outcome.cancelled) return false;
   if (outcome.ranOutOfTime) {
     report(tr("The information did not arrive within %1 seconds.").arg(pageDeadlineMs_ / 1000.0));
@@ -243,13 +238,13 @@ bool ProductPageReader::offerReadMe() {
 }
 
 bool ProductPageReader::download(QString* path) {
-  if (!ask(QStringLiteral("Would you like to download version %1 now?").arg(items_.productVersion))) {
+  if (!ask(tr("Would you like to download version %1 now?").arg(items_.productVersion))) {
     return false;
   }
   QUrl url;
   const QString refusal = WebAddressPolicy::refusal(items_.downloadUrl, &url);
   if (!refusal.isEmpty()) {
-    report(QStringLiteral("The update cannot be downloaded. %1").arg(refusal));
+    report(tr("The update cannot be downloaded. %1").arg(refusal));
     return false;
   }
   const QString proposed =
@@ -267,16 +262,15 @@ bool ProductPageReader::download(QString* path) {
 bool ProductPageReader::saveTo(const QUrl& url, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    report(tr("%1 cannot be written: %2").arg(path, file.errorString()));
     return false;
   }
   if (!file.setPermissions(freshFilePermissions())) {
-    report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    report(tr("%1 cannot be written: %2").arg(path, file.errorString()));
     return false;
   }
   Sha256Sink sink(file);
-  const Outcome outcome =
-      fetch(url, sink, downloadLimit_, QStringLiteral("Downloading the update ..."), true);
+  const Outcome outcome = fetch(url, sink, downloadLimit_, tr("Downloading the update ..."), true);
   if (!outcome.ok) {
     file.cancelWriting();
     if (!outcome.cancelled) report(outcome.error);
@@ -287,7 +281,7 @@ bool ProductPageReader::saveTo(const QUrl& url, const QString& path) {
     return false;
   }
   if (!file.commit()) {
-    report(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    report(tr("%1 cannot be written: %2").arg(path, file.errorString()));
     return false;
   }
   return true;
@@ -308,12 +302,12 @@ bool ProductPageReader::verifyDownload(const QByteArray& sha256, const QString& 
 }
 
 void ProductPageReader::install(const QString& path) {
-  if (!ask(QStringLiteral("The update has been downloaded and verified. "
-                          "Would you like to install it now?"))) {
+  if (!ask(tr("The update has been downloaded and verified. "
+              "Would you like to install it now?"))) {
     return;
   }
   if (!start_(path, items_.runParams)) {
-    report(QStringLiteral("The update %1 could not be started.").arg(QDir::toNativeSeparators(path)));
+    report(tr("The update %1 could not be started.").arg(QDir::toNativeSeparators(path)));
     return;
   }
   if (options_.testFlag(wfioExitDuringUpdate)) quit_();

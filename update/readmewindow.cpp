@@ -11,7 +11,7 @@
 ReadMeWindow::ReadMeWindow(const QString& text, const QFont& font, QWidget* parent)
     : QDialog(parent), text_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("ReadMeWindow"));
-  setWindowTitle(QStringLiteral("%1 - Online Information").arg(QGuiApplication::applicationDisplayName()));
+  setWindowTitle(tr("%1 - Online Information").arg(QGuiApplication::applicationDisplayName()));
   setFont(font);
   text_->setObjectName(QStringLiteral("ReadMeText"));
   text_->setReadOnly(true);

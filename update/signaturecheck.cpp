@@ -1,6 +1,7 @@
 #include "signaturecheck.h"
 
 #include <openssl/evp.h>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -72,21 +73,21 @@ SignatureCheck::Result SignatureCheck::verifyUpdate(const UpdateClaim& claim,
 
 QString SignatureCheck::describe(Result result) {
   switch (result) {
-    case Result::Verified:
-      return QStringLiteral("the signature is valid");
+    case Result::Verified: return QCoreApplication::translate("SignatureCheck", "the signature is valid");
     case Result::NoSignature:
-      return QStringLiteral("the product page carries no signature for it");
+      return QCoreApplication::translate("SignatureCheck", "the product page carries no signature for it");
     case Result::NoKey:
-      return QStringLiteral("this copy of the program has no key to check updates with");
+      return QCoreApplication::translate("SignatureCheck", "this copy of the program has no key to check updates with");
     case Result::BadSignature:
-      return QStringLiteral("the signature on the product page is malformed");
-    case Result::BadKey:
-      return QStringLiteral("the program's update key is malformed");
+      return QCoreApplication::translate("SignatureCheck", "the signature on the product page is malformed");
+    case Result::BadKey: return QCoreApplication::translate("SignatureCheck", "the program's update key is malformed");
     case Result::Mismatch:
-      return QStringLiteral("the signature does not match the file, its version and its run "
-                            "parameters");
+      return QCoreApplication::translate("SignatureCheck",
+                                         "the signature does not match the file, its version and its run "
+                                         "parameters");
     case Result::NotNewer:
-      return QStringLiteral("it is signed for a version that is not newer than this one");
+      return QCoreApplication::translate("SignatureCheck",
+                                         "it is signed for a version that is not newer than this one");
   }
   return {};
 }

@@ -23,22 +23,20 @@ bool WebAddressPolicy::isWebAddress(const QString& text, QUrl* url) {
 }
 
 QString WebAddressPolicy::refusal(const QString& text, QUrl* url) {
-  if (text.trimmed().isEmpty()) return QStringLiteral("No address was given.");
+  if (text.trimmed().isEmpty()) return tr("No address was given.");
   if (isWebAddress(text, url)) return {};
   if (startsWithWebScheme(text)) return malformedWebAddress(text);
-  return QStringLiteral("The address \"%1\" is not an http:// or https:// web address.")
-      .arg(MessageExcerpt::of(text));
+  return tr("The address \"%1\" is not an http:// or https:// web address.").arg(MessageExcerpt::of(text));
 }
 
 QString WebAddressPolicy::redirectRefusal(const QUrl& from, const QUrl& to) {
   if (!isWebAddress(to.toString())) {
-    return QStringLiteral("The server redirected to \"%1\", which is not an http:// or https:// "
-                          "web address.")
+    return tr("The server redirected to \"%1\", which is not an http:// or https:// "
+              "web address.")
         .arg(MessageExcerpt::of(to.toString()));
   }
   if (leavesHttps(from, to)) {
-    return QStringLiteral("The server redirected from a secure address to the insecure \"%1\".")
-        .arg(MessageExcerpt::of(to.toString()));
+    return tr("The server redirected from a secure address to the insecure \"%1\".").arg(MessageExcerpt::of(to.toString()));
   }
   return {};
 }

@@ -37,7 +37,7 @@ void WebRequest::start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int ti
 void WebRequest::cancel() {
   if (finished_) return;
   cancelled_ = true;
-  fail(QStringLiteral("The transfer was cancelled."));
+  fail(tr("The transfer was cancelled."));
 }
 
 void WebRequest::send(const QUrl& url) {
@@ -79,13 +79,13 @@ void WebRequest::onMetaData() {
   if (status < 200 || status > 299) {
     const QString reason =
         reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().left(100);
-    fail(QStringLiteral("The server answered %1 %2 for %3.").arg(status).arg(reason, shown(url_)));
+    fail(tr("The server answered %1 %2 for %3.").arg(status).arg(reason, shown(url_)));
     return;
   }
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   if (length.isValid()) total_ = length.toLongLong();
   if (total_ > maxBytes_) {
-    fail(QStringLiteral("%1 is larger than the %2 bytes allowed.").arg(shown(url_)).arg(maxBytes_));
+    fail(tr("%1 is larger than the %2 bytes allowed.").arg(shown(url_)).arg(maxBytes_));
   }
 }
 
@@ -95,11 +95,11 @@ void WebRequest::onReadyRead() {
   if (isRedirect()) return;
   received_ += data.size();
   if (received_ > maxBytes_) {
-    fail(QStringLiteral("%1 is larger than the %2 bytes allowed.").arg(shown(url_)).arg(maxBytes_));
+    fail(tr("%1 is larger than the %2 bytes allowed.").arg(shown(url_)).arg(maxBytes_));
     return;
   }
   if (!sink_ || sink_->write(data) != data.size()) {
-    fail(QStringLiteral("The data from %1 could not be written.").arg(shown(url_)));
+    fail(tr("The data from %1 could not be written.").arg(shown(url_)));
     return;
   }
   emit progress(received_, total_);
@@ -107,7 +107,7 @@ void WebRequest::onReadyRead() {
 
 void WebRequest::onReplyFinished() {
   if (reply_->error() != QNetworkReply::NoError && Status() == 0) {
-    fail(QStringLiteral("%1 could not be read: %2").arg(shown(url_), reply_->errorString()));
+    fail(tr("%1 could not be read: %2").arg(shown(url_), reply_->errorString()));
     return;
   }
   if (isRedirect()) {
@@ -117,7 +117,7 @@ void WebRequest::onReplyFinished() {
   onReadyRead();
   if (finished_) return;
   if (reply_->error() != QNetworkReply::NoError) {
-    fail(QStringLiteral("%1 could not be read: %2").arg(shown(url_), reply_->errorString()));
+    fail(tr("%1 could not be read: %2").arg(shown(url_), reply_->errorString()));
     return;
   }
   dropReply();
@@ -128,7 +128,7 @@ void WebRequest::followRedirect() {
   // Read raw: the typed header drops relative locations, which HTTP allows.
   const QUrl location = QUrl::fromEncoded(reply_->rawHeader("Location").trimmed());
   if (location.isEmpty()) {
-    fail(QStringLiteral("The server redirected %1 without naming where to.").arg(shown(url_)));
+    fail(tr("The server redirected %1 without naming where to.").arg(shown(url_)));
     return;
   }
   const QUrl next = url_.resolved(location);
@@ -138,9 +138,7 @@ void WebRequest::followRedirect() {
     return;
   }
   if (++redirects_ > kMaxRedirects) {
-    fail(QStringLiteral("The server redirected %1 more than %2 times.")
-             .arg(shown(url_))
-             .arg(kMaxRedirects));
+    fail(tr("The server redirected %1 more than %2 times.").arg(shown(url_)).arg(kMaxRedirects));
     return;
   }
   dropReply();
@@ -148,9 +146,7 @@ void WebRequest::followRedirect() {
 }
 
 void WebRequest::onTimeout() {
-  fail(QStringLiteral("The server did not answer for %1 seconds at %2.")
-           .arg(silence_.interval() / 1000.0)
-           .arg(shown(url_)));
+  fail(tr("The server did not answer for %1 seconds at %2.").arg(silence_.interval() / 1000.0).arg(shown(url_)));
 }
 
 void WebRequest::onDeadline() {

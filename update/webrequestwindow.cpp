@@ -66,8 +66,8 @@ void WebRequestWindow::showProgress(qint64 received, qint64 total) {
   if (total > 0) {
     bar_->setRange(0, 1000);
     bar_->setValue(static_cast<int>(received * 1000 / total));
-    amount_->setText(QStringLiteral("%1 of %2 KiB").arg(received / kib).arg(total / kib));
+    amount_->setText(tr("%1 of %2 KiB").arg(received / kib).arg(total / kib));
   } else {
-    amount_->setText(QStringLiteral("%1 KiB received").arg(received / kib));
+    amount_->setText(tr("%1 KiB received").arg(received / kib));
   }
 }

@@ -4,8 +4,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace {
@@ -19,6 +23,8 @@ HyperlinkLabel::HyperlinkLabel(const QString& caption, QWidget* parent) : QLabel
   setTextFormat(Qt::PlainText);
   setText(caption);
   setCursor(Qt::PointingHandCursor);
+  // From the keyboard only: a click must not move the focus.
+  setFocusPolicy(Qt::TabFocus);
   setTextColour(kLinkColour);
   QFont underlined = font();
   underlined.setUnderline(true);
@@ -60,7 +66,7 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void HyperlinkLabel::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* copy = menu.addAction(QStringLiteral("Copy"));
+  QAction* copy = menu.addAction(tr("Copy"));
   connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(text()); });
   menu.exec(event->globalPos());
 }
@@ -74,6 +80,33 @@ void HyperlinkLabel::changeEvent(QEvent* event) {
     underlined.setUnderline(true);
     setFont(underlined);
   }
+}
+
+void HyperlinkLabel::keyPressEvent(QKeyEvent* event) {
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (plain) {
+        click();
+        event->accept();
+        return;
+      }
+      break;
+    default: break;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void HyperlinkLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = contentsRect();
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void HyperlinkLabel::setTextColour(const QColor& colour) {

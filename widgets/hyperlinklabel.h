@@ -1,7 +1,8 @@
 #pragma once
 // A label that opens its target through the desktop's default handler: blue
 // and underlined with a hand cursor, purple while the left button is held,
-// and a context menu with "Copy" for its caption.
+// and a context menu with "Copy" for its caption. Tab reaches it, and Enter
+// or Space opens it as a click does.
 
 #include <QColor>
 #include <QLabel>
@@ -31,6 +32,8 @@ class HyperlinkLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void setTextColour(const QColor& colour);

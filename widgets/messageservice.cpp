@@ -1,5 +1,7 @@
 #include "messageservice.h"
 
+#include <QCoreApplication>
+
 #include "messageboxbackend.h"
 
 namespace {
@@ -10,7 +12,7 @@ MessageService::Backend* current = &boxBackend;
 }  // namespace
 
 void MessageService::information(const QString& text, QWidget* parent) {
-  current->information(parent, QStringLiteral("Information"), text);
+  current->information(parent, QCoreApplication::translate("MessageService", "Information"), text);
 }
 
 void MessageService::message(const QString& title, const QString& text, QWidget* parent) {

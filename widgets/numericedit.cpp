@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "clickfocus.h"
 
@@ -151,7 +152,21 @@ bool NumericEdit::isEditingKey(const QKeyEvent* event) const {
   }
 }
 
+// Plain Enter only: with Ctrl or Alt it is some other command's key.
 void NumericEdit::keyPressEvent(QKeyEvent* event) {
+  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (enter) {
+    QLineEdit::keyPressEvent(event);
+    confirm();
+    return;
+  }
+  if (isKeypadDecimal(event)) {
+    // The locale's separator, whatever the keyboard layout puts on the key.
+    if (decimals_ > 0 && !separatorOutsideSelection()) insert(separator_);
+    event->accept();
+    return;
+  }
   if (isEditingKey(event)) {
     QLineEdit::keyPressEvent(event);
     return;
@@ -169,6 +184,20 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
   }
   // Everything else is swallowed, as a refused key should be.
   event->accept();
+}
+
+bool NumericEdit::isKeypadDecimal(const QKeyEvent* event) const {
+  if (!(event->modifiers() & Qt::KeypadModifier)) return false;
+  return event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma;
+}
+
+// Out of bounds the value is refused as leaving would refuse it.
+void NumericEdit::confirm() {
+  if (!mayLeave()) return;
+  emit confirmed();
+  // What ran may have moved the focus on purpose (a reset after a math
+  // error); the selection is for the input that still has it.
+  if (hasFocus()) selectAll();
 }
 
 bool NumericEdit::acceptsCharacter(QChar c) const {
@@ -196,6 +225,11 @@ void NumericEdit::toggleSign() {
   }
 }
 
+void NumericEdit::focusInEvent(QFocusEvent* event) {
+  focusedIn_ = true;
+  QLineEdit::focusInEvent(event);
+}
+
 void NumericEdit::focusOutEvent(QFocusEvent* event) {
   // Let the line edit settle first: what runs on exit may not return.
   QLineEdit::focusOutEvent(event);
@@ -207,6 +241,7 @@ void NumericEdit::focusOutEvent(QFocusEvent* event) {
     default:
       break;
   }
+  if (!std::exchange(focusedIn_, false)) return;
   if (isOutOfRange()) {
     emit invalidEntry();
     return;

@@ -48,15 +48,20 @@ class NumericEdit : public QLineEdit, public FocusKeeper {
   static QString formatValue(double value, int decimals, const QString& separator);
 
  signals:
-  // The focus moved to another control of the window. Popups, menus and
-  // switching to another window do not count.
+  // The focus moved from here to another control of the window. Popups,
+  // menus and switching to another window do not count, nor does a focus
+  // that another focus change took away before it arrived.
   void exited();
   // Raised in place of exited() when the value lies outside the bounds.
   void invalidEntry();
+  // Enter or the keypad's Enter: the value is meant as it stands, as when
+  // leaving; the focus stays here with the whole text selected.
+  void confirmed();
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -65,6 +70,8 @@ class NumericEdit : public QLineEdit, public FocusKeeper {
 
  private:
   bool isEditingKey(const QKeyEvent* event) const;
+  bool isKeypadDecimal(const QKeyEvent* event) const;
+  void confirm();
   bool acceptsCharacter(QChar c) const;
   int insertionPoint() const;
   bool separatorOutsideSelection() const;
@@ -75,4 +82,7 @@ class NumericEdit : public QLineEdit, public FocusKeeper {
   double minValue_ = 0;
   double maxValue_ = 0;
   bool pressRefused_ = false;
+  // Whether the focus arrived here; a focus change that another focus
+  // change overtakes takes it away before it came, which is no exit.
+  bool focusedIn_ = false;
 };

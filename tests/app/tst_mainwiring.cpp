@@ -191,6 +191,7 @@ void TestMainWiring::infoWindowsOpenModally_data() {
   QTest::newRow("Help > About") << menu("aboutAction") << "AboutBox";
   QTest::newRow("pop-up About") << menu("popupAboutAction") << "AboutBox";
   QTest::newRow("tool bar Disclaimer") << button("disclaimerButton") << "DisclaimerWindow";
+  QTest::newRow("Help > Disclaimer") << menu("disclaimerAction") << "DisclaimerWindow";
 }
 
 // Each command opens a window of its own, centred over the main window, and
@@ -256,14 +257,15 @@ void TestMainWiring::printShowsTheChartInThePreview() {
 
 // A value that is not a number stops the print request before a page
 // exists; the message is the one for every failure that is not a math
-// error, and the table stays as it was.
+// error with the input named, and the table stays as it was.
 void TestMainWiring::printFailureIsOnlyReported() {
   window_->rebuildTable();
   const QString centre = parts::spreadGrid(*window_)->cell(4, 6);
   parts::loanInput(*window_)->setText(QStringLiteral("abc"));
   ModalAnswer answer([](QWidget* modal) { static_cast<QDialog*>(modal)->done(0); });
   parts::printButton(*window_)->click();
-  QTRY_COMPARE(messages_->messages, QStringList{AppErrorHandler::kOtherErrorText});
+  QTRY_COMPARE(messages_->messages,
+               QStringList{AppErrorHandler::kOtherErrorText + QStringLiteral("\n\rThe loan amount is not a number.")});
   QCOMPARE(answer.count(), 0);
   QCOMPARE(parts::spreadGrid(*window_)->cell(4, 6), centre);
   QCOMPARE(parts::loanInput(*window_)->text(), QStringLiteral("abc"));

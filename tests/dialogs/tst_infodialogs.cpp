@@ -51,6 +51,9 @@ class TestInfoDialogs : public QObject {
   void windowIsDestroyedWhenTheShowThrows();
   void enterAndEscapeLeaveTheWindowOpen_data();
   void enterAndEscapeLeaveTheWindowOpen();
+  void closeKeysCloseTheWindow_data();
+  void closeKeysCloseTheWindow();
+  void tabAndEnterOpenTheAboutLinks();
   void windowsHaveTheirCaptionAndSize_data();
   void windowsHaveTheirCaptionAndSize();
   void controlsHaveTheirTextAndPlace_data();
@@ -174,6 +177,60 @@ void TestInfoDialogs::enterAndEscapeLeaveTheWindowOpen() {
   ModalDialogOpener::show(&main, [&] { return makeDialog(kind); });
   QCOMPARE(answer.count(), 1);
   QVERIFY(openAfterKey);
+}
+
+// The Close button takes no focus; Alt with its letter and the desktop's
+// close key press it.
+void TestInfoDialogs::closeKeysCloseTheWindow_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  for (const char* kind : {"about", "disclaimer"}) {
+    QTest::addRow("%s, Alt+C", kind) << QString::fromLatin1(kind) << int(Qt::Key_C) << int(Qt::AltModifier);
+    QTest::addRow("%s, Ctrl+W", kind) << QString::fromLatin1(kind) << int(Qt::Key_W) << int(Qt::ControlModifier);
+  }
+}
+
+void TestInfoDialogs::closeKeysCloseTheWindow() {
+  QFETCH(QString, kind);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QWidget main;
+  main.show();
+  bool closedByKey = false;
+  ModalAnswer answer([&](QWidget* dialog) {
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // A pressed shortcut clicks the button a moment later.
+    closedByKey = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000);
+    if (!closedByKey) closeButton(dialog)->click();
+  });
+  ModalDialogOpener::show(&main, [&] { return makeDialog(kind); });
+  QCOMPARE(answer.count(), 1);
+  QVERIFY(closedByKey);
+}
+
+// The window itself holds the focus at first; Tab goes to the links, and
+// Enter or Space opens the focused one.
+void TestInfoDialogs::tabAndEnterOpenTheAboutLinks() {
+  UrlRecorder recorder;
+  QWidget main;
+  main.show();
+  QWidget* focusAtFirst = nullptr;
+  ModalAnswer answer([&](QWidget* dialog) {
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    focusAtFirst = QApplication::focusWidget();
+    QTest::keyClick(dialog, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    closeButton(dialog)->click();
+  });
+  ModalDialogOpener::show(&main, [] { return new AboutBox; });
+  QCOMPARE(answer.count(), 1);
+  QVERIFY(focusAtFirst && focusAtFirst->objectName() == QStringLiteral("aboutBox"));
+  QCOMPARE(recorder.urls, (QList<QUrl>{QUrl(QString::fromUtf8(cfg::kHomeUrl)),
+                                       QUrl(QStringLiteral("mailto:") + QString::fromUtf8(cfg::kCommentsEmail))}));
 }
 
 void TestInfoDialogs::windowsHaveTheirCaptionAndSize_data() {

@@ -34,7 +34,7 @@ depends=$(field Depends)
 for dep in libqt6sql6-sqlite ca-certificates fonts-liberation libqt6widgets6 libqt6help6 libc6; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
-[ "$(field Recommends)" = "xdg-utils" ] || fail "Recommends is '$(field Recommends)'"
+[ "$(field Recommends)" = "xdg-utils, qt6-translations-l10n" ] || fail "Recommends is '$(field Recommends)'"
 grep -Eq '^.+ <[^@ ]+@[^> ]+>$' <<<"$(field Maintainer)" || fail "Maintainer is '$(field Maintainer)'"
 [ "$(field Package)" = quorvane ] || fail "Package is '$(field Package)'"
 description=$(field Description)
@@ -51,6 +51,8 @@ dpkg -x "$deb" "$root"
 share="$root/usr/share"
 for path in usr/bin/quorvane usr/bin/quorvane-table \
             usr/share/quorvane/tamsel.qhc usr/share/quorvane/tamsel.qch \
+            usr/share/quorvane/translations/quorvane_de.qm usr/share/quorvane/translations/quorvane_fr.qm \
+            usr/share/quorvane/translations/quorvane_es.qm \
             "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/icons/hicolor/scalable/apps/$id.svg" \
             usr/share/man/man1/quorvane.1.gz usr/share/man/man1/quorvane-table.1.gz \

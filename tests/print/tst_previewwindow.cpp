@@ -105,6 +105,8 @@ class PreviewWindowTest : public QObject {
   void arrowKeysScrollBy50_data();
   void arrowKeysScrollBy50();
   void fillsTheScreenAndKeepsCloseAndPrintRight();
+  void keysReachTheButtons_data();
+  void keysReachTheButtons();
   void helpOnF1();
   void printWritesTheAskedFileAndCloses();
   void cancelledFileQuestionKeepsTheWindowOpen();
@@ -448,6 +450,35 @@ void PreviewWindowTest::fillsTheScreenAndKeepsCloseAndPrintRight() {
     QCOMPARE(previewPart<FlatGlyphButton>(form, "printButton")->x(), 497);
     QCOMPARE(previewPart<FlatGlyphButton>(form, "closeButton")->x(), 564);
   });
+}
+
+// Without a mouse: the captions' letters with Alt, and the desktop's close
+// key beside Alt+C.
+void PreviewWindowTest::keysReachTheButtons_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("zoom");  // zoomButtonStates afterwards; empty: closed
+  QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << "011";
+  QTest::newRow("Alt+I") << int(Qt::Key_I) << int(Qt::AltModifier) << "110";
+  QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier) << "";
+}
+
+void PreviewWindowTest::keysReachTheButtons() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, zoom);
+  TestReport report(1);
+  PreviewWindow form;
+  bool closed = false;
+  QString states;
+  whileShown(form, report.pages(), [&] {
+    QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // A button's shortcut clicks it a moment later.
+    closed = QTest::qWaitFor([&] { return !form.isVisible(); }, zoom.isEmpty() ? 2000 : 300);
+    states = zoomButtonStates(form);
+  });
+  QCOMPARE(closed, zoom.isEmpty());
+  if (!zoom.isEmpty()) QCOMPARE(states, zoom);
 }
 
 void PreviewWindowTest::helpOnF1() {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "inputconverterror.h"
 #include "matherror.h"
 #include "spreadtable.h"
 
 using quorvane::CalcMode;
 using quorvane::CellPos;
+using quorvane::describe;
 using quorvane::EConvertError;
+using quorvane::EInputConvertError;
 using quorvane::EMathError;
+using quorvane::Quantity;
 using quorvane::SpreadGrid;
 using quorvane::SpreadInputs;
 using quorvane::SpreadTable;
@@ -126,6 +132,34 @@ TEST(SpreadFailure, ConversionErrorsComeBeforeAnyCell) {
   SpreadGrid grid = marked();
   EXPECT_THROW(SpreadTable::build(fraction, grid), EConvertError);
   EXPECT_EQ(grid, marked());
+}
+
+// The error names the input, the first of the mode's rows that is not a
+// number, so that the window can say which and go there.
+TEST(SpreadFailure, NotANumberNamesTheFirstSuchInput) {
+  struct Case {
+    CalcMode mode;
+    std::vector<std::optional<double> SpreadInputs::*> empty;
+    Quantity named;
+  };
+  const Case cases[] = {
+      {CalcMode::Payment, {&SpreadInputs::rate, &SpreadInputs::loan}, Quantity::Loan},
+      {CalcMode::Loans, {&SpreadInputs::rate, &SpreadInputs::payment}, Quantity::Payment},
+      {CalcMode::Rates, {&SpreadInputs::payment, &SpreadInputs::years}, Quantity::Years},
+      {CalcMode::Term, {&SpreadInputs::payment, &SpreadInputs::rate}, Quantity::Rate},
+  };
+  for (const auto& c : cases) {
+    SpreadInputs in;
+    in.mode = c.mode;
+    for (auto input : c.empty) in.*input = std::nullopt;
+    SpreadGrid grid;
+    try {
+      SpreadTable::build(in, grid);
+      ADD_FAILURE() << describe(c.mode).name << " built";
+    } catch (const EInputConvertError& error) {
+      EXPECT_EQ(error.input(), c.named) << describe(c.mode).name;
+    }
+  }
 }
 
 // Zero years is no term: every mode tabulates what the formulas give for

@@ -226,11 +226,12 @@ void TestAppErrors::clickInterruptedByABox_data() {
   QTest::addColumn<QString>("badRate");
   QTest::addColumn<QString>("message");
   QTest::newRow("increment, math error on leaving") << "increment" << true << "-1300" << kMathError;
-  QTest::newRow("increment, no number on leaving") << "increment" << true << "12a" << kUnidentified;
+  const QString notANumber = kUnidentified + QStringLiteral("\n\rThe interest rate is not a number.");
+  QTest::newRow("increment, no number on leaving") << "increment" << true << "12a" << notANumber;
   QTest::newRow("cell, math error on leaving") << "cell" << true << "-1300" << kMathError;
-  QTest::newRow("cell, no number on leaving") << "cell" << true << "12a" << kUnidentified;
+  QTest::newRow("cell, no number on leaving") << "cell" << true << "12a" << notANumber;
   QTest::newRow("cell, math error on the click's build") << "cell" << false << "-1300" << kMathError;
-  QTest::newRow("cell, no number on the click's build") << "cell" << false << "12a" << kUnidentified;
+  QTest::newRow("cell, no number on the click's build") << "cell" << false << "12a" << notANumber;
 }
 
 // A box that opens inside a click takes the mouse: the release goes to the
@@ -274,11 +275,27 @@ void TestAppErrors::conversionErrorChangesNothing_data() {
   QTest::addColumn<bool>("builtFirst");
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("text");
-  QTest::newRow("letters in the loan, sample grid") << 0 << false << "loanInput" << "abc";
-  QTest::newRow("empty rate") << 0 << true << "rateInput" << "";
-  QTest::newRow("thousands separator") << 1 << true << "paymentInput" << "1,000.00";
-  QTest::newRow("years with a fraction") << 2 << true << "yearsInput" << "30.5";
-  QTest::newRow("two separators") << 3 << true << "loanInput" << "1.2.3";
+  // The line that names an input which is not a number; a number that is
+  // not whole is not named.
+  QTest::addColumn<QString>("named");
+  QTest::newRow("letters in the loan, sample grid") << 0 << false << "loanInput"
+                                                    << "abc"
+                                                    << "The loan amount is not a number.";
+  QTest::newRow("empty rate") << 0 << true << "rateInput"
+                              << ""
+                              << "The interest rate is not a number.";
+  QTest::newRow("thousands separator") << 1 << true << "paymentInput"
+                                       << "1,000.00"
+                                       << "The monthly payment is not a number.";
+  QTest::newRow("years with a fraction") << 2 << true << "yearsInput"
+                                         << "30.5"
+                                         << "";
+  QTest::newRow("two separators") << 3 << true << "loanInput"
+                                  << "1.2.3"
+                                  << "The loan amount is not a number.";
+  QTest::newRow("letters in the years") << 0 << true << "yearsInput"
+                                        << "3o"
+                                        << "The term in years is not a number.";
 }
 
 void TestAppErrors::conversionErrorChangesNothing() {
@@ -286,6 +303,7 @@ void TestAppErrors::conversionErrorChangesNothing() {
   QFETCH(bool, builtFirst);
   QFETCH(QString, input);
   QFETCH(QString, text);
+  QFETCH(QString, named);
   if (mode != 0) clickItem(parts::modeSelector(*w_), mode);
   NumericEdit* edit = inputNamed(*w_, input);
   paste(edit, text);
@@ -294,7 +312,7 @@ void TestAppErrors::conversionErrorChangesNothing() {
   const QStringList inputs{parts::loanInput(*w_)->text(), parts::yearsInput(*w_)->text(), parts::rateInput(*w_)->text(),
                            parts::paymentInput(*w_)->text()};
   leave(edit);
-  QCOMPARE(f_->messages.texts, QStringList{kUnidentified});
+  QCOMPARE(f_->messages.texts, QStringList{named.isEmpty() ? kUnidentified : kUnidentified + "\n\r" + named});
   QCOMPARE(f_->messages.titles, QStringList{"Information"});
   QCOMPARE(gridRows(*parts::spreadGrid(*w_)), before);
   QCOMPARE((QStringList{parts::loanInput(*w_)->text(), parts::yearsInput(*w_)->text(), parts::rateInput(*w_)->text(),
@@ -302,7 +320,13 @@ void TestAppErrors::conversionErrorChangesNothing() {
            inputs);
   QCOMPARE(parts::printButton(*w_)->isEnabled(), builtFirst);
   QCOMPARE(int(w_->mode()), mode);
-  QVERIFY(QApplication::focusWidget() != edit);  // the Tab went through
+  if (named.isEmpty()) {
+    QVERIFY(QApplication::focusWidget() != edit);  // the Tab went through
+  } else {
+    // Back in the named input, ready to be typed over.
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), text);
+  }
 }
 
 void TestAppErrors::notifyCatchesEverything_data() {
@@ -370,7 +394,7 @@ void TestAppErrors::commandErrorsStayInTheirFrame() {
   w_->rebuildTable();
   parts::loanInput(*w_)->setText(QStringLiteral("12a"));
   trigger(*w_);
-  QTRY_COMPARE(f_->messages.texts, QStringList{kUnidentified});
+  QTRY_COMPARE(f_->messages.texts, QStringList{kUnidentified + QStringLiteral("\n\rThe loan amount is not a number.")});
   QCOMPARE(f_->senders, QList<QObject*>{w_});
   QVERIFY(!preview.isVisible());
   w_->setPrintWindows(nullptr, nullptr);

@@ -292,9 +292,18 @@ void TestMainWindow::menus_data() {
                                  << QStringList{"&Home Page", "&Suggestion Box"};
   QTest::newRow("Internet, e-mail") << "mailMenu" << "Contact Brindlecote by &Email"
                                     << QStringList{"&Send Suggestions", "Contact &Tech Support"};
-  QTest::newRow("Help") << "helpMenu" << "&Help"
-                        << QStringList{"&Contents [F1]", "-", "&Search for Help On...", "&How to Use Help", "-",
-                                       "Contact Tech Support by &Email >", "-", "Check for &Update ...", "-",
+  QTest::newRow("Help") << "helpMenu"
+                        << "&Help"
+                        << QStringList{"&Contents [F1]",
+                                       "-",
+                                       "&Search for Help On...",
+                                       "&How to Use Help",
+                                       "-",
+                                       "Contact Tech Support by &Email >",
+                                       "-",
+                                       "Check for &Update ...",
+                                       "-",
+                                       "&Disclaimer...",
                                        "&About..."};
   QTest::newRow("Help, e-mail") << "helpMailMenu" << "Contact Tech Support by &Email"
                                 << QStringList{QString::fromUtf8(quorvane::config::kSupportEmail)};
@@ -318,14 +327,23 @@ void TestMainWindow::menus() {
   }
 }
 
+// Enter builds as leaving does but keeps the focus, the value selected.
 void TestMainWindow::leavingAnInputRebuilds_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QPoint>("cell");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("loan") << "loanInput" << "150000" << QPoint(0, 6) << " $150,000";
-  QTest::newRow("years") << "yearsInput" << "15" << QPoint(4, 6) << " $999.45";
-  QTest::newRow("rate") << "rateInput" << "9" << QPoint(4, 0) << "  9%";
+  QTest::addColumn<int>("key");
+  QTest::newRow("loan") << "loanInput"
+                        << "150000" << QPoint(0, 6) << " $150,000" << int(Qt::Key_Tab);
+  QTest::newRow("years") << "yearsInput"
+                         << "15" << QPoint(4, 6) << " $999.45" << int(Qt::Key_Tab);
+  QTest::newRow("rate") << "rateInput"
+                        << "9" << QPoint(4, 0) << "  9%" << int(Qt::Key_Tab);
+  QTest::newRow("loan, Enter") << "loanInput"
+                               << "150000" << QPoint(4, 6) << " $1,180.05" << int(Qt::Key_Return);
+  QTest::newRow("rate, keypad Enter") << "rateInput"
+                                      << "9" << QPoint(4, 0) << "  9%" << int(Qt::Key_Enter);
 }
 
 void TestMainWindow::leavingAnInputRebuilds() {
@@ -333,6 +351,7 @@ void TestMainWindow::leavingAnInputRebuilds() {
   QFETCH(QString, typed);
   QFETCH(QPoint, cell);
   QFETCH(QString, shown);
+  QFETCH(int, key);
   NumericEdit* edit = inputNamed(*w_, input);
   edit->focusAndSelect();
   const QStringList before = gridRows(*parts::spreadGrid(*w_));
@@ -340,8 +359,10 @@ void TestMainWindow::leavingAnInputRebuilds() {
   QCOMPARE(edit->text(), typed);
   // Typing alone builds nothing.
   QCOMPARE(gridRows(*parts::spreadGrid(*w_)), before);
-  leave(edit);
+  QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
   QCOMPARE(parts::spreadGrid(*w_)->cell(cell.x(), cell.y()), shown);
+  QCOMPARE(QApplication::focusWidget() == edit, key != Qt::Key_Tab);
+  if (key != Qt::Key_Tab) QCOMPARE(edit->selectedText(), typed);
   QCOMPARE(parts::spreadGrid(*w_)->selection(), QPoint(4, 6));
   QCOMPARE(printCommandsEnabled(*w_), kPrintOn);
   QVERIFY(f_->messages.texts.isEmpty());
@@ -437,12 +458,16 @@ void TestMainWindow::yearsRange_data() {
   QTest::newRow("-5 by click") << "-5" << true << kYearsRange << false << "";
   QTest::newRow("999") << "999" << false << "" << true << " $729.17";
   QTest::newRow("1") << "1" << true << "" << true << " $8,733.56";
-  QTest::newRow("not a number") << "x30" << false << kUnidentified << true << "";
+  // Named, and the focus comes back with the text selected for retyping.
+  QTest::newRow("not a number") << "x30" << false
+                                << kUnidentified + QStringLiteral("\n\rThe term in years is not a number.") << false
+                                << "";
   QTest::newRow("not whole") << "30.5" << false << kUnidentified << true << "";
 }
 
 // Out of range, the input keeps the focus and nothing is built from it;
-// a text that is not a number takes the conversion-error path instead.
+// a text that is not a number takes the conversion-error path instead,
+// which names the input and gives the focus back to it.
 void TestMainWindow::yearsRange() {
   QFETCH(QString, text);
   QFETCH(bool, byClick);

@@ -49,6 +49,8 @@ class TfrmUpdateTest : public QObject {
   void labels();
   void buttons();
   void escapeDoesNotClose();
+  void keysPressTheButtons_data();
+  void keysPressTheButtons();
 
   void checkShowsThePage_data();
   void checkShowsThePage();
@@ -184,6 +186,39 @@ void TfrmUpdateTest::escapeDoesNotClose() {
   QVERIFY(form.isVisible());
   form.findChild<QAbstractButton*>("closeButton")->click();
   QVERIFY(!form.isVisible());
+}
+
+// The buttons take no focus; their letters with Alt and the desktop's close
+// key reach them from the keyboard.
+void TfrmUpdateTest::keysPressTheButtons_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("closes");
+  QTest::addColumn<int>("messages");
+  QTest::newRow("Alt+R retrieves") << int(Qt::Key_R) << int(Qt::AltModifier) << false << 1;
+  QTest::newRow("Alt+C closes") << int(Qt::Key_C) << int(Qt::AltModifier) << true << 0;
+  QTest::newRow("Ctrl+W closes") << int(Qt::Key_W) << int(Qt::ControlModifier) << true << 0;
+}
+
+void TfrmUpdateTest::keysPressTheButtons() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, closes);
+  QFETCH(int, messages);
+  server_->serveBody(kPagePath, productPage({{"version", "1.5.00"}}));
+  RecordingMessages recorded;
+  UpdateCenter form(*info_);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QTRY_COMPARE(labelNamed(form, "statusLabel")->text(), QStringLiteral("Update Information"));
+  // The check's wait window has come and gone; a window manager gives the
+  // activation back, the offscreen platform does not.
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(&form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTRY_COMPARE(recorded.messages.size(), messages);
+  if (messages) QVERIFY(recorded.messages[0].startsWith("No update is available"));
+  QTRY_COMPARE(!form.isVisible(), closes);
 }
 
 void TfrmUpdateTest::checkShowsThePage_data() {

@@ -25,6 +25,8 @@ class TestNumericEdit : public QObject {
   void focusOut();
   void outOfRangeKeepsFocus_data();
   void outOfRangeKeepsFocus();
+  void enterConfirms_data();
+  void enterConfirms();
 };
 
 void TestNumericEdit::parse_data() {
@@ -123,6 +125,12 @@ void TestNumericEdit::keys_data() {
   QTestEventList moveAndType;
   moveAndType.addKeyClick(Qt::Key_Home);
   moveAndType.addKeyClicks("9");
+  // The keypad's decimal key, which layouts send as a point or a comma.
+  const auto keypad = [](Qt::Key key) {
+    QTestEventList events;
+    events.addKeyClick(key, Qt::KeypadModifier);
+    return events;
+  };
 
   QTest::newRow("digits") << "123" << 3 << 2 << 0.0 << "." << typed("45") << "12345";
   QTest::newRow("letters refused") << "123" << 3 << 2 << 0.0 << "." << typed("aZ ") << "123";
@@ -143,6 +151,12 @@ void TestNumericEdit::keys_data() {
   QTest::newRow("other shortcuts") << "123" << 3 << 2 << 0.0 << "." << undo << "123";
   QTest::newRow("navigation") << "12" << 2 << 2 << 0.0 << "." << moveAndType << "912";
   QTest::newRow("select all") << "100000.00" << 4 << 2 << 0.0 << "." << selectAllAndType << "7";
+  QTest::newRow("keypad point, comma locale") << "12" << 2 << 2 << 0.0 << "," << keypad(Qt::Key_Period) << "12,";
+  QTest::newRow("keypad comma, point locale") << "12" << 2 << 2 << 0.0 << "." << keypad(Qt::Key_Comma) << "12.";
+  QTest::newRow("keypad decimal without decimals") << "12" << 2 << 0 << 0.0 << "," << keypad(Qt::Key_Period) << "12";
+  QTest::newRow("keypad second separator") << "1,5" << 3 << 2 << 0.0 << "," << keypad(Qt::Key_Period) << "1,5";
+  QTest::newRow("keypad decimal over selection") << "1,5" << -1 << 2 << 0.0 << "," << keypad(Qt::Key_Comma) << ",";
+  QTest::newRow("keypad digit") << "12" << 2 << 2 << 0.0 << "," << keypad(Qt::Key_5) << "125";
 }
 
 void TestNumericEdit::keys() {
@@ -174,17 +188,20 @@ void TestNumericEdit::focusOut_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("exits");
   QTest::addColumn<int>("invalidEntries");
-  QTest::newRow("tab") << int(Qt::TabFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0;
-  QTest::newRow("mouse") << int(Qt::MouseFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0;
-  QTest::newRow("programmatic") << int(Qt::OtherFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0;
-  QTest::newRow("popup menu") << int(Qt::PopupFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0;
-  QTest::newRow("other window") << int(Qt::ActiveWindowFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0;
-  QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0;
-  QTest::newRow("inside range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "999" << 1 << 0;
-  QTest::newRow("below range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "0" << 0 << 1;
-  QTest::newRow("above range") << int(Qt::OtherFocusReason) << 1.0 << 999.0 << "1000" << 0 << 1;
-  QTest::newRow("not a number") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "abc" << 1 << 0;
-  QTest::newRow("equal bounds") << int(Qt::TabFocusReason) << 5.0 << 5.0 << "-7" << 1 << 0;
+  QTest::addColumn<bool>("focusedIn");  // else a later focus change overtook this one
+  QTest::newRow("tab") << int(Qt::TabFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0 << true;
+  QTest::newRow("mouse") << int(Qt::MouseFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0 << true;
+  QTest::newRow("programmatic") << int(Qt::OtherFocusReason) << 0.0 << 0.0 << "5000" << 1 << 0 << true;
+  QTest::newRow("popup menu") << int(Qt::PopupFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0 << true;
+  QTest::newRow("other window") << int(Qt::ActiveWindowFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0 << true;
+  QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0 << true;
+  QTest::newRow("inside range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "999" << 1 << 0 << true;
+  QTest::newRow("below range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "0" << 0 << 1 << true;
+  QTest::newRow("above range") << int(Qt::OtherFocusReason) << 1.0 << 999.0 << "1000" << 0 << 1 << true;
+  QTest::newRow("not a number") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "abc" << 1 << 0 << true;
+  QTest::newRow("equal bounds") << int(Qt::TabFocusReason) << 5.0 << 5.0 << "-7" << 1 << 0 << true;
+  QTest::newRow("never arrived") << int(Qt::OtherFocusReason) << 0.0 << 0.0 << "5000" << 0 << 0 << false;
+  QTest::newRow("never arrived, out of range") << int(Qt::TabFocusReason) << 1.0 << 999.0 << "0" << 0 << 0 << false;
 }
 
 void TestNumericEdit::focusOut() {
@@ -194,9 +211,14 @@ void TestNumericEdit::focusOut() {
   QFETCH(QString, text);
   QFETCH(int, exits);
   QFETCH(int, invalidEntries);
+  QFETCH(bool, focusedIn);
   NumericEdit edit;
   edit.setBounds(minValue, maxValue);
   edit.setText(text);
+  if (focusedIn) {
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&edit, &in);
+  }
   QSignalSpy exited(&edit, &NumericEdit::exited);
   QSignalSpy invalid(&edit, &NumericEdit::invalidEntry);
   QFocusEvent out(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
@@ -245,6 +267,50 @@ void TestNumericEdit::outOfRangeKeepsFocus() {
   QCOMPARE(yearsExited.count(), leaves ? 1 : 0);
   QCOMPARE(invalid.count(), leaves ? 0 : 1);
   QCOMPARE(otherExited.count(), 0);
+}
+
+// Enter means the value as it stands, as leaving would, without leaving:
+// the focus stays and the text is selected for the next value.
+void TestNumericEdit::enterConfirms_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("confirms");
+  QTest::addColumn<int>("invalidEntries");
+  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "30" << 1 << 0;
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "30" << 1 << 0;
+  QTest::newRow("out of range") << int(Qt::Key_Return) << int(Qt::NoModifier) << "1000" << 0 << 1;
+  QTest::newRow("not a number") << int(Qt::Key_Return) << int(Qt::NoModifier) << "x" << 1 << 0;
+  QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "30" << 0 << 0;
+}
+
+void TestNumericEdit::enterConfirms() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, text);
+  QFETCH(int, confirms);
+  QFETCH(int, invalidEntries);
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* years = new NumericEdit;
+  layout->addWidget(years);
+  layout->addWidget(new NumericEdit);
+  years->setBounds(1, 999);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  years->focusAndSelect();
+  years->setText(text);
+  QSignalSpy confirmed(years, &NumericEdit::confirmed);
+  QSignalSpy exited(years, &NumericEdit::exited);
+  QSignalSpy invalid(years, &NumericEdit::invalidEntry);
+  QTest::keyClick(years, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(confirmed.count(), confirms);
+  QCOMPARE(invalid.count(), invalidEntries);
+  QCOMPARE(exited.count(), 0);
+  QCOMPARE(QApplication::focusWidget(), years);
+  QCOMPARE(years->text(), text);
+  if (confirms) QCOMPARE(years->selectedText(), text);
 }
 
 QTEST_MAIN(TestNumericEdit)

@@ -16,8 +16,7 @@ namespace cfg = quorvane::config;
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("aboutBox"));
-  InfoWindowStyle::apply(*this, QStringLiteral("About Quorvane, ") + QString::fromUtf8(cfg::kVersionCaption),
-                         QSize(428, 273));
+  InfoWindowStyle::apply(*this, tr("About Quorvane, %1").arg(QString::fromUtf8(cfg::kVersionCaption)), QSize(428, 273));
 
   auto* panel = new BevelPanel(this);
   panel->setObjectName(QStringLiteral("panel"));
@@ -31,9 +30,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   addTexts(panel);
   addLinks(panel);
 
-  closeButton_ = new SpeedButton(QStringLiteral("Close"), QRect(157, 242, 115, 25), this);
+  closeButton_ = new SpeedButton(tr("Close"), QRect(157, 242, 115, 25), this);
   closeButton_->setObjectName(QStringLiteral("closeButton"));
   connect(closeButton_, &SpeedButton::clicked, this, &AboutBox::closeWindow);
+  InfoWindowStyle::closeWithKeys(*this, *closeButton_);
+  // The window holds the focus until Tab moves it to a link, so that Enter
+  // and Space reach the window, which ignores them, rather than a link.
+  setFocus();
 }
 
 void AboutBox::addTexts(QWidget* panel) {
@@ -42,19 +45,25 @@ void AboutBox::addTexts(QWidget* panel) {
     QRect bounds;
     const char* caption;
   };
+  // The lines of three paragraphs, each on a label of its own width: a
+  // translation keeps every line about as long as the English one.
   static const text kTexts[] = {
-      {"specialityLine", {12, 15, 379, 14}, " Brindlecote Software specializes in the development of financial calculators."},
-      {"clientsLine", {14, 30, 355, 14}, "Our clients include banks, real estate firms and agents, mortgage lenders,"},
-      {"publishersLine", {14, 45, 248, 14}, "financial publishers and other software companies."},
-      {"visitLine", {12, 75, 178, 14}, " We invite you to visit our website at,"},
-      {"exploreLine", {14, 90, 273, 14}, "and explore the other freeware and shareware financial"},
-      {"downloadLine", {14, 105, 254, 14}, "calculators which are available for you to download."},
-      {"contactLine", {12, 135, 265, 14}, " We also invite you to contact us with any questions or"},
-      {"suggestionsLine", {14, 150, 230, 14}, "suggestions you might have about Brindlecote"},
-      {"calculatorsLine", {14, 165, 194, 14}, "Software and our financial calculators.  "},
+      {"specialityLine",
+       {12, 15, 379, 14},
+       QT_TR_NOOP(" Brindlecote Software specializes in the development of financial calculators.")},
+      {"clientsLine",
+       {14, 30, 355, 14},
+       QT_TR_NOOP("Our clients include banks, real estate firms and agents, mortgage lenders,")},
+      {"publishersLine", {14, 45, 248, 14}, QT_TR_NOOP("financial publishers and other software companies.")},
+      {"visitLine", {12, 75, 178, 14}, QT_TR_NOOP(" We invite you to visit our website at,")},
+      {"exploreLine", {14, 90, 273, 14}, QT_TR_NOOP("and explore the other freeware and shareware financial")},
+      {"downloadLine", {14, 105, 254, 14}, QT_TR_NOOP("calculators which are available for you to download.")},
+      {"contactLine", {12, 135, 265, 14}, QT_TR_NOOP(" We also invite you to contact us with any questions or")},
+      {"suggestionsLine", {14, 150, 230, 14}, QT_TR_NOOP("suggestions you might have about Brindlecote")},
+      {"calculatorsLine", {14, 165, 194, 14}, QT_TR_NOOP("Software and our financial calculators.  ")},
   };
   for (const text& text : kTexts) {
-    auto* label = new FixedLabel(QString::fromLatin1(text.caption), text.bounds, panel);
+    auto* label = new FixedLabel(tr(text.caption), text.bounds, panel);
     label->setObjectName(QString::fromLatin1(text.name));
     TextFit::fitToWidth(*label);
   }

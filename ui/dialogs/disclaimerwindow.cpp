@@ -11,7 +11,7 @@ namespace {
 
 FixedLabel* centredText(const char* name, const char* text, const QRect& bounds, QWidget* panel,
                         const QColor& colour = Qt::black) {
-  auto* label = new FixedLabel(QString::fromLatin1(text), bounds, panel, colour);
+  auto* label = new FixedLabel(DisclaimerWindow::tr(text), bounds, panel, colour);
   label->setObjectName(QString::fromLatin1(name));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setWordWrap(true);
@@ -22,30 +22,34 @@ FixedLabel* centredText(const char* name, const char* text, const QRect& bounds,
 
 DisclaimerWindow::DisclaimerWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("disclaimerWindow"));
-  InfoWindowStyle::apply(*this, QStringLiteral("Disclaimer"), QSize(314, 184));
+  InfoWindowStyle::apply(*this, tr("Disclaimer"), QSize(314, 184));
 
   auto* panel = new BevelPanel(this);
   panel->setObjectName(QStringLiteral("panel"));
   panel->setGeometry(0, 0, 314, 151);
 
-  centredText("approximateText",
-              "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your "
-              "interactive entertainment.  While effort was made to ensure the accuracy of these calculations,",
-              QRect(18, 11, 274, 56), panel);
-  FixedLabel* warranty = centredText("warrantyText",
-                                     "there is  NO WARRANTY,  expressed or implied, for the accuracy or "
-                                     "applicability of this information to your particular financial question.",
-                                     QRect(18, 69, 277, 39), panel, Qt::red);
+  centredText(
+      "approximateText",
+      QT_TR_NOOP("NOTE:  The calculations performed by Quorvane are approximate and provided solely for your "
+                 "interactive entertainment.  While effort was made to ensure the accuracy of these calculations,"),
+      QRect(18, 11, 274, 56), panel);
+  FixedLabel* warranty =
+      centredText("warrantyText",
+                  QT_TR_NOOP("there is  NO WARRANTY,  expressed or implied, for the accuracy or "
+                             "applicability of this information to your particular financial question."),
+                  QRect(18, 69, 277, 39), panel, Qt::red);
   QFont emphasis = warranty->font();
   emphasis.setBold(true);
   emphasis.setItalic(true);
   warranty->setFont(emphasis);
-  centredText("adviceText", "Please check with your own financial advisor before making any financial decision.",
+  centredText("adviceText",
+              QT_TR_NOOP("Please check with your own financial advisor before making any financial decision."),
               QRect(27, 111, 258, 28), panel);
 
-  closeButton_ = new SpeedButton(QStringLiteral("Close"), QRect(100, 156, 115, 25), this);
+  closeButton_ = new SpeedButton(tr("Close"), QRect(100, 156, 115, 25), this);
   closeButton_->setObjectName(QStringLiteral("closeButton"));
   connect(closeButton_, &SpeedButton::clicked, this, &DisclaimerWindow::closeWindow);
+  InfoWindowStyle::closeWithKeys(*this, *closeButton_);
 }
 
 void DisclaimerWindow::closeWindow() { close(); }

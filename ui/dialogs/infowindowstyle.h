@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+class QAbstractButton;
 class QDialog;
 class QSize;
 
@@ -15,4 +16,8 @@ class InfoWindowStyle {
   // Escape and Enter, which a dialog would take as Cancel and OK; these
   // windows close only with their Close button.
   static bool isDialogKey(int key);
+  // The keyboard's way to the Close button, which takes no focus: its
+  // letter with Alt (Alt+C) and the desktop's close key (Ctrl+W), neither
+  // of which a dialog would otherwise use.
+  static void closeWithKeys(QDialog& dialog, QAbstractButton& closeButton);
 };

@@ -1,5 +1,6 @@
 #include "printersetupcommand.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QBoxLayout>
 #include <QFileInfo>

@@ -27,13 +27,13 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 
-const QString kStatusUnknown = QStringLiteral("Status Unknown");
+const char* const kStatusUnknown = QT_TRANSLATE_NOOP("UpdateCenter", "Status Unknown");
 
 }  // namespace
 
 UpdateCenter::UpdateCenter(ProductPageReader& info, QWidget* parent) : QDialog(parent), info_(info) {
   setObjectName(QStringLiteral("updateCenter"));
-  InfoWindowStyle::apply(*this, QStringLiteral("Brindlecote Software Update Center"), QSize(428, 273));
+  InfoWindowStyle::apply(*this, tr("Brindlecote Software Update Center"), QSize(428, 273));
   buildPanel();
   buildButtons();
   showInstalledVersion();
@@ -49,28 +49,25 @@ void UpdateCenter::buildPanel() {
   panel_->setGeometry(6, 6, 416, 227);
 
   const Qt::Alignment right = Qt::AlignRight;
-  addLabel("currentApplicationCaption", {124, 14, 107, 14}, QStringLiteral("Current Application"), kBlack,
-           Qt::AlignLeft, true);
-  addLabel("applicationNameCaption", {32, 34, 86, 14}, QStringLiteral("Application Name:"), kBlack, right);
+  addLabel("currentApplicationCaption", {124, 14, 107, 14}, tr("Current Application"), kBlack, Qt::AlignLeft, true);
+  addLabel("applicationNameCaption", {32, 34, 86, 14}, tr("Application Name:"), kBlack, right);
   addLabel("applicationNameLabel", {124, 34, 135, 14}, QStringLiteral(" Quorvane"), kGreen);
   addLabel("developerCaption", {66, 53, 52, 14}, QStringLiteral("Developer:"), kBlack, right);
   addLabel("developerLabel", {124, 53, 114, 14}, QStringLiteral(" Brindlecote Software"), kGreen);
-  addLabel("currentVersionCaption", {38, 72, 80, 14}, QStringLiteral("Current Version:"), kBlack, right);
-  currentVersionLabel_ =
-      addLabel("currentVersionLabel", {123, 72, 80, 14}, QStringLiteral(" Current Version"), kGreen);
-  addLabel("currentDateCaption", {14, 91, 104, 14}, QStringLiteral("Current Compile Date:"), kBlack, right);
-  currentDateLabel_ = addLabel("currentDateLabel", {123, 91, 104, 14},
-                                   QStringLiteral(" Current Compile Date"), kGreen);
-  statusLabel_ = addLabel("statusLabel", {126, 123, 137, 14},
-                             QStringLiteral("Update Status:  Unknown"), kBlack, Qt::AlignLeft, true);
-  addLabel("dateCaption", {53, 142, 65, 14}, QStringLiteral("Compile Date:"), kBlack, right);
-  dateLabel_ = addLabel("dateLabel", {126, 142, 250, 14}, kStatusUnknown, kSilver);
-  addLabel("versionCaption", {51, 161, 67, 14}, QStringLiteral("New Version:"), kBlack, right);
-  versionLabel_ = addLabel("versionLabel", {126, 161, 250, 14}, kStatusUnknown, kSilver);
-  addLabel("readMeCaption", {29, 180, 89, 14}, QStringLiteral("Online Information:"), kBlack, right);
-  readMeLabel_ = addLabel("readMeLabel", {126, 181, 250, 14}, kStatusUnknown, kSilver);
-  addLabel("addressCaption", {43, 200, 75, 14}, QStringLiteral("Download URL:"), kBlack, right);
-  addressLabel_ = addLabel("addressLabel", {126, 200, 250, 14}, kStatusUnknown, kSilver);
+  addLabel("currentVersionCaption", {38, 72, 80, 14}, tr("Current Version:"), kBlack, right);
+  currentVersionLabel_ = addLabel("currentVersionLabel", {123, 72, 80, 14}, tr(" Current Version"), kGreen);
+  addLabel("currentDateCaption", {14, 91, 104, 14}, tr("Current Compile Date:"), kBlack, right);
+  currentDateLabel_ = addLabel("currentDateLabel", {123, 91, 104, 14}, tr(" Current Compile Date"), kGreen);
+  statusLabel_ =
+      addLabel("statusLabel", {126, 123, 137, 14}, tr("Update Status:  Unknown"), kBlack, Qt::AlignLeft, true);
+  addLabel("dateCaption", {53, 142, 65, 14}, tr("Compile Date:"), kBlack, right);
+  dateLabel_ = addLabel("dateLabel", {126, 142, 250, 14}, tr(kStatusUnknown), kSilver);
+  addLabel("versionCaption", {51, 161, 67, 14}, tr("New Version:"), kBlack, right);
+  versionLabel_ = addLabel("versionLabel", {126, 161, 250, 14}, tr(kStatusUnknown), kSilver);
+  addLabel("readMeCaption", {29, 180, 89, 14}, tr("Online Information:"), kBlack, right);
+  readMeLabel_ = addLabel("readMeLabel", {126, 181, 250, 14}, tr(kStatusUnknown), kSilver);
+  addLabel("addressCaption", {43, 200, 75, 14}, tr("Download URL:"), kBlack, right);
+  addressLabel_ = addLabel("addressLabel", {126, 200, 250, 14}, tr(kStatusUnknown), kSilver);
 
   auto* image = new QLabel(panel_);
   image->setObjectName(QStringLiteral("logo"));
@@ -79,12 +76,15 @@ void UpdateCenter::buildPanel() {
 }
 
 void UpdateCenter::buildButtons() {
-  retrieveButton_ = new SpeedButton(QStringLiteral("Retrieve Update"), QRect(157, 242, 115, 25), this);
+  retrieveButton_ = new SpeedButton(tr("Retrieve Update"), QRect(157, 242, 115, 25), this);
   retrieveButton_->setObjectName(QStringLiteral("retrieveButton"));
-  closeButton_ = new SpeedButton(QStringLiteral("Close"), QRect(295, 242, 115, 25), this);
+  closeButton_ = new SpeedButton(tr("Close"), QRect(295, 242, 115, 25), this);
   closeButton_->setObjectName(QStringLiteral("closeButton"));
   connect(retrieveButton_, &SpeedButton::clicked, this, EventGuard::guarded(this, [this] { retrieveUpdate(); }));
   connect(closeButton_, &SpeedButton::clicked, this, &UpdateCenter::closeUpdateCenter);
+  InfoWindowStyle::closeWithKeys(*this, *closeButton_);
+  //: The key that presses Retrieve Update, whose caption shows no letter.
+  retrieveButton_->setShortcut(QKeySequence(tr("Alt+R")));
 }
 
 // Several captions come from the product page; FixedLabel never reads them
@@ -122,11 +122,10 @@ void UpdateCenter::checkUpdate() {
   if (!info_.getInfo()) {
     cursor.Restore();
     MessageService::message(QGuiApplication::applicationDisplayName(),
-                            QStringLiteral("Get Info failed due to:") + QChar(13) + info_.lastError(),
-                            this);
+                            tr("Get Info failed due to:") + QChar(13) + info_.lastError(), this);
     return;
   }
-  statusLabel_->setText(QStringLiteral("Update Information"));
+  statusLabel_->setText(tr("Update Information"));
   setColour(statusLabel_, kRed);
   const std::pair<QLabel*, QString> results[] = {
       {dateLabel_, info_.productDateStr()},

@@ -1,19 +1,19 @@
 #include "gridchartsource.h"
 
+#include "inputconverterror.h"
 #include "inputpanel.h"
 #include "matherror.h"
 #include "numericedit.h"
 #include "radiogroup.h"
 #include "spreadgridview.h"
-#include "inputpanel.h"
 
 namespace {
 
 // An input holding text that is not a number fails the print request the
 // same way it fails a table build.
-double valueOf(const NumericEdit* input) {
+double valueOf(const NumericEdit* input, quorvane::Quantity quantity) {
   const std::optional<double> value = input->value();
-  if (!value) throw quorvane::EConvertError("'" + input->text().toStdString() + "' is not a valid floating point value");
+  if (!value) throw quorvane::EInputConvertError(quantity);
   return *value;
 }
 
@@ -22,4 +22,6 @@ double valueOf(const NumericEdit* input) {
 quorvane::CalcMode GridChartSource::mode() const { return panel_.mode(); }
 int GridChartSource::gridRowCount() const { return grid_.rowCount(); }
 QString GridChartSource::gridCell(int col, int row) const { return grid_.cell(col, row); }
-double GridChartSource::inputValue(quorvane::Quantity quantity) const { return valueOf(panel_.input(quantity)); }
+double GridChartSource::inputValue(quorvane::Quantity quantity) const {
+  return valueOf(panel_.input(quantity), quantity);
+}

@@ -1,5 +1,6 @@
 #include "inputpanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "formscaler.h"
@@ -18,7 +19,9 @@ using quorvane::CalcMode;
 using quorvane::Quantity;
 using quorvane::StepTables;
 
-QString stepsTitle(Quantity quantity) { return QString::fromLatin1(StepTables::title(quantity)) + u':'; }
+// The core's texts in the user's language.
+QString stepsTitle(Quantity quantity) { return QCoreApplication::translate("StepTables", StepTables::title(quantity)); }
+QString modeText(const char* text) { return QCoreApplication::translate("ModeDescription", text); }
 
 }  // namespace
 
@@ -35,7 +38,7 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
 
   QStringList modes;
   for (CalcMode mode : quorvane::kCalcModes) {
-    modes << QString::fromUtf8(quorvane::describe(mode).caption).replace(u'&', QStringLiteral("&&"));
+    modes << modeText(quorvane::describe(mode).caption).replace(u'&', QStringLiteral("&&"));
   }
   modeSelector_ = makeSelector("modeSelector", modes, 1, QRect(160, 14, 102, 78));
   loanStepSelector_ = makeStepSelector("loanStepSelector", Quantity::Loan, kLeftSlot);
@@ -46,14 +49,17 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
   const auto rowLabel = [](int row) {
     return QRect(2, kLabelY[row], kLabelRight - 2, kLabelHeight);
   };
-  rowOneLabel_ = makeLabel("rowOneLabel", QStringLiteral("Loan"), rowLabel(0), Qt::AlignRight);
-  rowTwoLabel_ = makeLabel("rowTwoLabel", QStringLiteral("Years"), rowLabel(1), Qt::AlignRight);
-  rowThreeLabel_ = makeLabel("rowThreeLabel", QStringLiteral("Rate"), rowLabel(2), Qt::AlignRight);
-  modeLabel_ = makeLabel("modeLabel", QStringLiteral("Calculate:"), QRect(171, 1, 100, kLabelHeight), Qt::AlignLeft);
-  leftStepsLabel_ = makeLabel("leftStepsLabel", stepsTitle(Quantity::Loan), QRect(292, 1, 155, kLabelHeight),
-                              Qt::AlignLeft);
-  rightStepsLabel_ = makeLabel("rightStepsLabel", stepsTitle(Quantity::Rate), QRect(462, 1, 148, kLabelHeight),
-                               Qt::AlignLeft);
+  rowOneLabel_ =
+      makeLabel("rowOneLabel", modeText(quorvane::inputCaption(Quantity::Loan)), rowLabel(0), Qt::AlignRight);
+  rowTwoLabel_ =
+      makeLabel("rowTwoLabel", modeText(quorvane::inputCaption(Quantity::Years)), rowLabel(1), Qt::AlignRight);
+  rowThreeLabel_ =
+      makeLabel("rowThreeLabel", modeText(quorvane::inputCaption(Quantity::Rate)), rowLabel(2), Qt::AlignRight);
+  modeLabel_ = makeLabel("modeLabel", tr("Calculate:"), QRect(171, 1, 100, kLabelHeight), Qt::AlignLeft);
+  leftStepsLabel_ = makeLabel("leftStepsLabel", tr("%1:").arg(stepsTitle(Quantity::Loan)),
+                              QRect(292, 1, 155, kLabelHeight), Qt::AlignLeft);
+  rightStepsLabel_ = makeLabel("rightStepsLabel", tr("%1:").arg(stepsTitle(Quantity::Rate)),
+                               QRect(462, 1, 148, kLabelHeight), Qt::AlignLeft);
 
   // The designed payment layout; paymentInput and paymentStepSelector wait hidden.
   for (int row = 0; row < 3; ++row) {
@@ -152,7 +158,7 @@ void InputPanel::applyLayout(CalcMode calcMode) {
   const std::array<QLabel*, 3> labels{rowOneLabel_, rowTwoLabel_, rowThreeLabel_};
   std::vector<QWidget*> order;
   for (int row = 0; row < 3; ++row) {
-    labels[row]->setText(QString::fromLatin1(quorvane::inputCaption(mode.inputs[row])));
+    labels[row]->setText(modeText(quorvane::inputCaption(mode.inputs[row])));
     NumericEdit* rowInput = input(mode.inputs[row]);
     rowInput->show();
     placeAt(rowInput, QPoint(kInputX, kRowY[row]));
@@ -164,8 +170,8 @@ void InputPanel::applyLayout(CalcMode calcMode) {
   placeAt(left, kLeftSlot);
   placeAt(right, kRightSlot);
   // A switch writes the titles without the colon the start-up layout has.
-  leftStepsLabel_->setText(QString::fromLatin1(StepTables::title(mode.down)));
-  rightStepsLabel_->setText(QString::fromLatin1(StepTables::title(mode.across)));
+  leftStepsLabel_->setText(stepsTitle(mode.down));
+  rightStepsLabel_->setText(stepsTitle(mode.across));
   order.insert(order.end(), {rateStepSelector_, loanStepSelector_, paymentStepSelector_, modeSelector_});
   applyTabOrder(order);
 }

@@ -29,9 +29,9 @@ QMenu* MainMenus::submenu(QMenu* parent, const char* name, const QString& captio
 }
 
 void MainMenus::buildFile() {
-  QMenu* file = bar_->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar_->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("fileMenu"));
-  fileReset_ = item(file, "resetAction", QStringLiteral("&Reset"));
+  fileReset_ = item(file, "resetAction", tr("&Reset"));
   fileReset_->setEnabled(false);  // nothing it could reset yet
   file->addSeparator();
   fileSchedule_ = item(file, "scheduleAction", tr("Payment &Schedule..."));
@@ -39,11 +39,11 @@ void MainMenus::buildFile() {
   fileExportTable_ = item(file, "exportTableAction", tr("&Export Table..."));
   fileExportTable_->setEnabled(false);
   file->addSeparator();
-  filePrinterSetup_ = item(file, "printerSetupAction", QStringLiteral("Prin&t Setup..."));
-  filePrint_ = item(file, "printAction", QStringLiteral("&Print"));
+  filePrinterSetup_ = item(file, "printerSetupAction", tr("Prin&t Setup..."));
+  filePrint_ = item(file, "printAction", tr("&Print"));
   filePrint_->setEnabled(false);
   file->addSeparator();
-  fileExit_ = item(file, "exitAction", QStringLiteral("E&xit"));
+  fileExit_ = item(file, "exitAction", tr("E&xit"));
 }
 
 void MainMenus::buildEdit() {
@@ -55,42 +55,44 @@ void MainMenus::buildEdit() {
 }
 
 void MainMenus::buildInternet() {
-  QMenu* internet = bar_->addMenu(QStringLiteral("&Internet"));
+  QMenu* internet = bar_->addMenu(tr("&Internet"));
   internet->setObjectName(QStringLiteral("internetMenu"));
-  QMenu* web = submenu(internet, "webMenu", QStringLiteral("&Brindlecote on the Web"));
-  webHome_ = item(web, "homePageAction", QStringLiteral("&Home Page"));
-  webSuggest_ = item(web, "suggestionPageAction", QStringLiteral("&Suggestion Box"));
-  QMenu* email = submenu(internet, "mailMenu", QStringLiteral("Contact Brindlecote by &Email"));
-  emailSuggest_ = item(email, "suggestionMailAction", QStringLiteral("&Send Suggestions"));
-  emailSupport_ = item(email, "supportMailAction", QStringLiteral("Contact &Tech Support"));
+  QMenu* web = submenu(internet, "webMenu", tr("&Brindlecote on the Web"));
+  webHome_ = item(web, "homePageAction", tr("&Home Page"));
+  webSuggest_ = item(web, "suggestionPageAction", tr("&Suggestion Box"));
+  QMenu* email = submenu(internet, "mailMenu", tr("Contact Brindlecote by &Email"));
+  emailSuggest_ = item(email, "suggestionMailAction", tr("&Send Suggestions"));
+  emailSupport_ = item(email, "supportMailAction", tr("Contact &Tech Support"));
 }
 
 void MainMenus::buildHelp() {
-  QMenu* help = bar_->addMenu(QStringLiteral("&Help"));
+  QMenu* help = bar_->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("helpMenu"));
-  helpContents_ = item(help, "helpContentsAction", QStringLiteral("&Contents"));
+  helpContents_ = item(help, "helpContentsAction", tr("&Contents"));
   helpContents_->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
-  helpSearch_ = item(help, "helpSearchAction", QStringLiteral("&Search for Help On..."));
-  helpHow_ = item(help, "helpOnHelpAction", QStringLiteral("&How to Use Help"));
+  helpSearch_ = item(help, "helpSearchAction", tr("&Search for Help On..."));
+  helpHow_ = item(help, "helpOnHelpAction", tr("&How to Use Help"));
   help->addSeparator();
-  QMenu* email = submenu(help, "helpMailMenu", QStringLiteral("Contact Tech Support by &Email"));
+  QMenu* email = submenu(help, "helpMailMenu", tr("Contact Tech Support by &Email"));
   // The address as the caption; doubled ampersands keep it literal.
   QString address = QString::fromUtf8(quorvane::config::kSupportEmail);
   helpEmailSupport_ = item(email, "helpSupportMailAction", address.replace(u'&', QStringLiteral("&&")));
   help->addSeparator();
-  helpUpdate_ = item(help, "updateCheckAction", QStringLiteral("Check for &Update ..."));
+  helpUpdate_ = item(help, "updateCheckAction", tr("Check for &Update ..."));
   help->addSeparator();
-  helpAbout_ = item(help, "aboutAction", QStringLiteral("&About..."));
+  // The tool bar's Disclaimer button, for the keyboard.
+  helpDisclaimer_ = item(help, "disclaimerAction", tr("&Disclaimer..."));
+  helpAbout_ = item(help, "aboutAction", tr("&About..."));
 }
 
 void MainMenus::buildPop(QWidget* owner) {
   pop_ = new QMenu(owner);
   pop_->setObjectName(QStringLiteral("popupMenu"));
-  popPrint_ = item(pop_, "popupPrintAction", QStringLiteral("&Print Preview"));
+  popPrint_ = item(pop_, "popupPrintAction", tr("&Print Preview"));
   popPrint_->setEnabled(false);
   popSchedule_ = item(pop_, "popupScheduleAction", tr("Payment &Schedule..."));
-  popAbout_ = item(pop_, "popupAboutAction", QStringLiteral("&About..."));
+  popAbout_ = item(pop_, "popupAboutAction", tr("&About..."));
   pop_->addSeparator();
-  popExit_ = item(pop_, "popupExitAction", QStringLiteral("E&xit"));
+  popExit_ = item(pop_, "popupExitAction", tr("E&xit"));
 }

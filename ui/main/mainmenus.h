@@ -37,6 +37,7 @@ class MainMenus {
   QAction* helpOnHelpAction() const { return helpHow_; }
   QAction* helpSupportMailAction() const { return helpEmailSupport_; }
   QAction* updateCheckAction() const { return helpUpdate_; }
+  QAction* disclaimerAction() const { return helpDisclaimer_; }
   QAction* aboutAction() const { return helpAbout_; }
   QAction* popupPrintAction() const { return popPrint_; }
   QAction* popupAboutAction() const { return popAbout_; }
@@ -70,6 +71,7 @@ class MainMenus {
   QAction* helpHow_ = nullptr;
   QAction* helpEmailSupport_ = nullptr;
   QAction* helpUpdate_ = nullptr;
+  QAction* helpDisclaimer_ = nullptr;
   QAction* helpAbout_ = nullptr;
   QAction* popPrint_ = nullptr;
   QAction* popAbout_ = nullptr;

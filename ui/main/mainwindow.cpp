@@ -51,7 +51,7 @@ constexpr int kStatusTop = 392;
 MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* parent)
     : QMainWindow(parent), regional_(regional) {
   setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(QStringLiteral("Quorvane ") + QString::fromUtf8(quorvane::config::kVersionCaption));
+  setWindowTitle(tr("Quorvane %1").arg(QString::fromUtf8(quorvane::config::kVersionCaption)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   buildClient();
@@ -89,7 +89,7 @@ void MainWindow::buildClient() {
   grid_->setFont(PixelFont::arial(11));
   grid_->setGeometry(0, kToolbarHeight + kPanelHeight, width, kGridHeight);
 
-  status_ = new StatusLine(QStringLiteral("    Welcome to Brindlecote Software's Quorvane"), client_);
+  status_ = new StatusLine(tr("    Welcome to Brindlecote Software's Quorvane"), client_);
   status_->setObjectName(QStringLiteral("statusLine"));
   status_->setFont(PixelFont::of(QStringLiteral("MS Sans Serif"), 11));
   // The status line fills the client area from its top edge down.
@@ -109,6 +109,7 @@ void MainWindow::wireInputs() {
   };
   for (Quantity quantity : {Quantity::Loan, Quantity::Years, Quantity::Rate, Quantity::Payment}) {
     connect(panel_->input(quantity), &NumericEdit::exited, this, guarded(&MainWindow::rebuildTable));
+    connect(panel_->input(quantity), &NumericEdit::confirmed, this, guarded(&MainWindow::rebuildTable));
   }
   connect(panel_->input(Quantity::Years), &NumericEdit::invalidEntry, this, &MainWindow::reportYearsOutOfRange);
   for (Quantity quantity : {Quantity::Loan, Quantity::Rate, Quantity::Payment}) {
@@ -145,6 +146,7 @@ void MainWindow::wireCommands() {
       {m.helpOnHelpAction(), &MainWindow::showHelpOnHelp},
       {m.helpSupportMailAction(), &MainWindow::mailSupport},
       {m.updateCheckAction(), &MainWindow::showUpdateCenter},
+      {m.disclaimerAction(), &MainWindow::showDisclaimer},
       {m.aboutAction(), &MainWindow::showAbout},
       {m.popupPrintAction(), &MainWindow::showPreview},
       {m.popupAboutAction(), &MainWindow::showAbout},
@@ -161,6 +163,8 @@ void MainWindow::writeSampleLayout() { table_->writeSample(); }
 
 void MainWindow::resetInputs() { panel_->resetInputs(); }
 
+void MainWindow::focusInput(Quantity quantity) { panel_->input(quantity)->focusAndSelect(); }
+
 void MainWindow::onModeChosen() {
   panel_->applyLayout(panel_->mode());
   panel_->firstInput()->focusAndSelect();
@@ -168,10 +172,12 @@ void MainWindow::onModeChosen() {
   rebuildTable();
 }
 
-void MainWindow::showGridHint() { grid_->setHint(QString::fromUtf8(quorvane::describe(mode()).gridHint)); }
+void MainWindow::showGridHint() {
+  grid_->setHint(QCoreApplication::translate("ModeDescription", quorvane::describe(mode()).gridHint));
+}
 
 void MainWindow::reportYearsOutOfRange() {
-  MessageService::information(QStringLiteral("The number of years must be between 1 and 999."), this);
+  MessageService::information(tr("The number of years must be between 1 and 999."), this);
   panel_->input(Quantity::Years)->focusAndSelect();
 }
 

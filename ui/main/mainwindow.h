@@ -51,6 +51,8 @@ class MainWindow : public QMainWindow {
   void previewPages(ReportPrinter& printer);
   // The current mode's inputs get their defaults, the focus the first one.
   void resetInputs();
+  // The focus goes to the quantity's input, its whole text selected.
+  void focusInput(quorvane::Quantity quantity);
 
  public slots:
   // Rebuilds the table of the current mode; a failure goes on to the

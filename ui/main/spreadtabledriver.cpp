@@ -1,6 +1,7 @@
 #include "spreadtabledriver.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include "inputpanel.h"
 #include "numericedit.h"
@@ -54,6 +55,8 @@ void SpreadTableDriver::writeSample() {
   grid_.setRowCount(SpreadGrid::kRows);
   SpreadGrid grid;
   SpreadTable::writeSampleLayout(panel_.mode(), grid);
+  // The corner names the axes in the user's language; the builds keep it.
+  grid.setCell(0, 0, QCoreApplication::translate("ModeDescription", grid.cell(0, 0).c_str()).toStdString());
   showTexts(grid, grid_);
   showMarks(grid, grid_);
   for (int col = 0; col < grid_.colCount(); ++col) grid_.setColWidth(col, SpreadGridView::kDefaultColWidth);

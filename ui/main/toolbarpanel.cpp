@@ -11,10 +11,10 @@ ToolbarPanel::ToolbarPanel(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("toolbar"));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
-  printButton_ = makeButton("printButton", ToolbarGlyphs::print(), QStringLiteral("Print Preview"), 9);
-  disclaimerButton_ = makeButton("disclaimerButton", ToolbarGlyphs::disclaimer(), QStringLiteral("Disclaimer"), 53);
-  helpButton_ = makeButton("helpButton", ToolbarGlyphs::help(), QStringLiteral("Help"), 96);
-  exitButton_ = makeButton("exitButton", ToolbarGlyphs::exit(), QStringLiteral("Exit"), 576);
+  printButton_ = makeButton("printButton", ToolbarGlyphs::print(), tr("Print Preview"), 9);
+  disclaimerButton_ = makeButton("disclaimerButton", ToolbarGlyphs::disclaimer(), tr("Disclaimer"), 53);
+  helpButton_ = makeButton("helpButton", ToolbarGlyphs::help(), tr("Help"), 96);
+  exitButton_ = makeButton("exitButton", ToolbarGlyphs::exit(), tr("Exit"), 576);
   // Printing needs a table first.
   printButton_->setEnabled(false);
 
