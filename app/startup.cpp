@@ -1,18 +1,20 @@
 #include "startup.h"
 
+#include "accessiblefactories.h"
 #include "apperrorhandler.h"
 #include "hintdelaystyle.h"
+#include "mainwindow.h"
+#include "paymentchart.h"
+#include "previewwindow.h"
 #include "quorvaneapplication.h"
 #include "regionalsettings.h"
 #include "translationloader.h"
-#include "mainwindow.h"
-#include "previewwindow.h"
-#include "paymentchart.h"
 
 void Startup::configure(QuorvaneApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   app.setStyle(new HintDelayStyle(app.style()->name()));
   TranslationLoader::install(app, QLocale::system(), QCoreApplication::applicationDirPath());
+  AccessibleFactories::install();
 }
 
 int Startup::run(QuorvaneApplication& app) {

@@ -1,5 +1,7 @@
 #include "spreadgridview.h"
 
+#include <qdrawutil.h>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,7 +11,6 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
-#include <qdrawutil.h>
 
 #include "clickfocus.h"
 
@@ -66,6 +67,34 @@ void SpreadGridView::setSelection(int col, int row) {
   selection_ = QPoint(col, row);
   update(old);
   update(cellRect(col, row));
+  notifyCurrentCell();
+}
+
+void SpreadGridView::notifyTableRebuilt() {
+  if (!QAccessible::isActive()) return;
+  // Rows and columns of the table that assistive technology sees: the body.
+  QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::DataChanged);
+  change.setFirstRow(0);
+  change.setLastRow(rowCount() - 2);
+  change.setFirstColumn(0);
+  change.setLastColumn(kColCount - 2);
+  QAccessible::updateAccessibility(&change);
+  QAccessibleEvent shown(this, QAccessible::VisibleDataChanged);
+  QAccessible::updateAccessibility(&shown);
+}
+
+void SpreadGridView::notifyCurrentCell() {
+  if (!QAccessible::isActive() || isFixed(selection_.x(), selection_.y())) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* cell = table && table->tableInterface()
+                                   ? table->tableInterface()->cellAt(selection_.y() - 1, selection_.x() - 1)
+                                   : nullptr;
+  if (!cell) return;
+  QAccessibleEvent selected(cell, QAccessible::Selection);
+  QAccessible::updateAccessibility(&selected);
+  if (!hasFocus()) return;
+  QAccessibleEvent focused(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focused);
 }
 
 void SpreadGridView::setCellColour(int col, int row, const QColor& colour) {
@@ -257,6 +286,7 @@ void SpreadGridView::keyPressEvent(QKeyEvent* event) {
 void SpreadGridView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   update(cellRect(selection_.x(), selection_.y()));
+  notifyCurrentCell();
 }
 
 void SpreadGridView::focusOutEvent(QFocusEvent* event) {

@@ -53,6 +53,10 @@ class SpreadGridView : public QWidget, public FormScalable {
   QColor selectedBackground() const { return selectedBackground_; }
   QColor selectedText() const { return selectedText_; }
 
+  // The cells have been written anew (a build or a sample layout):
+  // assistive technology hears of it as one change of the whole table.
+  void notifyTableRebuilt();
+
   // Shown in the status line while the mouse rests over the grid.
   QString hint() const { return hint_; }
   void setHint(const QString& hint);
@@ -88,6 +92,8 @@ class SpreadGridView : public QWidget, public FormScalable {
   int scaledRowHeight() const;
   void paintCell(class QPainter& painter, int col, int row, const QRect& rect) const;
   bool moveCurrent(int col, int row);
+  // Tells assistive technology which cell is current now.
+  void notifyCurrentCell();
 
   std::vector<std::vector<QString>> cells_;  // [col][row]
   std::vector<int> colWidths_;

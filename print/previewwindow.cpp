@@ -54,6 +54,10 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
   toolBar_->setObjectName(QStringLiteral("toolBar"));
   pageView_ = new ReportPreview(this);
   pageView_->setObjectName(QStringLiteral("pageView"));
+  pageView_->setAccessibleName(tr("Page"));
+  pageView_->setAccessibleDescription(
+      tr("Page Up and Page Down turn the pages, Home and End go to the first and "
+         "the last, the arrow keys move the page."));
   pageView_->setFont(PixelFont::arial(16));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +81,9 @@ FlatGlyphButton* PreviewWindow::addButton(const char* name, int left, int width,
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
+  // Read out without the caption's blank and accelerator mark; a glyph
+  // alone is named by its hint.
+  button->setAccessibleName(caption.isEmpty() ? hint : QString(caption).remove(u'&').trimmed());
   return button;
 }
 

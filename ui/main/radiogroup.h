@@ -39,6 +39,7 @@ class RadioGroup : public QWidget {
 
  private:
   int itemsPerColumn() const;
+  void notifyChoice();
 
   QStringList items_;
   int columns_;

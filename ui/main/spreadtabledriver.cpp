@@ -73,6 +73,7 @@ void SpreadTableDriver::showTexts(const SpreadGrid& grid, SpreadGridView& view) 
       view.setCell(col, row, QString::fromStdString(grid.cell(col, row)));
     }
   }
+  view.notifyTableRebuilt();
 }
 
 void SpreadTableDriver::showMarks(const SpreadGrid& grid, SpreadGridView& view) {
