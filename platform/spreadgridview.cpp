@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "clickfocus.h"
+#include "contrastcolour.h"
 
 namespace {
 
@@ -112,6 +113,11 @@ void SpreadGridView::setRowColour(int row, const QColor& colour) {
   update();
 }
 
+bool SpreadGridView::hasOwnColour(int col, int row) const {
+  if (isFixed(col, row)) return false;
+  return cellColours_.count({col, row}) || columnColours_.count(col) || rowColours_.count(row);
+}
+
 QColor SpreadGridView::cellColour(int col, int row) const {
   if (isFixed(col, row)) return palette().color(QPalette::Button);
   if (auto it = cellColours_.find({col, row}); it != cellColours_.end()) return it->second;
@@ -205,7 +211,9 @@ void SpreadGridView::paintCell(QPainter& painter, int col, int row, const QRect&
   const bool selected = !fixed && selection_ == QPoint(col, row);
   const bool marked = selected && hasFocus();
   QColor background = cellColour(col, row);
-  QColor text = palette().color(QPalette::Text);
+  // A colour of the cell's own (the yellow cross) keeps its text readable
+  // also under a dark palette, whose text is light.
+  QColor text = hasOwnColour(col, row) ? ContrastColour::textOn(background) : palette().color(QPalette::Text);
   if (selected && !marked) {
     background = selectedBackground_;
     text = selectedText_;

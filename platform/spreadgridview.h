@@ -47,6 +47,8 @@ class SpreadGridView : public QWidget, public FormScalable {
   void setColumnColour(int col, const QColor& colour);
   void setRowColour(int row, const QColor& colour);
   QColor cellColour(int col, int row) const;
+  // Whether the body cell has a colour of its own, its column's or its row's.
+  bool hasOwnColour(int col, int row) const;
   bool isFixed(int col, int row) const { return col == 0 || row == 0; }
 
   void setSelectedColours(const QColor& background, const QColor& text);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "busycursor.h"
+#include "contrastcolour.h"
 #include "currentprinter.h"
 #include "eventguard.h"
 #include "flatglyphbutton.h"
@@ -37,7 +38,15 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint);
   setSizeGripEnabled(false);
   QPalette silver = palette();
-  silver.setColor(QPalette::Window, QColor(192, 192, 192));
+  const QColor silverColour(192, 192, 192);
+  // A dark palette would draw its light text and buttons on the silver;
+  // the text follows the silver instead, and the buttons are silver too.
+  if (ContrastColour::isDark(silver.color(QPalette::Window))) silver.setColor(QPalette::Button, silverColour);
+  silver.setColor(QPalette::Window, silverColour);
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      silver.setColor(group, role, ContrastColour::textOn(silverColour));
+  }
   setPalette(silver);
   setFont(PixelFont::arial(11));
 

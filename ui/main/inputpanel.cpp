@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "contrastcolour.h"
 #include "formscaler.h"
 #include "numericedit.h"
 #include "pixelfont.h"
@@ -106,8 +107,9 @@ RadioGroup* InputPanel::makeSelector(const char* name, const QStringList& items,
   group->setObjectName(QString::fromLatin1(name));
   group->setFont(PixelFont::arial(11));
   QPalette colours = group->palette();
-  colours.setColor(QPalette::WindowText, Qt::black);
-  colours.setColor(QPalette::ButtonText, Qt::black);
+  const QColor text = ContrastColour::designText(colours);
+  colours.setColor(QPalette::WindowText, text);
+  colours.setColor(QPalette::ButtonText, text);
   group->setPalette(colours);
   place(group, at);
   return group;
