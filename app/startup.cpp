@@ -1,15 +1,16 @@
 #include "startup.h"
 
+#include "accessiblefactories.h"
 #include "applicationicon.h"
 #include "apperrorhandler.h"
 #include "hintdelaystyle.h"
+#include "mainwindow.h"
+#include "paymentchart.h"
+#include "previewwindow.h"
 #include "quorvaneapplication.h"
 #include "quorvaneconfig.h"
 #include "regionalsettings.h"
 #include "translationloader.h"
-#include "mainwindow.h"
-#include "previewwindow.h"
-#include "paymentchart.h"
 
 void Startup::configure(QuorvaneApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
@@ -20,6 +21,7 @@ void Startup::configure(QuorvaneApplication& app) {
   QApplication::setWindowIcon(ApplicationIcon::make());
   app.setStyle(new HintDelayStyle(app.style()->name()));
   TranslationLoader::install(app, QLocale::system(), QCoreApplication::applicationDirPath());
+  AccessibleFactories::install();
 }
 
 int Startup::run(QuorvaneApplication& app) {

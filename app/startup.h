@@ -8,7 +8,7 @@ class QuorvaneApplication;
 class Startup {
  public:
   static int run(QuorvaneApplication& app);
-  // Title, desktop entry name, icon, hint delay, translations: the settings
-  // made before any window exists.
+  // Title, desktop entry name, icon, hint delay, translations, accessibility:
+  // the settings made before any window exists.
   static void configure(QuorvaneApplication& app);
 };

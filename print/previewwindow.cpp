@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "busycursor.h"
+#include "contrastcolour.h"
 #include "currentprinter.h"
 #include "eventguard.h"
 #include "flatglyphbutton.h"
@@ -37,7 +38,15 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint);
   setSizeGripEnabled(false);
   QPalette silver = palette();
-  silver.setColor(QPalette::Window, QColor(192, 192, 192));
+  const QColor silverColour(192, 192, 192);
+  // A dark palette would draw its light text and buttons on the silver;
+  // the text follows the silver instead, and the buttons are silver too.
+  if (ContrastColour::isDark(silver.color(QPalette::Window))) silver.setColor(QPalette::Button, silverColour);
+  silver.setColor(QPalette::Window, silverColour);
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      silver.setColor(group, role, ContrastColour::textOn(silverColour));
+  }
   setPalette(silver);
   setFont(PixelFont::arial(11));
 
@@ -54,6 +63,10 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
   toolBar_->setObjectName(QStringLiteral("toolBar"));
   pageView_ = new ReportPreview(this);
   pageView_->setObjectName(QStringLiteral("pageView"));
+  pageView_->setAccessibleName(tr("Page"));
+  pageView_->setAccessibleDescription(
+      tr("Page Up and Page Down turn the pages, Home and End go to the first and "
+         "the last, the arrow keys move the page."));
   pageView_->setFont(PixelFont::arial(16));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +90,9 @@ FlatGlyphButton* PreviewWindow::addButton(const char* name, int left, int width,
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
+  // Read out without the caption's blank and accelerator mark; a glyph
+  // alone is named by its hint.
+  button->setAccessibleName(caption.isEmpty() ? hint : QString(caption).remove(u'&').trimmed());
   return button;
 }
 

@@ -47,6 +47,14 @@
         <source>Software and our financial calculators.  </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the maker</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppErrorHandler</name>
@@ -206,6 +214,34 @@
     </message>
     <message>
         <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest rate in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the table shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving the box or pressing Enter works out the table.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -532,6 +568,14 @@ Exit status: 0 when the window is closed, 1 when no display can be opened.
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down turn the pages, Home and End go to the first and the last, the arrow keys move the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrinterSetupCommand</name>
@@ -664,6 +708,13 @@ It was discarded and will not be started. Nothing was saved as
     </message>
     <message>
         <source>it is signed for a version that is not newer than this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpreadGridAccessible</name>
+    <message>
+        <source>Spread table</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

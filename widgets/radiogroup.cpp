@@ -1,6 +1,8 @@
 #include "radiogroup.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +10,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
-#include <qdrawutil.h>
 
 #include "clickfocus.h"
 
@@ -22,7 +23,23 @@ void RadioGroup::setItemIndex(int index) {
   if (index < -1 || index >= items_.size() || index == index_) return;
   index_ = index;
   update();
+  notifyChoice();
   emit clicked();
+}
+
+// The checked item's radio button reports the change, and has the focus
+// when the group has it.
+void RadioGroup::notifyChoice() {
+  if (!QAccessible::isActive() || index_ < 0) return;
+  QAccessible::State checked;
+  checked.checked = true;
+  QAccessibleStateChangeEvent change(this, checked);
+  change.setChild(index_);
+  QAccessible::updateAccessibility(&change);
+  if (!hasFocus()) return;
+  QAccessibleEvent focused(this, QAccessible::Focus);
+  focused.setChild(index_);
+  QAccessible::updateAccessibility(&focused);
 }
 
 int RadioGroup::itemsPerColumn() const {

@@ -44,6 +44,7 @@ class RadioGroup : public QWidget {
  private:
   int itemsPerColumn() const;
   void setPressed(int item, bool inside);
+  void notifyChoice();
 
   QStringList items_;
   int columns_;

@@ -1,5 +1,7 @@
 #include "spreadgridview.h"
 
+#include <qdrawutil.h>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,9 +13,9 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
-#include <qdrawutil.h>
 
 #include "clickfocus.h"
+#include "contrastcolour.h"
 #include "textfit.h"
 
 namespace {
@@ -69,6 +71,34 @@ void SpreadGridView::setSelection(int col, int row) {
   selection_ = QPoint(col, row);
   update(old);
   update(cellRect(col, row));
+  notifyCurrentCell();
+}
+
+void SpreadGridView::notifyTableRebuilt() {
+  if (!QAccessible::isActive()) return;
+  // Rows and columns of the table that assistive technology sees: the body.
+  QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::DataChanged);
+  change.setFirstRow(0);
+  change.setLastRow(rowCount() - 2);
+  change.setFirstColumn(0);
+  change.setLastColumn(kColCount - 2);
+  QAccessible::updateAccessibility(&change);
+  QAccessibleEvent shown(this, QAccessible::VisibleDataChanged);
+  QAccessible::updateAccessibility(&shown);
+}
+
+void SpreadGridView::notifyCurrentCell() {
+  if (!QAccessible::isActive() || isFixed(selection_.x(), selection_.y())) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* cell = table && table->tableInterface()
+                                   ? table->tableInterface()->cellAt(selection_.y() - 1, selection_.x() - 1)
+                                   : nullptr;
+  if (!cell) return;
+  QAccessibleEvent selected(cell, QAccessible::Selection);
+  QAccessible::updateAccessibility(&selected);
+  if (!hasFocus()) return;
+  QAccessibleEvent focused(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focused);
 }
 
 void SpreadGridView::setColumnColour(int col, const QColor& colour) {
@@ -79,6 +109,11 @@ void SpreadGridView::setColumnColour(int col, const QColor& colour) {
 void SpreadGridView::setRowColour(int row, const QColor& colour) {
   rowColours_[row] = colour;
   update();
+}
+
+bool SpreadGridView::hasOwnColour(int col, int row) const {
+  if (isFixed(col, row)) return false;
+  return columnColours_.count(col) || rowColours_.count(row);
 }
 
 QColor SpreadGridView::cellColour(int col, int row) const {
@@ -167,7 +202,9 @@ void SpreadGridView::paintCell(QPainter& painter, int col, int row, const QRect&
   const bool selected = !fixed && selection_ == QPoint(col, row);
   const bool marked = selected && hasFocus();
   QColor background = cellColour(col, row);
-  QColor text = palette().color(QPalette::Text);
+  // A colour of the cell's own (the yellow cross) keeps its text readable
+  // also under a dark palette, whose text is light.
+  QColor text = hasOwnColour(col, row) ? ContrastColour::textOn(background) : palette().color(QPalette::Text);
   if (selected && !marked) {
     background = kSelectedBackground;
     text = kSelectedText;
@@ -276,6 +313,7 @@ void SpreadGridView::keyPressEvent(QKeyEvent* event) {
 void SpreadGridView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   update(cellRect(selection_.x(), selection_.y()));
+  notifyCurrentCell();
 }
 
 void SpreadGridView::focusOutEvent(QFocusEvent* event) {

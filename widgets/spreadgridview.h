@@ -47,11 +47,17 @@ class SpreadGridView : public QWidget, public FormScalable {
   void setColumnColour(int col, const QColor& colour);
   void setRowColour(int row, const QColor& colour);
   QColor cellColour(int col, int row) const;
+  // Whether the body cell has a colour of its own, its column's or its row's.
+  bool hasOwnColour(int col, int row) const;
   bool isFixed(int col, int row) const { return col == 0 || row == 0; }
 
   // The selection's colours while the grid lacks the focus: red on yellow.
   QColor selectedBackground() const { return kSelectedBackground; }
   QColor selectedText() const { return kSelectedText; }
+
+  // The cells have been written anew (a build or a sample layout):
+  // assistive technology hears of it as one change of the whole table.
+  void notifyTableRebuilt();
 
   // Shown in the status line while the mouse rests over the grid.
   QString hint() const { return hint_; }
@@ -98,6 +104,8 @@ class SpreadGridView : public QWidget, public FormScalable {
   static QRect textRect(const QRect& cell);
   void paintCell(class QPainter& painter, int col, int row, const QRect& rect) const;
   bool moveCurrent(int col, int row);
+  // Tells assistive technology which cell is current now.
+  void notifyCurrentCell();
 
   std::vector<std::vector<QString>> cells_;  // [col][row]
   std::vector<int> colWidths_;

@@ -82,6 +82,8 @@ void AboutBox::addLinks(QWidget* panel) {
   commentsMailLink_->setUrl(QStringLiteral("mailto:") + QString::fromUtf8(cfg::kCommentsEmail));
   commentsMailLink_->setGeometry(14, 184, 168, 14);
 
+  homePageLink_->setAccessibleDescription(tr("Opens the maker's web site"));
+  commentsMailLink_->setAccessibleDescription(tr("Writes an e-mail to the maker"));
   for (HyperlinkLabel* link : {homePageLink_, commentsMailLink_}) {
     link->setFont(InfoWindowStyle::font());
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "contrastcolour.h"
 #include "formscaler.h"
 #include "numericedit.h"
 #include "pixelfont.h"
@@ -23,6 +24,17 @@ using quorvane::StepTables;
 QString stepsTitle(Quantity quantity) { return QCoreApplication::translate("StepTables", StepTables::title(quantity)); }
 QString modeText(const char* text) { return QCoreApplication::translate("ModeDescription", text); }
 
+// What a screen reader calls an input; the row captions are too short.
+QString spokenName(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::Loan: return InputPanel::tr("Loan amount");
+    case Quantity::Years: return InputPanel::tr("Term in years");
+    case Quantity::Rate: return InputPanel::tr("Interest rate in percent");
+    case Quantity::Payment: return InputPanel::tr("Monthly payment");
+  }
+  return {};
+}
+
 }  // namespace
 
 InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFrame(parent) {
@@ -41,6 +53,8 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
     modes << modeText(quorvane::describe(mode).caption).replace(u'&', QStringLiteral("&&"));
   }
   modeSelector_ = makeSelector("modeSelector", modes, 1, QRect(160, 14, 102, 78));
+  modeSelector_->setAccessibleName(tr("Calculate"));
+  modeSelector_->setAccessibleDescription(tr("What the table shows"));
   loanStepSelector_ = makeStepSelector("loanStepSelector", Quantity::Loan, kLeftSlot);
   rateStepSelector_ = makeStepSelector("rateStepSelector", Quantity::Rate, kRightSlot);
   paymentStepSelector_ = makeStepSelector("paymentStepSelector", Quantity::Payment, kLeftSlot);
@@ -82,6 +96,8 @@ NumericEdit* InputPanel::makeInput(const char* name, int decimals, Quantity quan
   edit->setDecimalSeparator(separator);
   edit->setDecimals(decimals);
   edit->setValue(quorvane::defaultInput(quantity));
+  edit->setAccessibleName(spokenName(quantity));
+  edit->setAccessibleDescription(tr("Leaving the box or pressing Enter works out the table."));
   place(edit, QRect(QPoint(kInputX, kRowY[0]), kInputSize));
   return edit;
 }
@@ -91,8 +107,9 @@ RadioGroup* InputPanel::makeSelector(const char* name, const QStringList& items,
   group->setObjectName(QString::fromLatin1(name));
   group->setFont(PixelFont::arial(11));
   QPalette colours = group->palette();
-  colours.setColor(QPalette::WindowText, Qt::black);
-  colours.setColor(QPalette::ButtonText, Qt::black);
+  const QColor text = ContrastColour::designText(colours);
+  colours.setColor(QPalette::WindowText, text);
+  colours.setColor(QPalette::ButtonText, text);
   group->setPalette(colours);
   place(group, at);
   return group;
@@ -103,6 +120,8 @@ RadioGroup* InputPanel::makeStepSelector(const char* name, Quantity quantity, QP
   for (const char* caption : StepTables::captions(quantity)) items << QString::fromLatin1(caption);
   RadioGroup* group = makeSelector(name, items, 3, QRect(at, kSelectorSize));
   group->setItemIndex(StepTables::kDefaultItem);
+  // Named after its quantity, wherever the mode puts it.
+  group->setAccessibleName(stepsTitle(quantity));
   return group;
 }
 

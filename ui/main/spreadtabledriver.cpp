@@ -76,6 +76,7 @@ void SpreadTableDriver::showTexts(const SpreadGrid& grid, SpreadGridView& view) 
       view.setCell(col, row, QString::fromStdString(grid.cell(col, row)));
     }
   }
+  view.notifyTableRebuilt();
 }
 
 void SpreadTableDriver::showMarks(const SpreadGrid& grid, SpreadGridView& view) {

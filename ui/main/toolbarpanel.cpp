@@ -27,6 +27,8 @@ ToolbarPanel::ToolbarPanel(QWidget* parent) : QFrame(parent) {
 FlatGlyphButton* ToolbarPanel::makeButton(const char* name, const QIcon& glyph, const QString& hint, int x) {
   auto* button = new FlatGlyphButton(glyph, hint, this);
   button->setObjectName(QString::fromLatin1(name));
+  // A glyph has no name to read out; its hint names it.
+  button->setAccessibleName(hint);
   button->setGeometry(x, 4, 25, 24);
   return button;
 }

@@ -1,0 +1,9 @@
+#pragma once
+// Makes the program's painted controls known to assistive technology: the
+// spread grid as a table, the radio groups with their items, and the
+// hyperlink labels as links. Installed once, before any window exists.
+
+class AccessibleFactories {
+ public:
+  static void install();
+};
