@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "accessiblefactories.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Makes the program's painted controls known to assistive technology: the
 // spread grid as a table, the radio groups with their items, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apperrorhandler.h"
 
 #include "inputconverterror.h"

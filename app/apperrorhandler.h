@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application-wide exception handler. A math error is reported, the
 // inputs of the current mode get their defaults, the focus moves to the

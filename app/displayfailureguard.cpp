@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "displayfailureguard.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Held while QApplication is constructed: if the window system cannot be
 // opened (a DISPLAY that names no running server), Qt ends the program with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hintdelaystyle.h"
 
 int HintDelayStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

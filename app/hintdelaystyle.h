@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application's style with a hint delay of 500 ms before a tooltip
 // shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launchcheck.h"
 
 #include <algorithm>
@@ -10,8 +11,9 @@ namespace {
 
 // Qt's options that take the next argument as their value.
 constexpr std::array<std::string_view, 14> kQtValued = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "display", "style", "stylesheet",
-    "session", "name", "title", "geometry", "qwindowgeometry", "qwindowtitle", "qwindowicon"};
+    "platform", "platformpluginpath", "platformtheme", "plugin",     "display",
+    "style",    "stylesheet",         "session",       "name",       "title",
+    "geometry", "qwindowgeometry",    "qwindowtitle",  "qwindowicon"};
 
 // Qt takes its options with one dash or two.
 std::string_view qtOptionName(std::string_view arg) {
@@ -50,8 +52,8 @@ LaunchCheck::Action LaunchCheck::decide(const std::vector<std::string>& args, co
     if (name == "display") displayGiven = true;
   }
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-  const bool anyDisplay = displayGiven || !environment("DISPLAY").empty() ||
-                          !environment("WAYLAND_DISPLAY").empty() || !environment("WAYLAND_SOCKET").empty();
+  const bool anyDisplay = displayGiven || !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty() ||
+                          !environment("WAYLAND_SOCKET").empty();
   if (!anyDisplay && (platform.empty() || needsDisplayServer(platform))) return Action::NoDisplay;
 #else
   (void)displayGiven;
@@ -60,18 +62,19 @@ LaunchCheck::Action LaunchCheck::decide(const std::vector<std::string>& args, co
 }
 
 QString LaunchCheck::helpText() {
-  return tr("Usage: quorvane [OPTION]...\n"
-            "Open the Quorvane loan calculator window.\n"
-            "\n"
-            "  -h, --help          show this help and exit\n"
-            "  --version           show the version and exit\n"
-            "  -platform NAME      Qt's window system: xcb, wayland, offscreen ... (as\n"
-            "                      QT_QPA_PLATFORM sets it)\n"
-            "  -display DISPLAY    the X display to open (as DISPLAY sets it)\n"
-            "\n"
-            "Qt's other options, such as -style and -reverse, work as Qt documents them.\n"
-            "\n"
-            "Exit status: 0 when the window is closed, 1 when no display can be opened.\n");
+  return tr(
+      "Usage: quorvane [OPTION]...\n"
+      "Open the Quorvane loan calculator window.\n"
+      "\n"
+      "  -h, --help          show this help and exit\n"
+      "  --version           show the version and exit\n"
+      "  -platform NAME      Qt's window system: xcb, wayland, offscreen ... (as\n"
+      "                      QT_QPA_PLATFORM sets it)\n"
+      "  -display DISPLAY    the X display to open (as DISPLAY sets it)\n"
+      "\n"
+      "Qt's other options, such as -style and -reverse, work as Qt documents them.\n"
+      "\n"
+      "Exit status: 0 when the window is closed, 1 when no display can be opened.\n");
 }
 
 QString LaunchCheck::versionText() {
@@ -80,6 +83,7 @@ QString LaunchCheck::versionText() {
 }
 
 QString LaunchCheck::noDisplayText() {
-  return tr("quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop "
-            "session, or on a virtual display with xvfb-run quorvane\n");
+  return tr(
+      "quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop "
+      "session, or on a virtual display with xvfb-run quorvane\n");
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What quorvane does with its command line before Qt sees it: --help and
 // --version answer without a window system, and a start without any display

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quorvane: the loan calculator window. Of its command line it reads only
 // --help and --version; the rest is Qt's.
 //
@@ -21,7 +22,8 @@ namespace {
 // program whose output is lost.
 int answer(const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
-  const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == static_cast<std::size_t>(bytes.size());
+  const bool written =
+      std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == static_cast<std::size_t>(bytes.size());
   if (written && std::fflush(stdout) == 0) return 0;
   std::fputs("quorvane: cannot write the output\n", stderr);
   return 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object. Every exception that escapes an event handler of
 // any window is caught where Qt delivers the event and handed to one handler

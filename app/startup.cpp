@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "startup.h"
 
 #include "accessiblefactories.h"
-#include "applicationicon.h"
 #include "apperrorhandler.h"
+#include "applicationicon.h"
 #include "hintdelaystyle.h"
 #include "mainwindow.h"
 #include "paymentchart.h"
@@ -37,9 +38,8 @@ int Startup::run(QuorvaneApplication& app) {
   mainWindow.setPrintWindows(&previewWindow, &qrPaymentChart);
 
   AppErrorHandler errors(mainWindow);
-  app.setExceptionHandler([&errors](QObject* sender, std::exception_ptr error) {
-    errors.handleException(sender, error);
-  });
+  app.setExceptionHandler(
+      [&errors](QObject* sender, std::exception_ptr error) { errors.handleException(sender, error); });
   mainWindow.show();
   const int result = QApplication::exec();
   app.setExceptionHandler({});

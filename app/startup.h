@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Start-up: the application settings, the program's windows in their fixed
 // order (the main window first, so that it is the main window), the error

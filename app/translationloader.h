@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's texts in the user's language: its own translation, looked
 // for beside the program first (a build tree) and then in the installed data

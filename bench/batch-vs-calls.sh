@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # How much one quorvane-table --batch call saves over one call per table, and
 # how it compares with a spreadsheet working out the same tables.
 #   bench/batch-vs-calls.sh [QUORVANE_TABLE] [TABLES]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of one whole table build (95 texts) per mode from the start-up
 // inputs, against the reference cost of 77 power evaluations with a store.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batchcommand.h"
 
 #include <algorithm>
@@ -8,16 +9,16 @@
 #include <sstream>
 
 #include "csvreader.h"
-#include "singletable.h"
 #include "matherror.h"
+#include "singletable.h"
 #include "valueecho.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kColumns = {
-    "mode", "loan", "years", "rate", "payment", "loan-step", "rate-step", "payment-step"};
+constexpr std::array<std::string_view, 8> kColumns = {"mode",    "loan",      "years",     "rate",
+                                                      "payment", "loan-step", "rate-step", "payment-step"};
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -145,13 +146,13 @@ class RowRunner {
 }  // namespace
 
 CommandResult BatchCommand::run(const TableOptions& options, const RegionalSettings& regional,
-                                       std::istream& standardInput) {
+                                std::istream& standardInput) {
   const std::string text = readAll(*options.batchFile, standardInput);
   return runText(text, options, regional);
 }
 
 CommandResult BatchCommand::runText(std::string_view csv, const TableOptions& options,
-                                           const RegionalSettings& regional) {
+                                    const RegionalSettings& regional) {
   CsvReader reader(csv);
   const std::string file = options.batchFile.value_or("-");
   RowRunner runner(options, regional, headerColumns(reader, file));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // quorvane-table --batch: one table for each data row of a CSV file whose
 // header row names the inputs, written as one document in the chosen format.
@@ -16,12 +17,10 @@ class BatchCommand {
   // options stand for every column a row leaves out or empty. Raises
   // UsageError for a file that cannot be read or a bad header row, before
   // any table is made.
-  static CommandResult run(const TableOptions& options, const RegionalSettings& regional,
-                                  std::istream& standardInput);
+  static CommandResult run(const TableOptions& options, const RegionalSettings& regional, std::istream& standardInput);
 
   // The same for a CSV text already read.
-  static CommandResult runText(std::string_view csv, const TableOptions& options,
-                                      const RegionalSettings& regional);
+  static CommandResult runText(std::string_view csv, const TableOptions& options, const RegionalSettings& regional);
 };
 
 }  // namespace quorvane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What one run of quorvane-table gives back: the texts for standard output
 // and standard error, and the exit status.

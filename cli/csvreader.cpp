@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "csvreader.h"
 
 namespace quorvane {
@@ -6,9 +7,7 @@ CsvReader::CsvReader(std::string_view text) : text_(text) {
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
-bool CsvReader::atLineEnd() const {
-  return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r');
-}
+bool CsvReader::atLineEnd() const { return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r'); }
 
 void CsvReader::skipLineEnd() {
   if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;

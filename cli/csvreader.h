@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Records of a comma-separated text as RFC 4180 writes them: fields in double
 // quotes may hold commas, line breaks and doubled quotes; lines end in CRLF,

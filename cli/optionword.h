@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One word of the command line as an option: "--loan=5" is the option
 // "--loan" with the value "5"; any other word is an option without a value.

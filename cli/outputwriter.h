@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hands a finished text to a C stream and says whether all of it got there,
 // so that a full disk or a closed output is not reported as success.

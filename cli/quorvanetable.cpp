@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quorvane-table: prints one spread table, for scripts and for checking.
 
 #include <clocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "schedulecommand.h"
 
 #include <charconv>
@@ -25,19 +26,13 @@ struct Source {
 
 Source sourceOf(Value value, const ScheduleOptions& options) {
   switch (value) {
-    case Value::Loan:
-      return {"--loan", options.loan};
-    case Value::Rate:
-      return {"--rate", options.rate};
-    case Value::Months:
-      return {"--years", std::to_string(options.years)};
-    case Value::Payment:
-      return {"--payment", options.payment.value_or("")};
-    case Value::Extra:
-      return {"--extra", options.extra};
+    case Value::Loan: return {"--loan", options.loan};
+    case Value::Rate: return {"--rate", options.rate};
+    case Value::Months: return {"--years", std::to_string(options.years)};
+    case Value::Payment: return {"--payment", options.payment.value_or("")};
+    case Value::Extra: return {"--extra", options.extra};
     case Value::FirstMonth:
-    case Value::Figures:
-      break;
+    case Value::Figures: break;
   }
   return {"--first", options.firstMonth ? options.firstMonth->text() : ""};
 }
@@ -71,8 +66,8 @@ std::int64_t tablePayment(const ScheduleOptions& options) {
   try {
     SpreadTable::build(inputs, grid);
   } catch (const EMathError& error) {
-    throw NoSchedule(std::string("no payment can be calculated for these values (") +
-                     error.className() + "); give one with --payment");
+    throw NoSchedule(std::string("no payment can be calculated for these values (") + error.className() +
+                     "); give one with --payment");
   }
   const std::string& text = grid.cell(SpreadGrid::kCentre.col, SpreadGrid::kCentre.row);
   const auto start = text.find_first_not_of(' ');
@@ -88,9 +83,9 @@ std::int64_t tablePayment(const ScheduleOptions& options) {
 ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth) {
   // A stand-in payment until the loan and the extra payment have been checked,
   // so that their errors come before any about the payment.
-  ScheduleTerms terms = ScheduleTerms::fromTexts(options.loan, options.rate, options.years * 12,
-                                                 options.payment.value_or("1"), options.extra,
-                                                 options.firstMonth.value_or(nextMonth));
+  ScheduleTerms terms =
+      ScheduleTerms::fromTexts(options.loan, options.rate, options.years * 12, options.payment.value_or("1"),
+                               options.extra, options.firstMonth.value_or(nextMonth));
   terms.validate();
   if (!options.payment) terms.paymentCents = tablePayment(options);
   return terms;
@@ -98,8 +93,8 @@ ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth) {
 
 }  // namespace
 
-CommandResult ScheduleCommand::run(const std::vector<std::string>& args,
-                                          const RegionalSettings& regional, YearMonth nextMonth) {
+CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
+                                   YearMonth nextMonth) {
   CommandResult result;
   ScheduleOptions options;
   try {
@@ -114,14 +109,12 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args,
     result = {CommandResult::kUsage, {}, std::string(error.what()) + "\n"};
   } catch (const ScheduleError& error) {
     if (error.value() == Value::Figures) {
-      result = {
-          CommandResult::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
+      result = {CommandResult::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
     } else {
       const Source source = sourceOf(error.value(), options);
       result = {CommandResult::kUsage,
                 {},
-                std::string("quorvane-table: ") + source.option + " '" + source.text +
-                    "': " + error.what() + "\n"};
+                std::string("quorvane-table: ") + source.option + " '" + source.text + "': " + error.what() + "\n"};
     }
   } catch (const NoSchedule& error) {
     result = {CommandResult::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // quorvane-table --schedule as a function: arguments in, texts and an exit
 // status out, with the default first month handed in so that runs repeat.
@@ -5,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "regionalsettings.h"
 #include "commandresult.h"
+#include "regionalsettings.h"
 #include "yearmonth.h"
 
 namespace quorvane {
@@ -14,8 +15,7 @@ namespace quorvane {
 class ScheduleCommand {
  public:
   // nextMonth: the first payment's month when --first is not given.
-  static CommandResult run(const std::vector<std::string>& args,
-                                  const RegionalSettings& regional, YearMonth nextMonth);
+  static CommandResult run(const std::vector<std::string>& args, const RegionalSettings& regional, YearMonth nextMonth);
   // The month after today's, by the local clock.
   static YearMonth monthAfterToday();
 };

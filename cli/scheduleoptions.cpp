@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scheduleoptions.h"
 
 #include <algorithm>
@@ -16,8 +17,7 @@ constexpr std::array<const char*, 7> kValued = {"--loan",  "--years", "--rate", 
                                                 "--extra", "--first", "--format"};
 // Table options that mean nothing to a schedule; taking them silently would
 // hide a mistake.
-constexpr std::array<const char*, 4> kTableOnly = {"--mode", "--loan-step", "--rate-step",
-                                                   "--payment-step"};
+constexpr std::array<const char*, 4> kTableOnly = {"--mode", "--loan-step", "--rate-step", "--payment-step"};
 
 [[noreturn]] void bad(const std::string& option, const std::string& value, const std::string& why) {
   throw UsageError("quorvane-table: " + option + " '" + value + "': " + why);
@@ -38,8 +38,7 @@ int years(const std::string& option, const std::string& value) {
   double years = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, years);
-  if (text.empty() || ec != std::errc() || ptr != end || years != std::floor(years) || years < 1 ||
-      years > 999) {
+  if (text.empty() || ec != std::errc() || ptr != end || years != std::floor(years) || years < 1 || years > 999) {
     bad(option, value, "years must be a whole number from 1 to 999");
   }
   return static_cast<int>(years);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line of quorvane-table --schedule: the texts of the loan, the
 // rate and the payments as given, read exactly later on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "schedulewriter.h"
 
 #include <algorithm>
@@ -15,14 +16,12 @@ namespace {
 
 using Cells = std::array<std::string, kScheduleColumns>;
 
-const Cells kTextHeader = {"No.",       "Date",  "Payment", "Interest",
-                               "Principal", "Extra", "Balance"};
+const Cells kTextHeader = {"No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"};
 
 // Width on a terminal: one column per code point (currency symbols and
 // separators may be multi-byte UTF-8).
 std::size_t displayWidth(const std::string& text) {
-  return std::count_if(text.begin(), text.end(),
-                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 std::string padded(const std::string& text, std::size_t width, bool right) {
@@ -39,13 +38,13 @@ std::string rateText(DecimalText::Fraction rate, const RegionalSettings& regiona
   I128 power = 1;
   for (; power % rate.denominator != 0 && decimals < 36; power *= 10) ++decimals;
   I128 scaled = 0;
-  if (power % rate.denominator != 0 || __builtin_mul_overflow(static_cast<I128>(rate.numerator),
-                                                              power / rate.denominator, &scaled)) {
+  if (power % rate.denominator != 0 ||
+      __builtin_mul_overflow(static_cast<I128>(rate.numerator), power / rate.denominator, &scaled)) {
     return std::to_string(rate.numerator) + "/" + std::to_string(rate.denominator);
   }
   std::string digits;
-  for (I128 rest = scaled < 0 ? -scaled : scaled;
-       rest != 0 || digits.size() <= static_cast<std::size_t>(decimals); rest /= 10) {
+  for (I128 rest = scaled < 0 ? -scaled : scaled; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
+       rest /= 10) {
     digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
   }
   if (decimals > 0) digits.insert(digits.size() - decimals, regional.decimalSeparator);
@@ -89,8 +88,7 @@ class TextSchedule {
 
   // The number right-aligned, the date left, the amounts right.
   std::string line(const Cells& cells) const {
-    std::string text =
-        padded(cells[0], widths_[0], true) + "  " + padded(cells[1], widths_[1], false);
+    std::string text = padded(cells[0], widths_[0], true) + "  " + padded(cells[1], widths_[1], false);
     for (int c = 2; c < kScheduleColumns; ++c) text += "  " + padded(cells[c], widths_[c], true);
     return text;
   }
@@ -106,9 +104,8 @@ class TextSchedule {
   std::string title() const {
     const ScheduleTerms& terms = schedule_.terms();
     std::string text = "Loan " + formatter_.amount(terms.loanCents) + " at " +
-                       rateText(terms.annualRatePercent, regional_) + "% for " +
-                       std::to_string(terms.months) + " months, payment " +
-                       formatter_.amount(terms.paymentCents);
+                       rateText(terms.annualRatePercent, regional_) + "% for " + std::to_string(terms.months) +
+                       " months, payment " + formatter_.amount(terms.paymentCents);
     if (terms.extraCents > 0) text += " and " + formatter_.amount(terms.extraCents) + " extra";
     return text;
   }
@@ -122,17 +119,15 @@ class TextSchedule {
         {"Paid off", totals.payoffMonth.text()},
     };
     if (const auto& plain = schedule_.withoutExtra()) {
-      lines.push_back(
-          {"Without the extra payment",
-           std::to_string(plain->payments) + " payments, paid off " + plain->payoffMonth.text()});
+      lines.push_back({"Without the extra payment",
+                       std::to_string(plain->payments) + " payments, paid off " + plain->payoffMonth.text()});
       lines.push_back({"Months saved", std::to_string(schedule_.monthsSaved())});
       lines.push_back({"Interest saved", formatter_.amount(schedule_.interestSavedCents())});
     }
     std::size_t width = 0;
     for (const auto& [label, value] : lines) width = std::max(width, label.size() + 1);
     std::string text;
-    for (const auto& [label, value] : lines)
-      text += padded(label + ":", width, false) + "  " + value + "\n";
+    for (const auto& [label, value] : lines) text += padded(label + ":", width, false) + "  " + value + "\n";
     return text;
   }
 
@@ -148,12 +143,9 @@ class TextSchedule {
 std::string ScheduleWriter::write(const PaymentSchedule& schedule, TableFormat format,
                                   const RegionalSettings& regional) {
   switch (format) {
-    case TableFormat::Csv:
-      return PlainSchedule::csv(schedule);
-    case TableFormat::Tsv:
-      return PlainSchedule::tsv(schedule);
-    case TableFormat::Text:
-      break;
+    case TableFormat::Csv: return PlainSchedule::csv(schedule);
+    case TableFormat::Tsv: return PlainSchedule::tsv(schedule);
+    case TableFormat::Text: break;
   }
   return TextSchedule(schedule, regional).write();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A payment schedule as text: aligned columns with yearly subtotals and totals
 // for a person, or one line a payment in plain numbers for a spreadsheet.
@@ -12,8 +13,7 @@ namespace quorvane {
 
 class ScheduleWriter {
  public:
-  static std::string write(const PaymentSchedule& schedule, TableFormat format,
-                           const RegionalSettings& regional);
+  static std::string write(const PaymentSchedule& schedule, TableFormat format, const RegionalSettings& regional);
 };
 
 }  // namespace quorvane

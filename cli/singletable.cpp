@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "singletable.h"
 
 #include "matherror.h"

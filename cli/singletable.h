@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One spread table as text, shared by the plain run and every row of a batch.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // quorvane-table as a function: arguments in, texts and an exit status out.
 
@@ -22,7 +23,6 @@ class TableCommand {
   static Result run(const std::vector<std::string>& args, const RegionalSettings& regional);
   static Result run(const std::vector<std::string>& args, const RegionalSettings& regional,
                     std::istream& standardInput);
-
 };
 
 }  // namespace quorvane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tableoptions.h"
 
 #include <algorithm>
@@ -114,8 +115,7 @@ std::string readFormat(const std::string& value, TableFormat& format) {
 
 }  // namespace
 
-std::string TableOptionsParser::applyValue(std::string_view name, const std::string& value,
-                                           TableOptions& options) {
+std::string TableOptionsParser::applyValue(std::string_view name, const std::string& value, TableOptions& options) {
   SpreadInputs& in = options.inputs;
   if (name == "mode") {
     const ModeDescription* mode = findMode(value);
@@ -204,13 +204,27 @@ std::string TableOptionsParser::helpText() {
          "or, with --schedule, the month-by-month payment schedule of one loan.\n"
          "\n"
          "  --mode MODE           payment (default), loans, rates or term\n"
-         "  --loan AMOUNT         loan amount (default " + defaultOf(Quantity::Loan) + ")\n"
-         "  --years YEARS         term in whole years, 1 to 999 (default " + defaultOf(Quantity::Years) + ")\n"
-         "  --rate PERCENT        annual interest rate in percent (default " + defaultOf(Quantity::Rate) + ")\n"
-         "  --payment AMOUNT      monthly payment (default " + defaultOf(Quantity::Payment) + ")\n"
-         "  --loan-step STEP      " + stepList(Quantity::Loan) + "\n"
-         "  --rate-step STEP      " + stepList(Quantity::Rate) + "\n"
-         "  --payment-step STEP   " + stepList(Quantity::Payment) + "\n"
+         "  --loan AMOUNT         loan amount (default " +
+         defaultOf(Quantity::Loan) +
+         ")\n"
+         "  --years YEARS         term in whole years, 1 to 999 (default " +
+         defaultOf(Quantity::Years) +
+         ")\n"
+         "  --rate PERCENT        annual interest rate in percent (default " +
+         defaultOf(Quantity::Rate) +
+         ")\n"
+         "  --payment AMOUNT      monthly payment (default " +
+         defaultOf(Quantity::Payment) +
+         ")\n"
+         "  --loan-step STEP      " +
+         stepList(Quantity::Loan) +
+         "\n"
+         "  --rate-step STEP      " +
+         stepList(Quantity::Rate) +
+         "\n"
+         "  --payment-step STEP   " +
+         stepList(Quantity::Payment) +
+         "\n"
          "  --format FORMAT       text (default), tsv (the grid's texts as they are) or csv\n"
          "  --batch FILE          one table for each data row of the CSV file FILE (-\n"
          "                        for standard input); its header row names any of the\n"
@@ -244,8 +258,7 @@ std::string TableOptionsParser::helpText() {
 }
 
 std::string TableOptionsParser::versionText() {
-  return std::string("quorvane-table (Quorvane) ") + config::kProjectVersion + "\n" + config::kCopyrightNotice +
-         "\n";
+  return std::string("quorvane-table (Quorvane) ") + config::kProjectVersion + "\n" + config::kCopyrightNotice + "\n";
 }
 
 }  // namespace quorvane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A value from the user, made safe to repeat in a one-line message: control
 // characters and bytes that are not UTF-8 are written as escapes, and a long

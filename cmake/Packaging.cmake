@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: `cpack -G DEB` in the build folder, after a build.
 # Each folder installs its own files with GNUInstallDirs paths; the package
 # takes whatever `cmake --install` would put under the prefix.

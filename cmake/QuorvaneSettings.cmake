@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fixed settings of the build: version texts, the maker's addresses and the
 # product page. They land in the generated header quorvaneconfig.h.
 set(QUORVANE_SITE "https://www.brindlecote.example" CACHE STRING "The maker's web site, without a trailing slash")

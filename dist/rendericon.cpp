@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the scalable logo into the square PNG sizes that icon themes look
 // up. The logo is taller than wide, so it is centred on a transparent square
 // rather than stretched. Using Qt's own SVG renderer keeps the icon identical

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the compressed help file tamsel.qch and the collection tamsel.qhc
 # from the pages, with no time of the build inside them:
 #   cmake -DQHELPGENERATOR=tool -DSTAMP=quorvane-helpstamp -DRELEASE_DATE=yyyy-MM-dd

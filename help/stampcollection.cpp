@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puts one fixed moment in place of the times that qhelpgenerator writes
 // into a help collection (when it was made, when the help file was
 // registered, and that file's modification time), so that two builds of the

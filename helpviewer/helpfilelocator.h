@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the program's help lives: beside the program first, so a build tree
 // works wherever it is started from, then in the installed data folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "helppageview.h"
 
 #include <QDesktopServices>
@@ -19,8 +20,7 @@ QVariant HelpPageView::loadResource(int type, const QUrl& name) {
   const QByteArray data = engine_->fileData(name);
   // Pages and style sheets are written in UTF-8; left as bytes, the text
   // document would guess the encoding.
-  if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
-    return QString::fromUtf8(data);
+  if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) return QString::fromUtf8(data);
   return data;
 }
 

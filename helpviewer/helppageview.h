@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page pane of the help viewer: shows pages and their pictures and style
 // sheets straight from the help engine, and hands links that leave the help

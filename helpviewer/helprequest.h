@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The commands a help request carries, each with the meaning of its data.
 // HelpService passes them on and the help window carries them out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "helpservice.h"
 
 #include <QCoreApplication>
@@ -67,9 +68,7 @@ HelpService::Backend* current = &viewerBackend;
 
 }  // namespace
 
-bool HelpService::help(QWidget* owner, unsigned command, quintptr data) {
-  return current->help(owner, command, data);
-}
+bool HelpService::help(QWidget* owner, unsigned command, quintptr data) { return current->help(owner, command, data); }
 
 HelpService::Backend* HelpService::setBackend(Backend* backend) {
   Backend* previous = current;

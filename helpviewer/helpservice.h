@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's help command: every help request (the Help menu, F1, the
 // preview window's topic) comes through here with a command value and its

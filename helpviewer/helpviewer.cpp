@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "helpviewer.h"
 
 #include <QAction>
@@ -17,8 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "helprequest.h"
 #include "helppageview.h"
+#include "helprequest.h"
 
 QString HelpViewer::contextTopic(int contextId) { return QStringLiteral("quorvane.context.%1").arg(contextId); }
 
@@ -135,20 +136,11 @@ bool HelpViewer::execute(unsigned command, quintptr data) {
   if (!isOpen()) return false;
   bool done = true;
   switch (command) {
-    case HelpRequest::kContext:
-      done = showContext(static_cast<int>(data));
-      break;
-    case HelpRequest::kContents:
-      showContents();
-      break;
-    case HelpRequest::kHelpOnHelp:
-      showHelpOnHelp();
-      break;
-    case HelpRequest::kPartialKey:
-      showSearch();
-      break;
-    default:
-      return false;
+    case HelpRequest::kContext: done = showContext(static_cast<int>(data)); break;
+    case HelpRequest::kContents: showContents(); break;
+    case HelpRequest::kHelpOnHelp: showHelpOnHelp(); break;
+    case HelpRequest::kPartialKey: showSearch(); break;
+    default: return false;
   }
   show();
   raise();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's help window: the contents tree and the keyword index of the
 // help file beside the page they lead to. It opens the help collection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The decimal expansion of an extended value, cut to a number of significant
 // digits: the raw material of every number-to-text conversion. Digits live in

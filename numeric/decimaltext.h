@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A number read exactly from its decimal text: sign, significant digits and a
 // power of ten. Amounts and rates of a payment schedule are taken from here so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Direct access to the fields of an x87 extended value: the 64-bit significand
 // (explicit integer bit) and the 15-bit exponent, cheaper than frexp/ldexp on
@@ -37,8 +38,7 @@ struct ExtendedBits {
   static Extended make(std::uint64_t significand, int exponent, bool negative) {
     unsigned char raw[sizeof(Extended)] = {};
     std::memcpy(raw, &significand, 8);
-    const std::uint16_t signExponent =
-        static_cast<std::uint16_t>((exponent + kBias) | (negative ? 0x8000 : 0));
+    const std::uint16_t signExponent = static_cast<std::uint16_t>((exponent + kBias) | (negative ? 0x8000 : 0));
     std::memcpy(raw + 8, &signExponent, 2);
     Extended value = 0;
     std::memcpy(&value, raw, sizeof(Extended));

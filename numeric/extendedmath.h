@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Extended-precision operations that raise the math errors by explicit
 // checks, where the floating-point unit would otherwise return an infinity

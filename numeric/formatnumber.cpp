@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formatnumber.h"
 
 #include <algorithm>
@@ -12,9 +13,9 @@ namespace {
 
 // Placement of symbol ($) and number (*) by the regional pattern numbers.
 constexpr std::array<std::string_view, 4> kPositivePatterns = {"$*", "*$", "$ *", "* $"};
-constexpr std::array<std::string_view, 16> kNegativePatterns = {
-    "($*)", "-$*", "$-*", "$*-", "(*$)", "-*$", "*-$", "*$-",
-    "-* $", "-$ *", "* $-", "$ *-", "$ -*", "*- $", "($ *)", "(* $)"};
+constexpr std::array<std::string_view, 16> kNegativePatterns = {"($*)", "-$*",  "$-*",   "$*-",  "(*$)", "-*$",
+                                                                "*-$",  "*$-",  "-* $",  "-$ *", "* $-", "$ *-",
+                                                                "$ -*", "*- $", "($ *)", "(* $)"};
 
 // Texts are assembled in place: the table converts 95 numbers per build.
 class text {
@@ -65,14 +66,11 @@ std::string general(const DecimalDigits& d, int precision, const RegionalSetting
 }
 
 // The digit of 10^(exponent - 1 - index), zero beyond the kept digits.
-char digitAt(const DecimalDigits& d, int index) {
-  return (index >= 0 && index < d.count) ? d.digits[index] : '0';
-}
+char digitAt(const DecimalDigits& d, int index) { return (index >= 0 && index < d.count) ? d.digits[index] : '0'; }
 
 // Integer digits, grouped by threes from the separator when `group` is set,
 // then `decimals` fraction digits.
-void number(text& out, const DecimalDigits& d, int decimals, const RegionalSettings& rs,
-            bool group) {
+void number(text& out, const DecimalDigits& d, int decimals, const RegionalSettings& rs, bool group) {
   if (d.exponent <= 0) {
     out.add('0');
   } else {
@@ -96,9 +94,8 @@ std::string fixed(const DecimalDigits& d, int decimals, const RegionalSettings& 
 }
 
 std::string currency(const DecimalDigits& d, int decimals, const RegionalSettings& rs) {
-  const std::string_view pattern =
-      d.negative ? kNegativePatterns[std::clamp(rs.negativeCurrencyPattern, 0, 15)]
-                 : kPositivePatterns[std::clamp(rs.positiveCurrencyPattern, 0, 3)];
+  const std::string_view pattern = d.negative ? kNegativePatterns[std::clamp(rs.negativeCurrencyPattern, 0, 15)]
+                                              : kPositivePatterns[std::clamp(rs.positiveCurrencyPattern, 0, 3)];
   text out;
   for (const char c : pattern) {
     if (c == '$') {
@@ -125,8 +122,7 @@ std::string formatNumber(Extended value, FloatFormat format, int precision, int 
   }
   if (!d.isZero()) d.roundTo(std::min(d.exponent + decimals, precision));
   if (d.exponent > precision) return general(d, precision, regional);
-  return format == FloatFormat::Fixed ? fixed(d, decimals, regional)
-                                      : currency(d, decimals, regional);
+  return format == FloatFormat::Fixed ? fixed(d, decimals, regional) : currency(d, decimals, regional);
 }
 
 }  // namespace quorvane

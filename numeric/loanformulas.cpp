@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "loanformulas.h"
 
 #include <cmath>
@@ -54,8 +55,7 @@ Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rat
   return store(-divide(v * *t, r));
 }
 
-AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
-                           Extended payment) {
+AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction, Extended payment) {
   const Extended q = store(principal * (1 - withheldFraction));
   if (periods <= 0 || q == 0 || payment == 0) return {0};
   if ((q > 0) != (payment > 0)) return {0};  // no rate turns these payments into q

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The four loan formulas (monthly compounding, payments at the end of each
 // month). Every argument and result is a stored six-byte value, given and
@@ -18,8 +19,7 @@ Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rat
 
 // The rate at which `periods` payments repay the principal less the withheld
 // fraction; 0 where no rate does.
-AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction,
-                           Extended payment);
+AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction, Extended payment);
 
 // The months, fractional, until `payment` repays `principal`; 0 where it never does.
 Extended numberOfPayments(Extended principal, Extended payment, AnnualPercent rate);

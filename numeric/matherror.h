@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The math-error family. The loan formulas and the table build raise these by
 // explicit checks (no floating-point traps); the window's error handler tells

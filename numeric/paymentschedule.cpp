@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paymentschedule.h"
 
 #include <algorithm>
@@ -52,8 +53,7 @@ void walk(const ScheduleTerms& terms, std::int64_t extra, Sink sink) {
     const std::int64_t due = Add(balance, row.interestCents);
     const bool last = due <= instalment || k == terms.months;
     if (last) {
-      row.extraCents =
-          std::min(extra, std::max<std::int64_t>(0, Subtract(due, terms.paymentCents)));
+      row.extraCents = std::min(extra, std::max<std::int64_t>(0, Subtract(due, terms.paymentCents)));
       row.paymentCents = due - row.extraCents;
       row.principalCents = balance;
       row.balanceCents = 0;
@@ -114,16 +114,13 @@ PaymentSchedule::PaymentSchedule(const ScheduleTerms& terms) : terms_(terms) {
   }
 }
 
-int PaymentSchedule::monthsSaved() const {
-  return withoutExtra_ ? withoutExtra_->payments - totals_.payments : 0;
-}
+int PaymentSchedule::monthsSaved() const { return withoutExtra_ ? withoutExtra_->payments - totals_.payments : 0; }
 
 std::int64_t PaymentSchedule::interestSavedCents() const {
   return withoutExtra_ ? Subtract(withoutExtra_->interestCents, totals_.interestCents) : 0;
 }
 
-std::int64_t PaymentSchedule::monthlyInterest(std::int64_t balanceCents,
-                                              DecimalText::Fraction annualRate) {
+std::int64_t PaymentSchedule::monthlyInterest(std::int64_t balanceCents, DecimalText::Fraction annualRate) {
   // Ordinary loans and rates fit in 64 bits, where division is much cheaper.
   std::int64_t narrowNumerator = 0;
   std::int64_t narrowDenominator = 0;
@@ -134,8 +131,7 @@ std::int64_t PaymentSchedule::monthlyInterest(std::int64_t balanceCents,
   // Both factors are below 2^63, so the product stays below 2^126.
   const I128 quotient = roundedQuotient(static_cast<I128>(balanceCents) * annualRate.numerator,
                                         static_cast<I128>(annualRate.denominator) * 1200);
-  if (quotient > std::numeric_limits<std::int64_t>::max() ||
-      quotient < std::numeric_limits<std::int64_t>::min()) {
+  if (quotient > std::numeric_limits<std::int64_t>::max() || quotient < std::numeric_limits<std::int64_t>::min()) {
     tooLarge();
   }
   return static_cast<std::int64_t>(quotient);

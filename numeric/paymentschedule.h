@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The month-by-month schedule of a loan, worked in whole cents: the interest
 // of each month is rounded to the cent (halves away from zero) and the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plainschedule.h"
 
 #include <algorithm>
@@ -20,10 +21,8 @@ std::string PlainSchedule::write(const PaymentSchedule& schedule, char separator
     out += std::to_string(row.number);
     for (const std::string& field :
          {row.month.text(), ScheduleFormatter::plainAmount(row.paymentCents),
-          ScheduleFormatter::plainAmount(row.interestCents),
-          ScheduleFormatter::plainAmount(row.principalCents),
-          ScheduleFormatter::plainAmount(row.extraCents),
-          ScheduleFormatter::plainAmount(row.balanceCents)}) {
+          ScheduleFormatter::plainAmount(row.interestCents), ScheduleFormatter::plainAmount(row.principalCents),
+          ScheduleFormatter::plainAmount(row.extraCents), ScheduleFormatter::plainAmount(row.balanceCents)}) {
       out += separator;
       out += field;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A payment schedule for a spreadsheet: a header line, then one line a
 // payment in plain numbers (two decimals after ".", no grouping, no symbol,

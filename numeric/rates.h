@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two ways a rate appears: as the nominal annual percentage the user
 // enters and sees (8.75), and as the fraction per month that the formulas

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ratesolver.h"
 
 #include <cmath>
@@ -96,8 +97,8 @@ Extended RateSolver::solve(std::int32_t n, Extended q, Extended m) {
   int budget = kIterationCap;
   const Annuity<double> fast{static_cast<double>(periods), static_cast<double>(logTarget)};
   double guess = static_cast<double>(2 * phi0 / (periods + 1));
-  guess = newton<double>(fast, guess, static_cast<double>(lo), static_cast<double>(hi), 1e-9,
-                         kIterationCap / 2, budget);
+  guess =
+      newton<double>(fast, guess, static_cast<double>(lo), static_cast<double>(hi), 1e-9, kIterationCap / 2, budget);
 
   const Annuity<Extended> exact{periods, logTarget};
   Extended x = std::fmin(std::fmax(Extended(guess), lo), hi);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The monthly rate r > -1 at which n payments of m repay the amount q:
 //   m * (1 - (1 + r)^-n) / r = q        (n * m at r = 0).

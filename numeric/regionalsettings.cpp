@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "regionalsettings.h"
 
 #include <clocale>
@@ -53,4 +54,3 @@ RegionalSettings RegionalSettings::fromCurrentLocale() {
 }
 
 }  // namespace quorvane
-

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The user's number and currency notation, read once at start-up and passed by
 // value to everything that formats or parses numbers.

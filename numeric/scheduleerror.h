@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why a payment schedule cannot be built, and which value is to blame, so that
 // a window can mark the input and a command line can name the option.
@@ -13,8 +14,7 @@ class ScheduleError : public std::runtime_error {
 
   // `Figures` means the terms are valid but an amount of the schedule grows
   // beyond what 64-bit cents hold.
-  ScheduleError(Value value, const std::string& message)
-      : std::runtime_error(message), value_(value) {}
+  ScheduleError(Value value, const std::string& message) : std::runtime_error(message), value_(value) {}
 
   Value value() const noexcept { return value_; }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scheduleformatter.h"
 
 #include <algorithm>
@@ -26,9 +27,7 @@ std::uint64_t Magnitude(std::int64_t cents) {
 }  // namespace
 
 ScheduleFormatter::ScheduleFormatter(const RegionalSettings& regional)
-    : regional_(regional),
-      positive_(frameOf(1.0L, 2.0L, regional)),
-      negative_(frameOf(-1.0L, -2.0L, regional)) {}
+    : regional_(regional), positive_(frameOf(1.0L, 2.0L, regional)), negative_(frameOf(-1.0L, -2.0L, regional)) {}
 
 // FormatNumber lays out the symbol, signs and brackets; where the texts of 1
 // and 2 first differ its number starts, whatever the currency symbol holds.
@@ -52,13 +51,10 @@ std::string ScheduleFormatter::amount(std::int64_t cents) const {
   const int count = reversedDigits(Magnitude(cents), digits);
   const int integerDigits = count > 2 ? count - 2 : 1;
   const int groups = (integerDigits - 1) / 3;
-  std::string text(frame.prefix.size() + integerDigits + groups * group.size() + point.size() + 2 +
-                       frame.suffix.size(),
+  std::string text(frame.prefix.size() + integerDigits + groups * group.size() + point.size() + 2 + frame.suffix.size(),
                    '\0');
   char* out = text.data();
-  const auto put = [&out](const std::string& piece) {
-    out = std::copy(piece.begin(), piece.end(), out);
-  };
+  const auto put = [&out](const std::string& piece) { out = std::copy(piece.begin(), piece.end(), out); };
   put(frame.prefix);
   for (int i = integerDigits - 1; i >= 0; --i) {
     *out++ = i + 2 < count ? digits[i + 2] : '0';

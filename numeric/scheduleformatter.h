@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts of a payment schedule. Amounts are written from their integer
 // cents, so every text shows exactly the cents whatever the magnitude, laid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One line of a payment schedule: a payment, or the subtotal of a loan year.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scheduleterms.h"
 
 #include <string>
@@ -25,8 +26,7 @@ std::int64_t Cents(Value value, const char* name, std::string_view text) {
 }  // namespace
 
 ScheduleTerms ScheduleTerms::fromTexts(std::string_view loan, std::string_view rate, int months,
-                                       std::string_view payment, std::string_view extra,
-                                       YearMonth firstMonth) {
+                                       std::string_view payment, std::string_view extra, YearMonth firstMonth) {
   ScheduleTerms terms;
   terms.loanCents = Cents(Value::Loan, "loan", loan);
   const auto fraction = parsed(Value::Rate, "rate", rate).toFraction();
@@ -43,8 +43,7 @@ void ScheduleTerms::validate() const {
   if (loanCents <= 0) throw ScheduleError(Value::Loan, "the loan must be greater than 0");
   if (paymentCents <= 0) throw ScheduleError(Value::Payment, "the payment must be greater than 0");
   if (months < 1 || months > kMaxMonths) {
-    throw ScheduleError(Value::Months,
-                        "the number of months must be from 1 to " + std::to_string(kMaxMonths));
+    throw ScheduleError(Value::Months, "the number of months must be from 1 to " + std::to_string(kMaxMonths));
   }
   if (extraCents < 0) throw ScheduleError(Value::Extra, "the extra payment must not be below 0");
   if (annualRatePercent.denominator <= 0) {

@@ -1,5 +1,5 @@
+// SPDX-License-Identifier: MIT
 #include "sixbytereal.h"
-
 
 #include "extendedbits.h"
 #include "matherror.h"
@@ -26,7 +26,7 @@ SixByteReal::Narrowed SixByteReal::narrow(Extended value) {
 
   Narrowed n{bits.significand >> kCutBits, bits.exponent, bits.negative};
   n.kept += (bits.significand >> (kCutBits - 1)) & 1U;  // half up by magnitude
-  if (n.kept >> kKeptBits) {  // carry out of the top
+  if (n.kept >> kKeptBits) {                            // carry out of the top
     n.kept >>= 1;
     ++n.exponent;
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The six-byte real of every amount, rate and term. Values are held in this
 // layout only; arithmetic is done on the exact widening to long double, and a

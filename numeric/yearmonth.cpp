@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "yearmonth.h"
 
 namespace quorvane {
@@ -20,8 +21,7 @@ std::string YearMonth::text() const {
   }
   // Digit by digit, not through printf: a schedule writes one of these a row.
   std::string text = "0000-00";
-  for (int i = 3, rest = year; i >= 0; --i, rest /= 10)
-    text[i] = static_cast<char>('0' + rest % 10);
+  for (int i = 3, rest = year; i >= 0; --i, rest /= 10) text[i] = static_cast<char>('0' + rest % 10);
   text[5] = static_cast<char>('0' + month / 10);
   text[6] = static_cast<char>('0' + month % 10);
   return text;

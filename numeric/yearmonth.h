@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A calendar month without a day or a time zone: the month of a payment.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's one printer, shared by the reports and the printer setup
 // command. On a machine without printers it is a PDF file printer, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one-page payment chart: a title naming what the table holds, a page
 // header with the inputs that stay fixed in the mode, the twelve grid rows

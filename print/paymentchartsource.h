@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the payment chart reads from the calculator window at the moment of a
 // print request: the mode, the grid's texts and the inputs' current values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "previewglyphs.h"
 
 #include <QPainter>
@@ -32,9 +33,7 @@ void drawLens(QPainter& p, Glyph glyph) {
   p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
   p.setPen(QPen(Qt::black, 1.2));
   switch (glyph) {
-    case Glyph::WholePage:
-      p.drawLine(QPointF(3.8, 6), QPointF(8.2, 6));
-      break;
+    case Glyph::WholePage: p.drawLine(QPointF(3.8, 6), QPointF(8.2, 6)); break;
     case Glyph::PageWidth:
       p.drawLine(QPointF(3.8, 6), QPointF(8.2, 6));
       p.drawLine(QPointF(6, 3.8), QPointF(6, 8.2));
@@ -75,18 +74,10 @@ QPixmap draw(Glyph glyph, qreal ratio) {
   p.setRenderHint(QPainter::Antialiasing);
   switch (glyph) {
     case Glyph::PreviousPage:
-    case Glyph::NextPage:
-      drawArrow(p, glyph == Glyph::PreviousPage);
-      break;
-    case Glyph::Print:
-      drawPrinter(p);
-      break;
-    case Glyph::Close:
-      drawClose(p);
-      break;
-    default:
-      drawLens(p, glyph);
-      break;
+    case Glyph::NextPage: drawArrow(p, glyph == Glyph::PreviousPage); break;
+    case Glyph::Print: drawPrinter(p); break;
+    case Glyph::Close: drawClose(p); break;
+    default: drawLens(p, glyph); break;
   }
   return pixmap;
 }

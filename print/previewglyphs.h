@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The small pictures on the preview's tool bar buttons, drawn rather than
 // loaded so that they stay sharp at any pixel ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "previewwindow.h"
 
 #include <QFrame>
@@ -81,8 +82,8 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
 
 // Like the main window's tool bar buttons these never take the focus: it
 // stays in the page view, where the keys are looked at.
-FlatGlyphButton* PreviewWindow::addButton(const char* name, int left, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
-                                        const QString& hint) {
+FlatGlyphButton* PreviewWindow::addButton(const char* name, int left, int width, PreviewGlyphs::Glyph glyph,
+                                          const QString& caption, const QString& hint) {
   auto* button = new FlatGlyphButton(PreviewGlyphs::icon(glyph), hint, toolBar_);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 3, width, 24);
@@ -200,8 +201,8 @@ void PreviewWindow::rewindToFirstPage() {
 }
 
 void PreviewWindow::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers) {
-  const bool ctrl = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier &&
-                    QGuiApplication::mouseButtons() == Qt::NoButton;
+  const bool ctrl =
+      (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier && QGuiApplication::mouseButtons() == Qt::NoButton;
   const int count = pageCount();
   if (((ctrl && key == Qt::Key_PageDown) || key == Qt::Key_End) && nextPageButton_->isEnabled()) {
     pageView_->setPageNumber(count);
@@ -300,27 +301,15 @@ void PreviewWindow::dialogKey(QKeyEvent* event) {
   QScrollBar* horizontal = pageView_->horizontalScrollBar();
   QScrollBar* vertical = pageView_->verticalScrollBar();
   switch (event->key()) {
-    case Qt::Key_Left:
-      horizontal->setValue(horizontal->value() - kScrollStep);
-      break;
-    case Qt::Key_Right:
-      horizontal->setValue(horizontal->value() + kScrollStep);
-      break;
-    case Qt::Key_Up:
-      vertical->setValue(vertical->value() - kScrollStep);
-      break;
-    case Qt::Key_Down:
-      vertical->setValue(vertical->value() + kScrollStep);
-      break;
-    case Qt::Key_F1:
-      emit helpRequested(kHelpContext);
-      break;
+    case Qt::Key_Left: horizontal->setValue(horizontal->value() - kScrollStep); break;
+    case Qt::Key_Right: horizontal->setValue(horizontal->value() + kScrollStep); break;
+    case Qt::Key_Up: vertical->setValue(vertical->value() - kScrollStep); break;
+    case Qt::Key_Down: vertical->setValue(vertical->value() + kScrollStep); break;
+    case Qt::Key_F1: emit helpRequested(kHelpContext); break;
     case Qt::Key_Escape:
       // The window has no cancel button: Escape does not close it.
       break;
-    default:
-      QDialog::keyPressEvent(event);
-      return;
+    default: QDialog::keyPressEvent(event); return;
   }
   event->accept();
 }

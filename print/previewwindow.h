@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The print preview window: pages through the prepared report, switches
 // between three zooms, scrolls the page and prints it. It holds no report

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workareafit.h"
 
 WorkAreaFit fitToWorkArea(const QRect& screen, const QRect& available) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the preview window goes when it is activated: over the screen's
 // available area, the screen less the panels, docks and task bars that the

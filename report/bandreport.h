@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A report of bands: a title on the first page, a page header and footer on
 // every page, and a detail band laid out once for every line the need-data

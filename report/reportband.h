@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A horizontal strip of a report: its kind says where the report places it,
 // its items are drawn relative to its top left.

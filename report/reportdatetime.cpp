@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "reportdatetime.h"
 
 #include "longtimeformat.h"
 
-ReportDateTime::ReportDateTime(const QRectF& bounds, const QString& prefix)
-    : ReportLabel(bounds, prefix) {
+ReportDateTime::ReportDateTime(const QRectF& bounds, const QString& prefix) : ReportLabel(bounds, prefix) {
   setAutoSize(true);
 }
 
@@ -13,6 +13,4 @@ QString ReportDateTime::formatMoment(const QDateTime& moment, const QLocale& loc
   return text;
 }
 
-QString ReportDateTime::printedText(const ReportRun& run) const {
-  return text() + formatMoment(run.moment, QLocale());
-}
+QString ReportDateTime::printedText(const ReportRun& run) const { return text() + formatMoment(run.moment, QLocale()); }

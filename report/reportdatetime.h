@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label that prints a prefix and the moment of the run: the date in the
 // short date format and the time in the long time format (less the time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One printable element of a report band: a label, a shape or a field. The
 // bounds are in layout units of 1/96 inch, relative to the band's top left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reportlabel.h"
 
 #include <QFontMetricsF>
@@ -5,8 +6,7 @@
 
 #include "textfit.h"
 
-ReportLabel::ReportLabel(const QRectF& bounds, const QString& text)
-    : ReportItem(bounds), text_(text) {
+ReportLabel::ReportLabel(const QRectF& bounds, const QString& text) : ReportItem(bounds), text_(text) {
   setFont(QStringLiteral("Arial"), 11);
 }
 

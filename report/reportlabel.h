@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A line of text on a report band. Fonts are sized in pixels of the 96-dpi
 // layout: a point size would be resolved against the printer's resolution

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reportpreview.h"
 
 #include <QKeyEvent>
@@ -44,16 +45,14 @@ qreal ReportPreview::scale() const {
   const QSize room = maximumViewportSize() - QSize(2 * kDeskMargin, 2 * kDeskMargin);
   const qreal widthScale = std::max<qreal>(room.width(), 1) / page.width();
   switch (mode_) {
-    case ZoomMode::WholePage:
-      return std::min(widthScale, std::max<qreal>(room.height(), 1) / page.height());
+    case ZoomMode::WholePage: return std::min(widthScale, std::max<qreal>(room.height(), 1) / page.height());
     case ZoomMode::PageWidth: {
       if (page.height() * widthScale <= room.height()) return widthScale;
       // The vertical scroll bar that the fitted page needs takes its width.
       const int bar = verticalScrollBar()->sizeHint().width();
       return std::max<qreal>(room.width() - bar, 1) / page.width();
     }
-    case ZoomMode::Fixed:
-      break;
+    case ZoomMode::Fixed: break;
   }
   return percent_ / 100.0 * actualSizeScale();
 }
@@ -107,8 +106,7 @@ QRect ReportPreview::pageRect() const {
   // A page narrower or lower than the view sits in its middle.
   const int left = std::max(kDeskMargin, (view.width() - page.width()) / 2);
   const int top = std::max(kDeskMargin, (view.height() - page.height()) / 2);
-  return QRect(left - horizontalScrollBar()->value(), top - verticalScrollBar()->value(), page.width(),
-               page.height());
+  return QRect(left - horizontalScrollBar()->value(), top - verticalScrollBar()->value(), page.width(), page.height());
 }
 
 void ReportPreview::paintEvent(QPaintEvent*) {

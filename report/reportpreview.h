@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page view of a report preview: one held page at a time on a grey
 // desk, at a fixed zoom or fitted to the view. Changing the page scrolls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pages of one report run, held as device-independent pictures laid out
 // in 1/96 inch, until they have been previewed and printed. The preview hook

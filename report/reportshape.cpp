@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reportshape.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A horizontal line or a rectangle outline on a report band. The pen width
 // is explicit, in layout units; the outline stays inside the bounds.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running and testing Quorvane need.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config dpkg-dev file clang-14
+  build-essential cmake ninja-build pkg-config dpkg-dev file clang-14 clang-format
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-l10n-tools qt6-translations-l10n qt6-base-private-dev
   libqt6sql6-sqlite qt6-svg-dev libgl-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev

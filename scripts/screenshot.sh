@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's picture of the main window on a virtual display: starts
 # the built program, enters a loan amount, leaves the field with Tab so that
 # the table is built, and saves the window alone.

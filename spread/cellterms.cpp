@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cellterms.h"
 
 #include <array>
@@ -34,9 +35,7 @@ struct CellValues {
   std::array<std::optional<DecimalText>, 4> values;
   std::optional<DecimalText> months;
 
-  std::optional<DecimalText>& operator[](Quantity quantity) {
-    return values[static_cast<std::size_t>(quantity)];
-  }
+  std::optional<DecimalText>& operator[](Quantity quantity) { return values[static_cast<std::size_t>(quantity)]; }
 };
 
 CellValues readCell(const SpreadInputs& inputs, const SpreadGrid& grid, CellPos cell) {

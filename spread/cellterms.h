@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The payment schedule behind one body cell of a table: the loan, the rate,
 // the months and the payment exactly as the table writes them, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An input of the table build whose text is not a number. It names the
 // input, so that the window can say which one and put the focus there.

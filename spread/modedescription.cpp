@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "modedescription.h"
 
 #include "formatnumber.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What differs between the four calculation modes, in one table: which
 // values go down and across, what a body cell holds and how each value is
@@ -42,9 +43,9 @@ struct ModeDescription {
   CalcMode mode;
   const char* name;     // the command line's --mode value
   const char* caption;  // the mode selector's item
-  Quantity down;     // the header column, rows 1 to 11
-  Quantity across;   // the header row, columns 1 to 7
-  Quantity result;   // what the body holds; its input is hidden
+  Quantity down;        // the header column, rows 1 to 11
+  Quantity across;      // the header row, columns 1 to 7
+  Quantity result;      // what the body holds; its input is hidden
   // The input rows top to bottom, which is also the order they are read in.
   std::array<Quantity, 3> inputs;
   ValueFormat downFormat;

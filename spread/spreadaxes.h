@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The stepped header values and the order in which a fill writes the grid.
 
@@ -29,8 +30,8 @@ class SpreadAxes {
   // Writes row 0 (columns 1..7), column 0 (rows 1..11), then the body column
   // by column; a math error of a body cell leaves carrying that cell.
   template <typename AcrossText, typename DownText, typename Body>
-  static void fill(SpreadGrid& grid, const Across& across, const Down& down,
-                   AcrossText acrossText, DownText downText, Body body) {
+  static void fill(SpreadGrid& grid, const Across& across, const Down& down, AcrossText acrossText, DownText downText,
+                   Body body) {
     for (int c = 1; c <= 7; ++c) grid.setCell(c, 0, acrossText(across[c]));
     for (int r = 1; r <= 11; ++r) grid.setCell(0, r, downText(down[r]));
     for (int c = 1; c <= 7; ++c) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 8 x 12 text grid that a table build writes and the window shows.
 // Cells hold texts only; (column, row), row 0 and column 0 are the headers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything one table build reads: the mode, the four inputs as the window
 // read them (empty where the text is not a number), the three increment items

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spreadtable.h"
 
 #include "inputconverterror.h"
@@ -54,7 +55,9 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
       grid, acrossValues, downValues,
       [&](Extended value) { return across(formatValue(mode.acrossFormat, value, regional)); },
       [&](Extended value) { return cell(formatValue(mode.downFormat, value, regional)); },
-      [&](Extended a, Extended d) { return cell(formatValue(mode.resultFormat, mode.compute(a, d, fixed), regional)); });
+      [&](Extended a, Extended d) {
+        return cell(formatValue(mode.resultFormat, mode.compute(a, d, fixed), regional));
+      });
   finish(grid);
   grid.printEnabled = true;
 }

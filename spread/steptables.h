@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The increments behind the selectors' items 0..8, as stored six-byte values
 // (0.1, 0.2 and one third are therefore not exact), with the captions the

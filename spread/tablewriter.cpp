@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablewriter.h"
 
 #include <algorithm>
@@ -16,8 +17,7 @@ std::string trimmed(const std::string& text) {
 // Width on a terminal: one column per code point (currency symbols and
 // separators may be multi-byte UTF-8).
 std::size_t displayWidth(const std::string& text) {
-  return std::count_if(text.begin(), text.end(),
-                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 std::string tsv(const SpreadGrid& grid) {

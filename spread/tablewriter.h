@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A built grid as text: tab-separated exactly as the grid holds it, aligned
 // for a person, or RFC 4180 CSV.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Marks a text of the calculation core that the window shows in the user's
 // language. The core stays free of Qt, so the mark changes nothing here: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "yearsconversion.h"
 
 #include <charconv>
@@ -19,8 +20,7 @@ std::int32_t YearsConversion::toPeriods(double years, const RegionalSettings& re
     throw EConvertError("'" + text + "' is not a valid integer value");
   }
   const std::int64_t months = whole * 12;
-  if (months < std::numeric_limits<std::int32_t>::min() ||
-      months > std::numeric_limits<std::int32_t>::max()) {
+  if (months < std::numeric_limits<std::int32_t>::min() || months > std::numeric_limits<std::int32_t>::max()) {
     throw EConvertError("'" + text + "' years is too many months");
   }
   return static_cast<std::int32_t>(months);

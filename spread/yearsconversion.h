@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Years become months through their text: the value is written in the general
 // style with 15 digits and that text must read as a signed 32-bit whole number.

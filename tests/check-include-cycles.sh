@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails when units of the source tree include each other in a circle. A unit
 # is a header with its source of the same name in the same folder (foo.h +
 # foo.cpp); an edge runs from a unit to every unit it names in an

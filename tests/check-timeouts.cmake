@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a test of the build has no TIMEOUT property.
 #   cmake -DCTEST=ctest -DBUILD_DIR=build -P check-timeouts.cmake
 execute_process(COMMAND "${CTEST}" --test-dir "${BUILD_DIR}" --show-only=json-v1

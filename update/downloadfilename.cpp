@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "downloadfilename.h"
 
 #include <QUrl>
@@ -5,8 +6,8 @@
 namespace {
 
 bool allowed(QChar c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-         c == u'.' || c == u'_' || c == u'-';
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'_' ||
+         c == u'-';
 }
 
 // Shortens the stem so that an extension (the text from the last dot, when
@@ -15,8 +16,7 @@ QString bounded(const QString& name) {
   if (name.size() <= DownloadFileName::kMaxLength) return name;
   constexpr qsizetype kMaxExtension = 16;
   const qsizetype dot = name.lastIndexOf(u'.');
-  const QString extension =
-      dot > 0 && name.size() - dot <= kMaxExtension ? name.mid(dot) : QString();
+  const QString extension = dot > 0 && name.size() - dot <= kMaxExtension ? name.mid(dot) : QString();
   return name.left(DownloadFileName::kMaxLength - extension.size()) + extension;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file name proposed for a download, taken from its address and made
 // safe to join to a folder: nothing in it can climb out of the folder, hide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "messageexcerpt.h"
 
 QString MessageExcerpt::of(const QString& text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a message quotes of a text that came from the network (an address, a
 // redirect target): the text itself up to a length, else its start and an

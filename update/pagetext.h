@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text read from the web (product page items, the read-me). Pages of the
 // maker's site predate UTF-8 and may be in Latin-1; bytes that are not valid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What one product page says; a field is empty where the page lacks its tag.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "productpageparser.h"
 
 #include <QList>
@@ -38,8 +39,7 @@ bool ProductPageParser::readElement(QByteArrayView line, QByteArray* name, QByte
   if (marker < 0) return false;
   const qsizetype content = line.indexOf(kContent);
   if (content < 0) return false;
-  return QuotedUpTo(line, marker + kNameOffset, name) &&
-         QuotedUpTo(line, content + kContent.size() + 1, value);
+  return QuotedUpTo(line, marker + kNameOffset, name) && QuotedUpTo(line, content + kContent.size() + 1, value);
 }
 
 ProductPageItems ProductPageParser::parse(const QByteArray& page, const ProductPageTags& tags) {
@@ -61,11 +61,16 @@ ProductPageItems ProductPageParser::parse(const QByteArray& page, const ProductP
 void ProductPageParser::assign(ProductPageItems& items, const ProductPageTags& tags, const QString& name,
                                const QString& value) {
   const std::pair<const QString&, QString&> fields[] = {
-      {tags.ProductNameTag, items.productName},   {tags.VersionTag, items.productVersion},
-      {tags.DateTag, items.productDateStr},       {tags.ReadMeTag, items.productReadMe},
-      {tags.DownloadTag, items.downloadUrl},      {tags.RunParamsTag, items.runParams},
-      {tags.RedirectTag, items.redirect},         {tags.AuthorTag, items.productAuthor},
-      {tags.AuthorEMailTag, items.productAuthorEmail}, {tags.ReadMeExtTag, items.productReadMeExt},
+      {tags.ProductNameTag, items.productName},
+      {tags.VersionTag, items.productVersion},
+      {tags.DateTag, items.productDateStr},
+      {tags.ReadMeTag, items.productReadMe},
+      {tags.DownloadTag, items.downloadUrl},
+      {tags.RunParamsTag, items.runParams},
+      {tags.RedirectTag, items.redirect},
+      {tags.AuthorTag, items.productAuthor},
+      {tags.AuthorEMailTag, items.productAuthorEmail},
+      {tags.ReadMeExtTag, items.productReadMeExt},
       {tags.SignatureTag, items.Signature},
   };
   for (const auto& [tag, field] : fields) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the META items of a product page. The format is deliberately narrow:
 // one element per line, the marker in any case, the name directly after
@@ -7,8 +8,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include "productpagetags.h"
 #include "productpageitems.h"
+#include "productpagetags.h"
 
 class ProductPageParser {
  public:
@@ -20,6 +21,5 @@ class ProductPageParser {
   static bool readElement(QByteArrayView line, QByteArray* name, QByteArray* value);
 
  private:
-  static void assign(ProductPageItems& items, const ProductPageTags& tags, const QString& name,
-                     const QString& value);
+  static void assign(ProductPageItems& items, const ProductPageTags& tags, const QString& name, const QString& value);
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "productpagereader.h"
 
 #include <QApplication>
@@ -45,8 +46,10 @@ QFileDevice::Permissions freshFilePermissions() {
   const std::pair<mode_t, QFileDevice::Permissions> bits[] = {
       {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
       {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
-      {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup},
-      {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther},
+      {S_IRGRP, QFileDevice::ReadGroup},
+      {S_IWGRP, QFileDevice::WriteGroup},
+      {S_IROTH, QFileDevice::ReadOther},
+      {S_IWOTH, QFileDevice::WriteOther},
   };
   QFileDevice::Permissions permissions;
   for (const auto& [bit, permission] : bits) {
@@ -57,8 +60,7 @@ QFileDevice::Permissions freshFilePermissions() {
 
 // Posted, so that the dialogue that asked for it unwinds before the loops end.
 void postQuit() {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -80,8 +82,7 @@ ProductPageReader::ProductPageReader(QObject* parent)
 
 void ProductPageReader::setHomeUrl(const QString& url) {
   const QString trimmed = url.trimmed();
-  if (!trimmed.startsWith(u"http://", Qt::CaseInsensitive) &&
-      !trimmed.startsWith(u"https://", Qt::CaseInsensitive)) {
+  if (!trimmed.startsWith(u"http://", Qt::CaseInsensitive) && !trimmed.startsWith(u"https://", Qt::CaseInsensitive)) {
     return;
   }
   if (trimmed == homeUrl_) return;
@@ -97,9 +98,7 @@ void ProductPageReader::setStarter(Starter starter) {
   start_ = starter ? std::move(starter) : Starter(UpdateLauncher::start);
 }
 
-void ProductPageReader::setQuitRequest(QuitRequest quit) {
-  quit_ = quit ? std::move(quit) : QuitRequest(postQuit);
-}
+void ProductPageReader::setQuitRequest(QuitRequest quit) { quit_ = quit ? std::move(quit) : QuitRequest(postQuit); }
 
 void ProductPageReader::setActive(bool active) {
   if (active) return;
@@ -140,8 +139,7 @@ ProductPageReader::Outcome ProductPageReader::readProductPages(ProductPageItems*
     Outcome outcome = fetch(url, sink, kPageLimit, tr("Reading the product information ..."), false, deadline);
     if (outcome.cancelled) outcome.error = tr("Reading the product information was cancelled.");
     if (outcome.ranOutOfTime) {
-      outcome.error = tr("The product information did not arrive within %1 seconds.")
-                          .arg(pageDeadlineMs_ / 1000.0);
+      outcome.error = tr("The product information did not arrive within %1 seconds.").arg(pageDeadlineMs_ / 1000.0);
     }
     if (!outcome.ok) return outcome;
     // A page that redirects replaces everything the pages before it said.
@@ -155,8 +153,7 @@ ProductPageReader::Outcome ProductPageReader::readProductPages(ProductPageItems*
   }
 }
 
-bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next,
-                           QString* error) const {
+bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next, QString* error) const {
   if (read.size() > kMaxPageRedirects) {
     *error = tr("The product page was redirected more than %1 times in a row.").arg(kMaxPageRedirects);
     return false;
@@ -180,9 +177,8 @@ bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& rea
   return true;
 }
 
-ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& sink, qint64 limit,
-                                        const QString& text, bool withProgress,
-                                        QDeadlineTimer deadline) {
+ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text,
+                                                    bool withProgress, QDeadlineTimer deadline) {
   WebRequest request(manager_);
   request.start(url, sink, limit, timeoutMs_, deadline);
   if (options_.testFlag(wfioDisplayUI)) {
@@ -247,10 +243,8 @@ bool ProductPageReader::download(QString* path) {
     report(tr("The update cannot be downloaded. %1").arg(refusal));
     return false;
   }
-  const QString proposed =
-      QDir(downloadFolder_).filePath(DownloadFileName::fromUrl(items_.downloadUrl));
-  const QString chosen =
-      chooseSaveFile_(dialogParent(), proposed, !options_.testFlag(wfioAlwaysOverwrite));
+  const QString proposed = QDir(downloadFolder_).filePath(DownloadFileName::fromUrl(items_.downloadUrl));
+  const QString chosen = chooseSaveFile_(dialogParent(), proposed, !options_.testFlag(wfioAlwaysOverwrite));
   if (chosen.isEmpty() || !saveTo(url, chosen)) return false;
   *path = chosen;
   return true;
@@ -320,9 +314,7 @@ QWidget* ProductPageReader::dialogParent() const {
 
 QString ProductPageReader::Title() const { return QGuiApplication::applicationDisplayName(); }
 
-void ProductPageReader::tell(const QString& text) const {
-  MessageService::message(Title(), text, dialogParent());
-}
+void ProductPageReader::tell(const QString& text) const { MessageService::message(Title(), text, dialogParent()); }
 
 void ProductPageReader::report(const QString& error) const {
   if (options_.testFlag(wfioDisplayUI)) tell(error);

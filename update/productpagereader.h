@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The web update component: reads the maker's product page, keeps its items
 // for the rest of the run and carries out the update dialogue with windows
@@ -12,8 +13,8 @@
 #include <QString>
 #include <functional>
 
-#include "productpagetags.h"
 #include "productpageitems.h"
+#include "productpagetags.h"
 
 class QIODevice;
 class QUrl;
@@ -45,8 +46,7 @@ class ProductPageReader : public QObject {
   // Asks where to save the download; an empty answer cancels. The real one
   // is a save-file dialog, which confirms replacing an existing file when
   // confirmOverwrite is set.
-  using SaveFileChooser =
-      std::function<QString(QWidget* parent, const QString& proposedPath, bool confirmOverwrite)>;
+  using SaveFileChooser = std::function<QString(QWidget* parent, const QString& proposedPath, bool confirmOverwrite)>;
   // Starts the saved, verified download; false when it could not be started.
   using Starter = std::function<bool(const QString& path, const QString& runParams)>;
   using QuitRequest = std::function<void()>;
@@ -120,8 +120,8 @@ class ProductPageReader : public QObject {
 
   Outcome readProductPages(ProductPageItems* items);
   bool NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next, QString* error) const;
-  Outcome fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text,
-                bool withProgress, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+  Outcome fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text, bool withProgress,
+                QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
   bool offerReadMe();
   bool download(QString* path);
   bool saveTo(const QUrl& url, const QString& path);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names under which the product page carries its items. An empty name is
 // never looked for.

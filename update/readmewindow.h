@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows a downloaded read-me. The text comes from the network, so it is
 // only ever shown as plain text.

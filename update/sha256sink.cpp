@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sha256sink.h"
 
 #include <openssl/evp.h>
@@ -16,8 +17,7 @@ QByteArray Sha256Sink::digest() const {
   EVP_MD_CTX* copy = EVP_MD_CTX_new();
   unsigned char out[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
-  const bool ok =
-      copy && EVP_MD_CTX_copy_ex(copy, context_) == 1 && EVP_DigestFinal_ex(copy, out, &size) == 1;
+  const bool ok = copy && EVP_MD_CTX_copy_ex(copy, context_) == 1 && EVP_DigestFinal_ex(copy, out, &size) == 1;
   EVP_MD_CTX_free(copy);
   return ok ? QByteArray(reinterpret_cast<const char*>(out), int(size)) : QByteArray();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A write-only device that passes everything on to another device and keeps
 // the SHA-256 of exactly the bytes that device accepted, so a download can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "signaturecheck.h"
 
 #include <openssl/evp.h>
@@ -24,25 +25,23 @@ struct MdCtxFree {
 }  // namespace
 
 bool SignatureCheck::decode(const QString& base64, qsizetype size, QByteArray* raw) {
-  const auto decoded = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
+  const auto decoded =
+      QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded || decoded.decoded.size() != size) return false;
   *raw = decoded.decoded;
   return true;
 }
 
-bool SignatureCheck::verifyRaw(QByteArrayView data, const QByteArray& signature,
-                               const QByteArray& key) {
-  std::unique_ptr<EVP_PKEY, PkeyFree> pkey(EVP_PKEY_new_raw_public_key(
-      EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
-      static_cast<size_t>(key.size())));
+bool SignatureCheck::verifyRaw(QByteArrayView data, const QByteArray& signature, const QByteArray& key) {
+  std::unique_ptr<EVP_PKEY, PkeyFree> pkey(
+      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+                                  static_cast<size_t>(key.size())));
   std::unique_ptr<EVP_MD_CTX, MdCtxFree> context(EVP_MD_CTX_new());
   if (!pkey || !context) return false;
   // Ed25519 signs the message itself, so there is no digest to name.
   if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
   return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                          static_cast<size_t>(signature.size()),
-                          reinterpret_cast<const unsigned char*>(data.data()),
+                          static_cast<size_t>(signature.size()), reinterpret_cast<const unsigned char*>(data.data()),
                           static_cast<size_t>(data.size())) == 1;
 }
 
@@ -57,18 +56,14 @@ SignatureCheck::Result SignatureCheck::verify(QByteArrayView data, const QString
   return verifyRaw(data, signature, key) ? Result::Verified : Result::Mismatch;
 }
 
-SignatureCheck::Result SignatureCheck::verifyUpdate(const UpdateClaim& claim,
-                                                    const QString& currentVersion,
-                                                    const QString& signatureBase64,
-                                                    const QString& publicKeyBase64) {
-  const QByteArray message =
-      UpdateSignatureMessage::compose(claim.sha256, claim.version, claim.parameters);
+SignatureCheck::Result SignatureCheck::verifyUpdate(const UpdateClaim& claim, const QString& currentVersion,
+                                                    const QString& signatureBase64, const QString& publicKeyBase64) {
+  const QByteArray message = UpdateSignatureMessage::compose(claim.sha256, claim.version, claim.parameters);
   const Result result = verify(message, signatureBase64, publicKeyBase64);
   if (result != Result::Verified) return result;
   // A claim that makes no message never verifies, whatever was signed.
   if (claim.sha256.size() != kDigestSize || message.isEmpty()) return Result::Mismatch;
-  return VersionComparison::isNewer(currentVersion, claim.version) ? Result::Verified
-                                                                   : Result::NotNewer;
+  return VersionComparison::isNewer(currentVersion, claim.version) ? Result::Verified : Result::NotNewer;
 }
 
 QString SignatureCheck::describe(Result result) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks the Ed25519 signature that the product page publishes for an
 // update against the public key built into the program.
@@ -19,13 +20,12 @@ class SignatureCheck {
   };
 
   // The signature and the key are base64 texts (64 and 32 raw bytes).
-  static Result verify(QByteArrayView data, const QString& signatureBase64,
-                       const QString& publicKeyBase64);
+  static Result verify(QByteArrayView data, const QString& signatureBase64, const QString& publicKeyBase64);
   // Verified only when the signature covers the claim's message (see
   // UpdateSignatureMessage) and the signed version is newer than the
   // running one, so an old signed file cannot be passed off as an update.
-  static Result verifyUpdate(const UpdateClaim& claim, const QString& currentVersion,
-                             const QString& signatureBase64, const QString& publicKeyBase64);
+  static Result verifyUpdate(const UpdateClaim& claim, const QString& currentVersion, const QString& signatureBase64,
+                             const QString& publicKeyBase64);
   // Why an update did not verify, for the user.
   static QString describe(Result result);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "updatelauncher.h"
 
 #include <QDesktopServices>
@@ -10,7 +11,10 @@ bool UpdateLauncher::isProgram(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray head = file.read(4);
-  return head == QByteArrayLiteral("\x7f" "ELF") || head.startsWith("#!");
+  return head == QByteArrayLiteral(
+                     "\x7f"
+                     "ELF") ||
+         head.startsWith("#!");
 }
 
 bool UpdateLauncher::start(const QString& path, const QString& runParams) {
@@ -20,6 +24,5 @@ bool UpdateLauncher::start(const QString& path, const QString& runParams) {
   if (!file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser)) {
     return false;
   }
-  return QProcess::startDetached(info.absoluteFilePath(), QProcess::splitCommand(runParams),
-                                 info.absolutePath());
+  return QProcess::startDetached(info.absoluteFilePath(), QProcess::splitCommand(runParams), info.absolutePath());
 }

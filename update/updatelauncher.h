@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Starts a downloaded update without a shell: a program is made executable
 // for its owner and started detached with the run parameters as separate

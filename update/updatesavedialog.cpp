@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "updatesavedialog.h"
 
 #include <QFileDialog>
@@ -20,8 +21,7 @@ QFileDialog& UpdateSaveDialog::dialog() {
   return *dialog;
 }
 
-QString UpdateSaveDialog::chooseFile(QWidget* parent, const QString& proposedPath,
-                                     bool confirmOverwrite) {
+QString UpdateSaveDialog::chooseFile(QWidget* parent, const QString& proposedPath, bool confirmOverwrite) {
   QFileDialog& chooser = dialog();
   chooser.setWindowTitle(tr("Save the Update As"));
   chooser.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The save-file dialog that asks where a download goes. Qt's own file dialog
 // writes its history, last folder and layout to the user's QtProject.conf

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "updatesignaturemessage.h"
 
 namespace {
@@ -6,8 +7,7 @@ bool isOneLine(const QString& text) { return !text.contains(u'\n') && !text.cont
 
 }  // namespace
 
-QByteArray UpdateSignatureMessage::compose(QByteArrayView sha256, const QString& version,
-                                           const QString& parameters) {
+QByteArray UpdateSignatureMessage::compose(QByteArrayView sha256, const QString& version, const QString& parameters) {
   if (!isOneLine(version) || !isOneLine(parameters)) return {};
   QByteArray message(kHeader);
   message += "\nsha256=" + sha256.toByteArray().toHex();

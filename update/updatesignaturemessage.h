@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The message that an update's Ed25519 signature covers. It binds everything
 // that decides what runs: the file (by its SHA-256), the version the page
@@ -21,6 +22,5 @@ class UpdateSignatureMessage {
 
   // Empty when a text holds a line break, which would let one field pass
   // for another.
-  static QByteArray compose(QByteArrayView sha256, const QString& version,
-                            const QString& parameters);
+  static QByteArray compose(QByteArrayView sha256, const QString& version, const QString& parameters);
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "webaddresspolicy.h"
 
 #include "messageexcerpt.h"
@@ -6,8 +7,7 @@ namespace {
 
 bool startsWithWebScheme(const QString& text) {
   const QString trimmed = text.trimmed();
-  return trimmed.startsWith(u"http:", Qt::CaseInsensitive) ||
-         trimmed.startsWith(u"https:", Qt::CaseInsensitive);
+  return trimmed.startsWith(u"http:", Qt::CaseInsensitive) || trimmed.startsWith(u"https:", Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ QString WebAddressPolicy::redirectRefusal(const QUrl& from, const QUrl& to) {
         .arg(MessageExcerpt::of(to.toString()));
   }
   if (leavesHttps(from, to)) {
-    return tr("The server redirected from a secure address to the insecure \"%1\".").arg(MessageExcerpt::of(to.toString()));
+    return tr("The server redirected from a secure address to the insecure \"%1\".")
+        .arg(MessageExcerpt::of(to.toString()));
   }
   return {};
 }
@@ -56,7 +57,6 @@ QString WebAddressPolicy::malformedWebAddress(const QString& text) {
   if (parsed.isValid()) return tr("The address \"%1\" names no server.").arg(MessageExcerpt::of(text));
   // QUrl's own reason, without the copy of the address it appends.
   constexpr qsizetype kReasonLength = 100;
-  const QString reason =
-      parsed.errorString().section(QStringLiteral("; source was"), 0, 0).left(kReasonLength);
+  const QString reason = parsed.errorString().section(QStringLiteral("; source was"), 0, 0).left(kReasonLength);
   return tr("The address \"%1\" is not a valid web address (%2).").arg(MessageExcerpt::of(text), reason);
 }

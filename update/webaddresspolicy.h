@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which addresses the update component may request. Everything it fetches
 // comes from a page on the network, so only absolute web addresses are

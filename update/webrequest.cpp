@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "webrequest.h"
 
 #include <QIODevice>
@@ -10,8 +11,7 @@
 #include "quorvaneconfig.h"
 #include "webaddresspolicy.h"
 
-WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent)
-    : QObject(parent), manager_(manager) {
+WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent) : QObject(parent), manager_(manager) {
   silence_.setSingleShot(true);
   connect(&silence_, &QTimer::timeout, this, &WebRequest::onTimeout);
   deadline_.setSingleShot(true);
@@ -20,8 +20,7 @@ WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent)
 
 WebRequest::~WebRequest() { dropReply(); }
 
-void WebRequest::start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
-                       QDeadlineTimer deadline) {
+void WebRequest::start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs, QDeadlineTimer deadline) {
   sink_ = &sink;
   maxBytes_ = maxBytes;
   silence_.setInterval(timeoutMs);
@@ -45,8 +44,7 @@ void WebRequest::send(const QUrl& url) {
   received_ = 0;
   total_ = -1;
   QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::ManualRedirectPolicy);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   request.setHeader(QNetworkRequest::UserAgentHeader,
                     QStringLiteral("Quorvane/%1").arg(quorvane::config::kCurrentVersion));
   reply_ = manager_.get(request);
@@ -77,8 +75,7 @@ void WebRequest::onMetaData() {
     return;
   }
   if (status < 200 || status > 299) {
-    const QString reason =
-        reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().left(100);
+    const QString reason = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().left(100);
     fail(tr("The server answered %1 %2 for %3.").arg(status).arg(reason, shown(url_)));
     return;
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One HTTP GET of the update component, hardened for content that comes from
 // the network: redirects are followed by hand (at most kMaxRedirects, only

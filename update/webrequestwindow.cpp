@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "webrequestwindow.h"
 
 #include <QCloseEvent>
@@ -11,10 +12,9 @@
 
 #include "webrequest.h"
 
-WebRequestWindow::WebRequestWindow(WebRequest& request, const QString& text, bool withProgress,
-                                   const QFont& font, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+WebRequestWindow::WebRequestWindow(WebRequest& request, const QString& text, bool withProgress, const QFont& font,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       request_(request) {
   setObjectName(QStringLiteral("WebRequestWindow"));
   setWindowTitle(QGuiApplication::applicationDisplayName());

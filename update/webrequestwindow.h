@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The modal window through which the update component waits for a request:
 // a wait notice, or a progress bar for a download, each with Cancel. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bevelpanel.h"
 
 BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent) {

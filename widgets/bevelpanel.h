@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The white panel of the information windows: a lowered outer and a raised
 // inner bevel, one pixel each, which together read as an etched groove.

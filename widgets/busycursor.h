@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hourglass while a command runs, and the cursor as it was again however
 // the command ends, also by an exception.

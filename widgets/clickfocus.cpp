@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clickfocus.h"
 
 #include <QWidget>
@@ -14,6 +15,4 @@ bool ClickFocus::take(QWidget* target) {
   return holds(target);
 }
 
-bool ClickFocus::holds(const QWidget* target) {
-  return target->window()->focusWidget() == target;
-}
+bool ClickFocus::holds(const QWidget* target) { return target->window()->focusWidget() == target; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a mouse press moves the focus in our own controls. A control that has
 // the focus may refuse to let go (an input with an out-of-range value); the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "contrastcolour.h"
 
 // Rec. 601 luma, which is what "light" means to the eye closely enough to

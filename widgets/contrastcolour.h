@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text that stays readable whatever the desktop's palette: on a background
 // the design fixes (the yellow cross, a silver tool bar) the text is black

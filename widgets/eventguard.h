@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's widget code is built without exceptions, so an exception must never
 // unwind through it: the cleanups of its frames would be skipped (event

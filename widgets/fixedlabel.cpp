@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixedlabel.h"
 
 FixedLabel::FixedLabel(const QString& text, const QRect& bounds, QWidget* parent, const QColor& colour)

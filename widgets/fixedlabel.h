@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label of the information windows: plain text (blanks and all) at a fixed
 // place and size, drawn from its top left corner on its parent's background.

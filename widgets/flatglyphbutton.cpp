@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "flatglyphbutton.h"
 
-FlatGlyphButton::FlatGlyphButton(const QIcon& glyph, const QString& hint, QWidget* parent)
-    : QToolButton(parent) {
+FlatGlyphButton::FlatGlyphButton(const QIcon& glyph, const QString& hint, QWidget* parent) : QToolButton(parent) {
   setAutoRaise(true);
   setFocusPolicy(Qt::NoFocus);
   setToolButtonStyle(Qt::ToolButtonIconOnly);

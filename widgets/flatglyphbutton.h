@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A flat tool-bar button that shows only its glyph and a bevel under the
 // mouse. It never takes the focus, so clicking it leaves the focused input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control that may refuse to give up the keyboard focus, such as an input
 // holding an out-of-range value. ClickFocus asks the control that has the

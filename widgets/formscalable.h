@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control that rescales its own inner layout when the form scaler resizes
 // the window (a grid's columns and rows, a panel's design positions). The

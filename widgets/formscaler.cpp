@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formscaler.h"
 
 #include <QAbstractButton>
@@ -8,8 +9,7 @@
 
 #include "formscalable.h"
 
-FormScaler::FormScaler(QWidget* client, QSize designSize)
-    : QObject(client), client_(client), designSize_(designSize) {
+FormScaler::FormScaler(QWidget* client, QSize designSize) : QObject(client), client_(client), designSize_(designSize) {
   client_->setMinimumSize(designSize_);
   client_->installEventFilter(this);
 }

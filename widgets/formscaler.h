@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rescales a window's controls in proportion when the window is resized:
 // positions and sizes, fonts and button glyphs, and whatever a FormScalable

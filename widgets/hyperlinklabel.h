@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label that opens its target through the desktop's default handler: blue
 // and underlined with a hand cursor, purple while the left button is held,

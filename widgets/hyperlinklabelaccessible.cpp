@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hyperlinklabelaccessible.h"
 
 #include "hyperlinklabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A hyperlink label for assistive technology: a link named by its caption,
 // with its target as the value and a press action that opens it.

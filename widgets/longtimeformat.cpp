@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "longtimeformat.h"
 
 QString LongTimeFormat::of(const QLocale& locale) { return withoutZone(locale.timeFormat(QLocale::LongFormat)); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The locale's long time format less its time-zone part, for a time of day
 // shown on screen or printed: the status line's clock and the report's

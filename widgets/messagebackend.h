@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What shows the program's messages: the real message boxes, or a recording
 // stand-in that tests install through MessageService.

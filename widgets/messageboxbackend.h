@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real message boxes. The texts keep the line breaks they were written
 // with (line feed + carriage return pairs, a lone carriage return). Qt's box

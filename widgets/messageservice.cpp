@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "messageservice.h"
 
 #include <QCoreApplication>

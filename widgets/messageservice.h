@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every message box of the program goes through here, so that tests can put a
 // recording backend in place of the real, blocking boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numericedit.h"
 
 #include <QFocusEvent>
@@ -130,8 +131,8 @@ bool NumericEdit::event(QEvent* event) {
 
 // Keys that edit or move without typing a character pass unchanged.
 bool NumericEdit::isEditingKey(const QKeyEvent* event) const {
-  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
-      event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll)) {
+  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste) ||
+      event->matches(QKeySequence::SelectAll)) {
     return true;
   }
   switch (event->key()) {
@@ -145,10 +146,8 @@ bool NumericEdit::isEditingKey(const QKeyEvent* event) const {
     case Qt::Key_End:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      return true;
-    default:
-      return false;
+    case Qt::Key_Escape: return true;
+    default: return false;
   }
 }
 
@@ -236,10 +235,8 @@ void NumericEdit::focusOutEvent(QFocusEvent* event) {
   switch (event->reason()) {
     case Qt::PopupFocusReason:
     case Qt::ActiveWindowFocusReason:
-    case Qt::MenuBarFocusReason:
-      return;
-    default:
-      break;
+    case Qt::MenuBarFocusReason: return;
+    default: break;
   }
   if (!std::exchange(focusedIn_, false)) return;
   if (isOutOfRange()) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A single-line input for one number: centred text, a fixed number of
 // decimals, keys filtered to what a number needs, and an exit event when the

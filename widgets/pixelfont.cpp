@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pixelfont.h"
 
 QFont PixelFont::of(const QString& family, int pixels, bool bold) {

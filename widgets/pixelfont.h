@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fonts sized in pixels of the 96-dpi design, as every window and the report
 // are laid out; a point size would follow the device's resolution instead.

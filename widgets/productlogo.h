@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The product logo, 144 x 155: shown in About and in the Update Center, and
 // the artwork of the program's icon.

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "radiogroup.h"
 
+#include <qdrawutil.h>
 #include <QAccessible>
 #include <QGuiApplication>
-#include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,9 +96,10 @@ void RadioGroup::paintEvent(QPaintEvent*) {
     if (i == index_ && hasFocus()) {
       QStyleOptionFocusRect focus;
       focus.initFrom(this);
-      const int textWidth = metrics.horizontalAdvance(QString(items_[i]).replace(QStringLiteral("&&"), QStringLiteral("&")));
-      focus.rect = QRect(label.left() - 2, item.center().y() - metrics.height() / 2 - 1, textWidth + 4,
-                         metrics.height() + 2);
+      const int textWidth =
+          metrics.horizontalAdvance(QString(items_[i]).replace(QStringLiteral("&&"), QStringLiteral("&")));
+      focus.rect =
+          QRect(label.left() - 2, item.center().y() - metrics.height() / 2 - 1, textWidth + 4, metrics.height() + 2);
       style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
   }
@@ -152,16 +154,10 @@ void RadioGroup::keyPressEvent(QKeyEvent* event) {
   if (count == 0) return QWidget::keyPressEvent(event);
   switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left:
-      setItemIndex(index_ <= 0 ? count - 1 : index_ - 1);
-      break;
+    case Qt::Key_Left: setItemIndex(index_ <= 0 ? count - 1 : index_ - 1); break;
     case Qt::Key_Down:
-    case Qt::Key_Right:
-      setItemIndex(index_ < 0 || index_ == count - 1 ? 0 : index_ + 1);
-      break;
-    default:
-      QWidget::keyPressEvent(event);
-      return;
+    case Qt::Key_Right: setItemIndex(index_ < 0 || index_ == count - 1 ? 0 : index_ + 1); break;
+    default: QWidget::keyPressEvent(event); return;
   }
   event->accept();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A framed group of radio items in columns, filled column by column, that is
 // one stop in the tab order like a single control. Choosing another item,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "speedbutton.h"
 
 SpeedButton::SpeedButton(const QString& caption, const QRect& bounds, QWidget* parent) : QToolButton(parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A button that never takes the keyboard focus and is never a dialog's
 // default or cancel button: only a mouse click presses it, so Enter and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What assistive technology sees of the spread grid, a painted widget: a
 // table of the body cells whose row and column headers are the grid's

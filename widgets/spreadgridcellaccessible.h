@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One cell of the spread grid for assistive technology: its text without
 // the grid's leading blanks, and for a body cell its place in the table,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spreadgridview.h"
 
 #include <qdrawutil.h>
@@ -54,9 +55,7 @@ void SpreadGridView::setCell(int col, int row, const QString& text) {
   update(cellRect(col, row));
 }
 
-int SpreadGridView::colWidth(int col) const {
-  return col >= 0 && col < kColCount ? colWidths_[col] : 0;
-}
+int SpreadGridView::colWidth(int col) const { return col >= 0 && col < kColCount ? colWidths_[col] : 0; }
 
 void SpreadGridView::setColWidth(int col, int width) {
   if (col < 0 || col >= kColCount || colWidths_[col] == width) return;
@@ -176,9 +175,7 @@ void SpreadGridView::applyScale(double scaleX, double scaleY) {
   update();
 }
 
-QSize SpreadGridView::sizeHint() const {
-  return QSize(columnEdges().back() + kBorder, rowTop(rowCount()) + kBorder);
-}
+QSize SpreadGridView::sizeHint() const { return QSize(columnEdges().back() + kBorder, rowTop(rowCount()) + kBorder); }
 
 void SpreadGridView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -302,9 +299,7 @@ void SpreadGridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End: moved = control ? moveCurrent(kColCount - 1, lastRow) : moveCurrent(kColCount - 1, at.y()); break;
     case Qt::Key_PageUp: moved = moveCurrent(at.x(), 1); break;
     case Qt::Key_PageDown: moved = moveCurrent(at.x(), lastRow); break;
-    default:
-      QWidget::keyPressEvent(event);
-      return;
+    default: QWidget::keyPressEvent(event); return;
   }
   event->accept();
   if (moved) emit clicked();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The spread table's view: 8 columns of text cells with one fixed header row
 // and column, a one-cell selection drawn in its own colours while the grid

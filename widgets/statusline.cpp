@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "statusline.h"
 
-#include <QPainter>
 #include <qdrawutil.h>
+#include <QPainter>
 
 #include "longtimeformat.h"
 
@@ -24,9 +25,7 @@ void StatusLine::setText(const QString& text) {
   update();
 }
 
-QDateTime StatusLine::now() const {
-  return fixedTime_.isValid() ? fixedTime_ : QDateTime::currentDateTime();
-}
+QDateTime StatusLine::now() const { return fixedTime_.isValid() ? fixedTime_ : QDateTime::currentDateTime(); }
 
 void StatusLine::setFixedTime(const QDateTime& time) {
   fixedTime_ = time;
@@ -69,8 +68,7 @@ void StatusLine::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   const auto panel = [&](const QRect& area, const QString& text, Qt::Alignment alignment) {
     qDrawShadePanel(&painter, area, palette(), true, 1);
-    painter.drawText(area.adjusted(kPadding, 0, -kPadding, 0), alignment | Qt::AlignVCenter | Qt::TextSingleLine,
-                     text);
+    painter.drawText(area.adjusted(kPadding, 0, -kPadding, 0), alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
   };
   panel(textPanel(), text_, Qt::AlignLeft);
   panel(datePanel(), dateText(), Qt::AlignHCenter);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The status line: a text field with the current hint, then the date in the
 // long format and the time, each in its own sunken panel, updated every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "textfit.h"
 
 #include <QFontInfo>
@@ -65,7 +66,8 @@ TextFit::Fitted TextFit::draw(QPainter& painter, const QRectF& rect, int flags, 
   const Fitted fitted = fit(text, design, rect.width(), minimumPixelSize, painter.device());
   QRectF place = rect;
   if ((flags & Qt::AlignTop) && fitted.font != design) {
-    place.translate(0, metricsOf(design, painter.device()).ascent() - metricsOf(fitted.font, painter.device()).ascent());
+    place.translate(0,
+                    metricsOf(design, painter.device()).ascent() - metricsOf(fitted.font, painter.device()).ascent());
   }
   painter.setFont(fitted.font);
   painter.drawText(place, flags, fitted.text);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one rule for a text wider than its place, shared by the grid's cells,
 // the printed chart's boxes and the information windows' fixed captions: it

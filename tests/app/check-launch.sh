@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the window program where no window can open: --help and --version
 # still answer, and a start says why it cannot in one line, exit 1.
 #   check-launch.sh QUORVANE VERSION

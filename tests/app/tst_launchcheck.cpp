@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's command line before Qt: help and version without a
 // window system, and a start without any display refused in one line.
 
@@ -81,9 +82,8 @@ void TstLaunchCheck::failureLine_data() {
       << QStringList{"could not connect to display :9", "Could not load the Qt platform plugin \"xcb\""}
       << QStringLiteral("This application failed to start because ...\n\nAvailable platform plugins are: ...")
       << QStringLiteral("quorvane: cannot open a display (could not connect to display :9)\n");
-  QTest::newRow("only the fatal message")
-      << QStringList{} << QStringLiteral("  No display here.\nMore lines.\n")
-      << QStringLiteral("quorvane: cannot open a display (No display here.)\n");
+  QTest::newRow("only the fatal message") << QStringList{} << QStringLiteral("  No display here.\nMore lines.\n")
+                                          << QStringLiteral("quorvane: cannot open a display (No display here.)\n");
 }
 
 void TstLaunchCheck::failureLine() {
@@ -101,8 +101,8 @@ void TstLaunchCheck::texts() {
   QVERIFY(version.contains(QStringLiteral("License MIT")));
   QVERIFY(LaunchCheck::helpText().contains(QStringLiteral("-h, --help")));
   const QString noDisplay = LaunchCheck::noDisplayText();
-  QVERIFY(noDisplay.startsWith(
-      QStringLiteral("quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); ")));
+  QVERIFY(
+      noDisplay.startsWith(QStringLiteral("quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); ")));
   QCOMPARE(noDisplay.count(u'\n'), 1);
   QVERIFY(noDisplay.endsWith(u'\n'));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -67,8 +68,8 @@ TEST_P(BatchFormat, TablesAreTheSingleTablesMarked) {
   const std::string format = GetParam().format;
   const auto result = batch(kMixed, {"--format", format});
   const auto first = single({"--loan", "150000", "--rate", "7.5", "--years", "15", "--format", format});
-  const auto fourth = single({"--mode", "rates", "--loan", "150000", "--payment", "1200", "--years", "15",
-                              "--format", format});
+  const auto fourth =
+      single({"--mode", "rates", "--loan", "150000", "--payment", "1200", "--years", "15", "--format", format});
   ASSERT_EQ(first.status, 0);
   ASSERT_EQ(fourth.status, 0);
   std::string expected;
@@ -92,8 +93,7 @@ TEST(BatchCommand, MissingColumnsAndEmptyFieldsTakeTheCommandLine) {
   const auto second = single({"--loan", "200000", "--loan-step", "5000", "--format", "tsv"});
   EXPECT_EQ(result.out, prefixed(first.out, "1\t") + prefixed(second.out, "2\t"));
   // Without a command-line value a column falls back to the option's default.
-  EXPECT_EQ(batch("years\n\n30\n", {"--format", "tsv"}).out,
-            prefixed(single({"--format", "tsv"}).out, "1\t"));
+  EXPECT_EQ(batch("years\n\n30\n", {"--format", "tsv"}).out, prefixed(single({"--format", "tsv"}).out, "1\t"));
 }
 
 struct RowCase {
@@ -118,19 +118,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RowCase{"HeaderOnly", "loan,rate\r\n", 0, "", 0},
         RowCase{"AllColumns",
-                "payment-step,rate-step,loan-step,payment,rate,years,loan,mode\n200,1.0,5000,900,6,20,90000,term\n",
-                0, "", 1},
-        RowCase{"BadStep", "rate-step\n.33\n.5\n", 2,
-                "quorvane-table: row 1: column rate-step '.33': not one of .10, .125, .20, .25, .333, .375, .5, .75, 1.0\n",
-                1},
-        RowCase{"BadMode", "mode\nTerm\n", 2, "quorvane-table: row 1: column mode 'Term': not one of payment, loans, "
-                                              "rates, term\n", 0},
+                "payment-step,rate-step,loan-step,payment,rate,years,loan,mode\n200,1.0,5000,900,6,20,90000,term\n", 0,
+                "", 1},
+        RowCase{
+            "BadStep", "rate-step\n.33\n.5\n", 2,
+            "quorvane-table: row 1: column rate-step '.33': not one of .10, .125, .20, .25, .333, .375, .5, .75, 1.0\n",
+            1},
+        RowCase{"BadMode", "mode\nTerm\n", 2,
+                "quorvane-table: row 1: column mode 'Term': not one of payment, loans, "
+                "rates, term\n",
+                0},
         RowCase{"Years", "years\n0\n12.5\n", 2,
                 "quorvane-table: row 1: column years '0': years must be a whole number from 1 to 999\n"
                 "quorvane-table: row 2: column years '12.5': years must be a whole number from 1 to 999\n",
                 0},
-        RowCase{"EscapedValue", "loan\n\"1\n2\"\n", 2, "quorvane-table: row 1: column loan '1\\n2': not a finite number\n",
-                0},
+        RowCase{"EscapedValue", "loan\n\"1\n2\"\n", 2,
+                "quorvane-table: row 1: column loan '1\\n2': not a finite number\n", 0},
         RowCase{"FieldCount", "loan,rate\n1,2,3\n5\n100000,8\n", 2,
                 "quorvane-table: row 1: 3 fields, but the header row has 2\n"
                 "quorvane-table: row 2: 1 field, but the header row has 2\n",
@@ -194,8 +197,8 @@ TEST(BatchCommand, ReadsAFile) {
             "quorvane-table: --batch '" + path.string() + "': cannot be opened: No such file or directory\n");
   const auto folder = TableCommand::run({"--batch", path.parent_path().string()}, RegionalSettings::unitedStates());
   EXPECT_EQ(folder.status, TableCommand::kUsage);
-  EXPECT_EQ(folder.err, "quorvane-table: --batch '" + path.parent_path().string() +
-                            "': cannot be read: Is a directory\n");
+  EXPECT_EQ(folder.err,
+            "quorvane-table: --batch '" + path.parent_path().string() + "': cannot be read: Is a directory\n");
 }
 
 }  // namespace

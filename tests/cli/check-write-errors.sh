@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs quorvane-table with an output that fails: a full device and a closed
 # standard output. Each must exit 1 and say why on standard error.
 #   check-write-errors.sh TOOL

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs TOOL with ARGS (one string, split as a shell would) in the C locale and
 # compares its standard output byte for byte, and its exit status, with GOLDEN.
 set(ENV{LC_ALL} C)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs quorvane-table --mode rates --format tsv in the C locale and compares
 # its output and exit status with the golden file.
 set(ENV{LC_ALL} C)

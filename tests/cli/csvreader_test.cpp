@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "csvreader.h"
@@ -28,22 +29,20 @@ class CsvReaderTest : public testing::TestWithParam<CsvCase> {};
 
 TEST_P(CsvReaderTest, Records) { EXPECT_EQ(readAll(GetParam().text), GetParam().records); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CsvReaderTest,
-    testing::Values(
-        CsvCase{"Lf", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
-        CsvCase{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
-        CsvCase{"Cr", "a,b\r1,2", {{"a", "b"}, {"1", "2"}}},
-        CsvCase{"NoFinalBreak", "a\n1", {{"a"}, {"1"}}},
-        CsvCase{"EmptyFields", ",x,\n,,\n", {{"", "x", ""}, {"", "", ""}}},
-        CsvCase{"QuotedComma", "\"150,000\",2\n", {{"150,000", "2"}}},
-        CsvCase{"DoubledQuote", "\"say \"\"hi\"\"\",\"\"\n", {{"say \"hi\"", ""}}},
-        CsvCase{"BreakInQuotes", "\"a\r\nb\",c\r\nd\r\n", {{"a\r\nb", "c"}, {"d"}}},
-        CsvCase{"EmptyLinesSkipped", "\n\r\na\n\n\r\n1\n\n", {{"a"}, {"1"}}},
-        CsvCase{"ByteOrderMark", "\xEF\xBB\xBFloan\n5\n", {{"loan"}, {"5"}}},
-        CsvCase{"StrayQuotesKept", "a\"b,\"c\"d\n", {{"a\"b", "cd"}}},
-        CsvCase{"Blanks", " a , b \n", {{" a ", " b "}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest,
+                         testing::Values(CsvCase{"Lf", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
+                                         CsvCase{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+                                         CsvCase{"Cr", "a,b\r1,2", {{"a", "b"}, {"1", "2"}}},
+                                         CsvCase{"NoFinalBreak", "a\n1", {{"a"}, {"1"}}},
+                                         CsvCase{"EmptyFields", ",x,\n,,\n", {{"", "x", ""}, {"", "", ""}}},
+                                         CsvCase{"QuotedComma", "\"150,000\",2\n", {{"150,000", "2"}}},
+                                         CsvCase{"DoubledQuote", "\"say \"\"hi\"\"\",\"\"\n", {{"say \"hi\"", ""}}},
+                                         CsvCase{"BreakInQuotes", "\"a\r\nb\",c\r\nd\r\n", {{"a\r\nb", "c"}, {"d"}}},
+                                         CsvCase{"EmptyLinesSkipped", "\n\r\na\n\n\r\n1\n\n", {{"a"}, {"1"}}},
+                                         CsvCase{"ByteOrderMark", "\xEF\xBB\xBFloan\n5\n", {{"loan"}, {"5"}}},
+                                         CsvCase{"StrayQuotesKept", "a\"b,\"c\"d\n", {{"a\"b", "cd"}}},
+                                         CsvCase{"Blanks", " a , b \n", {{" a ", " b "}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvReader, UnclosedQuoteRunsToTheEnd) {
   CsvReader reader("a,b\n1,\"2\n3,4\n");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "schedulecommand.h"
 #include "tablecommand.h"
 
@@ -15,7 +16,7 @@ using quorvane::YearMonth;
 namespace {
 
 TableCommand::Result scheduleOf(std::vector<std::string> args,
-                              const RegionalSettings& regional = RegionalSettings::unitedStates()) {
+                                const RegionalSettings& regional = RegionalSettings::unitedStates()) {
   args.insert(args.begin(), "--schedule");
   return ScheduleCommand::run(args, regional, YearMonth{2031, 7});
 }
@@ -41,11 +42,10 @@ TEST(ScheduleCommand, PaymentDefaultsToTheTablesCentreCell) {
       {"1e13", " 7.867004056E10\t", "1,2031-07,78670040560.00,72916666666.67,"},
   };
   for (const auto& c : cases) {
-    const auto table = TableCommand::run({"--loan", c.loan, "--rate", "8.75", "--format", "tsv"},
-                                         RegionalSettings::unitedStates());
+    const auto table =
+        TableCommand::run({"--loan", c.loan, "--rate", "8.75", "--format", "tsv"}, RegionalSettings::unitedStates());
     EXPECT_NE(table.out.find(c.centre), std::string::npos) << c.loan;
-    const auto result =
-        scheduleOf({"--loan", c.loan, "--years", "30", "--rate", "8.75", "--format", "csv"});
+    const auto result = scheduleOf({"--loan", c.loan, "--years", "30", "--rate", "8.75", "--format", "csv"});
     ASSERT_EQ(result.status, 0) << result.err;
     const auto lines = linesOf(result.out);
     ASSERT_EQ(lines.size(), 361u) << c.loan;
@@ -55,8 +55,8 @@ TEST(ScheduleCommand, PaymentDefaultsToTheTablesCentreCell) {
 }
 
 TEST(ScheduleCommand, TsvHasOneLineAPaymentAndNothingElse) {
-  const auto result = scheduleOf({"--loan=1000", "--years=1", "--rate=12", "--payment=88.85",
-                                "--extra=100", "--first=2026-11", "--format=tsv"});
+  const auto result = scheduleOf(
+      {"--loan=1000", "--years=1", "--rate=12", "--payment=88.85", "--extra=100", "--first=2026-11", "--format=tsv"});
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> expected = {
       "no\tdate\tpayment\tinterest\tprincipal\textra\tbalance",
@@ -77,8 +77,7 @@ TEST(ScheduleCommand, TextFollowsTheLocale) {
   const auto result = scheduleOf({"--loan", "150000", "--years", "30", "--rate", "8.75"}, euro);
   ASSERT_EQ(result.status, 0) << result.err;
   const auto lines = linesOf(result.out);
-  EXPECT_EQ(lines[0],
-            "Loan 150.000,00 \xE2\x82\xAC at 8,75% for 360 months, payment 1.180,05 \xE2\x82\xAC");
+  EXPECT_EQ(lines[0], "Loan 150.000,00 \xE2\x82\xAC at 8,75% for 360 months, payment 1.180,05 \xE2\x82\xAC");
   EXPECT_NE(result.out.find("\nTotal interest:  274.818,86 \xE2\x82\xAC\n"), std::string::npos);
   EXPECT_NE(result.out.find("\nPaid off:        2061-06\n"), std::string::npos);
   EXPECT_NE(result.out.find("\nYear 30 "), std::string::npos);
@@ -104,28 +103,21 @@ TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
       {with({"--mode", "payment"}), 2, "quorvane-table: --mode: not used with --schedule\n"},
       {with({"--loan-step=500"}), 2, "quorvane-table: --loan-step: not used with --schedule\n"},
       {with({"--rate-step", ".25"}), 2, "quorvane-table: --rate-step: not used with --schedule\n"},
-      {with({"--payment-step", "10"}), 2,
-       "quorvane-table: --payment-step: not used with --schedule\n"},
+      {with({"--payment-step", "10"}), 2, "quorvane-table: --payment-step: not used with --schedule\n"},
       {{"--years", "1", "--rate", "12"}, 2, "quorvane-table: --schedule needs --loan\n"},
       {{"--loan", "1", "--rate", "12"}, 2, "quorvane-table: --schedule needs --years\n"},
       {{"--loan", "1", "--years", "1"}, 2, "quorvane-table: --schedule needs --rate\n"},
       {with({"--loan", "0"}), 2, "quorvane-table: --loan '0': the loan must be greater than 0\n"},
       {with({"--loan", "-5"}), 2, "quorvane-table: --loan '-5': the loan must be greater than 0\n"},
-      {with({"--loan", "0.004"}), 2,
-       "quorvane-table: --loan '0.004': the loan must be greater than 0\n"},
+      {with({"--loan", "0.004"}), 2, "quorvane-table: --loan '0.004': the loan must be greater than 0\n"},
       {with({"--loan", "1e20"}), 2, "quorvane-table: --loan '1e20': the loan is too large\n"},
       {with({"--loan", "1,000"}), 2, "quorvane-table: --loan '1,000': not a decimal number\n"},
       {with({"--rate", "nan"}), 2, "quorvane-table: --rate 'nan': not a decimal number\n"},
-      {with({"--payment", "0"}), 2,
-       "quorvane-table: --payment '0': the payment must be greater than 0\n"},
-      {with({"--payment", "-88.85"}), 2,
-       "quorvane-table: --payment '-88.85': the payment must be greater than 0\n"},
-      {with({"--extra", "-1"}), 2,
-       "quorvane-table: --extra '-1': the extra payment must not be below 0\n"},
-      {with({"--years", "1000"}), 2,
-       "quorvane-table: --years '1000': years must be a whole number from 1 to 999\n"},
-      {with({"--first", "2026-13"}), 2,
-       "quorvane-table: --first '2026-13': not a month written YYYY-MM\n"},
+      {with({"--payment", "0"}), 2, "quorvane-table: --payment '0': the payment must be greater than 0\n"},
+      {with({"--payment", "-88.85"}), 2, "quorvane-table: --payment '-88.85': the payment must be greater than 0\n"},
+      {with({"--extra", "-1"}), 2, "quorvane-table: --extra '-1': the extra payment must not be below 0\n"},
+      {with({"--years", "1000"}), 2, "quorvane-table: --years '1000': years must be a whole number from 1 to 999\n"},
+      {with({"--first", "2026-13"}), 2, "quorvane-table: --first '2026-13': not a month written YYYY-MM\n"},
       {with({"--format", "xml"}), 2, "quorvane-table: --format 'xml': not one of text, tsv, csv\n"},
       {with({"--extra"}), 2, "quorvane-table: --extra '': missing value\n"},
       {with({"--bogus"}), 2, "quorvane-table: option '--bogus': unknown option (see --help)\n"},
@@ -136,9 +128,8 @@ TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
       {with({"--loan", "0.01", "--years", "30", "--rate", "1"}), 3,
        "quorvane-table: the payment for these values comes to 0.00, which repays nothing; give one "
        "with --payment\n"},
-      {with(
-           {"--loan", "90000000000000000", "--years", "999", "--rate", "100", "--payment", "0.01"}),
-       3, "quorvane-table: the amounts grow too large to be calculated\n"},
+      {with({"--loan", "90000000000000000", "--years", "999", "--rate", "100", "--payment", "0.01"}), 3,
+       "quorvane-table: the amounts grow too large to be calculated\n"},
   };
   for (const auto& c : cases) {
     const auto result = scheduleOf(c.args);
@@ -149,9 +140,9 @@ TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
 }
 
 TEST(ScheduleCommand, ReachedThroughTheTableCommand) {
-  const auto schedule = TableCommand::run(
-      {"--loan", "1000", "--years", "1", "--schedule", "--rate", "12", "--format", "csv"},
-      RegionalSettings::unitedStates());
+  const auto schedule =
+      TableCommand::run({"--loan", "1000", "--years", "1", "--schedule", "--rate", "12", "--format", "csv"},
+                        RegionalSettings::unitedStates());
   ASSERT_EQ(schedule.status, 0) << schedule.err;
   EXPECT_EQ(schedule.out.rfind("no,date,", 0), 0u);
   // Without --first the schedule starts next month.
@@ -160,8 +151,7 @@ TEST(ScheduleCommand, ReachedThroughTheTableCommand) {
 
   const auto help = scheduleOf({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--schedule --loan AMOUNT --years YEARS --rate PERCENT"),
-            std::string::npos);
+  EXPECT_NE(help.out.find("--schedule --loan AMOUNT --years YEARS --rate PERCENT"), std::string::npos);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,8 +28,8 @@ TEST(TableCommand, TsvIsTheGridAsItStands) {
 }
 
 TEST(TableCommand, OptionsReachTheTable) {
-  const auto result = table({"--mode", "term", "--loan", "1e6", "--rate", "0", "--payment", "+5",
-                           "--loan-step", "5000", "--payment-step", "200.0", "--format", "tsv"});
+  const auto result = table({"--mode", "term", "--loan", "1e6", "--rate", "0", "--payment", "+5", "--loan-step", "5000",
+                             "--payment-step", "200.0", "--format", "tsv"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("\t 2E5\t"), std::string::npos);
   EXPECT_NE(result.out.find(" $975,000\t"), std::string::npos);
@@ -86,9 +87,12 @@ TEST(TableCommand, BadArgumentsExitTwoWithOneLine) {
       {{"--years", "0"}, "quorvane-table: --years '0': years must be a whole number from 1 to 999\n"},
       {{"--years", "1000"}, "quorvane-table: --years '1000': years must be a whole number from 1 to 999\n"},
       {{"--years", "30.5"}, "quorvane-table: --years '30.5': years must be a whole number from 1 to 999\n"},
-      {{"--rate-step", ".33"}, "quorvane-table: --rate-step '.33': not one of .10, .125, .20, .25, .333, .375, .5, .75, 1.0\n"},
-      {{"--loan-step", "1001"}, "quorvane-table: --loan-step '1001': not one of 100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000\n"},
-      {{"--payment-step", "x"}, "quorvane-table: --payment-step 'x': not one of 10, 25, 50, 75, 100, 125, 150, 175, 200\n"},
+      {{"--rate-step", ".33"},
+       "quorvane-table: --rate-step '.33': not one of .10, .125, .20, .25, .333, .375, .5, .75, 1.0\n"},
+      {{"--loan-step", "1001"},
+       "quorvane-table: --loan-step '1001': not one of 100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000\n"},
+      {{"--payment-step", "x"},
+       "quorvane-table: --payment-step 'x': not one of 10, 25, 50, 75, 100, 125, 150, 175, 200\n"},
       {{"--mode", "Payment"}, "quorvane-table: --mode 'Payment': not one of payment, loans, rates, term\n"},
       {{"--format", "xml"}, "quorvane-table: --format 'xml': not one of text, tsv, csv\n"},
       {{"--format="}, "quorvane-table: --format '': not one of text, tsv, csv\n"},
@@ -114,8 +118,7 @@ TEST(TableCommand, MathErrorsExitThreeWithNothingOnStdout) {
       {{"--mode", "loans", "--years", "999", "--rate", "-7.5", "--rate-step", ".10", "--payment", "100",
         "--payment-step", "10"},
        "quorvane-table: valid results cannot be calculated: a result is too large (EOverflow at cell (1, 9))\n"},
-      {{"--loan", "1e300"},
-       "quorvane-table: valid results cannot be calculated: a result is too large (EOverflow)\n"},
+      {{"--loan", "1e300"}, "quorvane-table: valid results cannot be calculated: a result is too large (EOverflow)\n"},
   };
   for (const auto& c : cases) {
     const auto result = table(c.args);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "valueecho.h"
@@ -13,24 +14,19 @@ struct EchoCase {
 
 class ValueEchoTest : public testing::TestWithParam<EchoCase> {};
 
-TEST_P(ValueEchoTest, EscapesWhatATerminalWouldActOn) {
-  EXPECT_EQ(ValueEcho::echo(GetParam().value), GetParam().echo);
-}
+TEST_P(ValueEchoTest, EscapesWhatATerminalWouldActOn) { EXPECT_EQ(ValueEcho::echo(GetParam().value), GetParam().echo); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValueEchoTest,
-    testing::Values(EchoCase{"150000", "150000"}, EchoCase{"", ""},
-                    EchoCase{"a\tb\nc\rd", "a\\tb\\nc\\rd"},
-                    EchoCase{"\x1b[31mred", "\\x1b[31mred"},
-                    EchoCase{std::string("nul\0in", 6), "nul\\x00in"},
-                    EchoCase{"del\x7f", "del\\x7f"},
-                    EchoCase{"back\\slash", "back\\\\slash"},
+    testing::Values(EchoCase{"150000", "150000"}, EchoCase{"", ""}, EchoCase{"a\tb\nc\rd", "a\\tb\\nc\\rd"},
+                    EchoCase{"\x1b[31mred", "\\x1b[31mred"}, EchoCase{std::string("nul\0in", 6), "nul\\x00in"},
+                    EchoCase{"del\x7f", "del\\x7f"}, EchoCase{"back\\slash", "back\\\\slash"},
                     EchoCase{"\xE2\x82\xAC 5 \xC3\xA9", "\xE2\x82\xAC 5 \xC3\xA9"},  // UTF-8 passes
-                    EchoCase{"c1\xC2\x9B", "c1\\u009b"},                            // 8-bit CSI
-                    EchoCase{"lone\x9b", "lone\\x9b"},                              // not UTF-8
-                    EchoCase{"cut\xE2\x82", "cut\\xe2\\x82"},                       // truncated sequence
-                    EchoCase{"\xED\xA0\x80", "\\xed\\xa0\\x80"},                    // a surrogate
-                    EchoCase{"\xC0\xAF", "\\xc0\\xaf"}));                           // overlong
+                    EchoCase{"c1\xC2\x9B", "c1\\u009b"},                             // 8-bit CSI
+                    EchoCase{"lone\x9b", "lone\\x9b"},                               // not UTF-8
+                    EchoCase{"cut\xE2\x82", "cut\\xe2\\x82"},                        // truncated sequence
+                    EchoCase{"\xED\xA0\x80", "\\xed\\xa0\\x80"},                     // a surrogate
+                    EchoCase{"\xC0\xAF", "\\xc0\\xaf"}));                            // overlong
 
 std::size_t chars(const std::string& text) {
   std::size_t count = 0;

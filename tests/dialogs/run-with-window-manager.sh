@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a widget test on a virtual X display of its own with a window manager
 # that draws frames (openbox), for what the offscreen platform cannot show.
 # Exits 77, which ctest counts as skipped, when either is not installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Help menu's commands and the link commands: what they hand to the help
 // window and to the desktop, recorded instead of carried out.
 
@@ -63,17 +64,21 @@ void TestCommands::clickOpensUrlElseCaption_data() {
   QTest::addColumn<QString>("url");
   QTest::addColumn<QList<QUrl>>("opened");
   const QList<QUrl> none;
-  QTest::newRow("web address") << "homePageLink" << "https://www.brindlecote.example/"
+  QTest::newRow("web address") << "homePageLink"
+                               << "https://www.brindlecote.example/"
                                << QList<QUrl>{QUrl("https://www.brindlecote.example/")};
-  QTest::newRow("mail address") << "supportMailLink" << "mailto:support@brindlecote.example"
+  QTest::newRow("mail address") << "supportMailLink"
+                                << "mailto:support@brindlecote.example"
                                 << QList<QUrl>{QUrl("mailto:support@brindlecote.example")};
-  QTest::newRow("url is trimmed") << "x" << "  https://a.example/suggest.htm "
+  QTest::newRow("url is trimmed") << "x"
+                                  << "  https://a.example/suggest.htm "
                                   << QList<QUrl>{QUrl("https://a.example/suggest.htm")};
-  QTest::newRow("blank url opens the caption") << "www.brindlecote.example" << "   "
-                                               << QList<QUrl>{QUrl("http://www.brindlecote.example")};
-  QTest::newRow("caption that is a mail address") << "mailto:comments@brindlecote.example" << ""
-                                                  << QList<QUrl>{QUrl("mailto:comments@brindlecote.example")};
-  QTest::newRow("blank url and caption open nothing") << "  " << " " << none;
+  QTest::newRow("blank url opens the caption") << "www.brindlecote.example"
+                                               << "   " << QList<QUrl>{QUrl("http://www.brindlecote.example")};
+  QTest::newRow("caption that is a mail address") << "mailto:comments@brindlecote.example"
+                                                  << "" << QList<QUrl>{QUrl("mailto:comments@brindlecote.example")};
+  QTest::newRow("blank url and caption open nothing") << "  "
+                                                      << " " << none;
 }
 
 void TestCommands::clickOpensUrlElseCaption() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where About, Disclaimer and the Update Center open when a window manager
 // draws frames: the dialog's frame is centred on the main window's frame to
 // within the pixel lost in halving. Only a real window manager shows the
@@ -10,9 +11,9 @@
 #include "localhttpserver.h"
 #include "modalanswer.h"
 #include "pagebuilder.h"
+#include "productpagereader.h"
 #include "recordingmessages.h"
 #include "updatecenter.h"
-#include "productpagereader.h"
 
 namespace {
 
@@ -71,9 +72,7 @@ void TestFramedPlacement::centredByTheFrame() {
   QVERIFY2(shownAt.isValid(), "the dialog was never framed");
   const QPoint offset = shownAt.center() - main.frameGeometry().center();
   QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
-           qPrintable(QStringLiteral("the dialog's centre is %1, %2 pixels off")
-                          .arg(offset.x())
-                          .arg(offset.y())));
+           qPrintable(QStringLiteral("the dialog's centre is %1, %2 pixels off").arg(offset.x()).arg(offset.y())));
 }
 
 QTEST_MAIN(TestFramedPlacement)

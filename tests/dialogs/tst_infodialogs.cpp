@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // About and Disclaimer and the way they open: centred over the main window
 // by truncating halves, a fresh window per command that is gone once the
 // command returns, and closed only by its Close button.
@@ -8,16 +9,16 @@
 #include <QPointer>
 #include <QTest>
 
+#include "aboutbox.h"
 #include "dialogcommands.h"
+#include "disclaimerwindow.h"
+#include "framecentring.h"
 #include "hyperlinklabel.h"
 #include "modalanswer.h"
-#include "framecentring.h"
 #include "modaldialogopener.h"
 #include "productlogo.h"
 #include "quorvaneconfig.h"
 #include "speedbutton.h"
-#include "aboutbox.h"
-#include "disclaimerwindow.h"
 #include "urlrecorder.h"
 
 namespace cfg = quorvane::config;
@@ -97,8 +98,7 @@ void TestInfoDialogs::showCentresOverTheMainWindow() {
   ModalAnswer answer([&](QWidget* dialog) {
     shownAt = dialog->frameGeometry();
     mainAt = main.frameGeometry();
-    ownedByTheApplication =
-        !dialog->parent() && dialog->windowHandle()->transientParent() == main.windowHandle();
+    ownedByTheApplication = !dialog->parent() && dialog->windowHandle()->transientParent() == main.windowHandle();
     closeButton(dialog)->click();
   });
   DialogCommands::showAbout(&main);
@@ -239,10 +239,11 @@ void TestInfoDialogs::windowsHaveTheirCaptionAndSize_data() {
   QTest::addColumn<QSize>("client");
   QTest::addColumn<QRect>("panelBounds");
   QTest::addColumn<QRect>("closeBounds");
-  QTest::newRow("about") << "about" << "About Quorvane, 1.5" << QSize(428, 273) << QRect(6, 6, 416, 227)
+  QTest::newRow("about") << "about"
+                         << "About Quorvane, 1.5" << QSize(428, 273) << QRect(6, 6, 416, 227)
                          << QRect(157, 242, 115, 25);
-  QTest::newRow("disclaimer") << "disclaimer" << "Disclaimer" << QSize(314, 184) << QRect(0, 0, 314, 151)
-                              << QRect(100, 156, 115, 25);
+  QTest::newRow("disclaimer") << "disclaimer"
+                              << "Disclaimer" << QSize(314, 184) << QRect(0, 0, 314, 151) << QRect(100, 156, 115, 25);
 }
 
 void TestInfoDialogs::windowsHaveTheirCaptionAndSize() {
@@ -283,32 +284,67 @@ void TestInfoDialogs::controlsHaveTheirTextAndPlace_data() {
     bool boldItalic;
   };
   const Row rows[] = {
-      {"about", "specialityLine", " Brindlecote Software specializes in the development of financial calculators.",
-       {12, 15, 379, 14}, black, false},
-      {"about", "clientsLine", "Our clients include banks, real estate firms and agents, mortgage lenders,",
-       {14, 30, 355, 14}, black, false},
-      {"about", "publishersLine", "financial publishers and other software companies.", {14, 45, 248, 14}, black, false},
+      {"about",
+       "specialityLine",
+       " Brindlecote Software specializes in the development of financial calculators.",
+       {12, 15, 379, 14},
+       black,
+       false},
+      {"about",
+       "clientsLine",
+       "Our clients include banks, real estate firms and agents, mortgage lenders,",
+       {14, 30, 355, 14},
+       black,
+       false},
+      {"about",
+       "publishersLine",
+       "financial publishers and other software companies.",
+       {14, 45, 248, 14},
+       black,
+       false},
       {"about", "visitLine", " We invite you to visit our website at,", {12, 75, 178, 14}, black, false},
       {"about", "homePageLink", QString::fromUtf8(cfg::kSiteCaption), {199, 74, 118, 14}, blue, false},
-      {"about", "exploreLine", "and explore the other freeware and shareware financial", {14, 90, 273, 14}, black,
+      {"about",
+       "exploreLine",
+       "and explore the other freeware and shareware financial",
+       {14, 90, 273, 14},
+       black,
        false},
-      {"about", "downloadLine", "calculators which are available for you to download.", {14, 105, 254, 14}, black,
+      {"about",
+       "downloadLine",
+       "calculators which are available for you to download.",
+       {14, 105, 254, 14},
+       black,
        false},
-      {"about", "contactLine", " We also invite you to contact us with any questions or", {12, 135, 265, 14}, black,
+      {"about",
+       "contactLine",
+       " We also invite you to contact us with any questions or",
+       {12, 135, 265, 14},
+       black,
        false},
       {"about", "suggestionsLine", "suggestions you might have about Brindlecote", {14, 150, 230, 14}, black, false},
       {"about", "calculatorsLine", "Software and our financial calculators.  ", {14, 165, 194, 14}, black, false},
       {"about", "commentsMailLink", QString::fromUtf8(cfg::kCommentsEmailCaption), {14, 184, 168, 14}, blue, false},
-      {"disclaimer", "approximateText",
+      {"disclaimer",
+       "approximateText",
        "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive "
        "entertainment.  While effort was made to ensure the accuracy of these calculations,",
-       {18, 11, 274, 56}, black, false},
-      {"disclaimer", "warrantyText",
+       {18, 11, 274, 56},
+       black,
+       false},
+      {"disclaimer",
+       "warrantyText",
        "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to "
        "your particular financial question.",
-       {18, 69, 277, 39}, red, true},
-      {"disclaimer", "adviceText", "Please check with your own financial advisor before making any financial decision.",
-       {27, 111, 258, 28}, black, false},
+       {18, 69, 277, 39},
+       red,
+       true},
+      {"disclaimer",
+       "adviceText",
+       "Please check with your own financial advisor before making any financial decision.",
+       {27, 111, 258, 28},
+       black,
+       false},
   };
   for (const Row& row : rows)
     QTest::addRow("%s %s", row.kind, row.name) << QString::fromLatin1(row.kind) << QString::fromLatin1(row.name)

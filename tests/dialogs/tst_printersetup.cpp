@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Print Setup on the program's shared printer, answered as a user
 // would: what is confirmed is what the next print uses, Cancel changes
 // nothing. The machine has no printers, so the shared printer writes PDF.
@@ -33,8 +34,7 @@ struct Answer {
 // window a second time once Properties has closed.
 class SetupAnswer {
  public:
-  explicit SetupAnswer(const Answer& answer)
-      : answer_(answer), modal_([this](QWidget* modal) { handle(modal); }) {}
+  explicit SetupAnswer(const Answer& answer) : answer_(answer), modal_([this](QWidget* modal) { handle(modal); }) {}
 
   int count() const { return modal_.count(); }
   // What the dialog's file box offered, and its note on the orientation.
@@ -114,7 +114,8 @@ class TestPrinterSetup : public QObject {
 void TestPrinterSetup::initTestCase() {
   if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has printers");
   QCOMPARE(CurrentPrinter::get().outputFormat(), QPrinter::PdfFormat);
-  QVERIFY(CurrentPrinter::get().pageLayout().pageSize().isEquivalentTo(CurrentPrinter::defaultPaper(QLocale::system())));
+  QVERIFY(
+      CurrentPrinter::get().pageLayout().pageSize().isEquivalentTo(CurrentPrinter::defaultPaper(QLocale::system())));
 }
 
 void TestPrinterSetup::init() {
@@ -145,8 +146,7 @@ void TestPrinterSetup::setupIsKeptOrUndone_data() {
       << QString() << false << true << QString() << a4 << portrait << true;
   QTest::newRow("OK on a folder leaves the file to ask for")
       << QDir::homePath() + u'/' << false << true << QString() << a4 << portrait << true;
-  QTest::newRow("Cancel after changing everything")
-      << chosen << true << false << QString() << a4 << portrait << true;
+  QTest::newRow("Cancel after changing everything") << chosen << true << false << QString() << a4 << portrait << true;
   QTest::newRow("Cancel without changes") << QString() << false << false << QString() << a4 << portrait << true;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help window on the help file the build generates beside the tests:
 // its commands find their topics, the index filter narrows the keywords, and
 // a missing or broken help file is reported with the file's name.
@@ -37,9 +38,8 @@ QStringList keywords(const QHelpIndexWidget& index) {
 }
 
 void waitForIndex(HelpViewer& viewer) {
-  QTRY_VERIFY_WITH_TIMEOUT(!viewer.engine()->indexModel()->isCreatingIndex() &&
-                               viewer.engine()->indexModel()->rowCount() > 0,
-                           20000);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      !viewer.engine()->indexModel()->isCreatingIndex() && viewer.engine()->indexModel()->rowCount() > 0, 20000);
 }
 
 }  // namespace
@@ -164,8 +164,8 @@ void TestHelpViewer::filterTypedBeforeIndexIsReadyStillApplies() {
 
 void TestHelpViewer::everyPageOfTheContentsLoads() {
   HelpViewer viewer(help_);
-  const QList<QUrl> pages = viewer.engine()->files(viewer.engine()->registeredDocumentations().first(), QString(),
-                                                   QStringLiteral("html"));
+  const QList<QUrl> pages =
+      viewer.engine()->files(viewer.engine()->registeredDocumentations().first(), QString(), QStringLiteral("html"));
   QVERIFY(pages.size() >= 15);
   for (const QUrl& page : pages) {
     viewer.pageView()->setSource(page);
@@ -203,7 +203,8 @@ void TestHelpViewer::installedLayoutIsFound() {
   QVERIFY(QDir(root.path()).mkpath(QStringLiteral("share/quorvane")));
   const QString share = root.filePath(QStringLiteral("share/quorvane/"));
   QVERIFY(QFile::copy(help_, share + QStringLiteral("tamsel.qhc")));
-  QVERIFY(QFile::copy(QFileInfo(help_).dir().filePath(QStringLiteral("tamsel.qch")), share + QStringLiteral("tamsel.qch")));
+  QVERIFY(
+      QFile::copy(QFileInfo(help_).dir().filePath(QStringLiteral("tamsel.qch")), share + QStringLiteral("tamsel.qch")));
   HelpService::setProgramDir(root.filePath(QStringLiteral("bin")));
   QVERIFY(HelpService::help(nullptr, HelpService::kHelpOnHelp, 0));
   QCOMPARE(HelpService::viewer()->collectionFile(), share + QStringLiteral("tamsel.qhc"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "formatnumber.h"
@@ -59,38 +60,32 @@ TEST(formatNumber, UnitedStatesTable) {
   };
   const RegionalSettings us;
   for (const auto& c : cases) {
-    EXPECT_EQ(formatNumber(c.value, c.format, c.precision, c.decimals, us), c.text)
-        << static_cast<double>(c.value);
+    EXPECT_EQ(formatNumber(c.value, c.format, c.precision, c.decimals, us), c.text) << static_cast<double>(c.value);
   }
 }
 
 TEST(formatNumber, ValuesThatRoundToZeroHaveNoSign) {
   const Case cases[] = {
-      {-0.004L, C, 10, 2, "$0.00"},
-      {-0.0004L, F, 5, 3, "0.000"},
-      {-0.0000001L, C, 10, 0, "$0"},
-      {-0.0L, G, 5, 0, "0"},
-      {-0.0L, C, 10, 2, "$0.00"},
+      {-0.004L, C, 10, 2, "$0.00"}, {-0.0004L, F, 5, 3, "0.000"}, {-0.0000001L, C, 10, 0, "$0"},
+      {-0.0L, G, 5, 0, "0"},        {-0.0L, C, 10, 2, "$0.00"},
   };
   const RegionalSettings us;
   for (const auto& c : cases) {
-    EXPECT_EQ(formatNumber(c.value, c.format, c.precision, c.decimals, us), c.text)
-        << static_cast<double>(c.value);
+    EXPECT_EQ(formatNumber(c.value, c.format, c.precision, c.decimals, us), c.text) << static_cast<double>(c.value);
   }
 }
 
 TEST(formatNumber, PrecisionAndDecimalsAreClamped) {
   const RegionalSettings us;
-  EXPECT_EQ(formatNumber(123.456L, G, 1, 0, us), "1.2E2");  // precision at least 2
+  EXPECT_EQ(formatNumber(123.456L, G, 1, 0, us), "1.2E2");                     // precision at least 2
   EXPECT_EQ(formatNumber(1.0L / 3.0L, G, 40, 0, us), "0.333333333333333333");  // at most 18
-  EXPECT_EQ(formatNumber(0.5L, F, 18, -3, us), "1");        // decimals at least 0
+  EXPECT_EQ(formatNumber(0.5L, F, 18, -3, us), "1");                           // decimals at least 0
 }
 
 TEST(formatNumber, CurrencyPatterns) {
   const char* positive[] = {"€1.234,50", "1.234,50€", "€ 1.234,50", "1.234,50 €"};
-  const char* negative[] = {"(€1.234,50)", "-€1.234,50", "€-1.234,50", "€1.234,50-",
-                            "(1.234,50€)", "-1.234,50€", "1.234,50-€", "1.234,50€-",
-                            "-1.234,50 €", "-€ 1.234,50", "1.234,50 €-", "€ 1.234,50-",
+  const char* negative[] = {"(€1.234,50)", "-€1.234,50",  "€-1.234,50",   "€1.234,50-",  "(1.234,50€)", "-1.234,50€",
+                            "1.234,50-€",  "1.234,50€-",  "-1.234,50 €",  "-€ 1.234,50", "1.234,50 €-", "€ 1.234,50-",
                             "€ -1.234,50", "1.234,50- €", "(€ 1.234,50)", "(1.234,50 €)"};
   RegionalSettings rs;
   rs.currencySymbol = "€";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,37 +28,33 @@ struct ValueCase {
   double tolerance;
 };
 
-void check(const ValueCase& c) {
-  EXPECT_NEAR(static_cast<double>(c.run()), c.expected, c.tolerance) << c.call;
-}
+void check(const ValueCase& c) { EXPECT_NEAR(static_cast<double>(c.run()), c.expected, c.tolerance) << c.call; }
 
 TEST(LoanFormulas, monthlyPayment) {
   const ValueCase cases[] = {
-      {"360, 100000, 8.75%", [] { return quorvane::monthlyPayment(360, S(100000), monthly(8.75)); },
-       786.7004056, 1e-6},
+      {"360, 100000, 8.75%", [] { return quorvane::monthlyPayment(360, S(100000), monthly(8.75)); }, 786.7004056, 1e-6},
       {"rate 0", [] { return quorvane::monthlyPayment(360, S(100000), fraction(0)); }, 277.7777777, 1e-6},
       {"periods 0", [] { return quorvane::monthlyPayment(0, S(100000), monthly(8.75)); }, 0, 0},
       {"rate too small to move 1 + r is a zero rate",
        [] { return quorvane::monthlyPayment(360, S(100000), fraction(1e-15L)); }, 277.7777777, 1e-6},
       {"same with a zero loan", [] { return quorvane::monthlyPayment(360, 0, fraction(1e-15L)); }, 0, 0},
-      {"negative rate", [] { return quorvane::monthlyPayment(360, S(100000), monthly(-0.5)); },
-       257.4073166, 1e-6},
-      {"v below the range is 0: interest only",
-       [] { return quorvane::monthlyPayment(11988, S(100000), monthly(20)); }, 1666.6666667, 1e-6},
+      {"negative rate", [] { return quorvane::monthlyPayment(360, S(100000), monthly(-0.5)); }, 257.4073166, 1e-6},
+      {"v below the range is 0: interest only", [] { return quorvane::monthlyPayment(11988, S(100000), monthly(20)); },
+       1666.6666667, 1e-6},
   };
   for (const auto& c : cases) check(c);
 }
 
 TEST(LoanFormulas, loanAmount) {
   const ValueCase cases[] = {
-      {"360, 0, 8.75, 786.70", [] { return quorvane::loanAmount(360, 0, percent(8.75), S(786.70)); },
-       99999.948442, 1e-5},
+      {"360, 0, 8.75, 786.70", [] { return quorvane::loanAmount(360, 0, percent(8.75), S(786.70)); }, 99999.948442,
+       1e-5},
       {"rate 0", [] { return quorvane::loanAmount(360, 0, percent(0), S(786.70)); }, 283212, 1e-6},
-      {"rate 0 less the final value", [] { return quorvane::loanAmount(360, S(12), percent(0), S(786.70)); },
-       283200, 1e-6},
+      {"rate 0 less the final value", [] { return quorvane::loanAmount(360, S(12), percent(0), S(786.70)); }, 283200,
+       1e-6},
       {"periods 0", [] { return quorvane::loanAmount(0, 0, percent(8.75), S(786.70)); }, 0, 0},
-      {"with a final value", [] { return quorvane::loanAmount(360, S(10000), percent(8.75), S(786.70)); },
-       99268.618719, 1e-5},
+      {"with a final value", [] { return quorvane::loanAmount(360, S(10000), percent(8.75), S(786.70)); }, 99268.618719,
+       1e-5},
       {"1 + r stored as 1 is a zero rate", [] { return quorvane::loanAmount(360, 0, percent(1e-10L), S(786.70)); },
        283212, 1e-6},
   };
@@ -72,12 +69,12 @@ TEST(LoanFormulas, loanAmountWhereBToTheNLeavesTheRange) {
        786.70 * 1200 / 8.75, 1e-3},
       {"300 years at 30%", [] { return quorvane::loanAmount(3600, 0, percent(30), S(786.70)); }, 786.70 * 1200 / 30,
        1e-3},
-      {"30 years at 2000%", [] { return quorvane::loanAmount(360, 0, percent(2000), S(786.70)); },
-       786.70 * 1200 / 2000, 1e-4},
+      {"30 years at 2000%", [] { return quorvane::loanAmount(360, 0, percent(2000), S(786.70)); }, 786.70 * 1200 / 2000,
+       1e-4},
       {"999 years at 2000%", [] { return quorvane::loanAmount(11988, 0, percent(2000), S(786.70)); },
        786.70 * 1200 / 2000, 1e-4},
-      {"with a final value, worth nothing now", [] { return quorvane::loanAmount(11988, S(1e6L), percent(8.75), S(786.70)); },
-       786.70 * 1200 / 8.75, 1e-3},
+      {"with a final value, worth nothing now",
+       [] { return quorvane::loanAmount(11988, S(1e6L), percent(8.75), S(786.70)); }, 786.70 * 1200 / 8.75, 1e-3},
       {"no payment: only the final value", [] { return quorvane::loanAmount(11988, S(1e6L), percent(2000), 0); }, 0, 0},
   };
   for (const auto& c : cases) check(c);
@@ -103,7 +100,8 @@ TEST(LoanFormulas, CalcIRFindsTheExactRate) {
       {"one payment", [] { return quorvane::interestRate(1, S(100), 0, S(50)).percent; }, -600, 1e-9},
       {"both negative", [] { return quorvane::interestRate(360, S(-100000), 0, S(-786.70)).percent; }, 8.74999, 5e-6},
       {"n x m equals q exactly", [] { return quorvane::interestRate(10, S(1000), 0, S(100)).percent; }, 0, 0},
-      {"loan 1000 repaid by 561.70", [] { return quorvane::interestRate(360, S(1000), 0, S(561.70)).percent; }, 674.04, 5e-3},
+      {"loan 1000 repaid by 561.70", [] { return quorvane::interestRate(360, S(1000), 0, S(561.70)).percent; }, 674.04,
+       5e-3},
       {"no rate for a negative loan", [] { return quorvane::interestRate(360, S(-1000), 0, S(786.70)).percent; }, 0, 0},
       {"periods 0", [] { return quorvane::interestRate(0, S(100000), 0, S(786.70)).percent; }, 0, 0},
       {"negative periods", [] { return quorvane::interestRate(-12, S(100000), 0, S(786.70)).percent; }, 0, 0},
@@ -136,13 +134,15 @@ TEST(LoanFormulas, CalcIRRoundTripsThroughThePaymentFormula) {
 
 TEST(LoanFormulas, numberOfPayments) {
   const ValueCase cases[] = {
-      {"100000, 786.70, 8.75", [] { return quorvane::numberOfPayments(S(100000), S(786.70), percent(8.75)); }, 360.0009, 5e-5},
+      {"100000, 786.70, 8.75", [] { return quorvane::numberOfPayments(S(100000), S(786.70), percent(8.75)); }, 360.0009,
+       5e-5},
       {"rate 0", [] { return quorvane::numberOfPayments(S(100000), S(786.70), percent(0)); }, 127.113258, 1e-6},
       {"payment below the first month's interest",
        [] { return quorvane::numberOfPayments(S(100000), S(700), percent(8.75)); }, 0, 0},
       {"a zero payment never repays", [] { return quorvane::numberOfPayments(S(100000), 0, percent(8.75)); }, 0, 0},
       {"zero payment and zero loan", [] { return quorvane::numberOfPayments(0, 0, percent(8.75)); }, 0, 0},
-      {"rate too small for ln(1 + r)", [] { return quorvane::numberOfPayments(S(100000), S(500), percent(1e-30L)); }, 200, 1e-9},
+      {"rate too small for ln(1 + r)", [] { return quorvane::numberOfPayments(S(100000), S(500), percent(1e-30L)); },
+       200, 1e-9},
       {"loan 0", [] { return quorvane::numberOfPayments(0, S(786.70), percent(8.75)); }, 0, 0},
       {"negative payment gives a negative term",
        [] { return quorvane::numberOfPayments(S(95000), S(-75), percent(8.75)); }, -320.15, 5e-3},
@@ -156,16 +156,22 @@ void expectError(const char* call, const std::function<Extended()>& run) {
 }
 
 TEST(LoanFormulas, MathErrors) {
-  expectError<quorvane::EInvalidOp>("payment at -1200%", [] { return quorvane::monthlyPayment(360, S(1000), monthly(-1200)); });
-  expectError<quorvane::EInvalidOp>("payment at -1300%", [] { return quorvane::monthlyPayment(360, S(1000), monthly(-1300)); });
+  expectError<quorvane::EInvalidOp>("payment at -1200%",
+                                    [] { return quorvane::monthlyPayment(360, S(1000), monthly(-1200)); });
+  expectError<quorvane::EInvalidOp>("payment at -1300%",
+                                    [] { return quorvane::monthlyPayment(360, S(1000), monthly(-1300)); });
   expectError<quorvane::EOverflow>("payment with (1 + r)^-n past the range",
                                    [] { return quorvane::monthlyPayment(60000, S(100000), monthly(-2.5)); });
-  expectError<quorvane::EInvalidOp>("loan amount at -1200%", [] { return quorvane::loanAmount(360, 0, percent(-1200), S(786.7)); });
+  expectError<quorvane::EInvalidOp>("loan amount at -1200%",
+                                    [] { return quorvane::loanAmount(360, 0, percent(-1200), S(786.7)); });
   expectError<quorvane::EOverflow>("loan amount with b^n past the range and the loan too",
                                    [] { return quorvane::loanAmount(360, 0, percent(12), S(1e37L)); });
-  expectError<quorvane::EInvalidOp>("term at -1300%", [] { return quorvane::numberOfPayments(S(100000), S(786.7), percent(-1300)); });
-  expectError<quorvane::EOverflow>("rate beyond the range", [] { return quorvane::interestRate(360, S(1e-30L), 0, S(1e30L)).percent; });
-  expectError<quorvane::EOverflow>("loan amount result beyond the range", [] { return quorvane::loanAmount(360, 0, percent(0), S(1e36L)); });
+  expectError<quorvane::EInvalidOp>("term at -1300%",
+                                    [] { return quorvane::numberOfPayments(S(100000), S(786.7), percent(-1300)); });
+  expectError<quorvane::EOverflow>("rate beyond the range",
+                                   [] { return quorvane::interestRate(360, S(1e-30L), 0, S(1e30L)).percent; });
+  expectError<quorvane::EOverflow>("loan amount result beyond the range",
+                                   [] { return quorvane::loanAmount(360, 0, percent(0), S(1e36L)); });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,8 +18,7 @@ using quorvane::YearMonth;
 
 namespace {
 
-ScheduleTerms termsOf(const char* loan, const char* rate, int months, const char* payment,
-                    const char* extra = "0") {
+ScheduleTerms termsOf(const char* loan, const char* rate, int months, const char* payment, const char* extra = "0") {
   return ScheduleTerms::fromTexts(loan, rate, months, payment, extra, YearMonth{2026, 1});
 }
 
@@ -80,47 +80,106 @@ INSTANTIATE_TEST_SUITE_P(
     ByHand, WorkedSchedule,
     testing::Values(
         // 1% a month; the rounded payment leaves one cent less in the last row.
-        ScheduleCase{"TwelveMonths", "1000", "12", 12, "88.85", "0",
+        ScheduleCase{"TwelveMonths",
+                     "1000",
+                     "12",
+                     12,
+                     "88.85",
+                     "0",
                      {{1, 8885, 1000, 7885, 0, 92115},
                       {2, 8885, 921, 7964, 0, 84151},
                       {11, 8885, 175, 8710, 0, 8796},
                       {12, 8884, 88, 8796, 0, 0}},
-                     12, 106619, 6619},
-        ScheduleCase{"ZeroRate", "1000", "0", 3, "333.33", "0",
-                     {{1, 33333, 0, 33333, 0, 66667},
-                      {2, 33333, 0, 33333, 0, 33334},
-                      {3, 33334, 0, 33334, 0, 0}},
-                     3, 100000, 0},
-        ScheduleCase{"NegativeRate", "1000", "-12", 2, "500", "0",
+                     12,
+                     106619,
+                     6619},
+        ScheduleCase{"ZeroRate",
+                     "1000",
+                     "0",
+                     3,
+                     "333.33",
+                     "0",
+                     {{1, 33333, 0, 33333, 0, 66667}, {2, 33333, 0, 33333, 0, 33334}, {3, 33334, 0, 33334, 0, 0}},
+                     3,
+                     100000,
+                     0},
+        ScheduleCase{"NegativeRate",
+                     "1000",
+                     "-12",
+                     2,
+                     "500",
+                     "0",
                      {{1, 50000, -1000, 51000, 0, 49000}, {2, 48510, -490, 49000, 0, 0}},
-                     2, 98510, -1490},
-        ScheduleCase{"LastRowAbsorbsTheRoundedPayment", "150000", "8.75", 360, "1180.05", "0",
+                     2,
+                     98510,
+                     -1490},
+        ScheduleCase{"LastRowAbsorbsTheRoundedPayment",
+                     "150000",
+                     "8.75",
+                     360,
+                     "1180.05",
+                     "0",
                      {{1, 118005, 109375, 8630, 0, 14991370}, {360, 118091, 855, 117236, 0, 0}},
-                     360, 42481886, 27481886},
+                     360,
+                     42481886,
+                     27481886},
         // 8.333% is 8333/1000 exactly: 1000 x 8.333 / 1200 = 6.944166...
-        ScheduleCase{"RateTakenAsItsDecimalText", "1000", "8.333", 2, "600", "0",
+        ScheduleCase{"RateTakenAsItsDecimalText",
+                     "1000",
+                     "8.333",
+                     2,
+                     "600",
+                     "0",
                      {{1, 60000, 694, 59306, 0, 40694}, {2, 40977, 283, 40694, 0, 0}},
-                     2, 100977, 977},
-        ScheduleCase{"HalfCentUpAwayFromZero", "0.50", "12", 1, "0.01", "0",
-                     {{1, 51, 1, 50, 0, 0}}, 1, 51, 1},
-        ScheduleCase{"HalfCentDownAwayFromZero", "0.50", "-12", 1, "0.01", "0",
-                     {{1, 49, -1, 50, 0, 0}}, 1, 49, -1},
+                     2,
+                     100977,
+                     977},
+        ScheduleCase{"HalfCentUpAwayFromZero", "0.50", "12", 1, "0.01", "0", {{1, 51, 1, 50, 0, 0}}, 1, 51, 1},
+        ScheduleCase{"HalfCentDownAwayFromZero", "0.50", "-12", 1, "0.01", "0", {{1, 49, -1, 50, 0, 0}}, 1, 49, -1},
         // The last row's due is below the payment: no extra part at all.
-        ScheduleCase{"ExtraEndsItEarly", "1000", "12", 12, "88.85", "100",
+        ScheduleCase{"ExtraEndsItEarly",
+                     "1000",
+                     "12",
+                     12,
+                     "88.85",
+                     "100",
                      {{1, 8885, 1000, 17885, 10000, 82115}, {6, 8857, 88, 8769, 0, 0}},
-                     6, 103282, 3282},
+                     6,
+                     103282,
+                     3282},
         // The last row's due lies between the payment and payment + extra.
-        ScheduleCase{"ExtraPartlyUsedInTheLastRow", "1000", "12", 12, "88.85", "30",
-                     {{9, 8885, 98, 9810, 1023, 0}}, 9, 104988, 4988},
+        ScheduleCase{"ExtraPartlyUsedInTheLastRow",
+                     "1000",
+                     "12",
+                     12,
+                     "88.85",
+                     "30",
+                     {{9, 8885, 98, 9810, 1023, 0}},
+                     9,
+                     104988,
+                     4988},
         // Payments below the interest grow the balance; month N takes the rest.
-        ScheduleCase{"Balloon", "1000", "12", 3, "5", "0",
-                     {{1, 500, 1000, -500, 0, 100500},
-                      {2, 500, 1005, -505, 0, 101005},
-                      {3, 102015, 1010, 101005, 0, 0}},
-                     3, 103015, 3015},
-        ScheduleCase{"BalloonKeepsTheExtraPart", "1000", "12", 3, "5", "1",
+        ScheduleCase{
+            "Balloon",
+            "1000",
+            "12",
+            3,
+            "5",
+            "0",
+            {{1, 500, 1000, -500, 0, 100500}, {2, 500, 1005, -505, 0, 101005}, {3, 102015, 1010, 101005, 0, 0}},
+            3,
+            103015,
+            3015},
+        ScheduleCase{"BalloonKeepsTheExtraPart",
+                     "1000",
+                     "12",
+                     3,
+                     "5",
+                     "1",
                      {{2, 500, 1004, -404, 100, 100804}, {3, 101712, 1008, 100804, 100, 0}},
-                     3, 103012, 3012}),
+                     3,
+                     103012,
+                     3012}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PaymentSchedule, ExtraPaymentSavingsAgainstThePlainSchedule) {
@@ -143,8 +202,7 @@ TEST(PaymentSchedule, EachLoanYearEndsWithItsSubtotal) {
   const auto& rows = schedule.rows();
   ASSERT_EQ(rows.size(), 16u);
   for (int i : {0, 11, 13, 14}) EXPECT_EQ(rows[i].kind, ScheduleRow::Kind::Payment) << i;
-  const ScheduleRow firstYear{ScheduleRow::Kind::YearTotal, 1, {2026, 10}, 120000, 0, 120000, 0,
-                              20000};
+  const ScheduleRow firstYear{ScheduleRow::Kind::YearTotal, 1, {2026, 10}, 120000, 0, 120000, 0, 20000};
   const ScheduleRow shortYear{ScheduleRow::Kind::YearTotal, 2, {2026, 12}, 20000, 0, 20000, 0, 0};
   EXPECT_EQ(rows[12], firstYear);
   EXPECT_EQ(rows[15], shortYear);
@@ -174,8 +232,7 @@ TEST(PaymentSchedule, MonthlyInterestRoundsHalvesAwayFromZero) {
   for (const auto& c : cases) {
     EXPECT_EQ(PaymentSchedule::monthlyInterest(c.balance, c.rate), c.interest) << c.balance;
   }
-  EXPECT_THROW(PaymentSchedule::monthlyInterest(std::numeric_limits<std::int64_t>::max(), {1201, 1}),
-               ScheduleError);
+  EXPECT_THROW(PaymentSchedule::monthlyInterest(std::numeric_limits<std::int64_t>::max(), {1201, 1}), ScheduleError);
 }
 
 struct BadTerms {
@@ -194,8 +251,7 @@ ScheduleTerms with(void (*change)(ScheduleTerms&)) {
 TEST(PaymentSchedule, BadValuesAreNamed) {
   using Value = ScheduleError::Value;
   const BadTerms cases[] = {
-      {"loan 0", with([](ScheduleTerms& t) { t.loanCents = 0; }), Value::Loan,
-       "the loan must be greater than 0"},
+      {"loan 0", with([](ScheduleTerms& t) { t.loanCents = 0; }), Value::Loan, "the loan must be greater than 0"},
       {"loan below 0", with([](ScheduleTerms& t) { t.loanCents = -1; }), Value::Loan,
        "the loan must be greater than 0"},
       {"payment 0", with([](ScheduleTerms& t) { t.paymentCents = 0; }), Value::Payment,
@@ -209,8 +265,7 @@ TEST(PaymentSchedule, BadValuesAreNamed) {
       {"extra below 0", with([](ScheduleTerms& t) { t.extraCents = -1; }), Value::Extra,
        "the extra payment must not be below 0"},
       // 100% a year on the largest loan: the interest outgrows 64-bit cents.
-      {"growing balance", ScheduleTerms::fromTexts("90000000000000000", "100", 11988, "0.01", "",
-                                                   YearMonth{2026, 1}),
+      {"growing balance", ScheduleTerms::fromTexts("90000000000000000", "100", 11988, "0.01", "", YearMonth{2026, 1}),
        Value::Figures, "the amounts grow too large to be calculated"},
   };
   for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -18,8 +19,7 @@ TEST(RegionalSettings, MapsLocaleConvToPatterns) {
   // lconv fields: decimal_point, thousands_sep, currency_symbol, p_cs_precedes,
   // p_sep_by_space, n_cs_precedes, n_sep_by_space, n_sign_posn.
   const Case cases[] = {
-      {"C", {".", "", "", CHAR_MAX, CHAR_MAX, CHAR_MAX, CHAR_MAX, CHAR_MAX},
-       {".", ",", "$", 0, 0}},
+      {"C", {".", "", "", CHAR_MAX, CHAR_MAX, CHAR_MAX, CHAR_MAX, CHAR_MAX}, {".", ",", "$", 0, 0}},
       {"en_US", {".", ",", "$", 1, 0, 1, 0, 1}, {".", ",", "$", 0, 1}},
       {"en_US parentheses", {".", ",", "$", 1, 0, 1, 0, 0}, {".", ",", "$", 0, 0}},
       {"de_DE", {",", ".", "€", 0, 1, 0, 1, 1}, {",", ".", "€", 3, 8}},

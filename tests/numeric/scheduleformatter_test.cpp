@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,8 +19,8 @@ namespace {
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-RegionalSettings settingsOf(const char* decimal, const char* thousands, const char* symbol,
-                          int positive, int negative) {
+RegionalSettings settingsOf(const char* decimal, const char* thousands, const char* symbol, int positive,
+                            int negative) {
   return {decimal, thousands, symbol, positive, negative};
 }
 
@@ -28,13 +29,13 @@ RegionalSettings settingsOf(const char* decimal, const char* thousands, const ch
 TEST(ScheduleFormatter, AmountsReadAsFormatNumberWritesThem) {
   const RegionalSettings settings[] = {
       RegionalSettings::unitedStates(),
-      settingsOf(",", ".", "\xE2\x82\xAC", 3, 8),        // "1.234,56 €", "-1.234,56 €"
-      settingsOf(",", "\xE2\x80\xAF", "kr", 2, 12),       // narrow no-break space groups
-      settingsOf(".", ",", "1.00", 1, 15),                // a symbol that looks like a number
+      settingsOf(",", ".", "\xE2\x82\xAC", 3, 8),    // "1.234,56 €", "-1.234,56 €"
+      settingsOf(",", "\xE2\x80\xAF", "kr", 2, 12),  // narrow no-break space groups
+      settingsOf(".", ",", "1.00", 1, 15),           // a symbol that looks like a number
       settingsOf(".", "'", "CHF", 2, 9),
   };
-  const std::int64_t amounts[] = {0, 1, 5, 10, 99, 100, 118005, -21330, -5, 99999,
-                                  100000, 123456789, -100000000, 98765432101234};
+  const std::int64_t amounts[] = {0,      1,  5,     10,     99,        100,        118005,
+                                  -21330, -5, 99999, 100000, 123456789, -100000000, 98765432101234};
   for (const auto& regional : settings) {
     const ScheduleFormatter formatter(regional);
     for (std::int64_t cents : amounts) {
@@ -55,18 +56,22 @@ TEST(ScheduleFormatter, AmountsShowEveryCentAtAnyMagnitude) {
     std::int64_t cents;
     const char* text;
   };
-  const Case plain[] = {{0, "0.00"},     {5, "0.05"},       {-5, "-0.05"},
-                        {100, "1.00"},   {-100, "-1.00"},   {118005, "1180.05"},
-                        {kMax, "92233720368547758.07"},     {kMin, "-92233720368547758.08"}};
+  const Case plain[] = {{0, "0.00"},
+                        {5, "0.05"},
+                        {-5, "-0.05"},
+                        {100, "1.00"},
+                        {-100, "-1.00"},
+                        {118005, "1180.05"},
+                        {kMax, "92233720368547758.07"},
+                        {kMin, "-92233720368547758.08"}};
   for (const auto& c : plain) EXPECT_EQ(ScheduleFormatter::plainAmount(c.cents), c.text);
 }
 
 TEST(ScheduleFormatter, CellsInColumnOrder) {
   const ScheduleFormatter us(RegionalSettings::unitedStates());
-  const ScheduleRow row{ScheduleRow::Kind::Payment, 7, {2026, 7}, 118005, 109375, 8630, 0,
-                        14991370};
-  const std::array<std::string, 7> expected = {"7",     "2026-07", "$1,180.05",  "$1,093.75",
-                                               "$86.30", "$0.00",  "$149,913.70"};
+  const ScheduleRow row{ScheduleRow::Kind::Payment, 7, {2026, 7}, 118005, 109375, 8630, 0, 14991370};
+  const std::array<std::string, 7> expected = {"7",      "2026-07", "$1,180.05",  "$1,093.75",
+                                               "$86.30", "$0.00",   "$149,913.70"};
   EXPECT_EQ(us.cells(row), expected);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -63,8 +64,8 @@ TEST(DecimalText, ReadsExactlyWhatIsWritten) {
 }
 
 TEST(DecimalText, RefusesWhatIsNotADecimalNumber) {
-  for (const char* text : {"", "+", "-", ".", "1.2.3", "1,5", " 1", "1 ", "1e", "1e+", "e5",
-                           "+-5", "--5", "0x10", "inf", "nan", "1_000"}) {
+  for (const char* text : {"", "+", "-", ".", "1.2.3", "1,5", " 1", "1 ", "1e", "1e+", "e5", "+-5", "--5", "0x10",
+                           "inf", "nan", "1_000"}) {
     EXPECT_FALSE(DecimalText::parse(text)) << text;
   }
 }
@@ -76,7 +77,7 @@ TEST(YearMonth, CountsAndReadsMonths) {
     YearMonth to;
   };
   const Case cases[] = {
-      {{2026, 1}, 0, {2026, 1}},   {{2026, 1}, 11, {2026, 12}}, {{2026, 12}, 1, {2027, 1}},
+      {{2026, 1}, 0, {2026, 1}},     {{2026, 1}, 11, {2026, 12}}, {{2026, 12}, 1, {2027, 1}},
       {{2026, 5}, 11987, {3025, 4}}, {{2026, 1}, -1, {2025, 12}}, {{0, 1}, -1, {-1, 12}},
   };
   for (const auto& c : cases) {
@@ -86,8 +87,7 @@ TEST(YearMonth, CountsAndReadsMonths) {
   EXPECT_EQ((YearMonth{12025, 11}).text(), "12025-11");
   EXPECT_EQ(YearMonth::parse("2026-03"), (YearMonth{2026, 3}));
   EXPECT_EQ(YearMonth::parse("1999-12"), (YearMonth{1999, 12}));
-  for (const char* bad : {"2026-13", "2026-00", "2026-3", "26-03", "2026/03", "2026-03-01", "",
-                          "+026-03", "2026-1a"}) {
+  for (const char* bad : {"2026-13", "2026-00", "2026-3", "26-03", "2026/03", "2026-03-01", "", "+026-03", "2026-1a"}) {
     EXPECT_FALSE(YearMonth::parse(bad)) << bad;
   }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,14 +19,10 @@ struct LayoutCase {
 
 TEST(SixByteReal, ByteLayout) {
   const LayoutCase cases[] = {
-      {1.0L, {129, 0, 0, 0, 0, 0x00}},
-      {-1.0L, {129, 0, 0, 0, 0, 0x80}},
-      {0.5L, {128, 0, 0, 0, 0, 0}},
-      {3.0L, {130, 0, 0, 0, 0, 0x40}},
-      {-0.75L, {128, 0, 0, 0, 0, 0xC0}},
-      {1.0L + 0x1p-39L, {129, 1, 0, 0, 0, 0}},  // the lowest fraction bit
-      {0.0L, {0, 0, 0, 0, 0, 0}},
-      {-0.0L, {0, 0, 0, 0, 0, 0}},  // zero has no sign
+      {1.0L, {129, 0, 0, 0, 0, 0x00}},   {-1.0L, {129, 0, 0, 0, 0, 0x80}},
+      {0.5L, {128, 0, 0, 0, 0, 0}},      {3.0L, {130, 0, 0, 0, 0, 0x40}},
+      {-0.75L, {128, 0, 0, 0, 0, 0xC0}}, {1.0L + 0x1p-39L, {129, 1, 0, 0, 0, 0}},  // the lowest fraction bit
+      {0.0L, {0, 0, 0, 0, 0, 0}},        {-0.0L, {0, 0, 0, 0, 0, 0}},              // zero has no sign
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SixByteReal(c.value).toBytes(), c.bytes) << static_cast<double>(c.value);

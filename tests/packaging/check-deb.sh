@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from the finished build, unpacks it into a
 # temporary root as dpkg would install it, and checks it as a user gets it:
 # the control fields, the file list, the licence and changelog, lintian's

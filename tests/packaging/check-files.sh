@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks one generated desktop file against its standard:
 #   check-files.sh desktop FILE.desktop
 #   check-files.sh metainfo FILE.metainfo.xml

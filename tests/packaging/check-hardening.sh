@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The hardening of an optimised build as the programs carry it: a GOT made
 # read-only at start (relro and now), the stack protector, and fortified
 # libc calls in at least one program (a program may call none that can be).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The help files as the build makes them come out byte for byte the same
 # from two runs a second apart, and SOURCE_DATE_EPOCH changes them.
 #   cmake -DGENERATE=help/generate.cmake -DWORK=dir (and generate.cmake's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # scripts/install-deps.sh for a user who is not root and has no sudo: with
 # packages missing it stops with one line that names them and the command
 # to run as root, instead of failing on a missing sudo.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The source package of a checkout that lies inside a folder named like a
 # build folder: it still holds the tree, and none of the build folders.
 #   check-source.sh SOURCE_DIR

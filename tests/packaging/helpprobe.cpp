@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Looks for the help the way the program does, from a given program folder,
 // and opens it with the help engine: the collection must lie under ROOT, and
 // so must the compressed help it registers (a collection that still pointed

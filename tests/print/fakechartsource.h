@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A calculator window as the payment chart sees it: the payment table of the
 // default inputs, with the grid's leading blanks.
@@ -28,7 +29,8 @@ class FakeChartSource : public PaymentChartSource {
     grid.push_back(header);
     for (int row = 1; row <= 11; ++row) {
       QStringList line{QStringLiteral(" $%1,000").arg(94 + row)};
-      for (int col = 1; col <= 7; ++col) line << QStringLiteral(" $%1.%2").arg(690 + 9 * row + 13 * col).arg(10 + row + col);
+      for (int col = 1; col <= 7; ++col)
+        line << QStringLiteral(" $%1.%2").arg(690 + 9 * row + 13 * col).arg(10 + row + col);
       grid.push_back(line);
     }
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The payment chart as printed: read back from the PDF, and the texts its
 // handlers give the labels.
 #include <QPrinter>
@@ -5,9 +6,9 @@
 
 #include "currentprinter.h"
 #include "fakechartsource.h"
+#include "paymentchart.h"
 #include "pdftext.h"
 #include "reportdatetime.h"
-#include "paymentchart.h"
 #include "spreadtable.h"
 
 namespace {
@@ -114,17 +115,23 @@ void PaymentChartTest::printsOnePage_data() {
   QTest::addColumn<QString>("decimalSeparator");
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("header");
-  QTest::newRow("payment") << 0 << 786.7 << 30.0 << "." << "Chart of Monthly Payments"
+  QTest::newRow("payment") << 0 << 786.7 << 30.0 << "."
+                           << "Chart of Monthly Payments"
                            << "Loan Amount: $100000 Interest Rate: 8.75% Term: 30 years";
-  QTest::newRow("loan amount") << 1 << 786.7 << 30.0 << "." << "Chart of Loan Amounts"
+  QTest::newRow("loan amount") << 1 << 786.7 << 30.0 << "."
+                               << "Chart of Loan Amounts"
                                << "Term: 30 years Interest Rate: 8.75% Payment: $786.7";
-  QTest::newRow("interest rate") << 2 << 786.7 << 30.0 << "." << "Chart of Interest Rates"
+  QTest::newRow("interest rate") << 2 << 786.7 << 30.0 << "."
+                                 << "Chart of Interest Rates"
                                  << "Loan Amount: $100000 Payment: $786.7 Term: 30 years";
-  QTest::newRow("term in months") << 3 << 786.7 << 30.0 << "." << "Chart of Terms in Months"
+  QTest::newRow("term in months") << 3 << 786.7 << 30.0 << "."
+                                  << "Chart of Terms in Months"
                                   << "Loan Amount: $100000 Interest Rate: 8.75% Payment: $786.7";
-  QTest::newRow("no trailing zero, no grouping") << 3 << 1234.50 << 30.0 << "." << "Chart of Terms in Months"
+  QTest::newRow("no trailing zero, no grouping") << 3 << 1234.50 << 30.0 << "."
+                                                 << "Chart of Terms in Months"
                                                  << "Loan Amount: $100000 Interest Rate: 8.75% Payment: $1234.5";
-  QTest::newRow("regional decimal comma") << 1 << 786.7 << 12.5 << "," << "Chart of Loan Amounts"
+  QTest::newRow("regional decimal comma") << 1 << 786.7 << 12.5 << ","
+                                          << "Chart of Loan Amounts"
                                           << "Term: 12,5 years Interest Rate: 8,75% Payment: $786,7";
 }
 
@@ -177,7 +184,8 @@ void PaymentChartTest::cellTextsSitInsideTheirBoxes() {
   PaymentChart chart;
   const auto words = pdftext::words(printToPdf(chart, source, QStringLiteral("boxes.pdf")));
   // The table starts below the title and the page header.
-  const qreal tableTop = (chart.report.margins().top() + chart.titleBand.height() + chart.pageHeaderBand.height()) * 0.75;
+  const qreal tableTop =
+      (chart.report.margins().top() + chart.titleBand.height() + chart.pageHeaderBand.height()) * 0.75;
   int checked = 0;
   for (const auto& row : source.grid) {
     for (int col = 0; col < 8; ++col) {
@@ -272,8 +280,8 @@ void PaymentChartTest::rulesAndBoxesLieWhereLaidOut() {
   Runs found;
   if (scan == "header rules across") {
     // Through the middle of each line's box of 4.
-    found = darkRuns(page, Qt::Horizontal, header + 5.5, 0, 794) +
-            darkRuns(page, Qt::Horizontal, header + 48.5, 0, 794);
+    found =
+        darkRuns(page, Qt::Horizontal, header + 5.5, 0, 794) + darkRuns(page, Qt::Horizontal, header + 48.5, 0, 794);
     expected = rule + rule;
   } else if (scan == "footer rule across") {
     found = darkRuns(page, Qt::Horizontal, footer + 4.5, 0, 794);
@@ -366,7 +374,8 @@ void PaymentChartTest::smallPaperGetsTheWholeChart() {
   const qreal footerTop = a4Height - (chart.report.margins().bottom() + chart.pageFooterBand.height()) * 0.75;
   for (int i = 0; i < words.size(); ++i) {
     QCOMPARE(words[i].text, a4[i].text);
-    const QString where = QStringLiteral("%1 at %2, %3").arg(words[i].text).arg(words[i].box.left()).arg(words[i].box.top());
+    const QString where =
+        QStringLiteral("%1 at %2, %3").arg(words[i].text).arg(words[i].box.left()).arg(words[i].box.top());
     const qreal drop = a4[i].box.top() > footerTop ? sizes[0].height() - a4Height * scale : 0;
     QVERIFY2((words[i].box.center() - a4[i].box.center() * scale - QPointF(0, drop)).manhattanLength() < 1.5,
              qPrintable(where));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview window driven on the offscreen platform with test reports of
 // one and of several pages (one detail line per page).
 #include <QtTest>
@@ -5,16 +6,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
-#include <QSignalSpy>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <map>
 
 #include "bandreport.h"
 #include "currentprinter.h"
 #include "flatglyphbutton.h"
+#include "previewwindow.h"
 #include "reportlabel.h"
 #include "reportpreview.h"
-#include "previewwindow.h"
 
 namespace {
 
@@ -62,13 +63,17 @@ struct State {
 };
 
 State read(const PreviewWindow& form) {
-  return {previewPart<QLabel>(form, "pageLabel")->text(), previewPart<ReportPreview>(form, "pageView")->pageNumber(), previewPart<FlatGlyphButton>(form, "previousPageButton")->isEnabled(), previewPart<FlatGlyphButton>(form, "nextPageButton")->isEnabled()};
+  return {previewPart<QLabel>(form, "pageLabel")->text(), previewPart<ReportPreview>(form, "pageView")->pageNumber(),
+          previewPart<FlatGlyphButton>(form, "previousPageButton")->isEnabled(),
+          previewPart<FlatGlyphButton>(form, "nextPageButton")->isEnabled()};
 }
 
 // The enabled flags of Zoom Out, 100 % and Zoom in.
 QString zoomButtonStates(const PreviewWindow& form) {
   QString flags;
-  for (const FlatGlyphButton* button : {previewPart<FlatGlyphButton>(form, "wholePageButton"), previewPart<FlatGlyphButton>(form, "actualSizeButton"), previewPart<FlatGlyphButton>(form, "pageWidthButton")})
+  for (const FlatGlyphButton* button :
+       {previewPart<FlatGlyphButton>(form, "wholePageButton"), previewPart<FlatGlyphButton>(form, "actualSizeButton"),
+        previewPart<FlatGlyphButton>(form, "pageWidthButton")})
     flags += button->isEnabled() ? u'1' : u'0';
   return flags;
 }
@@ -141,16 +146,27 @@ void PreviewWindowTest::toolBarDesign_data() {
   QTest::addColumn<QString>("hint");
   QTest::addColumn<QRect>("bounds");
   QTest::addColumn<bool>("enabled");
-  QTest::newRow("wholePageButton") << "wholePageButton" << " Zoom &Out" << "Fits the full page into the window"
-                             << QRect(241, 3, 84, 24) << true;
-  QTest::newRow("actualSizeButton") << "actualSizeButton" << " &100%" << "Displays page at actual size" << QRect(326, 3, 83, 24)
-                            << true;
-  QTest::newRow("pageWidthButton") << "pageWidthButton" << " Zoom &in" << "Fits the width of the page into the window"
-                           << QRect(410, 3, 83, 24) << true;
-  QTest::newRow("printButton") << "printButton" << " &Print" << "Prints the document" << QRect(497, 3, 66, 24) << true;
-  QTest::newRow("closeButton") << "closeButton" << " &Close" << "Exit print preview" << QRect(564, 3, 66, 24) << true;
-  QTest::newRow("previousPageButton") << "previousPageButton" << "" << "Displays previous page" << QRect(113, 3, 39, 24) << false;
-  QTest::newRow("nextPageButton") << "nextPageButton" << "" << "Displays next page" << QRect(155, 3, 39, 24) << true;
+  QTest::newRow("wholePageButton") << "wholePageButton"
+                                   << " Zoom &Out"
+                                   << "Fits the full page into the window" << QRect(241, 3, 84, 24) << true;
+  QTest::newRow("actualSizeButton") << "actualSizeButton"
+                                    << " &100%"
+                                    << "Displays page at actual size" << QRect(326, 3, 83, 24) << true;
+  QTest::newRow("pageWidthButton") << "pageWidthButton"
+                                   << " Zoom &in"
+                                   << "Fits the width of the page into the window" << QRect(410, 3, 83, 24) << true;
+  QTest::newRow("printButton") << "printButton"
+                               << " &Print"
+                               << "Prints the document" << QRect(497, 3, 66, 24) << true;
+  QTest::newRow("closeButton") << "closeButton"
+                               << " &Close"
+                               << "Exit print preview" << QRect(564, 3, 66, 24) << true;
+  QTest::newRow("previousPageButton") << "previousPageButton"
+                                      << ""
+                                      << "Displays previous page" << QRect(113, 3, 39, 24) << false;
+  QTest::newRow("nextPageButton") << "nextPageButton"
+                                  << ""
+                                  << "Displays next page" << QRect(155, 3, 39, 24) << true;
 }
 
 // The tool bar as made, before the window is first shown.
@@ -162,8 +178,12 @@ void PreviewWindowTest::toolBarDesign() {
   QFETCH(bool, enabled);
   PreviewWindow form;
   const std::map<QString, FlatGlyphButton*> buttons{
-      {"wholePageButton", previewPart<FlatGlyphButton>(form, "wholePageButton")}, {"actualSizeButton", previewPart<FlatGlyphButton>(form, "actualSizeButton")}, {"pageWidthButton", previewPart<FlatGlyphButton>(form, "pageWidthButton")},
-      {"printButton", previewPart<FlatGlyphButton>(form, "printButton")},     {"closeButton", previewPart<FlatGlyphButton>(form, "closeButton")},   {"previousPageButton", previewPart<FlatGlyphButton>(form, "previousPageButton")},
+      {"wholePageButton", previewPart<FlatGlyphButton>(form, "wholePageButton")},
+      {"actualSizeButton", previewPart<FlatGlyphButton>(form, "actualSizeButton")},
+      {"pageWidthButton", previewPart<FlatGlyphButton>(form, "pageWidthButton")},
+      {"printButton", previewPart<FlatGlyphButton>(form, "printButton")},
+      {"closeButton", previewPart<FlatGlyphButton>(form, "closeButton")},
+      {"previousPageButton", previewPart<FlatGlyphButton>(form, "previousPageButton")},
       {"nextPageButton", previewPart<FlatGlyphButton>(form, "nextPageButton")}};
   const FlatGlyphButton* b = buttons.at(button);
   QCOMPARE(b->parentWidget(), previewPart<QWidget>(form, "toolBar"));
@@ -241,8 +261,10 @@ void PreviewWindowTest::pagingButtons() {
   TestReport report(pages);
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
-    for (int i = 0; i < nextClicks; ++i) QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
-    for (int i = 0; i < prevClicks; ++i) QTest::mouseClick(previewPart<FlatGlyphButton>(form, "previousPageButton"), Qt::LeftButton);
+    for (int i = 0; i < nextClicks; ++i)
+      QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
+    for (int i = 0; i < prevClicks; ++i)
+      QTest::mouseClick(previewPart<FlatGlyphButton>(form, "previousPageButton"), Qt::LeftButton);
     const State state = read(form);
     QCOMPARE(state.indicator, indicator);
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
@@ -371,7 +393,8 @@ void PreviewWindowTest::reopensOnPageOneAtActualSize() {
     QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_Down);
     QVERIFY(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->value() > 0);
     if (closedBy == "button") QTest::mouseClick(previewPart<FlatGlyphButton>(form, "closeButton"), Qt::LeftButton);
-    if (closedBy == "accelerator") QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_C, Qt::AltModifier);
+    if (closedBy == "accelerator")
+      QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_C, Qt::AltModifier);
     if (closedBy == "close box") form.close();
     if (closedBy == "print") QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton);
     QTRY_VERIFY(!form.isVisible());
@@ -417,7 +440,8 @@ void PreviewWindowTest::arrowKeysScrollBy50() {
   TestReport report(2, QPageSize(QPageSize::A3));
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
-    QScrollBar* bar = horizontal ? previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar() : previewPart<ReportPreview>(form, "pageView")->verticalScrollBar();
+    QScrollBar* bar = horizontal ? previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar()
+                                 : previewPart<ReportPreview>(form, "pageView")->verticalScrollBar();
     QVERIFY(bar->maximum() > 150);
     QVERIFY(bar->maximum() < 100 * 50);
     for (int i = 0; i < presses; ++i) QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), key);
@@ -561,7 +585,8 @@ void PreviewWindowTest::fileChosenInPrinterSetupIsNotAsked() {
   TestReport report(1);
   PreviewWindow form;
   QSignalSpy saved(&form, &PreviewWindow::savedToFile);
-  whileShown(form, report.pages(), [&] { QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton); });
+  whileShown(form, report.pages(),
+             [&] { QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton); });
   QVERIFY(asked_.isEmpty());
   QVERIFY(QFile::exists(chosen));
   QCOMPARE(saved.count(), 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the preview window goes on activation: the screen's available area,
 // whatever the panels and docks around it.
 #include <QtTest>
@@ -26,8 +27,7 @@ void WorkAreaFitTest::fitsTheAvailableArea_data() {
   QTest::newRow("bar at the top") << screen << QRect(0, 30, 1024, 738) << QRect(0, 30, 1024, 738);
   QTest::newRow("dock at the left") << screen << QRect(62, 0, 962, 768) << QRect(62, 0, 962, 768);
   QTest::newRow("bar at the bottom") << screen << QRect(0, 0, 1024, 738) << QRect(0, 0, 1024, 738);
-  QTest::newRow("dock at the right and panel at the top")
-      << screen << QRect(0, 24, 960, 744) << QRect(0, 24, 960, 744);
+  QTest::newRow("dock at the right and panel at the top") << screen << QRect(0, 24, 960, 744) << QRect(0, 24, 960, 744);
   QTest::newRow("second screen, panel at its top")
       << QRect(1280, 0, 1024, 768) << QRect(1280, 30, 1024, 738) << QRect(1280, 30, 1024, 738);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The band report: how bands and lines flow onto pages, the events, and the
 // held pages printed at any printer resolution.
 #include <QPrinter>
@@ -72,8 +73,7 @@ void BandReportTest::linesFlowOverPages_data() {
   QTest::addColumn<bool>("skipOdd");
   QTest::addColumn<QStringList>("pages");
   QTest::newRow("no data: one page") << 0 << false << QStringList{"Title Header Footer"};
-  QTest::newRow("two lines fill page 1")
-      << 2 << false << QStringList{"Title Header Line1 Line2 Footer"};
+  QTest::newRow("two lines fill page 1") << 2 << false << QStringList{"Title Header Line1 Line2 Footer"};
   QTest::newRow("the third starts page 2")
       << 3 << false << QStringList{"Title Header Line1 Line2 Footer", "Header Line3 Footer"};
   QTest::newRow("three lines fill page 2")
@@ -95,8 +95,8 @@ void BandReportTest::linesFlowOverPages() {
   QVERIFY(small.report.prepare());
   // Asked once per line and once more for the answer that ends the data.
   QCOMPARE(small.asked, lines + 1);
-  const QStringList printed = pdftext::layoutPages(
-      pdftext::writePdf(small.report.printer(), dir_.filePath(QStringLiteral("flow.pdf"))));
+  const QStringList printed =
+      pdftext::layoutPages(pdftext::writePdf(small.report.printer(), dir_.filePath(QStringLiteral("flow.pdf"))));
   QStringList texts;
   for (const QString& page : printed) texts << pdftext::lines(page).join(u' ');
   QCOMPARE(texts, pages);
@@ -146,12 +146,12 @@ void BandReportTest::layoutHoldsAtAnyPrinterResolution() {
   BandReport report;
   report.setPaper(QPageSize(QPageSize::Letter));
   report.setMargins(QMarginsF(0, 96, 0, 0));
-  auto* label = report.createBand(ReportBand::Kind::Title, 30).add<ReportLabel>(QRectF(96, 0, 300, 20),
-                                                                                 QStringLiteral("Inch"));
+  auto* label =
+      report.createBand(ReportBand::Kind::Title, 30).add<ReportLabel>(QRectF(96, 0, 300, 20), QStringLiteral("Inch"));
   label->setFont(QStringLiteral("Arial"), 48);
   QVERIFY(report.prepare());
-  const auto words = pdftext::words(
-      pdftext::writePdf(report.printer(), dir_.filePath(QStringLiteral("dpi.pdf")), resolution));
+  const auto words =
+      pdftext::words(pdftext::writePdf(report.printer(), dir_.filePath(QStringLiteral("dpi.pdf")), resolution));
   QCOMPARE(words.size(), 1);
   const QRectF box = words[0].box;
   QVERIFY2(qAbs(box.left() - 72) < 4, qPrintable(QString::number(box.left())));
@@ -215,8 +215,9 @@ void BandReportTest::smallPaperGetsTheLayoutScaledDown() {
     // The footer keeps its distance from the paper's bottom edge.
     const qreal shift = words[i].text == "Footer" ? paper.height() - 225 * scale : 0;
     const QPointF expected = designWords[i].box.topLeft() * scale + QPointF(0, shift);
-    QVERIFY2((words[i].box.topLeft() - expected).manhattanLength() < 1,
-             qPrintable(QStringLiteral("%1 at %2, %3").arg(words[i].text).arg(words[i].box.left()).arg(words[i].box.top())));
+    QVERIFY2(
+        (words[i].box.topLeft() - expected).manhattanLength() < 1,
+        qPrintable(QStringLiteral("%1 at %2, %3").arg(words[i].text).arg(words[i].box.left()).arg(words[i].box.top())));
   }
 }
 

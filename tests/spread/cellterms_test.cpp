@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values a body cell hands to its payment schedule, read back from the
 // texts the table writes, and the cells that open none.
 #include <gtest/gtest.h>
@@ -66,13 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Payment down, rate across, the loan in whole units in the cell.
         TermsCase{"loans", inputs(CalcMode::Loans), {3, 5}, 9255900, "8.5", 17, 2, 360, 71170},
         // Loan down, payment across, the rate with three decimals in the cell.
-        TermsCase{"rates", inputs(CalcMode::Rates, 100000, 30, 8.75, 786.7), {3, 5}, 9900000, "7.786",
-                  3893, 500, 360, 71170},
+        TermsCase{
+            "rates", inputs(CalcMode::Rates, 100000, 30, 8.75, 786.7), {3, 5}, 9900000, "7.786", 3893, 500, 360, 71170},
         // Loan down, payment across, the rate input, 343.53 months paid as 344.
-        TermsCase{"term rounds the months up", inputs(CalcMode::Term, 100000, 30, 8.3, 800), {3, 1},
-                  9500000, "8.3", 83, 10, 344, 72500},
-        TermsCase{"term of whole months", inputs(CalcMode::Term, 1200, 30, 0, 100), {4, 6}, 120000, "0", 0, 1,
-                  12, 10000}),
+        TermsCase{"term rounds the months up",
+                  inputs(CalcMode::Term, 100000, 30, 8.3, 800),
+                  {3, 1},
+                  9500000,
+                  "8.3",
+                  83,
+                  10,
+                  344,
+                  72500},
+        TermsCase{
+            "term of whole months", inputs(CalcMode::Term, 1200, 30, 0, 100), {4, 6}, 120000, "0", 0, 1, 12, 10000}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name) {
@@ -108,10 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"loan of zero", inputs(CalcMode::Payment, 3000), {4, 3}, Refusal::NoLoan},
         RefusalCase{"loan below zero", inputs(CalcMode::Payment, 3000), {4, 1}, Refusal::NoLoan},
         // A payment of 100 in steps of 75 across: column 2 pays -50.
-        RefusalCase{"payment below zero", inputs(CalcMode::Rates, 100000, 30, 8.75, 100), {2, 6},
-                    Refusal::NoPayment},
-        RefusalCase{"loans of a payment below zero", inputs(CalcMode::Loans, 100000, 30, 8.75, 100), {4, 1},
-                    Refusal::NoLoan},
+        RefusalCase{"payment below zero", inputs(CalcMode::Rates, 100000, 30, 8.75, 100), {2, 6}, Refusal::NoPayment},
+        RefusalCase{
+            "loans of a payment below zero", inputs(CalcMode::Loans, 100000, 30, 8.75, 100), {4, 1}, Refusal::NoLoan},
         // 575.00 a month does not cover the interest of 95,000 at 8.3%.
         RefusalCase{"term of 0.00", inputs(CalcMode::Term, 100000, 30, 8.3, 800), {1, 1}, Refusal::NeverRepays},
         RefusalCase{"term of 0 years", inputs(CalcMode::Rates, 100000, 0), {4, 6}, Refusal::NoTerm},

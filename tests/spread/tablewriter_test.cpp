@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grid as the window's Export Table and quorvane-table write it.
 #include <gtest/gtest.h>
 
@@ -43,8 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, TableWriterFormat,
     testing::Values(
         // Trimmed, quoted where a comma or quote needs it, CR LF line ends.
-        WriterCase{TableFormat::Csv, "Loan / Pmt,\"$1,050.00\",\"8\"\"%\",,,,,\r\n95 000 \xE2\x82\xAC,2.619%,,,,,,\r\n"},
+        WriterCase{TableFormat::Csv,
+                   "Loan / Pmt,\"$1,050.00\",\"8\"\"%\",,,,,\r\n95 000 \xE2\x82\xAC,2.619%,,,,,,\r\n"},
         // Exactly the grid's texts.
-        WriterCase{TableFormat::Tsv, " Loan / Pmt\t  $1,050.00\t  8\"%\t\t\t\t\t\n 95 000 \xE2\x82\xAC\t 2.619%\t\t\t\t\t\t\n"}));
+        WriterCase{TableFormat::Tsv,
+                   " Loan / Pmt\t  $1,050.00\t  8\"%\t\t\t\t\t\n 95 000 \xE2\x82\xAC\t 2.619%\t\t\t\t\t\t\n"}));
 
 }  // namespace

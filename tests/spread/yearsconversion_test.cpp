@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "matherror.h"
@@ -10,9 +11,14 @@ namespace {
 
 TEST(YearsConversion, WholeYearsBecomeMonths) {
   const std::pair<double, int> cases[] = {
-      {30, 360}, {1, 12}, {0, 0}, {-5, -60}, {-0.0, 0}, {999, 11988},
-      {178956970, 2147483640},       // the largest count of months that fits
-      {30.000000000000001, 360},     // 15 digits cannot tell it from 30
+      {30, 360},
+      {1, 12},
+      {0, 0},
+      {-5, -60},
+      {-0.0, 0},
+      {999, 11988},
+      {178956970, 2147483640},    // the largest count of months that fits
+      {30.000000000000001, 360},  // 15 digits cannot tell it from 30
   };
   for (const auto& [years, months] : cases) {
     EXPECT_EQ(YearsConversion::toPeriods(years, RegionalSettings()), months) << years;

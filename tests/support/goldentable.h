@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The reference tables in tests/golden: each mode's spread table at the
 // start-up inputs, as tab-separated text. Standard library only, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "modalanswer.h"
 
 #include <QApplication>
@@ -21,7 +22,8 @@ void ModalAnswer::look() {
   if (!modal || modal == answered_ || modal == pending_ || !modal->isVisible()) return;
   if (!objectName_.isEmpty() && modal->objectName() != objectName_) return;
   pending_ = modal;
-  QMetaObject::invokeMethod(this, [this, modal = QPointer<QWidget>(modal)] { answer(modal); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, modal = QPointer<QWidget>(modal)] { answer(modal); }, Qt::QueuedConnection);
 }
 
 void ModalAnswer::answer(QWidget* modal) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Deals with the modal windows a test cannot answer through a hook: while it
 // lives, whenever a modal window (or one with the given object name) is on

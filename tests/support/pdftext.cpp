@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pdftext.h"
 
 #include <QPointF>
@@ -45,8 +46,8 @@ QStringList lines(const QString& page) {
 }
 
 QList<Word> words(const QString& pdf) {
-  static const QRegularExpression pattern(QStringLiteral(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  static const QRegularExpression pattern(
+      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   QList<Word> words;
   auto matches = pattern.globalMatch(run(pdf, {QStringLiteral("-bbox")}));
   while (matches.hasNext()) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Prints held report pages into a PDF and reads the text back with poppler's
 // pdftotext, the way a reader of the printed page would see it.

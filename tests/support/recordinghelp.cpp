@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "recordinghelp.h"
 
 RecordingHelp::RecordingHelp() : previous_(HelpService::setBackend(this)) {}

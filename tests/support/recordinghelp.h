@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stands in for the help window while it lives: records every help request
 // and answers that it was carried out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stands in for the message boxes while it lives: records every message and
 // question and answers the questions from a script (No once it runs out).

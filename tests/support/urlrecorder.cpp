@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urlrecorder.h"
 
 #include <QDesktopServices>

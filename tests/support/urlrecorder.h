@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Catches what the program asks the desktop to open while it lives, so links
 // can be tested without a browser or a mail program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the main window tests share: a window in the United States notation
 // with the application's error handler installed and every message recorded,
@@ -15,14 +16,14 @@
 #include "flatglyphbutton.h"
 #include "goldentable.h"
 #include "inputpanel.h"
+#include "mainwindow.h"
+#include "mainwindowparts.h"
 #include "numericedit.h"
 #include "quorvaneapplication.h"
 #include "radiogroup.h"
 #include "recordingmessages.h"
 #include "regionalsettings.h"
 #include "spreadgridview.h"
-#include "mainwindow.h"
-#include "mainwindowparts.h"
 
 // One shown, active main window whose escaped exceptions reach the
 // application's handler as in the program.
@@ -31,11 +32,10 @@ class MainWindowFixture {
   MainWindowFixture()
       : window(std::make_unique<MainWindow>(quorvane::RegionalSettings::unitedStates())),
         errors(std::make_unique<AppErrorHandler>(*window)) {
-    app()->setExceptionHandler(
-        [this](QObject* sender, std::exception_ptr error) {
-          senders.append(sender);
-          errors->handleException(sender, error);
-        });
+    app()->setExceptionHandler([this](QObject* sender, std::exception_ptr error) {
+      senders.append(sender);
+      errors->handleException(sender, error);
+    });
     window->show();
     window->activateWindow();
   }

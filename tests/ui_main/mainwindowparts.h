@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's controls as the tests reach them: by object name, the
 // way a user or an accessibility tool finds them, not through accessors of

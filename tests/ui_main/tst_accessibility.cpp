@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology finds in the program's windows: a name for
 // every control a user can reach or press, the radio groups' items as radio
 // buttons that can be pressed, links as links, and the grid's notice that

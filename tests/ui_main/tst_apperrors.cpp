@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures that escape an event handler: QuorvaneApplication::notify catches
 // them wherever Qt delivers the event and AppErrorHandler reports them. A
 // math error resets the inputs of the mode chosen in modeSelector, moves the
@@ -10,8 +11,8 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "matherror.h"
 #include "mainwindowfixture.h"
+#include "matherror.h"
 #include "messageboxbackend.h"
 #include "paymentchart.h"
 #include "previewwindow.h"
@@ -127,24 +128,29 @@ void TestAppErrors::mathErrorResetsTheMode_data() {
   QTest::addColumn<int>("mode");
   QTest::addColumn<QString>("input");  // the row input the failing value goes into
   QTest::addColumn<QString>("value");
-  QTest::addColumn<QString>("kept");  // the hidden input, which keeps its text
+  QTest::addColumn<QString>("kept");       // the hidden input, which keeps its text
   QTest::addColumn<QStringList>("texts");  // loan, years, rate, payment afterwards
   QTest::addColumn<QString>("focus");
-  QTest::newRow("payment, rate -1300")
-      << 0 << "rateInput" << "-1300" << "paymentInput"
-      << QStringList{"100000.00", "30", "8.750", "kept"} << "loanInput";
+  QTest::newRow("payment, rate -1300") << 0 << "rateInput"
+                                       << "-1300"
+                                       << "paymentInput" << QStringList{"100000.00", "30", "8.750", "kept"}
+                                       << "loanInput";
   QTest::newRow("payment, loan beyond the number range")
-      << 0 << "loanInput" << "1e300" << "paymentInput"
-      << QStringList{"100000.00", "30", "8.750", "kept"} << "loanInput";
+      << 0 << "loanInput"
+      << "1e300"
+      << "paymentInput" << QStringList{"100000.00", "30", "8.750", "kept"} << "loanInput";
   QTest::newRow("loan amount, rate -1300")
-      << 1 << "rateInput" << "-1300" << "loanInput"
-      << QStringList{"kept", "30", "8.750", "786.70"} << "paymentInput";
+      << 1 << "rateInput"
+      << "-1300"
+      << "loanInput" << QStringList{"kept", "30", "8.750", "786.70"} << "paymentInput";
   QTest::newRow("interest rate, payment beyond the number range")
-      << 2 << "paymentInput" << "1e300" << "rateInput"
-      << QStringList{"100000.00", "30", "kept", "786.70"} << "loanInput";
-  QTest::newRow("term, rate -1300")
-      << 3 << "rateInput" << "-1300" << "yearsInput"
-      << QStringList{"100000.00", "kept", "8.750", "786.70"} << "loanInput";
+      << 2 << "paymentInput"
+      << "1e300"
+      << "rateInput" << QStringList{"100000.00", "30", "kept", "786.70"} << "loanInput";
+  QTest::newRow("term, rate -1300") << 3 << "rateInput"
+                                    << "-1300"
+                                    << "yearsInput" << QStringList{"100000.00", "kept", "8.750", "786.70"}
+                                    << "loanInput";
 }
 
 // The failing value is pasted (the keys cannot type a minus) and the input
@@ -160,8 +166,10 @@ void TestAppErrors::mathErrorResetsTheMode() {
   const QString keptText = QStringLiteral("123");
   inputNamed(*w_, kept)->setText(keptText);
   // The other inputs hold other values than the defaults that replace them.
-  const std::pair<NumericEdit*, const char*> others[] = {{parts::loanInput(*w_), "50000.00"}, {parts::yearsInput(*w_), "10"},
-                                                         {parts::rateInput(*w_), "5.000"}, {parts::paymentInput(*w_), "500.00"}};
+  const std::pair<NumericEdit*, const char*> others[] = {{parts::loanInput(*w_), "50000.00"},
+                                                         {parts::yearsInput(*w_), "10"},
+                                                         {parts::rateInput(*w_), "5.000"},
+                                                         {parts::paymentInput(*w_), "500.00"}};
   for (const auto& [edit, text] : others) {
     if (edit->objectName() != kept) edit->setText(QString::fromLatin1(text));
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Values wider than their grid column, in the window as a user sees it:
 // every digit is either drawn, in a smaller size where needed, or the cell
 // is elided with "…" and its tool tip holds the whole text.

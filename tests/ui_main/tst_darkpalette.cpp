@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Under a dark desktop palette the colours keep their meaning and every
 // text stays readable: on the design's fixed backgrounds (the yellow cross,
 // the preview's silver tool bar) the text follows the background, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window at start-up and under the user's hands in the payment
 // mode: layout, menus, tool bar, when the table is built and when not, the
 // years range, the inputs' key filter, the pop-up menu and the rescale.
@@ -134,9 +135,10 @@ void TestMainWindow::startUpWindow() {
     const char* hint;
     bool enabled;
   };
-  for (const Button& b : {Button{parts::printButton(*w_), 9, "Print Preview", false},
-                          Button{parts::disclaimerButton(*w_), 53, "Disclaimer", true}, Button{parts::helpButton(*w_), 96, "Help", true},
-                          Button{parts::exitButton(*w_), 576, "Exit", true}}) {
+  for (const Button& b :
+       {Button{parts::printButton(*w_), 9, "Print Preview", false},
+        Button{parts::disclaimerButton(*w_), 53, "Disclaimer", true}, Button{parts::helpButton(*w_), 96, "Help", true},
+        Button{parts::exitButton(*w_), 576, "Exit", true}}) {
     QCOMPARE(b.button->geometry(), QRect(b.x, 4, 25, 24));
     QCOMPARE(b.button->hint(), QString::fromLatin1(b.hint));
     QCOMPARE(b.button->statusTip(), QString::fromLatin1(b.hint));
@@ -187,7 +189,8 @@ void TestMainWindow::startUpPanel() {
 
   InputPanel& p = *parts::inputPanel(*w_);
   for (const auto& [label, text, right] :
-       {std::tuple{p.rowOneLabel(), "Loan", 46}, std::tuple{p.rowTwoLabel(), "Years", 46}, std::tuple{p.rowThreeLabel(), "Rate", 46}}) {
+       {std::tuple{p.rowOneLabel(), "Loan", 46}, std::tuple{p.rowTwoLabel(), "Years", 46},
+        std::tuple{p.rowThreeLabel(), "Rate", 46}}) {
     QCOMPARE(label->text(), QString::fromLatin1(text));
     QCOMPARE(label->geometry().x() + label->geometry().width(), right);
     QVERIFY(label->alignment() & Qt::AlignRight);
@@ -201,7 +204,8 @@ void TestMainWindow::startUpPanel() {
   QCOMPARE(p.leftStepsLabel()->pos(), QPoint(292, 1));
   QCOMPARE(p.rightStepsLabel()->text(), QStringLiteral("Increment Interest Rates By:"));
   QCOMPARE(p.rightStepsLabel()->pos(), QPoint(462, 1));
-  for (QLabel* label : {p.rowOneLabel(), p.rowTwoLabel(), p.rowThreeLabel(), p.modeLabel(), p.leftStepsLabel(), p.rightStepsLabel()}) {
+  for (QLabel* label :
+       {p.rowOneLabel(), p.rowTwoLabel(), p.rowThreeLabel(), p.modeLabel(), p.leftStepsLabel(), p.rightStepsLabel()}) {
     QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
   }
 
@@ -213,13 +217,23 @@ void TestMainWindow::startUpPanel() {
     bool visible;
   };
   for (const Selector& s :
-       {Selector{parts::modeSelector(*w_), {160, 14, 102, 78}, {"PMT (P && I)", "Loans", "Rates", "Term (months)"}, 0, true},
-        Selector{parts::loanStepSelector(*w_), {282, 14, 150, 78},
-                 {"100", "250", "500", "1000", "2000", "2500", "3000", "4000", "5000"}, 3, true},
-        Selector{parts::rateStepSelector(*w_), {451, 14, 150, 78},
-                 {".10", ".125", ".20", ".25", ".333", ".375", ".5", ".75", "1.0"}, 3, true},
-        Selector{parts::paymentStepSelector(*w_), {282, 14, 150, 78},
-                 {"10", "25", "50", "75", "100", "125", "150", "175", "200"}, 3, false}}) {
+       {Selector{
+            parts::modeSelector(*w_), {160, 14, 102, 78}, {"PMT (P && I)", "Loans", "Rates", "Term (months)"}, 0, true},
+        Selector{parts::loanStepSelector(*w_),
+                 {282, 14, 150, 78},
+                 {"100", "250", "500", "1000", "2000", "2500", "3000", "4000", "5000"},
+                 3,
+                 true},
+        Selector{parts::rateStepSelector(*w_),
+                 {451, 14, 150, 78},
+                 {".10", ".125", ".20", ".25", ".333", ".375", ".5", ".75", "1.0"},
+                 3,
+                 true},
+        Selector{parts::paymentStepSelector(*w_),
+                 {282, 14, 150, 78},
+                 {"10", "25", "50", "75", "100", "125", "150", "175", "200"},
+                 3,
+                 false}}) {
     QCOMPARE(s.group->geometry(), s.at);
     QCOMPARE(s.group->items(), s.items);
     QCOMPARE(s.group->itemIndex(), s.item);
@@ -242,12 +256,18 @@ void TestMainWindow::startUpGrid() {
   QCOMPARE(g.focusPolicy(), Qt::NoFocus);
   QCOMPARE(g.font().family(), QStringLiteral("Arial"));
   QCOMPARE(g.font().pixelSize(), 11);
-  const QStringList expected{
-      " Loan / Rate\t8.00%\t8.25%\t8.50%\t8.75%\t9.00%\t9.25%\t9.50%",
-      " $95,000\t\t\t\t\t\t\t", " $96,000\t\t\t\t\t\t\t", " $97,000\t\t\t\t\t\t\t",
-      " $98,000\t\t\t\t\t\t\t", " $99,000\t\t\t\t\t\t\t", " $100,000\t\t\t\t\t\t\t",
-      " $101,000\t\t\t\t\t\t\t", " $102,000\t\t\t\t\t\t\t", " $103,000\t\t\t\t\t\t\t",
-      " $104,000\t\t\t\t\t\t\t", " $105,000\t\t\t\t\t\t\t"};
+  const QStringList expected{" Loan / Rate\t8.00%\t8.25%\t8.50%\t8.75%\t9.00%\t9.25%\t9.50%",
+                             " $95,000\t\t\t\t\t\t\t",
+                             " $96,000\t\t\t\t\t\t\t",
+                             " $97,000\t\t\t\t\t\t\t",
+                             " $98,000\t\t\t\t\t\t\t",
+                             " $99,000\t\t\t\t\t\t\t",
+                             " $100,000\t\t\t\t\t\t\t",
+                             " $101,000\t\t\t\t\t\t\t",
+                             " $102,000\t\t\t\t\t\t\t",
+                             " $103,000\t\t\t\t\t\t\t",
+                             " $104,000\t\t\t\t\t\t\t",
+                             " $105,000\t\t\t\t\t\t\t"};
   QCOMPARE(gridRows(g), expected);
   QCOMPARE(g.selection(), QPoint(4, 6));
   for (int col = 0; col < 8; ++col) QCOMPARE(g.colWidth(col), 75);
@@ -266,8 +286,9 @@ void TestMainWindow::startUpGrid() {
 
 // Hidden controls are skipped; the selectors come before the inputs.
 void TestMainWindow::startUpTabOrder() {
-  const std::vector<QWidget*> expected{parts::yearsInput(*w_),    parts::rateInput(*w_), parts::modeSelector(*w_),
-                                       parts::rateStepSelector(*w_), parts::loanStepSelector(*w_),      parts::loanInput(*w_)};
+  const std::vector<QWidget*> expected{parts::yearsInput(*w_),       parts::rateInput(*w_),
+                                       parts::modeSelector(*w_),     parts::rateStepSelector(*w_),
+                                       parts::loanStepSelector(*w_), parts::loanInput(*w_)};
   std::vector<QWidget*> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     leave(QApplication::focusWidget());
@@ -281,16 +302,19 @@ void TestMainWindow::menus_data() {
   QTest::addColumn<QString>("menu");
   QTest::addColumn<QString>("title");
   QTest::addColumn<QStringList>("entries");
-  QTest::newRow("File") << "fileMenu" << "&File"
-                        << QStringList{"&Reset (off)", "-", "Payment &Schedule... [Ctrl+L]",
-                                       "&Export Table... (off)", "-", "Prin&t Setup...", "&Print (off)", "-",
-                                       "E&xit"};
-  QTest::newRow("Edit") << "editMenu" << "&Edit" << QStringList{"&Copy Table (off) [Ctrl+Shift+C]"};
-  QTest::newRow("Internet") << "internetMenu" << "&Internet"
+  QTest::newRow("File") << "fileMenu"
+                        << "&File" << QStringList{"&Reset (off)",           "-", "Payment &Schedule... [Ctrl+L]",
+                                                  "&Export Table... (off)", "-", "Prin&t Setup...",
+                                                  "&Print (off)",           "-", "E&xit"};
+  QTest::newRow("Edit") << "editMenu"
+                        << "&Edit" << QStringList{"&Copy Table (off) [Ctrl+Shift+C]"};
+  QTest::newRow("Internet") << "internetMenu"
+                            << "&Internet"
                             << QStringList{"&Brindlecote on the Web >", "Contact Brindlecote by &Email >"};
-  QTest::newRow("Internet, web") << "webMenu" << "&Brindlecote on the Web"
-                                 << QStringList{"&Home Page", "&Suggestion Box"};
-  QTest::newRow("Internet, e-mail") << "mailMenu" << "Contact Brindlecote by &Email"
+  QTest::newRow("Internet, web") << "webMenu"
+                                 << "&Brindlecote on the Web" << QStringList{"&Home Page", "&Suggestion Box"};
+  QTest::newRow("Internet, e-mail") << "mailMenu"
+                                    << "Contact Brindlecote by &Email"
                                     << QStringList{"&Send Suggestions", "Contact &Tech Support"};
   QTest::newRow("Help") << "helpMenu"
                         << "&Help"
@@ -305,9 +329,12 @@ void TestMainWindow::menus_data() {
                                        "-",
                                        "&Disclaimer...",
                                        "&About..."};
-  QTest::newRow("Help, e-mail") << "helpMailMenu" << "Contact Tech Support by &Email"
+  QTest::newRow("Help, e-mail") << "helpMailMenu"
+                                << "Contact Tech Support by &Email"
                                 << QStringList{QString::fromUtf8(quorvane::config::kSupportEmail)};
-  QTest::newRow("pop-up") << "popupMenu" << "" << QStringList{"&Print Preview (off)", "Payment &Schedule...", "&About...", "-", "E&xit"};
+  QTest::newRow("pop-up") << "popupMenu"
+                          << ""
+                          << QStringList{"&Print Preview (off)", "Payment &Schedule...", "&About...", "-", "E&xit"};
 }
 
 void TestMainWindow::menus() {
@@ -375,7 +402,8 @@ void TestMainWindow::toolbarClickBuildsNothing() {
   QCOMPARE(printCommandsEnabled(*w_), kPrintOn);
   const QStringList built = gridRows(*parts::spreadGrid(*w_));
   typeInto(parts::yearsInput(*w_), QStringLiteral("15"));
-  for (FlatGlyphButton* button : {parts::printButton(*w_), parts::disclaimerButton(*w_), parts::helpButton(*w_), parts::exitButton(*w_)}) {
+  for (FlatGlyphButton* button :
+       {parts::printButton(*w_), parts::disclaimerButton(*w_), parts::helpButton(*w_), parts::exitButton(*w_)}) {
     // Only the focus matters here, not the command behind the button.
     QObject::disconnect(button, nullptr, w_, nullptr);
     QSignalSpy clicked(button, &QToolButton::clicked);
@@ -506,15 +534,24 @@ void TestMainWindow::keyFilter_data() {
   QTest::addColumn<bool>("replace");  // else typed at the end
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("letters") << "loanInput" << false << "abcE" << "100000.00";
-  QTest::newRow("minus") << "rateInput" << true << "-" << "8.750";
-  QTest::newRow("years separator") << "yearsInput" << false << ".5" << "305";
-  QTest::newRow("second separator") << "loanInput" << false << ".1" << "100000.001";
-  QTest::newRow("leading zero") << "loanInput" << true << "0" << "100000.00";
-  QTest::newRow("zero after a digit") << "loanInput" << true << "1005" << "1005";
-  QTest::newRow("decimal rate") << "rateInput" << true << "9.5" << "9.5";
-  QTest::newRow("mixed") << "yearsInput" << true << "1a-5 ,x" << "15";
-  QTest::newRow("blank") << "yearsInput" << true << " " << "30";
+  QTest::newRow("letters") << "loanInput" << false << "abcE"
+                           << "100000.00";
+  QTest::newRow("minus") << "rateInput" << true << "-"
+                         << "8.750";
+  QTest::newRow("years separator") << "yearsInput" << false << ".5"
+                                   << "305";
+  QTest::newRow("second separator") << "loanInput" << false << ".1"
+                                    << "100000.001";
+  QTest::newRow("leading zero") << "loanInput" << true << "0"
+                                << "100000.00";
+  QTest::newRow("zero after a digit") << "loanInput" << true << "1005"
+                                      << "1005";
+  QTest::newRow("decimal rate") << "rateInput" << true << "9.5"
+                                << "9.5";
+  QTest::newRow("mixed") << "yearsInput" << true << "1a-5 ,x"
+                         << "15";
+  QTest::newRow("blank") << "yearsInput" << true << " "
+                         << "30";
 }
 
 void TestMainWindow::keyFilter() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's table commands: the payment schedule of a cell, opened
 // three ways from each mode with the cell's four values, the cells that
 // open none, and Copy Table and Export Table.
@@ -48,9 +49,7 @@ void open(MainWindow& w, Gesture gesture, QPoint cell) {
       parts::action(w, "popupScheduleAction")->trigger();
       parts::popupMenu(w)->close();
       break;
-    case Gesture::FileMenuKey:
-      QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
-      break;
+    case Gesture::FileMenuKey: QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier); break;
   }
   QCoreApplication::processEvents();
 }
@@ -104,8 +103,8 @@ void TestTableCommands::scheduleOfOneCellOfEachMode_data() {
                                       << QStringList{"$92,559.00", "8.5%", "360 months", "$711.70"};
   QTest::newRow("rates, double-click") << 2 << Gesture::DoubleClick << QPoint(3, 5)
                                        << QStringList{"$99,000.00", "7.786%", "360 months", "$711.70"};
-  QTest::newRow("rates, Ctrl+L for the centre") << 2 << Gesture::FileMenuKey << QPoint(4, 6)
-                                                << QStringList{"$100,000.00", "8.75%", "360 months", "$786.70"};
+  QTest::newRow("rates, Ctrl+L for the centre")
+      << 2 << Gesture::FileMenuKey << QPoint(4, 6) << QStringList{"$100,000.00", "8.75%", "360 months", "$786.70"};
   // 224.23 months: the last payment is the 225th.
   QTest::newRow("term, double-click") << 3 << Gesture::DoubleClick << QPoint(5, 1)
                                       << QStringList{"$95,000.00", "8.75%", "225 months", "$861.70"};
@@ -135,10 +134,12 @@ void TestTableCommands::cellsWithoutRepaymentOpenNone_data() {
   QTest::addColumn<QPoint>("cell");
   QTest::addColumn<QString>("status");
   // 3,000 in steps of 1,000: the top row lends -2,000.
-  QTest::newRow("loan below zero") << 0 << "loanInput" << "3000" << QPoint(4, 1)
+  QTest::newRow("loan below zero") << 0 << "loanInput"
+                                   << "3000" << QPoint(4, 1)
                                    << "This cell has no payment schedule: its loan amount is 0 or less.";
   // 275.00 a month does not cover the interest on 100,000 at 8.75%.
-  QTest::newRow("term of 0.00") << 3 << "paymentInput" << "500" << QPoint(1, 6)
+  QTest::newRow("term of 0.00") << 3 << "paymentInput"
+                                << "500" << QPoint(1, 6)
                                 << "This cell has no payment schedule: its payment never repays the loan.";
 }
 
@@ -164,8 +165,7 @@ void TestTableCommands::valuesTypedButNotLeftAreBuiltFirst() {
   open(*w_, Gesture::FileMenuKey, {});
   QTRY_COMPARE(scheduleWindows().size(), 1);
   QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), QStringLiteral(" $1,180.05"));
-  QCOMPARE(fourValues(*scheduleWindows().front()),
-           (QStringList{"$150,000.00", "8.75%", "360 months", "$1,180.05"}));
+  QCOMPARE(fourValues(*scheduleWindows().front()), (QStringList{"$150,000.00", "8.75%", "360 months", "$1,180.05"}));
 }
 
 void TestTableCommands::popupItemFollowsTheCellUnderThePointer_data() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The schedule both tests start from: 150,000 at 8.75% over 30 years paying
 // 1,180.05, first paid in January 2026, in United States notation; the
@@ -21,9 +22,9 @@ inline const QLocale& unitedStates() {
   return locale;
 }
 
-inline std::unique_ptr<ScheduleWindow> window(const quorvane::RegionalSettings& regional =
-                                                  quorvane::RegionalSettings::unitedStates(),
-                                              const QLocale& locale = unitedStates()) {
+inline std::unique_ptr<ScheduleWindow> window(
+    const quorvane::RegionalSettings& regional = quorvane::RegionalSettings::unitedStates(),
+    const QLocale& locale = unitedStates()) {
   auto shown = std::make_unique<ScheduleWindow>(terms(), QStringLiteral("8.75"), regional, locale);
   shown->setAttribute(Qt::WA_DeleteOnClose, false);
   return shown;

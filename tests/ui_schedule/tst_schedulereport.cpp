@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printed payment schedule, read back from the PDF it prints: the
 // column header and "Page n of m" on every page, the values on the first,
 // every row once in order, and the totals at the end; and the window's
@@ -54,12 +55,16 @@ void TestScheduleReport::printsEveryRowUnderTheHeader_data() {
   QTest::addColumn<QString>("header");
   QTest::addColumn<int>("payments");
   QTest::addColumn<QStringList>("closing");
-  QTest::newRow("A4") << "" << "A4" << "No. Date Payment Interest Principal Balance" << 360
+  QTest::newRow("A4") << ""
+                      << "A4"
+                      << "No. Date Payment Interest Principal Balance" << 360
                       << QStringList{"Total $424,818.86 $274,818.86 $150,000.00",
                                      "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off "
                                      "12/2055"};
   QTest::newRow("Letter, extra payment")
-      << "200" << "Letter" << "No. Date Payment Interest Principal Extra Balance" << 217
+      << "200"
+      << "Letter"
+      << "No. Date Payment Interest Principal Extra Balance" << 217
       << QStringList{"Total $255,566.24 $148,766.24 $150,000.00 $43,200.00",
                      "217 payments, $298,766.24 paid in all, $148,766.24 of it interest; paid off 01/2044",
                      "Paid off 143 months early, saving $126,052.62 in interest"};
@@ -85,12 +90,13 @@ void TestScheduleReport::printsEveryRowUnderTheHeader() {
   for (int p = 0; p < pages.size(); ++p) {
     QStringList lines = pdftext::lines(pages[p]);
     if (p == 0) {
-      QCOMPARE(lines.mid(0, 2), (QStringList{"Payment Schedule",
-                                              "Loan: $150,000.00 Rate: 8.75% Term: 360 months Payment: $1,180.05"}));
+      QCOMPARE(lines.mid(0, 2),
+               (QStringList{"Payment Schedule", "Loan: $150,000.00 Rate: 8.75% Term: 360 months Payment: $1,180.05"}));
       lines = lines.mid(lines.indexOf(QStringLiteral("First payment: 01/2026")) + 1);
     }
     QCOMPARE(lines.value(0), header);
-    QVERIFY2(lines.last().endsWith(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pageCount)), qPrintable(lines.last()));
+    QVERIFY2(lines.last().endsWith(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pageCount)),
+             qPrintable(lines.last()));
     QVERIFY(lines.last().startsWith(QStringLiteral("Printed at ")));
     body << lines.mid(1, lines.size() - 2);
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The payment schedule window: the values it shows, how its two inputs
 // work the table out again, and what Copy and Export CSV hand on.
 #include <QAction>
@@ -94,11 +95,16 @@ void TestScheduleWindow::cleanup() { ExportFile::setFileNameQuestion({}); }
 void TestScheduleWindow::monthFormatDropsTheDay_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("format");
-  QTest::newRow("day first, short year") << "en_US" << "MM/yyyy";
-  QTest::newRow("day first, dots") << "de_DE" << "MM.yyyy";
-  QTest::newRow("day last") << "sv_SE" << "yyyy-MM";
-  QTest::newRow("day last with its separators") << "hu_HU" << "yyyy. MM";
-  QTest::newRow("month name") << "C" << "MMM yyyy";
+  QTest::newRow("day first, short year") << "en_US"
+                                         << "MM/yyyy";
+  QTest::newRow("day first, dots") << "de_DE"
+                                   << "MM.yyyy";
+  QTest::newRow("day last") << "sv_SE"
+                            << "yyyy-MM";
+  QTest::newRow("day last with its separators") << "hu_HU"
+                                                << "yyyy. MM";
+  QTest::newRow("month name") << "C"
+                              << "MMM yyyy";
 }
 
 void TestScheduleWindow::monthFormatDropsTheDay() {
@@ -120,8 +126,8 @@ void TestScheduleWindow::showsTheFourValues() {
   QFETCH(QStringList, values);
   const quorvane::RegionalSettings regional =
       european ? quorvane::RegionalSettings{",", ".", "EUR", 3, 8} : quorvane::RegionalSettings::unitedStates();
-  const auto window = fixture::window(regional, european ? QLocale(QLocale::German, QLocale::Germany)
-                                                         : fixture::unitedStates());
+  const auto window =
+      fixture::window(regional, european ? QLocale(QLocale::German, QLocale::Germany) : fixture::unitedStates());
   const QStringList shown{labelText(*window, "loanValue"), labelText(*window, "rateValue"),
                           labelText(*window, "termValue"), labelText(*window, "paymentValue")};
   QCOMPARE(shown, values);
@@ -138,28 +144,34 @@ void TestScheduleWindow::inputsWorkTheScheduleOutAgain_data() {
   const QDate january(2026, 1, 1);
   QTest::newRow("no extra payment: no Extra column")
       << "" << january << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$86.30", "$149,913.70"}
-      << "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 12/2055" << "" << "";
+      << "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 12/2055"
+      << ""
+      << "";
   QTest::newRow("extra payment")
-      << "200" << january
-      << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$286.30", "$200.00", "$149,713.70"}
+      << "200" << january << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$286.30", "$200.00", "$149,713.70"}
       << "217 payments, $298,766.24 paid in all, $148,766.24 of it interest; paid off 01/2044"
-      << "Paid off 143 months early, saving $126,052.62 in interest" << "";
+      << "Paid off 143 months early, saving $126,052.62 in interest"
+      << "";
   QTest::newRow("one month sooner")
-      << "1" << january
-      << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$87.30", "$1.00", "$149,912.70"}
+      << "1" << january << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$87.30", "$1.00", "$149,912.70"}
       << "359 payments, $423,445.47 paid in all, $273,445.47 of it interest; paid off 11/2055"
-      << "Paid off 1 month early, saving $1,373.39 in interest" << "";
+      << "Paid off 1 month early, saving $1,373.39 in interest"
+      << "";
   QTest::newRow("cents, no month sooner")
-      << "0.5" << january
-      << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$86.80", "$0.50", "$149,913.20"}
+      << "0.5" << january << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$86.80", "$0.50", "$149,913.20"}
       << "360 payments, $424,129.71 paid in all, $274,129.71 of it interest; paid off 12/2055"
-      << "Paid off in the same month, saving $689.15 in interest" << "";
+      << "Paid off in the same month, saving $689.15 in interest"
+      << "";
   QTest::newRow("first month moved")
       << "" << QDate(2030, 6, 1) << QStringList{"1", "06/2030", "$1,180.05", "$1,093.75", "$86.30", "$149,913.70"}
-      << "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 05/2060" << "" << "";
-  QTest::newRow("pasted text") << "12a" << january << QStringList{} << "" << ""
+      << "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 05/2060"
+      << ""
+      << "";
+  QTest::newRow("pasted text") << "12a" << january << QStringList{} << ""
+                               << ""
                                << "The extra payment \"12a\" is not an amount that can be used.";
-  QTest::newRow("below zero") << "-5" << january << QStringList{} << "" << ""
+  QTest::newRow("below zero") << "-5" << january << QStringList{} << ""
+                              << ""
                               << "The extra payment must be 0 or more.";
 }
 
@@ -225,7 +237,8 @@ void TestScheduleWindow::copyKeyFollowsTheFocus() {
   QVERIFY(QTest::qWaitForWindowActive(window.get()));
   NumericEdit* input = extraInput(*window);
   QTest::keyClicks(input, QStringLiteral("25"));
-  QWidget* focus = inInput ? static_cast<QWidget*>(input) : window->findChild<QTableView*>(QStringLiteral("scheduleTable"));
+  QWidget* focus =
+      inInput ? static_cast<QWidget*>(input) : window->findChild<QTableView*>(QStringLiteral("scheduleTable"));
   focus->setFocus();
   if (inInput) input->selectAll();
   QGuiApplication::clipboard()->clear();
@@ -271,8 +284,8 @@ void TestScheduleWindow::exportWritesTheCommandLinesCsv() {
   window->show();
   trigger(action(*window, "exportAction"));
   QCOMPARE(suggested, QStringLiteral("schedule.csv"));
-  QCOMPARE(fileBytes(path), answered ? fileBytes(QStringLiteral(QUORVANE_GOLDEN_DIR "/schedule-150000.csv"))
-                                     : QByteArray("before\n"));
+  QCOMPARE(fileBytes(path),
+           answered ? fileBytes(QStringLiteral(QUORVANE_GOLDEN_DIR "/schedule-150000.csv")) : QByteArray("before\n"));
 }
 
 QTEST_MAIN(TestScheduleWindow)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localhttpserver.h"
 
 #include <QSslServer>
@@ -19,15 +20,10 @@ LocalHttpServer::LocalHttpServer(const QSslConfiguration& tls) {
 
 QString LocalHttpServer::url(const QString& path) const {
   const char* scheme = qobject_cast<QSslServer*>(server_.get()) ? "https" : "http";
-  return QStringLiteral("%1://127.0.0.1:%2%3")
-      .arg(QLatin1String(scheme))
-      .arg(server_->serverPort())
-      .arg(path);
+  return QStringLiteral("%1://127.0.0.1:%2%3").arg(QLatin1String(scheme)).arg(server_->serverPort()).arg(path);
 }
 
-void LocalHttpServer::serve(const QString& path, const Response& response) {
-  responses_[path] = response;
-}
+void LocalHttpServer::serve(const QString& path, const Response& response) { responses_[path] = response; }
 
 void LocalHttpServer::serveBody(const QString& path, const QByteArray& body) {
   Response response;
@@ -87,8 +83,8 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const QString& path) {
 }
 
 void LocalHttpServer::answerNow(QTcpSocket* socket, const Response& response) {
-  QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason +
-                    "\r\nConnection: close\r\n";
+  QByteArray head =
+      "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason + "\r\nConnection: close\r\n";
   if (response.announceLength) {
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
   }

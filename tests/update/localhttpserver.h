@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A minimal HTTP/1.1 server on 127.0.0.1 for the update tests: fixed answers
 // per path, counted requests, and servers that never answer. Given a TLS
@@ -8,8 +9,8 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QString>
 #include <QSslConfiguration>
+#include <QString>
 #include <QTcpServer>
 #include <functional>
 #include <memory>
@@ -25,10 +26,10 @@ class LocalHttpServer : public QObject {
     QByteArray reason = "OK";
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    bool silent = false;          // take the request and never answer
-    bool announceLength = true;   // without it the body ends when the line closes
-    bool endless = false;         // repeat the body for as long as the client listens
-    int delayMs = 0;              // wait this long before answering
+    bool silent = false;         // take the request and never answer
+    bool announceLength = true;  // without it the body ends when the line closes
+    bool endless = false;        // repeat the body for as long as the client listens
+    int delayMs = 0;             // wait this long before answering
   };
 
   LocalHttpServer();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Product pages for the tests, one META element per line inside a little HTML.
 

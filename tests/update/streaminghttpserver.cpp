@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "streaminghttpserver.h"
 
 #include <QTcpServer>
@@ -39,8 +40,7 @@ class StreamingHttpWorker : public QObject {
   void fill(QTcpSocket* socket) {
     qint64 sent = socket->property("sent").toLongLong();
     while (socket->bytesToWrite() < kQueued && (total_ < 0 || sent < total_)) {
-      const qint64 size =
-          total_ < 0 ? block_.size() : std::min<qint64>(block_.size(), total_ - sent);
+      const qint64 size = total_ < 0 ? block_.size() : std::min<qint64>(block_.size(), total_ - sent);
       socket->write(block_.constData(), size);
       sent += size;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An HTTP server on 127.0.0.1 that sends one long body as fast as the line
 // takes it, from a thread of its own, so that it can outrun the client's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testcertificate.h"
 
 #include <QFile>
@@ -9,9 +10,8 @@ TestCertificate::TestCertificate() {
   const QString keyPath = folder.filePath("key.pem");
   const QString certificatePath = folder.filePath("certificate.pem");
   QProcess openssl;
-  openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                            "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                            keyPath, "-out", certificatePath});
+  openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                            "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", keyPath, "-out", certificatePath});
   if (!openssl.waitForFinished(60'000) || openssl.exitCode() != 0) return;
   QFile keyFile(keyPath);
   QFile certificateFile(certificatePath);

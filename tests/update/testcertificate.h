@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A self-signed certificate for 127.0.0.1, made with the openssl tool for one
 // test run, so that LocalHttpServer can serve HTTPS that the client trusts.

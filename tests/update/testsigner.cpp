@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testsigner.h"
 
 #include <openssl/evp.h>
@@ -21,18 +22,15 @@ QString TestSigner::sign(const QByteArray& data) const {
   unsigned char signature[64];
   size_t size = sizeof signature;
   EVP_MD_CTX* context = EVP_MD_CTX_new();
-  const bool ok = key_ && context &&
-                  EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key_) == 1 &&
-                  EVP_DigestSign(context, signature, &size,
-                                 reinterpret_cast<const unsigned char*>(data.constData()),
+  const bool ok = key_ && context && EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key_) == 1 &&
+                  EVP_DigestSign(context, signature, &size, reinterpret_cast<const unsigned char*>(data.constData()),
                                  size_t(data.size())) == 1;
   EVP_MD_CTX_free(context);
   if (!ok) return {};
   return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(signature), int(size)).toBase64());
 }
 
-QString TestSigner::signUpdate(const QByteArray& file, const QString& version,
-                               const QString& parameters) const {
-  return sign(UpdateSignatureMessage::compose(
-      QCryptographicHash::hash(file, QCryptographicHash::Sha256), version, parameters));
+QString TestSigner::signUpdate(const QByteArray& file, const QString& version, const QString& parameters) const {
+  return sign(
+      UpdateSignatureMessage::compose(QCryptographicHash::hash(file, QCryptographicHash::Sha256), version, parameters));
 }

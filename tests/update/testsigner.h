@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An Ed25519 key pair made for one test run, to sign download fixtures.
 
@@ -19,8 +20,7 @@ class TestSigner {
   QString sign(const QByteArray& data) const;
   // The signature a product page carries for `file` announced as `version`
   // and started with `parameters`.
-  QString signUpdate(const QByteArray& file, const QString& version,
-                     const QString& parameters) const;
+  QString signUpdate(const QByteArray& file, const QString& version, const QString& parameters) const;
 
  private:
   EVP_PKEY* key_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory while downloading an update from a server that sends as fast as it
 // can: whatever the body, the program holds only a few buffers of it, never
 // the download itself. Measured as the growth of the process's peak
@@ -7,11 +8,11 @@
 
 #include "localhttpserver.h"
 #include "pagebuilder.h"
+#include "productpagereader.h"
 #include "recordingmessages.h"
 #include "streaminghttpserver.h"
 #include "testsigner.h"
 #include "updatesignaturemessage.h"
-#include "productpagereader.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ qint64 StatusKiB(const char* field) {
   QFile status("/proc/self/status");
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith(field))
-      return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
   }
   return -1;
 }
@@ -81,17 +81,15 @@ void DownloadMemoryTest::initTestCase() {
   download(small, QString(), kDownload);
 }
 
-void DownloadMemoryTest::download(StreamingHttpServer& files, const QString& signature,
-                                  qint64 limit) {
-  pages_.serveBody("/Tamsel/Tamsel.htm", productPage({{"version", "1.6.00"},
-                                                      {"url", files.url("/quorvane-1.6.00.bin")},
-                                                      {"signature", signature}}));
+void DownloadMemoryTest::download(StreamingHttpServer& files, const QString& signature, qint64 limit) {
+  pages_.serveBody(
+      "/Tamsel/Tamsel.htm",
+      productPage({{"version", "1.6.00"}, {"url", files.url("/quorvane-1.6.00.bin")}, {"signature", signature}}));
   ProductPageReader info;
   info.setHomeUrl(pages_.url("/Tamsel/Tamsel.htm"));
   info.setUpdatePublicKey(signer_.publicKey());
   info.setDownloadLimit(limit);
-  info.setSaveFileChooser(
-      [this](QWidget*, const QString&, bool) { return folder_.filePath("quorvane-1.6.00.bin"); });
+  info.setSaveFileChooser([this](QWidget*, const QString&, bool) { return folder_.filePath("quorvane-1.6.00.bin"); });
   info.setStarter([](const QString&, const QString&) { return true; });
   info.setQuitRequest([] {});
   info.doUpdate();
@@ -111,9 +109,8 @@ void DownloadMemoryTest::staysSmall() {
   QFETCH(bool, announced);
   QFETCH(bool, saved);
   const QByteArray block = Block();
-  const QString signature = total < 0 ? QString()
-                                      : signer_.sign(UpdateSignatureMessage::compose(
-                                            RepeatedSha256(block, total), "1.6.00", ""));
+  const QString signature =
+      total < 0 ? QString() : signer_.sign(UpdateSignatureMessage::compose(RepeatedSha256(block, total), "1.6.00", ""));
   StreamingHttpServer files(block, total, announced);
   QFile::remove(folder_.filePath("quorvane-1.6.00.bin"));
   RecordingMessages messages({true, true});

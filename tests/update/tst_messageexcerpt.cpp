@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a message quotes of a text from the network: all of a short one, the
 // start and an ellipsis of a long one.
 #include <QtTest>
@@ -17,7 +18,8 @@ void MessageExcerptTest::quotesAtMostItsLength_data() {
   QTest::addColumn<QString>("quoted");
   const QString limit(MessageExcerpt::kShown, u'a');
   QTest::newRow("empty") << QString() << QString();
-  QTest::newRow("short") << "http://h/x" << "http://h/x";
+  QTest::newRow("short") << "http://h/x"
+                         << "http://h/x";
   QTest::newRow("exactly the limit") << limit << limit;
   QTest::newRow("one over") << limit + u'b' << limit + "...";
   QTest::newRow("far over") << limit + QString(5000, u'b') << limit + "...";

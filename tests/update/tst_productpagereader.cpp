@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 // The web update component against a server of its own on 127.0.0.1: the
 // information request with its redirects and limits, and the update
@@ -7,13 +8,13 @@
 
 #include "localhttpserver.h"
 #include "modalanswer.h"
-#include "testcertificate.h"
 #include "pagebuilder.h"
+#include "productpagereader.h"
+#include "quorvaneconfig.h"
 #include "readmewindow.h"
 #include "recordingmessages.h"
+#include "testcertificate.h"
 #include "testsigner.h"
-#include "quorvaneconfig.h"
-#include "productpagereader.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ QFileDevice::Permissions FreshPermissions() {
   QTemporaryDir folder;
   QFile probe(folder.filePath("probe"));
   probe.open(QIODevice::WriteOnly);
-  return probe.permissions() &
-         ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+  return probe.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 // What the hooks of one update saw.
@@ -93,9 +93,7 @@ class ProductPageReaderTest : public QObject {
   bool startSucceeds_ = true;
 };
 
-void ProductPageReaderTest::initTestCase() {
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
-}
+void ProductPageReaderTest::initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane")); }
 
 void ProductPageReaderTest::init() {
   server_ = std::make_unique<LocalHttpServer>();
@@ -125,8 +123,7 @@ void ProductPageReaderTest::cleanup() {
   folder_.reset();
 }
 
-void ProductPageReaderTest::serveUpdate(const QByteArray& file, const QString& signature,
-                                  const QString& downloadPath) {
+void ProductPageReaderTest::serveUpdate(const QByteArray& file, const QString& signature, const QString& downloadPath) {
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
                                              {"date", "March 1, 1999"},
                                              {"url", server_->url(downloadPath)},
@@ -151,11 +148,11 @@ void ProductPageReaderTest::startsWithTheProgramsSettings() {
   QCOMPARE(fresh.uiFont().pixelSize(), 11);
   QCOMPARE(fresh.timeoutMs(), 30'000);
   const ProductPageTags& tags = fresh.infoTags();
-  QCOMPARE((QStringList{tags.ProductNameTag, tags.VersionTag, tags.DateTag, tags.ReadMeTag,
-                        tags.DownloadTag, tags.RunParamsTag, tags.RedirectTag, tags.AuthorTag,
-                        tags.AuthorEMailTag, tags.ReadMeExtTag, tags.SignatureTag}),
-           (QStringList{"name", "version", "date", "readme", "url", "runparams", "redirect", "author",
-                        "email", "", "signature"}));
+  QCOMPARE((QStringList{tags.ProductNameTag, tags.VersionTag, tags.DateTag, tags.ReadMeTag, tags.DownloadTag,
+                        tags.RunParamsTag, tags.RedirectTag, tags.AuthorTag, tags.AuthorEMailTag, tags.ReadMeExtTag,
+                        tags.SignatureTag}),
+           (QStringList{"name", "version", "date", "readme", "url", "runparams", "redirect", "author", "email", "",
+                        "signature"}));
   QVERIFY(!fresh.active());
 }
 
@@ -256,9 +253,8 @@ void ProductPageReaderTest::followsRedirects() {
       response.endless = true;
       server_->serve(path, response);
     } else {
-      server_->serveBody(path, productPage({{"date", "first page"},
-                                            {"version", "9.9.99"},
-                                            {"redirect", server_->url(next)}}));
+      server_->serveBody(
+          path, productPage({{"date", "first page"}, {"version", "9.9.99"}, {"redirect", server_->url(next)}}));
     }
     path = next;
   }
@@ -275,22 +271,38 @@ void ProductPageReaderTest::failsClearly_data() {
   QTest::addColumn<QString>("setup");
   QTest::addColumn<QString>("error");
 
-  QTest::newRow("not found") << "404" << "404 Not Found";
-  QTest::newRow("server error") << "500" << "500";
-  QTest::newRow("six HTTP redirects") << "http6" << "more than 5 times";
-  QTest::newRow("HTTP redirect loop") << "httploop" << "more than 5 times";
-  QTest::newRow("HTTP redirect to file:") << "httpfile" << "not an http:// or https://";
-  QTest::newRow("HTTP redirect without a location") << "httpnowhere" << "without naming";
-  QTest::newRow("six redirect items") << "page6" << "more than 5 times in a row";
-  QTest::newRow("redirect items in a loop") << "pageloop" << "loop";
-  QTest::newRow("redirect item to file:") << "pagefile" << "not an http:// or https://";
-  QTest::newRow("redirect item to a bare path") << "pagebare" << "not an http:// or https://";
-  QTest::newRow("slow server") << "silent" << "did not answer for 0.2 seconds";
-  QTest::newRow("server that never stops") << "trickle" << "did not arrive within 0.3 seconds";
-  QTest::newRow("redirect item with backslashes") << "pagebackslash" << "backslash";
-  QTest::newRow("oversized page, announced") << "huge" << "larger than the 1048576 bytes";
-  QTest::newRow("oversized page, unannounced") << "hugeunannounced" << "larger than the 1048576 bytes";
-  QTest::newRow("nobody listening") << "closed" << "could not be read";
+  QTest::newRow("not found") << "404"
+                             << "404 Not Found";
+  QTest::newRow("server error") << "500"
+                                << "500";
+  QTest::newRow("six HTTP redirects") << "http6"
+                                      << "more than 5 times";
+  QTest::newRow("HTTP redirect loop") << "httploop"
+                                      << "more than 5 times";
+  QTest::newRow("HTTP redirect to file:") << "httpfile"
+                                          << "not an http:// or https://";
+  QTest::newRow("HTTP redirect without a location") << "httpnowhere"
+                                                    << "without naming";
+  QTest::newRow("six redirect items") << "page6"
+                                      << "more than 5 times in a row";
+  QTest::newRow("redirect items in a loop") << "pageloop"
+                                            << "loop";
+  QTest::newRow("redirect item to file:") << "pagefile"
+                                          << "not an http:// or https://";
+  QTest::newRow("redirect item to a bare path") << "pagebare"
+                                                << "not an http:// or https://";
+  QTest::newRow("slow server") << "silent"
+                               << "did not answer for 0.2 seconds";
+  QTest::newRow("server that never stops") << "trickle"
+                                           << "did not arrive within 0.3 seconds";
+  QTest::newRow("redirect item with backslashes") << "pagebackslash"
+                                                  << "backslash";
+  QTest::newRow("oversized page, announced") << "huge"
+                                             << "larger than the 1048576 bytes";
+  QTest::newRow("oversized page, unannounced") << "hugeunannounced"
+                                               << "larger than the 1048576 bytes";
+  QTest::newRow("nobody listening") << "closed"
+                                    << "could not be read";
 }
 
 // Every failure ends in LastError, the component's own message and an
@@ -381,8 +393,7 @@ void ProductPageReaderTest::redirectItemsKeepToHttps() {
   LocalHttpServer secure(certificate.serverConfiguration());
   LocalHttpServer& target = to == "https" ? secure : *server_;
   target.serveBody("/next.htm", productPage({{"version", "6.6.66"}}));
-  secure.serveBody(kPagePath, productPage({{"version", "1.6.00"},
-                                           {"redirect", target.url("/next.htm")}}));
+  secure.serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"redirect", target.url("/next.htm")}}));
   info_->setHomeUrl(secure.url(kPagePath));
   RecordingMessages messages;
   QCOMPARE(info_->getInfo(), followed);
@@ -417,8 +428,7 @@ void ProductPageReaderTest::oneDeadlineForTheWholeChain() {
   RecordingMessages messages;
   QCOMPARE(info_->getInfo(), read);
   if (!read) {
-    QVERIFY2(info_->lastError().contains("did not arrive within 2 seconds"),
-             qPrintable(info_->lastError()));
+    QVERIFY2(info_->lastError().contains("did not arrive within 2 seconds"), qPrintable(info_->lastError()));
     QCOMPARE(messages.messages, QStringList{info_->lastError()});
   }
 }
@@ -440,9 +450,9 @@ void ProductPageReaderTest::waitsCanBeCancelled() {
   QFETCH(QString, how);
   LocalHttpServer::Response silent;
   silent.silent = true;
-  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
-                                             {"readme", server_->url("/readme.txt")},
-                                             {"url", server_->url("/q.bin")}}));
+  server_->serveBody(
+      kPagePath,
+      productPage({{"version", "1.6.00"}, {"readme", server_->url("/readme.txt")}, {"url", server_->url("/q.bin")}}));
   server_->serve(stage == "page" ? kPagePath : QStringLiteral("/readme.txt"), silent);
   info_->setTimeoutMs(60'000);
   // The wait for the silent server only: under load the page read before
@@ -471,9 +481,9 @@ void ProductPageReaderTest::waitsCanBeCancelled() {
 }
 
 void ProductPageReaderTest::noUpdateAvailable() {
-  server_->serveBody(kPagePath, productPage({{"version", "1.5.00"},
-                                             {"readme", server_->url("/readme.txt")},
-                                             {"url", server_->url("/q.bin")}}));
+  server_->serveBody(
+      kPagePath,
+      productPage({{"version", "1.5.00"}, {"readme", server_->url("/readme.txt")}, {"url", server_->url("/q.bin")}}));
   RecordingMessages messages({true, true, true});
   info_->doUpdate();
   QCOMPARE(messages.messages.size(), 1);
@@ -485,9 +495,9 @@ void ProductPageReaderTest::noUpdateAvailable() {
 // Markup in the read-me stays text, and declining the download ends there.
 void ProductPageReaderTest::offersTheReadMeAsPlainText() {
   const QByteArray readMe = "<h1>Quorvane 1.6</h1>\n<b>bold?</b> & <a href=\"x\">link</a>\r\n";
-  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"},
-                                             {"readme", server_->url("/readme.txt")},
-                                             {"url", server_->url("/q.bin")}}));
+  server_->serveBody(
+      kPagePath,
+      productPage({{"version", "1.6.00"}, {"readme", server_->url("/readme.txt")}, {"url", server_->url("/q.bin")}}));
   server_->serveBody("/readme.txt", readMe);
   QString shown;
   ModalAnswer watcher("ReadMeWindow", [&shown](QWidget* window) {
@@ -517,20 +527,18 @@ void ProductPageReaderTest::refusalsEndTheUpdate_data() {
   const QString none;
   QTest::newRow("download declined") << none << "/q.bin" << QList<bool>{false} << 1 << none;
   QTest::newRow("install declined") << none << "/q.bin" << QList<bool>{true, false} << 2 << none;
-  QTest::newRow("read-me declined, download goes on") << "/readme.txt" << "/q.bin"
-                                                     << QList<bool>{false, false} << 2 << none;
-  QTest::newRow("read-me not found") << "/missing.txt" << "/q.bin" << QList<bool>{true, true} << 1
-                                     << "404 Not Found";
-  QTest::newRow("read-me too large") << "/big.txt" << "/q.bin" << QList<bool>{true, true} << 1
-                                     << "larger than the 1048576 bytes";
-  QTest::newRow("read-me from ftp:") << "ftp://h/readme.txt" << "/q.bin" << QList<bool>{true, true}
-                                     << 1 << "not an http:// or https://";
-  QTest::newRow("download from file:") << none << "file:///etc/passwd" << QList<bool>{true, true}
-                                       << 1 << "not an http:// or https://";
-  QTest::newRow("no download address") << none << "" << QList<bool>{true, true} << 1
-                                       << "No address was given";
-  QTest::newRow("download not found") << none << "/gone.bin" << QList<bool>{true, true} << 1
-                                      << "404 Not Found";
+  QTest::newRow("read-me declined, download goes on") << "/readme.txt"
+                                                      << "/q.bin" << QList<bool>{false, false} << 2 << none;
+  QTest::newRow("read-me not found") << "/missing.txt"
+                                     << "/q.bin" << QList<bool>{true, true} << 1 << "404 Not Found";
+  QTest::newRow("read-me too large") << "/big.txt"
+                                     << "/q.bin" << QList<bool>{true, true} << 1 << "larger than the 1048576 bytes";
+  QTest::newRow("read-me from ftp:") << "ftp://h/readme.txt"
+                                     << "/q.bin" << QList<bool>{true, true} << 1 << "not an http:// or https://";
+  QTest::newRow("download from file:") << none << "file:///etc/passwd" << QList<bool>{true, true} << 1
+                                       << "not an http:// or https://";
+  QTest::newRow("no download address") << none << "" << QList<bool>{true, true} << 1 << "No address was given";
+  QTest::newRow("download not found") << none << "/gone.bin" << QList<bool>{true, true} << 1 << "404 Not Found";
 }
 
 void ProductPageReaderTest::refusalsEndTheUpdate() {
@@ -603,9 +611,8 @@ void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
 
   const QString saved = savedPath("quorvane-1.6.00.bin");
   const QByteArray oldTool = "#!/bin/sh\necho the user's own tool\n";
-  const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                              QFileDevice::ExeGroup;
+  const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup;
   {
     QFile old(saved);
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -619,8 +626,8 @@ void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
   QFile savedFile(saved);
   QVERIFY(savedFile.open(QIODevice::ReadOnly));
   QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"quorvane-1.6.00.bin"});
-  const QFileDevice::Permissions mode = savedFile.permissions() & ~(QFileDevice::ReadUser |
-                                        QFileDevice::WriteUser | QFileDevice::ExeUser);
+  const QFileDevice::Permissions mode =
+      savedFile.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
   if (started) {
     QCOMPARE(savedFile.readAll(), served);
     QCOMPARE(mode, FreshPermissions());
@@ -657,9 +664,12 @@ void ProductPageReaderTest::proposesAReducedFileName() {
 void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails_data() {
   QTest::addColumn<QString>("failure");
   QTest::addColumn<QString>("message");
-  QTest::newRow("too large") << "large" << "larger than";
-  QTest::newRow("too large, unannounced") << "largeunannounced" << "larger than";
-  QTest::newRow("server goes silent") << "silent" << "did not answer";
+  QTest::newRow("too large") << "large"
+                             << "larger than";
+  QTest::newRow("too large, unannounced") << "largeunannounced"
+                                          << "larger than";
+  QTest::newRow("server goes silent") << "silent"
+                                      << "did not answer";
 }
 
 // The download lands beside the target first; a failed one leaves the file
@@ -698,7 +708,13 @@ void ProductPageReaderTest::cancelsTheDownload() {
   LocalHttpServer::Response silent;
   silent.silent = true;
   server_->serve("/files/quorvane-1.6.00.bin", silent);
+  // The download's wait only: under load the page read may show one too.
   ModalAnswer watcher("WebRequestWindow", [](QWidget* window) {
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    const bool download = std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+      return label->text() == QStringLiteral("Downloading the update ...");
+    });
+    if (!download) return;
     if (auto* cancel = window->findChild<QPushButton*>("Cancel")) cancel->click();
   });
   RecordingMessages messages({true, true});

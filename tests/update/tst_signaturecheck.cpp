@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Ed25519 check that decides whether a downloaded update may be saved
 // and started, the message it covers, and the script that signs updates.
 #include <QtTest>
@@ -39,7 +40,8 @@ void SignatureCheckTest::verifies_data() {
   const QString good = signer_.sign(update);
   const QString key = signer_.publicKey();
   QTest::newRow("signed") << update << good << key << R::Verified;
-  QTest::newRow("signed, blanks around the texts") << update << " " + good + "\n" << "\t" + key << R::Verified;
+  QTest::newRow("signed, blanks around the texts") << update << " " + good + "\n"
+                                                   << "\t" + key << R::Verified;
   QTest::newRow("empty file signed") << QByteArray() << signer_.sign(QByteArray()) << key << R::Verified;
   QTest::newRow("tampered") << tampered << good << key << R::Mismatch;
   QTest::newRow("one byte more") << update + '\n' << good << key << R::Mismatch;
@@ -49,10 +51,9 @@ void SignatureCheckTest::verifies_data() {
   QTest::newRow("no key") << update << good << "" << R::NoKey;
   QTest::newRow("signature not base64") << update << "not*base64!" << key << R::BadSignature;
   QTest::newRow("signature too short") << update << good.left(40) << key << R::BadSignature;
-  QTest::newRow("signature of zeros") << update << QString::fromLatin1(QByteArray(64, '\0').toBase64())
-                                      << key << R::Mismatch;
-  QTest::newRow("key too short") << update << good << QString::fromLatin1(QByteArray(31, 'k').toBase64())
-                                 << R::BadKey;
+  QTest::newRow("signature of zeros") << update << QString::fromLatin1(QByteArray(64, '\0').toBase64()) << key
+                                      << R::Mismatch;
+  QTest::newRow("key too short") << update << good << QString::fromLatin1(QByteArray(31, 'k').toBase64()) << R::BadKey;
   QTest::newRow("key not base64") << update << good << "%%%%" << R::BadKey;
 }
 
@@ -67,9 +68,7 @@ void SignatureCheckTest::verifies() {
 
 namespace {
 
-QByteArray Sha256(const QByteArray& data) {
-  return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
-}
+QByteArray Sha256(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha256); }
 
 }  // namespace
 
@@ -98,28 +97,34 @@ void SignatureCheckTest::verifiesUpdates_data() {
     return signer_.sign(UpdateSignatureMessage::compose(Sha256(data), version, params));
   };
   const QString signedFile = sign(file, "1.6.00", "-q");
-  QTest::newRow("as signed") << "1.6.00" << "-q" << file << signedFile << R::Verified;
-  QTest::newRow("another file") << "1.6.00" << "-q" << old << signedFile << R::Mismatch;
-  QTest::newRow("file cut short") << "1.6.00" << "-q" << file.left(10) << signedFile << R::Mismatch;
-  QTest::newRow("version raised on the page") << "1.7.00" << "-q" << file << signedFile << R::Mismatch;
-  QTest::newRow("parameters changed on the page") << "1.6.00" << "-q --run /tmp/x" << file << signedFile
-                                                  << R::Mismatch;
-  QTest::newRow("old file announced as new") << "1.6.00" << "-q" << old << sign(old, "1.4.00", "-q")
-                                             << R::Mismatch;
-  QTest::newRow("old file, truthfully announced") << "1.4.00" << "-q" << old << sign(old, "1.4.00", "-q")
-                                                  << R::NotNewer;
-  QTest::newRow("the running version again") << "1.5.00" << "" << file << sign(file, "1.5.00", "")
-                                              << R::NotNewer;
-  QTest::newRow("fourth field only") << "1.5.00.1" << "" << file << sign(file, "1.5.00.1", "")
-                                     << R::NotNewer;
-  QTest::newRow("1.10.00 is newer") << "1.10.00" << "" << file << sign(file, "1.10.00", "")
-                                    << R::Verified;
-  QTest::newRow("the file's bytes signed alone") << "1.6.00" << "-q" << file << signer_.sign(file)
-                                                 << R::Mismatch;
-  QTest::newRow("signed by a stranger")
-      << "1.6.00" << "-q" << file
-      << stranger_.sign(UpdateSignatureMessage::compose(Sha256(file), "1.6.00", "-q")) << R::Mismatch;
-  QTest::newRow("unsigned") << "1.6.00" << "-q" << file << "" << R::NoSignature;
+  QTest::newRow("as signed") << "1.6.00"
+                             << "-q" << file << signedFile << R::Verified;
+  QTest::newRow("another file") << "1.6.00"
+                                << "-q" << old << signedFile << R::Mismatch;
+  QTest::newRow("file cut short") << "1.6.00"
+                                  << "-q" << file.left(10) << signedFile << R::Mismatch;
+  QTest::newRow("version raised on the page") << "1.7.00"
+                                              << "-q" << file << signedFile << R::Mismatch;
+  QTest::newRow("parameters changed on the page") << "1.6.00"
+                                                  << "-q --run /tmp/x" << file << signedFile << R::Mismatch;
+  QTest::newRow("old file announced as new") << "1.6.00"
+                                             << "-q" << old << sign(old, "1.4.00", "-q") << R::Mismatch;
+  QTest::newRow("old file, truthfully announced") << "1.4.00"
+                                                  << "-q" << old << sign(old, "1.4.00", "-q") << R::NotNewer;
+  QTest::newRow("the running version again") << "1.5.00"
+                                             << "" << file << sign(file, "1.5.00", "") << R::NotNewer;
+  QTest::newRow("fourth field only") << "1.5.00.1"
+                                     << "" << file << sign(file, "1.5.00.1", "") << R::NotNewer;
+  QTest::newRow("1.10.00 is newer") << "1.10.00"
+                                    << "" << file << sign(file, "1.10.00", "") << R::Verified;
+  QTest::newRow("the file's bytes signed alone") << "1.6.00"
+                                                 << "-q" << file << signer_.sign(file) << R::Mismatch;
+  QTest::newRow("signed by a stranger") << "1.6.00"
+                                        << "-q" << file
+                                        << stranger_.sign(UpdateSignatureMessage::compose(Sha256(file), "1.6.00", "-q"))
+                                        << R::Mismatch;
+  QTest::newRow("unsigned") << "1.6.00"
+                            << "-q" << file << "" << R::NoSignature;
 }
 
 void SignatureCheckTest::verifiesUpdates() {
@@ -148,8 +153,10 @@ void SignatureCheckTest::refusesClaimsWithoutAMessage() {
 void SignatureCheckTest::signScriptMakesWhatTheProgramVerifies_data() {
   QTest::addColumn<QString>("version");
   QTest::addColumn<QString>("parameters");
-  QTest::newRow("plain") << "1.6.00" << "--install /opt/q -q";
-  QTest::newRow("no parameters") << "2.0" << "";
+  QTest::newRow("plain") << "1.6.00"
+                         << "--install /opt/q -q";
+  QTest::newRow("no parameters") << "2.0"
+                                 << "";
   QTest::newRow("shell characters and accents")
       << "1.6.00 beta" << QString::fromUtf8("--to 'x y' $HOME %s \\n --langue=fran\u00e7ais");
 }
@@ -163,7 +170,10 @@ void SignatureCheckTest::signScriptMakesWhatTheProgramVerifies() {
   QTemporaryDir folder;
   const QString key = folder.filePath("update-key.pem");
   const QString file = folder.filePath("quorvane-update.bin");
-  const QByteArray content = QByteArray("\x7f" "ELF") + QByteArray(100000, '\xa5');
+  const QByteArray content = QByteArray(
+                                 "\x7f"
+                                 "ELF") +
+                             QByteArray(100000, '\xa5');
   {
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -186,11 +196,9 @@ void SignatureCheckTest::signScriptMakesWhatTheProgramVerifies() {
   QVERIFY(!publicKey.isEmpty());
   QVERIFY(!signature.isEmpty());
   const SignatureCheck::UpdateClaim claim{Sha256(content), version, parameters};
-  QCOMPARE(SignatureCheck::verifyUpdate(claim, "1.5.00", signature, publicKey),
-           SignatureCheck::Result::Verified);
+  QCOMPARE(SignatureCheck::verifyUpdate(claim, "1.5.00", signature, publicKey), SignatureCheck::Result::Verified);
   const SignatureCheck::UpdateClaim changed{Sha256(content), version, parameters + " "};
-  QCOMPARE(SignatureCheck::verifyUpdate(changed, "1.5.00", signature, publicKey),
-           SignatureCheck::Result::Mismatch);
+  QCOMPARE(SignatureCheck::verifyUpdate(changed, "1.5.00", signature, publicKey), SignatureCheck::Result::Mismatch);
 }
 
 QTEST_APPLESS_MAIN(SignatureCheckTest)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Update Center window: its design, the check on opening and the
 // retrieve command, against a product page on 127.0.0.1.
 #include <QtTest>
@@ -6,9 +7,9 @@
 #include "localhttpserver.h"
 #include "modalanswer.h"
 #include "pagebuilder.h"
+#include "productpagereader.h"
 #include "recordingmessages.h"
 #include "updatecenter.h"
-#include "productpagereader.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ const QColor kBlue(0, 0, 0xFF);
 const QColor kRed(0xFF, 0, 0);
 const QStringList kResultLabels{"dateLabel", "versionLabel", "readMeLabel", "addressLabel"};
 
-QLabel* labelNamed(const QWidget& window, const QString& name) {
-  return window.findChild<QLabel*>(name);
-}
+QLabel* labelNamed(const QWidget& window, const QString& name) { return window.findChild<QLabel*>(name); }
 
 QColor colour(const QWidget& window, const QString& name) {
   return labelNamed(window, name)->palette().color(QPalette::WindowText);
@@ -63,9 +62,7 @@ class TfrmUpdateTest : public QObject {
   std::unique_ptr<ProductPageReader> info_;
 };
 
-void TfrmUpdateTest::initTestCase() {
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
-}
+void TfrmUpdateTest::initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane")); }
 
 void TfrmUpdateTest::init() {
   server_ = std::make_unique<LocalHttpServer>();
@@ -108,8 +105,8 @@ void TfrmUpdateTest::labels_data() {
   QTest::addColumn<bool>("bold");
   QTest::addColumn<bool>("rightAligned");
 
-  const auto row = [](const char* name, QRect bounds, const QString& caption, QColor colour,
-                      bool bold = false, bool right = false) {
+  const auto row = [](const char* name, QRect bounds, const QString& caption, QColor colour, bool bold = false,
+                      bool right = false) {
     QTest::newRow(name) << QString::fromLatin1(name) << bounds << caption << colour << bold << right;
   };
   row("currentApplicationCaption", {124, 14, 107, 14}, "Current Application", kBlack, true);
@@ -152,8 +149,7 @@ void TfrmUpdateTest::labels() {
   QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned);
   QCOMPARE(label->textFormat(), Qt::PlainText);
   QVERIFY(!label->autoFillBackground());
-  QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(caption) <= bounds.width(),
-           "the caption is cut off");
+  QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(caption) <= bounds.width(), "the caption is cut off");
   QFont normal = label->font();
   normal.setLetterSpacing(QFont::AbsoluteSpacing, 0);
   if (QFontMetrics(normal).horizontalAdvance(caption) <= bounds.width()) {
@@ -232,14 +228,14 @@ void TfrmUpdateTest::checkShowsThePage_data() {
                           << QStringList{"March 1, 1999", "1.6.00", "http://h/readme.txt", "http://h/q.bin"};
   QTest::newRow("no date item") << productPage({{"version", "1.6.00"}, {"url", "http://h/q.bin"}})
                                 << QStringList{"", "1.6.00", "", "http://h/q.bin"};
-  QTest::newRow("blanks around the equals sign")
-      << QByteArray("<META HTTP-EQUIV = \"version\" CONTENT=\"1.6.00\">\n"
-                    "<META HTTP-EQUIV= \"date\" CONTENT=\"March 1, 1999\">\n")
-      << QStringList{"", "", "", ""};
-  QTest::newRow("content in small letters")
-      << QByteArray("<META HTTP-EQUIV=\"version\" content=\"1.6.00\">\n"
-                    "<META HTTP-EQUIV=\"url\" content=\"http://h/q.bin\">\n")
-      << QStringList{"", "", "", ""};
+  QTest::newRow("blanks around the equals sign") << QByteArray(
+                                                        "<META HTTP-EQUIV = \"version\" CONTENT=\"1.6.00\">\n"
+                                                        "<META HTTP-EQUIV= \"date\" CONTENT=\"March 1, 1999\">\n")
+                                                 << QStringList{"", "", "", ""};
+  QTest::newRow("content in small letters") << QByteArray(
+                                                   "<META HTTP-EQUIV=\"version\" content=\"1.6.00\">\n"
+                                                   "<META HTTP-EQUIV=\"url\" content=\"http://h/q.bin\">\n")
+                                            << QStringList{"", "", "", ""};
   QTest::newRow("markup stays text") << productPage({{"version", "<b>9</b>"}, {"date", "<img src=x>"}})
                                      << QStringList{"<img src=x>", "<b>9</b>", "", ""};
 }

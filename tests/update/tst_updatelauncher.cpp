@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting a downloaded program: executable for its owner, its parameters
 // as separate arguments, and no shell in between.
 #include <QtTest>
@@ -17,7 +18,10 @@ class UpdateLauncherTest : public QObject {
 void UpdateLauncherTest::recognisesPrograms_data() {
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<bool>("program");
-  QTest::newRow("ELF") << QByteArray("\x7f" "ELF\x02\x01\x01") << true;
+  QTest::newRow("ELF") << QByteArray(
+                              "\x7f"
+                              "ELF\x02\x01\x01")
+                       << true;
   QTest::newRow("script") << QByteArray("#!/bin/sh\n") << true;
   QTest::newRow("text") << QByteArray("Read me\n") << false;
   QTest::newRow("ELF lookalike") << QByteArray("ELF\x7f") << false;
@@ -42,9 +46,9 @@ void UpdateLauncherTest::startsWithoutAShell_data() {
   QTest::newRow("none") << "" << QStringList();
   QTest::newRow("plain") << "--install /opt/q -q" << QStringList{"--install", "/opt/q", "-q"};
   QTest::newRow("quoted") << "--to \"two words\" x" << QStringList{"--to", "two words", "x"};
-  QTest::newRow("shell syntax stays text") << "; touch injected && $(touch injected) | `x`"
-                                           << QStringList{";", "touch", "injected", "&&", "$(touch",
-                                                          "injected)", "|", "`x`"};
+  QTest::newRow("shell syntax stays text")
+      << "; touch injected && $(touch injected) | `x`"
+      << QStringList{";", "touch", "injected", "&&", "$(touch", "injected)", "|", "`x`"};
 }
 
 // The script writes its arguments one per line, in the folder it was
@@ -57,8 +61,9 @@ void UpdateLauncherTest::startsWithoutAShell() {
   {
     QFile file(script);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.tmp\n"
-               "mv args.tmp args.txt\n");
+    file.write(
+        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.tmp\n"
+        "mv args.tmp args.txt\n");
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
   QVERIFY(UpdateLauncher::start(script, runParams));

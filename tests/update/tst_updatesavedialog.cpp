@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save dialog of the update: it answers with the chosen path, and it
 // writes nothing to the user's settings, neither while the program runs nor
 // when it ends. The test's home and configuration folders are empty
@@ -46,20 +47,18 @@ void UpdateSaveDialogTest::answersWithTheChoice() {
   });
   QWidget owner;
   owner.show();
-  const QString answer = UpdateSaveDialog::chooseFile(
-      &owner, QDir(downloads.path()).filePath("quorvane-1.6.00.bin"), true);
+  const QString answer =
+      UpdateSaveDialog::chooseFile(&owner, QDir(downloads.path()).filePath("quorvane-1.6.00.bin"), true);
   QCOMPARE(watcher.count(), 1);
   QCOMPARE(title, "Save the Update As");
   QCOMPARE(answer, chosen.isEmpty() ? QString() : QDir(downloads.path()).filePath(chosen));
-  QCOMPARE(QDir(home_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-           QStringList());
+  QCOMPARE(QDir(home_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // Everything under `folder`, for a failure message.
 static QStringList contents(const QString& folder) {
   QStringList found;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
   while (it.hasNext()) found.append(it.next());
   return found;
 }

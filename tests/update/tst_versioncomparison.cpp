@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the page's version is newer than the installed one.
 #include <QtTest>
 
@@ -32,15 +33,18 @@ void VersionComparisonTest::comparesFieldByField_data() {
   QTest::newRow("not a number at all") << mine << "new" << false;
   QTest::newRow("1.6beta: a non-number field is 0") << mine << "1.6beta" << false;
   QTest::newRow("1.x.00") << mine << "1.x.00" << false;
-  QTest::newRow("a non-number installed field is 0") << "x.5" << "0.9" << true;
+  QTest::newRow("a non-number installed field is 0") << "x.5"
+                                                     << "0.9" << true;
   QTest::newRow("blank inside a field") << mine << "1. 6.00" << false;
   QTest::newRow("sign") << mine << "+1.+6.00" << true;
   QTest::newRow("negative field") << mine << "1.5.-1" << false;
   QTest::newRow("field beyond int is 0") << mine << "1.99999999999.00" << false;
   QTest::newRow("int bounds") << mine << "1.2147483647.00" << true;
   QTest::newRow("empty field") << mine << "1..00" << false;
-  QTest::newRow("current with fewer fields") << "1.5" << "1.5.99" << false;
-  QTest::newRow("fewer fields, newer at the end") << "1.5" << "1.6.00" << true;
+  QTest::newRow("current with fewer fields") << "1.5"
+                                             << "1.5.99" << false;
+  QTest::newRow("fewer fields, newer at the end") << "1.5"
+                                                  << "1.6.00" << true;
 }
 
 void VersionComparisonTest::comparesFieldByField() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which addresses from a page, and which HTTP redirects, may be requested.
 #include <QtTest>
 
@@ -46,13 +47,20 @@ void WebAddressPolicyTest::takesOnlyWebAddresses() {
 void WebAddressPolicyTest::saysWhatIsWrong_data() {
   QTest::addColumn<QString>("address");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("backslashes") << "http://www.brindlecote.example\\Tamsel\\Tamsel.htm" << "backslash";
-  QTest::newRow("only backslashes") << "http:\\\\h\\x" << "backslash";
-  QTest::newRow("port out of range") << "http://h:99999/" << "not a valid web address (Invalid port";
-  QTest::newRow("blank in the path") << "https://h/a b" << "not a valid web address (Invalid path";
-  QTest::newRow("no server") << "http:///x" << "names no server";
-  QTest::newRow("another scheme") << "ftp://h/q.bin" << "not an http:// or https://";
-  QTest::newRow("nothing") << "  " << "No address was given";
+  QTest::newRow("backslashes") << "http://www.brindlecote.example\\Tamsel\\Tamsel.htm"
+                               << "backslash";
+  QTest::newRow("only backslashes") << "http:\\\\h\\x"
+                                    << "backslash";
+  QTest::newRow("port out of range") << "http://h:99999/"
+                                     << "not a valid web address (Invalid port";
+  QTest::newRow("blank in the path") << "https://h/a b"
+                                     << "not a valid web address (Invalid path";
+  QTest::newRow("no server") << "http:///x"
+                             << "names no server";
+  QTest::newRow("another scheme") << "ftp://h/q.bin"
+                                  << "not an http:// or https://";
+  QTest::newRow("nothing") << "  "
+                           << "No address was given";
 }
 
 void WebAddressPolicyTest::saysWhatIsWrong() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Listens to what the program tells assistive technology. Qt passes its
 // events on only while a screen reader is active; the platform's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The long time format less its time zone, shared by the status line and
 // the report's date-time field.
 #include <QTest>
@@ -17,12 +18,18 @@ class TestLongTimeFormat : public QObject {
 void TestLongTimeFormat::dropsTheZoneOnly_data() {
   QTest::addColumn<QString>("format");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("zone at the end") << "h:mm:ss AP t" << "h:mm:ss AP";
-  QTest::newRow("zone in front") << "t HH:mm:ss" << "HH:mm:ss";
-  QTest::newRow("zone between fields") << "HH:mm t ss" << "HH:mm ss";
-  QTest::newRow("long zone name") << "HH:mm:ss tttt" << "HH:mm:ss";
-  QTest::newRow("quoted t stays") << "H'h'mm 'et' ss t" << "H'h'mm 'et' ss";
-  QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
+  QTest::newRow("zone at the end") << "h:mm:ss AP t"
+                                   << "h:mm:ss AP";
+  QTest::newRow("zone in front") << "t HH:mm:ss"
+                                 << "HH:mm:ss";
+  QTest::newRow("zone between fields") << "HH:mm t ss"
+                                       << "HH:mm ss";
+  QTest::newRow("long zone name") << "HH:mm:ss tttt"
+                                  << "HH:mm:ss";
+  QTest::newRow("quoted t stays") << "H'h'mm 'et' ss t"
+                                  << "H'h'mm 'et' ss";
+  QTest::newRow("no zone") << "HH:mm:ss"
+                           << "HH:mm:ss";
 }
 
 void TestLongTimeFormat::dropsTheZoneOnly() {
@@ -34,9 +41,12 @@ void TestLongTimeFormat::dropsTheZoneOnly() {
 void TestLongTimeFormat::localesLoseTheirZone_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("en_US") << "en_US" << "3:04:05 PM";
-  QTest::newRow("de_DE") << "de_DE" << "15:04:05";
-  QTest::newRow("C") << "C" << "15:04:05";
+  QTest::newRow("en_US") << "en_US"
+                         << "3:04:05 PM";
+  QTest::newRow("de_DE") << "de_DE"
+                         << "15:04:05";
+  QTest::newRow("C") << "C"
+                     << "15:04:05";
 }
 
 void TestLongTimeFormat::localesLoseTheirZone() {

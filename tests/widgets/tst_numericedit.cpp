@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -34,24 +35,42 @@ void TestNumericEdit::parse_data() {
   QTest::addColumn<QString>("separator");
   QTest::addColumn<OptionalValue>("expected");
   const OptionalValue none;
-  QTest::newRow("fixed text") << "100000.00" << "." << OptionalValue(100000);
-  QTest::newRow("comma locale") << "8,750" << "," << OptionalValue(8.75);
-  QTest::newRow("point in comma locale") << "8.750" << "," << none;
-  QTest::newRow("blanks around") << " 12 " << "." << OptionalValue(12);
-  QTest::newRow("signs") << "-3.5" << "." << OptionalValue(-3.5);
-  QTest::newRow("plus") << "+2" << "." << OptionalValue(2);
-  QTest::newRow("exponent") << "1.5E-2" << "." << OptionalValue(0.015);
-  QTest::newRow("no integer digits") << ".5" << "." << OptionalValue(0.5);
-  QTest::newRow("no fraction digits") << "5." << "." << OptionalValue(5);
-  QTest::newRow("empty") << "" << "." << none;
-  QTest::newRow("separator only") << "." << "." << none;
-  QTest::newRow("letters") << "abc" << "." << none;
-  QTest::newRow("thousands separator") << "1,000.00" << "." << none;
-  QTest::newRow("trailing garbage") << "12abc" << "." << none;
-  QTest::newRow("two separators") << "1.2.3" << "." << none;
-  QTest::newRow("exponent without digits") << "1e" << "." << none;
-  QTest::newRow("beyond double") << "1e999" << "." << none;
-  QTest::newRow("double sign") << "--1" << "." << none;
+  QTest::newRow("fixed text") << "100000.00"
+                              << "." << OptionalValue(100000);
+  QTest::newRow("comma locale") << "8,750"
+                                << "," << OptionalValue(8.75);
+  QTest::newRow("point in comma locale") << "8.750"
+                                         << "," << none;
+  QTest::newRow("blanks around") << " 12 "
+                                 << "." << OptionalValue(12);
+  QTest::newRow("signs") << "-3.5"
+                         << "." << OptionalValue(-3.5);
+  QTest::newRow("plus") << "+2"
+                        << "." << OptionalValue(2);
+  QTest::newRow("exponent") << "1.5E-2"
+                            << "." << OptionalValue(0.015);
+  QTest::newRow("no integer digits") << ".5"
+                                     << "." << OptionalValue(0.5);
+  QTest::newRow("no fraction digits") << "5."
+                                      << "." << OptionalValue(5);
+  QTest::newRow("empty") << ""
+                         << "." << none;
+  QTest::newRow("separator only") << "."
+                                  << "." << none;
+  QTest::newRow("letters") << "abc"
+                           << "." << none;
+  QTest::newRow("thousands separator") << "1,000.00"
+                                       << "." << none;
+  QTest::newRow("trailing garbage") << "12abc"
+                                    << "." << none;
+  QTest::newRow("two separators") << "1.2.3"
+                                  << "." << none;
+  QTest::newRow("exponent without digits") << "1e"
+                                           << "." << none;
+  QTest::newRow("beyond double") << "1e999"
+                                 << "." << none;
+  QTest::newRow("double sign") << "--1"
+                               << "." << none;
 }
 
 void TestNumericEdit::parse() {
@@ -66,15 +85,24 @@ void TestNumericEdit::format_data() {
   QTest::addColumn<int>("decimals");
   QTest::addColumn<QString>("separator");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("loan") << 100000.0 << 2 << "." << "100000.00";
-  QTest::newRow("years") << 30.0 << 0 << "." << "30";
-  QTest::newRow("rate, comma") << 8.75 << 3 << "," << "8,750";
-  QTest::newRow("payment") << 786.7 << 2 << "." << "786.70";
-  QTest::newRow("rounded") << 1234.5678 << 2 << "." << "1234.57";
-  QTest::newRow("no thousands") << 1234567.0 << 0 << "." << "1234567";
-  QTest::newRow("negative zero") << -0.001 << 2 << "." << "0.00";
-  QTest::newRow("negative") << -2.5 << 1 << "." << "-2.5";
-  QTest::newRow("decimals clamped") << 1.0 << 12 << "." << "1.000000000";
+  QTest::newRow("loan") << 100000.0 << 2 << "."
+                        << "100000.00";
+  QTest::newRow("years") << 30.0 << 0 << "."
+                         << "30";
+  QTest::newRow("rate, comma") << 8.75 << 3 << ","
+                               << "8,750";
+  QTest::newRow("payment") << 786.7 << 2 << "."
+                           << "786.70";
+  QTest::newRow("rounded") << 1234.5678 << 2 << "."
+                           << "1234.57";
+  QTest::newRow("no thousands") << 1234567.0 << 0 << "."
+                                << "1234567";
+  QTest::newRow("negative zero") << -0.001 << 2 << "."
+                                 << "0.00";
+  QTest::newRow("negative") << -2.5 << 1 << "."
+                            << "-2.5";
+  QTest::newRow("decimals clamped") << 1.0 << 12 << "."
+                                    << "1.000000000";
 }
 
 void TestNumericEdit::format() {

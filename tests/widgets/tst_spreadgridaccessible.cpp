@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spread grid as assistive technology reads it, through the interface
 // Qt hands out for it: a table of the body cells with the header row and
 // column as its headers, the selected cell as the current one, and one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QtTest>
 
 #include "statusline.h"
@@ -43,8 +44,8 @@ void TestStatusLine::panelsFit() {
   line.setLocale(QLocale(locale));
   line.resize(612, 22);
   // The longest month name and a two-digit day at 12 and 23 hours.
-  for (const QDateTime& at : {QDateTime(QDate(2024, 9, 30), QTime(23, 59, 59)),
-                              QDateTime(QDate(2024, 12, 25), QTime(12, 0, 0))}) {
+  for (const QDateTime& at :
+       {QDateTime(QDate(2024, 9, 30), QTime(23, 59, 59)), QDateTime(QDate(2024, 12, 25), QTime(12, 0, 0))}) {
     line.setFixedTime(at);
     QCOMPARE(line.dateText(), QLocale(locale).toString(at.date(), QLocale::LongFormat));
     QVERIFY(line.timeText().contains(QStringLiteral("59")) || at.time().second() == 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rule for texts wider than their place: smaller first, elided only
 // below the readable minimum, and never a digit cut off unseen. Widths are
 // measured in the test's own font, so the cases hold whatever Arial the

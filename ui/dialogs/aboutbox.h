@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The About window: who makes Quorvane, links to the maker's site and
 // comments address, and the product logo. A fresh one is made for every

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "dialogcommands.h"
 
-#include "modaldialogopener.h"
 #include "aboutbox.h"
 #include "disclaimerwindow.h"
+#include "modaldialogopener.h"
 
 void DialogCommands::showAbout(QWidget* mainWindow) {
   ModalDialogOpener::show(mainWindow, [] { return new AboutBox; });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's About and Disclaimer commands: each opens a fresh window
 // centred over the main window and waits until the user closes it.

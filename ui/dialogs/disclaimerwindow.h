@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Disclaimer window: the warning that the results are approximate and
 // come without warranty. A fresh one is made for every command

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "framecentring.h"
 
 #include <QEvent>
 #include <QWidget>
-
 
 FrameCentring::FrameCentring(QWidget& dialog, const QRect& mainBounds)
     : QObject(&dialog), dialog_(dialog), mainBounds_(mainBounds) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finishes centring a dialog once the window manager has framed it. Before a
 // window is shown its frame is unknown, so it is first placed with a guessed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "helpcommands.h"
 
 #include "helpservice.h"

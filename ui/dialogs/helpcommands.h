@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Help menu's commands (and F1 and the tool bar's Help button). Each
 // hands one command to the program's help with the data 0; the window asking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the About, Disclaimer and Update Center windows share: the font, a
 // title bar without buttons and a fixed client size.

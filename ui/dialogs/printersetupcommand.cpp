@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #include "printersetupcommand.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -31,9 +32,9 @@ struct PrinterState {
   QPrinter::PageOrder order;
 
   static PrinterState of(const QPrinter& printer) {
-    return {printer.outputFormat(), printer.printerName(),  printer.outputFileName(),
-            printer.pageLayout(),   printer.copyCount(),    printer.collateCopies(),
-            printer.duplex(),       printer.colorMode(),    printer.pageOrder()};
+    return {printer.outputFormat(), printer.printerName(), printer.outputFileName(),
+            printer.pageLayout(),   printer.copyCount(),   printer.collateCopies(),
+            printer.duplex(),       printer.colorMode(),   printer.pageOrder()};
   }
 
   // Only what differs is set again: setting a printer's name anew resets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File > Print Setup: the print dialog, used only to choose the printer and
 // its settings. What the user confirms stays on the printer for every later

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "updatecenter.h"
 
 #include "eventguard.h"
@@ -14,10 +15,10 @@
 #include "messageservice.h"
 #include "modaldialogopener.h"
 #include "productlogo.h"
+#include "productpagereader.h"
 #include "quorvaneconfig.h"
 #include "speedbutton.h"
 #include "textfit.h"
-#include "productpagereader.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ void UpdateCenter::buildButtons() {
 
 // Several captions come from the product page; FixedLabel never reads them
 // as markup.
-QLabel* UpdateCenter::addLabel(const char* name, const QRect& bounds, const QString& caption,
-                             const QColor& colour, Qt::Alignment alignment, bool bold) {
+QLabel* UpdateCenter::addLabel(const char* name, const QRect& bounds, const QString& caption, const QColor& colour,
+                               Qt::Alignment alignment, bool bold) {
   auto* label = new FixedLabel(caption, bounds, panel_, colour);
   label->setObjectName(QString::fromLatin1(name));
   label->setAlignment(alignment | Qt::AlignTop);

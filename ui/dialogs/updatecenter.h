@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Update Center: the installed version beside what the maker's product
 // page announces, and the way to fetch and start a newer one. The network
@@ -37,9 +38,8 @@ class UpdateCenter : public QDialog {
  private:
   void buildPanel();
   void buildButtons();
-  QLabel* addLabel(const char* name, const QRect& bounds, const QString& caption,
-                   const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft,
-                   bool bold = false);
+  QLabel* addLabel(const char* name, const QRect& bounds, const QString& caption, const QColor& colour,
+                   Qt::Alignment alignment = Qt::AlignLeft, bool bold = false);
   static void setColour(QLabel* label, const QColor& colour);
 
   ProductPageReader& info_;

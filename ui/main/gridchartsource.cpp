@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridchartsource.h"
 
 #include "inputconverterror.h"

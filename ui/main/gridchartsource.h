@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The payment chart's view of the main window: the panel's mode, the grid's
 // texts and the inputs' current values, read at the moment the report asks

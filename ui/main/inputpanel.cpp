@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "inputpanel.h"
 
 #include <QCoreApplication>
@@ -60,9 +61,7 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
   paymentStepSelector_ = makeStepSelector("paymentStepSelector", Quantity::Payment, kLeftSlot);
   modeSelector_->setItemIndex(0);
 
-  const auto rowLabel = [](int row) {
-    return QRect(2, kLabelY[row], kLabelRight - 2, kLabelHeight);
-  };
+  const auto rowLabel = [](int row) { return QRect(2, kLabelY[row], kLabelRight - 2, kLabelHeight); };
   rowOneLabel_ =
       makeLabel("rowOneLabel", modeText(quorvane::inputCaption(Quantity::Loan)), rowLabel(0), Qt::AlignRight);
   rowTwoLabel_ =
@@ -82,7 +81,8 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
   placeAt(paymentInput_, QPoint(kInputX, kRowY[2]));
   paymentInput_->hide();
   paymentStepSelector_->hide();
-  applyTabOrder({rateStepSelector_, loanStepSelector_, loanInput_, yearsInput_, rateInput_, paymentInput_, paymentStepSelector_, modeSelector_});
+  applyTabOrder({rateStepSelector_, loanStepSelector_, loanInput_, yearsInput_, rateInput_, paymentInput_,
+                 paymentStepSelector_, modeSelector_});
 }
 
 NumericEdit* InputPanel::makeInput(const char* name, int decimals, Quantity quantity, const QString& separator) {
@@ -159,7 +159,8 @@ CalcMode InputPanel::mode() const { return quorvane::kCalcModes.at(std::size_t(m
 NumericEdit* InputPanel::firstInput() const { return input(quorvane::describe(mode()).inputs[0]); }
 
 void InputPanel::resetInputs() {
-  for (Quantity quantity : quorvane::describe(mode()).inputs) input(quantity)->setValue(quorvane::defaultInput(quantity));
+  for (Quantity quantity : quorvane::describe(mode()).inputs)
+    input(quantity)->setValue(quorvane::defaultInput(quantity));
   firstInput()->focusAndSelect();
 }
 

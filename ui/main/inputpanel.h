@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The input panel: the four numeric inputs with their row labels, the
 // calculation-mode selector and the three increment selectors, at design

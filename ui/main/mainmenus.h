@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main menu and the pop-up menu of the main window, every item named
 // after its component so that commands and tests can find it.

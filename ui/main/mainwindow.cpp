@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow.h"
 
 #include <QAction>
@@ -22,8 +23,11 @@
 #include "messageservice.h"
 #include "modedescription.h"
 #include "numericedit.h"
+#include "paymentchart.h"
 #include "pixelfont.h"
+#include "previewwindow.h"
 #include "printersetupcommand.h"
+#include "productpagereader.h"
 #include "quorvaneconfig.h"
 #include "radiogroup.h"
 #include "reportprinter.h"
@@ -31,11 +35,8 @@
 #include "spreadtabledriver.h"
 #include "statusline.h"
 #include "tablecommands.h"
-#include "previewwindow.h"
-#include "updatecenter.h"
 #include "toolbarpanel.h"
-#include "paymentchart.h"
-#include "productpagereader.h"
+#include "updatecenter.h"
 
 using quorvane::Quantity;
 
@@ -125,8 +126,7 @@ void MainWindow::wireInputs() {
 // command raises is handled in its own frame through EventGuard.
 void MainWindow::wireCommands() {
   const auto command = [this](auto* sender, auto signal, void (MainWindow::*slot)()) {
-    connect(sender, signal, this, EventGuard::guarded(this, [this, slot] { (this->*slot)(); }),
-            Qt::QueuedConnection);
+    connect(sender, signal, this, EventGuard::guarded(this, [this, slot] { (this->*slot)(); }), Qt::QueuedConnection);
   };
   command(toolbar_->printButton(), &QToolButton::clicked, &MainWindow::showPreview);
   command(toolbar_->disclaimerButton(), &QToolButton::clicked, &MainWindow::showDisclaimer);
@@ -245,8 +245,7 @@ bool MainWindow::event(QEvent* event) {
         focusFirstInput();
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return QMainWindow::event(event);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: tool bar, input panel, spread grid and status line, the
 // main and pop-up menus, and the calculation mode. It wires the controls to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "radiogroupaccessible.h"
 
 #include "radiogroup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What assistive technology sees of a radio group, whose items are painted:
 // a grouping named after the selector with one radio button per item,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One item of a radio group for assistive technology: a radio button with
 // the item's caption, checked when it is the group's choice; pressing it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spreadtabledriver.h"
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the table build for the window: reads the inputs and selectors, lets
 // the calculation core fill a copy of the grid, and shows what it wrote.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tablecommands.h"
 
 #include <QAction>
@@ -21,8 +22,8 @@
 using quorvane::CellPos;
 using quorvane::CellTerms;
 
-TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, SpreadTableDriver& table,
-                             StatusLine& status, const quorvane::RegionalSettings& regional, QWidget* window)
+TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, SpreadTableDriver& table, StatusLine& status,
+                             const quorvane::RegionalSettings& regional, QWidget* window)
     : QObject(window), grid_(grid), table_(table), status_(status), regional_(regional), window_(window) {
   setObjectName(QStringLiteral("tableCommands"));
   wire(menus);
@@ -72,7 +73,8 @@ void TableCommands::copyTable() { TableClipboard::copy(gridTexts(), 1); }
 // The same CSV as quorvane-table --format csv writes.
 void TableCommands::exportTable() {
   const quorvane::SpreadGrid grid = SpreadTableDriver::gridOf(grid_);
-  ExportFile::save(window_, QStringLiteral("table.csv"), quorvane::TableWriter::write(grid, quorvane::TableFormat::Csv));
+  ExportFile::save(window_, QStringLiteral("table.csv"),
+                   quorvane::TableWriter::write(grid, quorvane::TableFormat::Csv));
 }
 
 void TableCommands::openCentreSchedule() { openSchedule(quorvane::SpreadGrid::kCentre); }
@@ -102,7 +104,8 @@ void TableCommands::openSchedule(CellPos cell) {
   }
   const QDate next = QDate::currentDate().addMonths(1);
   found.terms.firstMonth = {next.year(), next.month()};
-  auto* schedule = new ScheduleWindow(found.terms, QString::fromStdString(found.rateText), regional_, QLocale(), window_);
+  auto* schedule =
+      new ScheduleWindow(found.terms, QString::fromStdString(found.rateText), regional_, QLocale(), window_);
   schedule->show();
   schedule->raise();
   schedule->activateWindow();
@@ -116,8 +119,7 @@ QString TableCommands::refusalText(CellTerms::Refusal refusal) {
     case Refusal::NoLoan: return tr("This cell has no payment schedule: its loan amount is 0 or less.");
     case Refusal::NoPayment: return tr("This cell has no payment schedule: its payment is 0.00 or less.");
     case Refusal::NoTerm: return tr("This cell has no payment schedule: its term is 0 years.");
-    case Refusal::NeverRepays:
-      return tr("This cell has no payment schedule: its payment never repays the loan.");
+    case Refusal::NeverRepays: return tr("This cell has no payment schedule: its payment never repays the loan.");
     case Refusal::TooLong: return tr("This cell has no payment schedule: its term is longer than 999 years.");
     case Refusal::TooLarge:
       return tr("This cell has no payment schedule: its amounts are too large to be worked out to the cent.");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's commands on the table as a whole and on one of its
 // cells: Copy Table, Export Table, and the payment schedule of a body cell,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolbarglyphs.h"
 
 #include <QPainter>
@@ -86,7 +87,7 @@ QIcon ToolbarGlyphs::exit() {
     p.setPen(outline());
     p.setBrush(QColor(230, 230, 230));
     p.drawRect(QRectF(2.5, 1.5, 8, 13));  // door frame
-    QPainterPath door;  // the open door leaf
+    QPainterPath door;                    // the open door leaf
     door.moveTo(2.5, 1.5);
     door.lineTo(7.0, 3.0);
     door.lineTo(7.0, 15.5);

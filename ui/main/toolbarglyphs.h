@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tool bar's glyphs, drawn in code on a 16 x 16 grid at several sizes so
 // that they stay sharp when the window is enlarged.

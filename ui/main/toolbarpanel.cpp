@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolbarpanel.h"
 
 #include "flatglyphbutton.h"
@@ -21,7 +22,8 @@ ToolbarPanel::ToolbarPanel(QWidget* parent) : QFrame(parent) {
   homePageLink_ = makeLink("homePageLink", QString::fromUtf8(cfg::kHomeUrl));
   suggestionPageLink_ = makeLink("suggestionPageLink", QString::fromUtf8(cfg::kSuggestUrl));
   supportMailLink_ = makeLink("supportMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSupportEmail));
-  suggestionMailLink_ = makeLink("suggestionMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSuggestEmail));
+  suggestionMailLink_ =
+      makeLink("suggestionMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSuggestEmail));
 }
 
 FlatGlyphButton* ToolbarPanel::makeButton(const char* name, const QIcon& glyph, const QString& hint, int x) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tool bar: the print, disclaimer, help and exit buttons, and the hidden
 // link labels that hold the targets of the Internet commands.

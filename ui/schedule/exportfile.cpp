@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exportfile.h"
 
 #include <QDir>
@@ -31,12 +32,10 @@ bool ExportFile::save(QWidget* parent, const QString& suggestedName, const std::
   if (name.isEmpty()) return false;
   QSaveFile file(name);
   const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(contents.data(), qint64(contents.size())) == qint64(contents.size()) &&
-                       file.commit();
+                       file.write(contents.data(), qint64(contents.size())) == qint64(contents.size()) && file.commit();
   if (!written) {
     MessageService::information(
-        tr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(name), file.errorString()),
-        parent);
+        tr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(name), file.errorString()), parent);
   }
   return written;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Saving an export: the save-file dialog names the file (and asks before it
 // replaces one), then the bytes are written in one piece, so that a failed

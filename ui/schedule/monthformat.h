@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a locale writes a month of a year, for the payment dates: its short
 // date format without the day, with the month in two digits and the year in

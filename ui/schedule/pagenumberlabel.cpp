@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pagenumberlabel.h"
 
 QString PageNumberLabel::printedText(const ReportRun& run) const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Page n of m" on a report band. A band report learns its page count only
 // once all pages are laid out, so the count is set from a first run.

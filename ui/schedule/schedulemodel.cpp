@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "schedulemodel.h"
 
 #include <QDate>
@@ -21,14 +22,13 @@ void ScheduleModel::setSchedule(const quorvane::PaymentSchedule* schedule) {
   beginResetModel();
   rows_.clear();
   kinds_.clear();
-  columns_ = {ScheduleColumn::Number,    ScheduleColumn::Month, ScheduleColumn::Payment,
-              ScheduleColumn::Interest,  ScheduleColumn::Principal, ScheduleColumn::Extra,
-              ScheduleColumn::Balance};
+  columns_ = {ScheduleColumn::Number,    ScheduleColumn::Month, ScheduleColumn::Payment, ScheduleColumn::Interest,
+              ScheduleColumn::Principal, ScheduleColumn::Extra, ScheduleColumn::Balance};
   if (!schedule || schedule->terms().extraCents <= 0) {
     std::erase(columns_, ScheduleColumn::Extra);
   }
-  const QStringList names{tr("No."), tr("Date"), tr("Payment"), tr("Interest"), tr("Principal"), tr("Extra"),
-                          tr("Balance")};
+  const QStringList names{tr("No."),       tr("Date"),  tr("Payment"), tr("Interest"),
+                          tr("Principal"), tr("Extra"), tr("Balance")};
   header_.clear();
   for (ScheduleColumn column : columns_) header_ << names[int(column)];
   if (schedule) {
@@ -48,9 +48,7 @@ QStringList ScheduleModel::cellsOf(const ScheduleRow& row) const {
   QStringList cells;
   for (ScheduleColumn column : columns_) {
     switch (column) {
-      case ScheduleColumn::Number:
-        cells << (year ? tr("Year %1").arg(row.number) : QString::number(row.number));
-        break;
+      case ScheduleColumn::Number: cells << (year ? tr("Year %1").arg(row.number) : QString::number(row.number)); break;
       case ScheduleColumn::Month: cells << (year ? QString() : month(row.month)); break;
       case ScheduleColumn::Payment: cells << amount(row.paymentCents); break;
       case ScheduleColumn::Interest: cells << amount(row.interestCents); break;
@@ -82,9 +80,7 @@ QStringList ScheduleModel::totalsRow(const quorvane::PaymentSchedule& schedule) 
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
-int ScheduleModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(columns_.size());
-}
+int ScheduleModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
 
 bool ScheduleModel::isAmountColumn(int column) const {
   return column >= 0 && column < int(columns_.size()) && columns_[std::size_t(column)] != ScheduleColumn::Number &&
@@ -96,9 +92,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return rows_[std::size_t(index.row())].value(index.column());
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue(Qt::AlignVCenter |
-                                 (isAmountColumn(index.column()) || index.column() == 0 ? Qt::AlignRight
-                                                                                        : Qt::AlignLeft));
+      return QVariant::fromValue(
+          Qt::AlignVCenter | (isAmountColumn(index.column()) || index.column() == 0 ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::FontRole:
       if (rowKind(index.row()) != RowKind::Payment) {
         QFont bold;

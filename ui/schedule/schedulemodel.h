@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The payment schedule as the window's table shows it: a row a payment, a
 // subtotal after each loan year and the totals at the end, every amount in

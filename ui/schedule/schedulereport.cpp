@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "schedulereport.h"
 
 #include <QPrinter>

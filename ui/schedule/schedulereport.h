@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The printed payment schedule: the title and the four values on the first
 // page, the column captions at the top of every page, a line for each row

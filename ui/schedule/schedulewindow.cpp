@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "schedulewindow.h"
 
 #include <QAction>
@@ -186,7 +187,8 @@ void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
     QAction* action = addCommand(command.name, command.caption, command.key, command.slot);
     if (command.needsSchedule) scheduleCommands_ << action;
     auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(command.name).replace(QStringLiteral("Action"), QStringLiteral("Button")));
+    button->setObjectName(
+        QString::fromLatin1(command.name).replace(QStringLiteral("Action"), QStringLiteral("Button")));
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     if (command.slot == &ScheduleWindow::showHelp) layout->addStretch(1);
@@ -278,9 +280,9 @@ QStringList ScheduleWindow::closingLines() const {
 }
 
 QStringList ScheduleWindow::headingLines() const {
-  QStringList lines{tr("Loan: %1    Rate: %2    Term: %3    Payment: %4")
-                        .arg(model_->amount(terms_.loanCents), rateShown(), termShown(),
-                             model_->amount(terms_.paymentCents))};
+  QStringList lines{
+      tr("Loan: %1    Rate: %2    Term: %3    Payment: %4")
+          .arg(model_->amount(terms_.loanCents), rateShown(), termShown(), model_->amount(terms_.paymentCents))};
   if (schedule_ && schedule_->terms().extraCents > 0) {
     lines << tr("Extra monthly payment: %1").arg(model_->amount(schedule_->terms().extraCents));
   }

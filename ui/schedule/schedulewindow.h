@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The payment schedule of one cell of the table, in a window of its own
 // (several may be open): the loan, rate, term and payment at the top, the
@@ -59,7 +60,8 @@ class ScheduleWindow : public QWidget {
   void buildValues(QGridLayout* layout);
   void buildInputs(QHBoxLayout* layout);
   void buildCommands(QHBoxLayout* layout);
-  QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key, void (ScheduleWindow::*slot)());
+  QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key,
+                      void (ScheduleWindow::*slot)());
   // Empty when the input is not an amount; 0 when it is empty.
   std::optional<std::int64_t> extraCents() const;
   QString buildSchedule();

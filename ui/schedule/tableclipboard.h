@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A table of texts on the clipboard twice over: tab-separated lines for
 // editors and spreadsheets, and an HTML table for word processors.
