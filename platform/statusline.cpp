@@ -1,7 +1,8 @@
 #include "statusline.h"
 
-#include <QPainter>
 #include <qdrawutil.h>
+#include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -9,10 +10,11 @@ constexpr int kGap = 2;
 constexpr int kPadding = 6;
 
 // The long time format without the time zone, which the status line has no
-// room for.
+// room for, and without the brackets some languages put around it
+// ("H:mm:ss (t)").
 QString longTimeFormat(const QLocale& locale) {
   QString format = locale.timeFormat(QLocale::LongFormat);
-  format.remove(u't');
+  format.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
   return format.trimmed();
 }
 
