@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "previewwindow.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "busycursor.h"
 #include "contrastcolour.h"
@@ -90,6 +92,12 @@ FlatGlyphButton* PreviewWindow::addButton(const char* name, int left, int width,
   if (!caption.isEmpty()) {
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // A longer caption in another language widens its button rather than
+    // being cut; the English ones fit their design widths.
+    const int captionWidth =
+        button->iconSize().width() + 12 +
+        static_cast<int>(std::ceil(QFontMetricsF(button->font()).horizontalAdvance(QString(caption).remove(u'&'))));
+    button->resize(std::max(width, captionWidth), button->height());
   }
   // Read out without the caption's blank and accelerator mark; a glyph
   // alone is named by its hint.
@@ -113,6 +121,11 @@ void PreviewWindow::buildToolBar() {
       addButton("actualSizeButton", 326, 83, Glyph::ActualSize, tr(" &100%"), tr("Displays page at actual size"));
   pageWidthButton_ = addButton("pageWidthButton", 410, 83, Glyph::PageWidth, tr(" Zoom &in"),
                                tr("Fits the width of the page into the window"));
+  // Each zoom button one pixel after the one before, where a wider caption
+  // pushes it from its design place.
+  for (const auto& [before, button] :
+       {std::pair{wholePageButton_, actualSizeButton_}, {actualSizeButton_, pageWidthButton_}})
+    button->move(std::max(button->x(), before->geometry().right() + 2), button->y());
   printButton_ = addButton("printButton", kDesignPrintLeft, 66, Glyph::Print, tr(" &Print"), tr("Prints the document"));
   closeButton_ = addButton("closeButton", kDesignCloseLeft, 66, Glyph::Close, tr(" &Close"), tr("Exit print preview"));
   previousPageButton_ =
@@ -189,8 +202,12 @@ void PreviewWindow::setOuterBounds(const QRect& bounds) {
 // the zoom buttons.
 void PreviewWindow::placeRightButtons() {
   const int width = frameGeometry().width();
-  closeButton_->move(std::max(width - 76, kDesignCloseLeft), closeButton_->y());
-  printButton_->move(std::max(width - 144, kDesignPrintLeft), printButton_->y());
+  // At their design widths: Close at width - 76, Print at width - 144.
+  const int printMin = std::max(kDesignPrintLeft, pageWidthButton_->geometry().right() + 5);
+  const int printLeft = std::max(width - 12 - closeButton_->width() - printButton_->width(), printMin);
+  printButton_->move(printLeft, printButton_->y());
+  closeButton_->move(std::max(width - 10 - closeButton_->width(), printLeft + printButton_->width() + 1),
+                     closeButton_->y());
 }
 
 void PreviewWindow::rewindToFirstPage() {

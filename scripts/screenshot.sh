@@ -2,18 +2,21 @@
 # SPDX-License-Identifier: MIT
 # Takes the README's picture of the main window on a virtual display: starts
 # the built program, enters a loan amount, leaves the field with Tab so that
-# the table is built, and saves the window alone.
-#   scripts/screenshot.sh [BUILD_DIR [OUT.png]]
+# the table is built, and saves the window alone. LOCALE (C.UTF-8 unless
+# given) sets the language and the notation, which must be generated
+# (locale-gen), e.g. de_DE.UTF-8 for docs/screenshot-de.png.
+#   scripts/screenshot.sh [BUILD_DIR [OUT.png [LOCALE]]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=${2:-docs/screenshot.png}
+locale=${3:-C.UTF-8}
 if [ -z "${SCREENSHOT_ON_DISPLAY:-}" ]; then
-  exec env SCREENSHOT_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$out"
+  exec env SCREENSHOT_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$out" "$locale"
 fi
 
 work=$(mktemp -d)
-HOME=$work XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 "$build/bin/quorvane" &
+HOME=$work XDG_RUNTIME_DIR=$work LANG=$locale LC_ALL=$locale LANGUAGE= "$build/bin/quorvane" &
 app=$!
 trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 

@@ -5,55 +5,55 @@
     <name>AboutBox</name>
     <message>
         <source>About Quorvane, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorvane, %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source> Brindlecote Software specializes in the development of financial calculators.</source>
-        <translation type="unfinished"></translation>
+        <translation> Brindlecote Software hat sich auf Finanzrechner spezialisiert. Zu unseren</translation>
     </message>
     <message>
         <source>Our clients include banks, real estate firms and agents, mortgage lenders,</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden zählen Banken, Immobilienfirmen und -makler, Baufinanzierer,</translation>
     </message>
     <message>
         <source>financial publishers and other software companies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzverlage und andere Softwarehäuser.</translation>
     </message>
     <message>
         <source> We invite you to visit our website at,</source>
-        <translation type="unfinished"></translation>
+        <translation> Besuchen Sie unsere Website unter</translation>
     </message>
     <message>
         <source>and explore the other freeware and shareware financial</source>
-        <translation type="unfinished"></translation>
+        <translation>und entdecken Sie unsere weiteren Freeware- und</translation>
     </message>
     <message>
         <source>calculators which are available for you to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shareware-Finanzrechner zum Herunterladen.</translation>
     </message>
     <message>
         <source> We also invite you to contact us with any questions or</source>
-        <translation type="unfinished"></translation>
+        <translation> Über Ihre Fragen und Anregungen zu Brindlecote</translation>
     </message>
     <message>
         <source>suggestions you might have about Brindlecote</source>
-        <translation type="unfinished"></translation>
+        <translation>Software und unseren Finanzrechnern freuen</translation>
     </message>
     <message>
         <source>Software and our financial calculators.  </source>
-        <translation type="unfinished"></translation>
+        <translation>wir uns jederzeit.  </translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Website des Herstellers</translation>
     </message>
     <message>
         <source>Writes an e-mail to the maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt dem Hersteller eine E-Mail</translation>
     </message>
 </context>
 <context>
@@ -63,61 +63,64 @@
 <byte value="xd"/>the variables you have entered.
 <byte value="xd"/>
 <byte value="xd"/>Please try again with reasonable values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den eingegebenen Werten lassen sich
+<byte value="xd"/>keine gültigen Ergebnisse berechnen.
+<byte value="xd"/>
+<byte value="xd"/>Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     </message>
     <message>
         <source>An unidentified error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The loan amount is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Darlehensbetrag ist keine Zahl.</translation>
     </message>
     <message>
         <source>The term in years is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Laufzeit in Jahren ist keine Zahl.</translation>
     </message>
     <message>
         <source>The interest rate is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zinssatz ist keine Zahl.</translation>
     </message>
     <message>
         <source>The monthly payment is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Monatsrate ist keine Zahl.</translation>
     </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive entertainment.  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS:  Die Berechnungen von Quorvane sind Näherungswerte und dienen allein Ihrer Unterhaltung.  Obwohl wir uns um genaue Berechnungen bemüht haben,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
-        <translation type="unfinished"></translation>
+        <translation>übernehmen wir  KEINE GEWÄHR,  weder ausdrücklich noch stillschweigend, für ihre Richtigkeit oder ihre Eignung für Ihre Finanzfrage.</translation>
     </message>
     <message>
         <source>Please check with your own financial advisor before making any financial decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fragen Sie Ihren Finanzberater, bevor Sie eine finanzielle Entscheidung treffen.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -125,7 +128,23 @@
     <message>
         <source>quorvane: cannot open a display (%1)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane: Es kann keine Anzeige geöffnet werden (%1)
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -133,69 +152,70 @@
     <message>
         <source>The help file could not be found. Quorvane looked for it here:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei wurde nicht gefunden. Quorvane hat hier gesucht:
+</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Quorvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Hilfe (englisch)</translation>
     </message>
     <message>
         <source>The help file %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The help file %1 holds no help pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 enthält keine Hilfeseiten.</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geben Sie die ersten Buchstaben des gesuchten Worts ein (englisch):</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vor</translation>
     </message>
     <message>
         <source>Quorvane Help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Hilfe (englisch) - %1</translation>
     </message>
 </context>
 <context>
     <name>HyperlinkLabel</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
@@ -203,46 +223,46 @@
     <message>
         <source>Alt+C</source>
         <extracomment>The key that presses a Close button, whose caption shows no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
 </context>
 <context>
     <name>InputPanel</name>
     <message>
         <source>Calculate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensbetrag</translation>
     </message>
     <message>
         <source>Term in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit in Jahren</translation>
     </message>
     <message>
         <source>Interest rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz in Prozent</translation>
     </message>
     <message>
         <source>Monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsrate</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>What the table shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Tabelle zeigt</translation>
     </message>
     <message>
         <source>Leaving the box or pressing Enter works out the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verlassen des Felds oder mit der Eingabetaste wird die Tabelle berechnet.</translation>
     </message>
 </context>
 <context>
@@ -261,663 +281,916 @@ Qt&apos;s other options, such as -style and -reverse, work as Qt documents them.
 
 Exit status: 0 when the window is closed, 1 when no display can be opened.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quorvane [OPTION]...
+Öffnet das Fenster des Kreditrechners Quorvane.
+
+  -h, --help          diese Hilfe zeigen und beenden
+  --version           die Version zeigen und beenden
+  -platform NAME      Qts Fenstersystem: xcb, wayland, offscreen ... (wie
+                      QT_QPA_PLATFORM es setzt)
+  -display DISPLAY    die zu öffnende X-Anzeige (wie DISPLAY sie setzt)
+
+Qts weitere Optionen wie -style und -reverse wirken wie von Qt beschrieben.
+
+Rückgabewert: 0, wenn das Fenster geschlossen wird, 1, wenn keine Anzeige
+geöffnet werden kann.
+</translation>
     </message>
     <message>
         <source>quorvane (Quorvane) %1
 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane (Quorvane) %1
+%2
+</translation>
     </message>
     <message>
         <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane: Es kann keine Anzeige geöffnet werden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit xvfb-run quorvane
+</translation>
     </message>
 </context>
 <context>
     <name>MainMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Prin&amp;t Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker&amp;einrichtung...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;Brindlecote on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brindlecote im Web</translation>
     </message>
     <message>
         <source>&amp;Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startseite</translation>
     </message>
     <message>
         <source>&amp;Suggestion Box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschlagsbox</translation>
     </message>
     <message>
         <source>Contact Brindlecote by &amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindlecote per &amp;E-Mail kontaktieren</translation>
     </message>
     <message>
         <source>&amp;Send Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschläge senden</translation>
     </message>
     <message>
         <source>Contact &amp;Tech Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Technischen Support kontaktieren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt (englisch)</translation>
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;durchsuchen (englisch)...</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzung der Hilfe (englisch)</translation>
     </message>
     <message>
         <source>Contact Tech Support by &amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Technischen Support per &amp;E-Mail kontaktieren</translation>
     </message>
     <message>
         <source>Check for &amp;Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen ...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Quorvane...</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Druckvorschau</translation>
     </message>
     <message>
         <source>&amp;Disclaimer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haftungsausschluss...</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Schedule...</source>
+        <translation>&amp;Tilgungsplan...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table...</source>
+        <translation>Tabelle &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>Tabelle &amp;kopieren</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Quorvane %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane %1</translation>
     </message>
     <message>
         <source>    Welcome to Brindlecote Software&apos;s Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>    Willkommen bei Quorvane von Brindlecote Software</translation>
     </message>
     <message>
         <source>The number of years must be between 1 and 999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Jahre muss zwischen 1 und 999 liegen.</translation>
+    </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Tabelle gespeichert unter %1</translation>
     </message>
 </context>
 <context>
     <name>MessageService</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>ModeDescription</name>
     <message>
         <source>PMT (P &amp; I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate (Z &amp; T)</translation>
     </message>
     <message>
         <source> Loan / Rate</source>
-        <translation type="unfinished"></translation>
+        <translation> Betrag / Zins</translation>
     </message>
     <message>
         <source>Grid is displaying Payment Amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle zeigt Monatsraten</translation>
     </message>
     <message>
         <source>Chart of Monthly Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der Monatsraten</translation>
     </message>
     <message>
         <source>Loans</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehen</translation>
     </message>
     <message>
         <source> Pmt / Rate</source>
-        <translation type="unfinished"></translation>
+        <translation> Rate / Zins</translation>
     </message>
     <message>
         <source>Grid is displaying Loan Amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle zeigt Darlehensbeträge</translation>
     </message>
     <message>
         <source>Chart of Loan Amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der Darlehensbeträge</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssätze</translation>
     </message>
     <message>
         <source> Loan / Pmt</source>
-        <translation type="unfinished"></translation>
+        <translation> Betrag / Rate</translation>
     </message>
     <message>
         <source>Grid is displaying Interest Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle zeigt Zinssätze</translation>
     </message>
     <message>
         <source>Chart of Interest Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der Zinssätze</translation>
     </message>
     <message>
         <source>Term (months)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit (Mon.)</translation>
     </message>
     <message>
         <source>Grid is displaying Term in Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle zeigt Laufzeiten in Monaten</translation>
     </message>
     <message>
         <source>Chart of Terms in Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der Laufzeiten in Monaten</translation>
     </message>
     <message>
         <source>Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Loan Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensbetrag:</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Term:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zins</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz:</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsrate:</translation>
+    </message>
+</context>
+<context>
+    <name>PageNumberLabel</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>PaymentChart</name>
     <message>
         <source>NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS:  Die Berechnungen von Quorvane sind Näherungswerte und dienen allein Ihrer Unterhaltung.</translation>
     </message>
     <message>
         <source>entertainment.  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied,</source>
-        <translation type="unfinished"></translation>
+        <translation>Obwohl wir uns um genaue Berechnungen bemüht haben, übernehmen wir KEINE GEWÄHR, weder ausdrücklich</translation>
     </message>
     <message>
         <source>for the accuracy or applicability of this information to your particular financial question.  Please check with your own financial</source>
-        <translation type="unfinished"></translation>
+        <translation>noch stillschweigend, für ihre Richtigkeit oder ihre Eignung für Ihre Finanzfrage.  Bitte fragen Sie Ihren Finanzberater,</translation>
     </message>
     <message>
         <source>advisor before making any loan decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>bevor Sie über einen Kredit entscheiden.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>Printed at </source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt am </translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Print Preview - Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau - Quorvane</translation>
     </message>
     <message>
         <source>Page 1 of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite 1 von 1</translation>
     </message>
     <message>
         <source> Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation> Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Fits the full page into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die ganze Seite in das Fenster ein</translation>
     </message>
     <message>
         <source> &amp;100%</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;100%</translation>
     </message>
     <message>
         <source>Displays page at actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Seite in Originalgröße</translation>
     </message>
     <message>
         <source> Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation> Seiten&amp;breite</translation>
     </message>
     <message>
         <source>Fits the width of the page into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Seitenbreite in das Fenster ein</translation>
     </message>
     <message>
         <source> &amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Drucken</translation>
     </message>
     <message>
         <source>Prints the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Dokument</translation>
     </message>
     <message>
         <source> &amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Schließen</translation>
     </message>
     <message>
         <source>Exit print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau schließen</translation>
     </message>
     <message>
         <source>Displays previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die vorige Seite</translation>
     </message>
     <message>
         <source>Displays next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die nächste Seite</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Page Up and Page Down turn the pages, Home and End go to the first and the last, the arrow keys move the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf und Bild ab blättern, Pos1 und Ende springen zur ersten und letzten Seite, die Pfeiltasten verschieben die Seite.</translation>
     </message>
 </context>
 <context>
     <name>PrinterSetupCommand</name>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
+        <translation>Die Tabelle wird immer im Hochformat auf einer Seite gedruckt; auf kleinem Papier wird sie passend verkleinert.</translation>
     </message>
 </context>
 <context>
     <name>ProductPageReader</name>
     <message>
         <source>No usable product page address is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine brauchbare Adresse der Produktseite eingestellt.</translation>
     </message>
     <message>
         <source>Reading the product information ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktinformationen werden gelesen ...</translation>
     </message>
     <message>
         <source>Reading the product information was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen der Produktinformationen wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The product information did not arrive within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktinformationen sind nicht innerhalb von %1 Sekunden eingetroffen.</translation>
     </message>
     <message>
         <source>The product page was redirected more than %1 times in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktseite wurde mehr als %1-mal hintereinander umgeleitet.</translation>
     </message>
     <message>
         <source>The product page redirects to an unusable address. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktseite leitet auf eine unbrauchbare Adresse um. %1</translation>
     </message>
     <message>
         <source>The product page at the secure address %1 redirects to the insecure %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktseite unter der sicheren Adresse %1 leitet auf die unsichere Adresse %2 um.</translation>
     </message>
     <message>
         <source>The product page redirects in a loop back to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktseite leitet im Kreis zurück auf %1 um.</translation>
     </message>
     <message>
         <source>No update is available. The installed version %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Update verfügbar. Die installierte Version %1 ist aktuell.</translation>
     </message>
     <message>
         <source>Version %1 is available. Would you like to read about it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist verfügbar. Möchten Sie zuerst mehr darüber lesen?</translation>
     </message>
     <message>
         <source>The information cannot be read. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Informationen können nicht gelesen werden. %1</translation>
     </message>
     <message>
         <source>Reading the information ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Informationen werden gelesen ...</translation>
     </message>
     <message>
         <source>The information did not arrive within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Informationen sind nicht innerhalb von %1 Sekunden eingetroffen.</translation>
     </message>
     <message>
         <source>Would you like to download version %1 now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Version %1 jetzt herunterladen?</translation>
     </message>
     <message>
         <source>The update cannot be downloaded. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update kann nicht heruntergeladen werden. %1</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Downloading the update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wird heruntergeladen ...</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified: %1.
 It was discarded and will not be started. Nothing was saved as
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene Update konnte nicht geprüft werden: %1.
+Es wurde verworfen und wird nicht gestartet. Unter folgendem Namen wurde nichts gespeichert:
+%2</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wurde heruntergeladen und geprüft. Möchten Sie es jetzt installieren?</translation>
     </message>
     <message>
         <source>The update %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update %1 konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>ReadMeWindow</name>
     <message>
         <source>%1 - Online Information</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Online-Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Printed at </source>
+        <translation>Gedruckt am </translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Payment Schedule - Quorvane</source>
+        <translation>Tilgungsplan - Quorvane</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Monatsrate:</translation>
+    </message>
+    <message>
+        <source>&amp;Extra monthly payment:</source>
+        <translation>Monatliche &amp;Sondertilgung:</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>&amp;Erste Rate:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>Als CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>The extra payment &quot;%1&quot; is not an amount that can be used.</source>
+        <translation>Die Sondertilgung „%1“ ist kein verwendbarer Betrag.</translation>
+    </message>
+    <message>
+        <source>The extra payment must be 0 or more.</source>
+        <translation>Die Sondertilgung muss 0 oder mehr betragen.</translation>
+    </message>
+    <message>
+        <source>The amounts of this schedule grow too large to be worked out.</source>
+        <translation>Die Beträge dieses Tilgungsplans werden zu groß, um sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>This schedule cannot be worked out: %1.</source>
+        <translation>Dieser Tilgungsplan lässt sich nicht berechnen: %1.</translation>
+    </message>
+    <message>
+        <source>1 payment</source>
+        <translation>1 Rate</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 Raten</translation>
+    </message>
+    <message>
+        <source>%1, %2 paid in all, %3 of it interest; paid off %4</source>
+        <translation>%1, insgesamt %2 gezahlt, davon %3 Zinsen; getilgt %4</translation>
+    </message>
+    <message>
+        <source>Paid off in the same month, saving %1 in interest</source>
+        <translation>Im selben Monat getilgt, %1 Zinsen gespart</translation>
+    </message>
+    <message>
+        <source>Paid off 1 month early, saving %1 in interest</source>
+        <translation>1 Monat früher getilgt, %1 Zinsen gespart</translation>
+    </message>
+    <message>
+        <source>Paid off %1 months early, saving %2 in interest</source>
+        <translation>%1 Monate früher getilgt, %2 Zinsen gespart</translation>
+    </message>
+    <message>
+        <source>Loan: %1    Rate: %2    Term: %3    Payment: %4</source>
+        <translation>Darlehensbetrag: %1    Zinssatz: %2    Laufzeit: %3    Monatsrate: %4</translation>
+    </message>
+    <message>
+        <source>Extra monthly payment: %1</source>
+        <translation>Monatliche Sondertilgung: %1</translation>
+    </message>
+    <message>
+        <source>First payment: %1</source>
+        <translation>Erste Rate: %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed: %1</source>
+        <translation>Der Tilgungsplan konnte nicht gedruckt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>SignatureCheck</name>
     <message>
         <source>the signature is valid</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur ist gültig</translation>
     </message>
     <message>
         <source>the product page carries no signature for it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Produktseite enthält keine Signatur dafür</translation>
     </message>
     <message>
         <source>this copy of the program has no key to check updates with</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Programmkopie hat keinen Schlüssel zum Prüfen von Updates</translation>
     </message>
     <message>
         <source>the signature on the product page is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur auf der Produktseite ist fehlerhaft</translation>
     </message>
     <message>
         <source>the program&apos;s update key is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Update-Schlüssel des Programms ist fehlerhaft</translation>
     </message>
     <message>
         <source>the signature does not match the file, its version and its run parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur passt nicht zur Datei, ihrer Version und ihren Startparametern</translation>
     </message>
     <message>
         <source>it is signed for a version that is not newer than this one</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist für eine Version signiert, die nicht neuer als diese ist</translation>
     </message>
 </context>
 <context>
     <name>SpreadGridAccessible</name>
     <message>
         <source>Spread table</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertetabelle</translation>
     </message>
 </context>
 <context>
     <name>StepTables</name>
     <message>
         <source>Increment Loan Amounts By</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite Darlehensbetrag</translation>
     </message>
     <message>
         <source>Increment Interest Rates By</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite Zinssatz</translation>
     </message>
     <message>
         <source>Increment Payments By</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite Rate</translation>
+    </message>
+</context>
+<context>
+    <name>TableCommands</name>
+    <message>
+        <source>Only the cells inside the table have a payment schedule.</source>
+        <translation>Nur die Zellen innerhalb der Tabelle haben einen Tilgungsplan.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its loan amount is 0 or less.</source>
+        <translation>Diese Zelle hat keinen Tilgungsplan: ihr Darlehensbetrag ist 0 oder weniger.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its payment is 0.00 or less.</source>
+        <translation>Diese Zelle hat keinen Tilgungsplan: ihre Rate ist 0,00 oder weniger.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its term is 0 years.</source>
+        <translation>Diese Zelle hat keinen Tilgungsplan: ihre Laufzeit ist 0 Jahre.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its payment never repays the loan.</source>
+        <translation>Diese Zelle hat keinen Tilgungsplan: mit ihrer Rate wird das Darlehen nie getilgt.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its term is longer than 999 years.</source>
+        <translation>Diese Zelle hat keinen Tilgungsplan: ihre Laufzeit ist länger als 999 Jahre.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
+        <translation>Diese Zelle hat keinen Tilgungsplan: ihre Beträge sind zu groß, um sie centgenau zu berechnen.</translation>
     </message>
 </context>
 <context>
     <name>ToolbarPanel</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe (englisch)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>UpdateCenter</name>
     <message>
         <source>Status Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Status unbekannt</translation>
     </message>
     <message>
         <source>Brindlecote Software Update Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindlecote Software Update-Center</translation>
     </message>
     <message>
         <source>Current Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm</translation>
     </message>
     <message>
         <source>Application Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung:</translation>
     </message>
     <message>
         <source>Current Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source> Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation> Version</translation>
     </message>
     <message>
         <source>Current Compile Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am:</translation>
     </message>
     <message>
         <source> Current Compile Date</source>
-        <translation type="unfinished"></translation>
+        <translation> Erstellungsdatum</translation>
     </message>
     <message>
         <source>Update Status:  Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Status:  unbekannt</translation>
     </message>
     <message>
         <source>Compile Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am:</translation>
     </message>
     <message>
         <source>New Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version:</translation>
     </message>
     <message>
         <source>Online Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Infos:</translation>
     </message>
     <message>
         <source>Download URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download:</translation>
     </message>
     <message>
         <source>Retrieve Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update abrufen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Get Info failed due to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage ist fehlgeschlagen:</translation>
     </message>
     <message>
         <source>Update Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Informationen</translation>
     </message>
     <message>
         <source>Alt+R</source>
         <extracomment>The key that presses Retrieve Update, whose caption shows no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Hersteller:</translation>
     </message>
 </context>
 <context>
     <name>UpdateSaveDialog</name>
     <message>
         <source>Save the Update As</source>
-        <translation type="unfinished"></translation>
+        <translation>Update speichern unter</translation>
     </message>
 </context>
 <context>
     <name>WebAddressPolicy</name>
     <message>
         <source>No address was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Adresse angegeben.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; is not an http:// or https:// web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse „%1“ ist keine Webadresse mit http:// oder https://.</translation>
     </message>
     <message>
         <source>The server redirected to &quot;%1&quot;, which is not an http:// or https:// web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat auf „%1“ umgeleitet, keine Webadresse mit http:// oder https://.</translation>
     </message>
     <message>
         <source>The server redirected from a secure address to the insecure &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat von einer sicheren Adresse auf die unsichere Adresse „%1“ umgeleitet.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; contains a backslash (\); the parts of a web address are separated by &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse „%1“ enthält einen umgekehrten Schrägstrich (\); die Teile einer Webadresse werden durch „/“ getrennt.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; names no server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse „%1“ nennt keinen Server.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; is not a valid web address (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse „%1“ ist keine gültige Webadresse (%2).</translation>
     </message>
 </context>
 <context>
     <name>WebRequest</name>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The server answered %1 %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat für %3 mit %1 %2 geantwortet.</translation>
     </message>
     <message>
         <source>%1 is larger than the %2 bytes allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als die erlaubten %2 Byte.</translation>
     </message>
     <message>
         <source>The data from %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten von %1 konnten nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The server redirected %1 without naming where to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat %1 umgeleitet, ohne ein Ziel zu nennen.</translation>
     </message>
     <message>
         <source>The server redirected %1 more than %2 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat %1 mehr als %2-mal umgeleitet.</translation>
     </message>
     <message>
         <source>The server did not answer for %1 seconds at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server unter %2 hat %1 Sekunden lang nicht geantwortet.</translation>
     </message>
     <message>
         <source>%1 did not arrive in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht rechtzeitig eingetroffen.</translation>
     </message>
 </context>
 <context>
     <name>WebRequestWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 of %2 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 KiB</translation>
     </message>
     <message>
         <source>%1 KiB received</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB empfangen</translation>
     </message>
 </context>
 </TS>

@@ -5,55 +5,55 @@
     <name>AboutBox</name>
     <message>
         <source>About Quorvane, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quorvane, %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source> Brindlecote Software specializes in the development of financial calculators.</source>
-        <translation type="unfinished"></translation>
+        <translation> Brindlecote Software está especializada en calculadoras financieras.</translation>
     </message>
     <message>
         <source>Our clients include banks, real estate firms and agents, mortgage lenders,</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre nuestros clientes hay bancos, inmobiliarias, agentes, entidades</translation>
     </message>
     <message>
         <source>financial publishers and other software companies.</source>
-        <translation type="unfinished"></translation>
+        <translation>hipotecarias, editoriales y empresas de software.</translation>
     </message>
     <message>
         <source> We invite you to visit our website at,</source>
-        <translation type="unfinished"></translation>
+        <translation> Le invitamos a visitar nuestra web,</translation>
     </message>
     <message>
         <source>and explore the other freeware and shareware financial</source>
-        <translation type="unfinished"></translation>
+        <translation>y a descubrir nuestras otras calculadoras</translation>
     </message>
     <message>
         <source>calculators which are available for you to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>financieras gratuitas y shareware para descargar.</translation>
     </message>
     <message>
         <source> We also invite you to contact us with any questions or</source>
-        <translation type="unfinished"></translation>
+        <translation> También puede escribirnos con sus preguntas o</translation>
     </message>
     <message>
         <source>suggestions you might have about Brindlecote</source>
-        <translation type="unfinished"></translation>
+        <translation>sugerencias sobre Brindlecote Software y</translation>
     </message>
     <message>
         <source>Software and our financial calculators.  </source>
-        <translation type="unfinished"></translation>
+        <translation>nuestras calculadoras financieras.  </translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la web del fabricante</translation>
     </message>
     <message>
         <source>Writes an e-mail to the maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un correo al fabricante</translation>
     </message>
 </context>
 <context>
@@ -63,61 +63,64 @@
 <byte value="xd"/>the variables you have entered.
 <byte value="xd"/>
 <byte value="xd"/>Please try again with reasonable values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los valores introducidos no se pueden
+<byte value="xd"/>calcular resultados válidos.
+<byte value="xd"/>
+<byte value="xd"/>Vuelva a intentarlo con valores razonables.</translation>
     </message>
     <message>
         <source>An unidentified error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error no identificado.</translation>
     </message>
     <message>
         <source>The loan amount is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe del préstamo no es un número.</translation>
     </message>
     <message>
         <source>The term in years is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plazo en años no es un número.</translation>
     </message>
     <message>
         <source>The interest rate is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de interés no es un número.</translation>
     </message>
     <message>
         <source>The monthly payment is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuota mensual no es un número.</translation>
     </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en un archivo PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive entertainment.  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA:  Los cálculos de Quorvane son aproximados y se ofrecen solo a título orientativo.  Aunque hemos procurado que sean exactos,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE OFRECE NINGUNA GARANTÍA,  expresa o implícita, sobre su exactitud o su idoneidad para su caso financiero concreto.</translation>
     </message>
     <message>
         <source>Please check with your own financial advisor before making any financial decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte a su asesor financiero antes de tomar cualquier decisión financiera.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -125,7 +128,23 @@
     <message>
         <source>quorvane: cannot open a display (%1)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane: no se puede abrir una pantalla (%1)
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -133,69 +152,70 @@
     <message>
         <source>The help file could not be found. Quorvane looked for it here:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda. Quorvane lo ha buscado aquí:
+</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Quorvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quorvane (en inglés)</translation>
     </message>
     <message>
         <source>The help file %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda %1.</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de ayuda %1: %2</translation>
     </message>
     <message>
         <source>The help file %1 holds no help pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ayuda %1 no contiene páginas.</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escriba las primeras letras de la palabra que busca (en inglés):</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>Quorvane Help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quorvane (en inglés) - %1</translation>
     </message>
 </context>
 <context>
     <name>HyperlinkLabel</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
@@ -203,46 +223,46 @@
     <message>
         <source>Alt+C</source>
         <extracomment>The key that presses a Close button, whose caption shows no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+C</translation>
     </message>
 </context>
 <context>
     <name>InputPanel</name>
     <message>
         <source>Calculate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe del préstamo</translation>
     </message>
     <message>
         <source>Term in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo en años</translation>
     </message>
     <message>
         <source>Interest rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interés en porcentaje</translation>
     </message>
     <message>
         <source>Monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota mensual</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>What the table shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que muestra la tabla</translation>
     </message>
     <message>
         <source>Leaving the box or pressing Enter works out the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al salir del campo o pulsar Intro se calcula la tabla.</translation>
     </message>
 </context>
 <context>
@@ -261,663 +281,917 @@ Qt&apos;s other options, such as -style and -reverse, work as Qt documents them.
 
 Exit status: 0 when the window is closed, 1 when no display can be opened.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorvane [OPCIÓN]...
+Abre la ventana de la calculadora de préstamos Quorvane.
+
+  -h, --help          muestra esta ayuda y termina
+  --version           muestra la versión y termina
+  -platform NOMBRE    sistema de ventanas de Qt: xcb, wayland, offscreen ...
+                      (como lo fija QT_QPA_PLATFORM)
+  -display PANTALLA   la pantalla X que se abre (como la fija DISPLAY)
+
+Las demás opciones de Qt, como -style y -reverse, funcionan como documenta
+Qt.
+
+Estado de salida: 0 al cerrar la ventana, 1 si no se puede abrir ninguna
+pantalla.
+</translation>
     </message>
     <message>
         <source>quorvane (Quorvane) %1
 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane (Quorvane) %1
+%2
+</translation>
     </message>
     <message>
         <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane: no se puede abrir una pantalla (no están definidas DISPLAY ni WAYLAND_DISPLAY); ejecútelo en una sesión de escritorio o en una pantalla virtual con xvfb-run quorvane
+</translation>
     </message>
 </context>
 <context>
     <name>MainMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>Prin&amp;t Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar impresión...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;Brindlecote on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brindlecote en la Web</translation>
     </message>
     <message>
         <source>&amp;Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de &amp;inicio</translation>
     </message>
     <message>
         <source>&amp;Suggestion Box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buzón de sugerencias</translation>
     </message>
     <message>
         <source>Contact Brindlecote by &amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir a Brindlecote por &amp;correo</translation>
     </message>
     <message>
         <source>&amp;Send Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar sugerencias</translation>
     </message>
     <message>
         <source>Contact &amp;Tech Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactar con el &amp;soporte técnico</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido (en inglés)</translation>
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar en la ayuda (en inglés)...</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo &amp;usar la ayuda (en inglés)</translation>
     </message>
     <message>
         <source>Contact Tech Support by &amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte técnico por c&amp;orreo</translation>
     </message>
     <message>
         <source>Check for &amp;Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;actualizaciones ...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de Quorvane...</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa de impresión</translation>
     </message>
     <message>
         <source>&amp;Disclaimer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso &amp;legal...</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Schedule...</source>
+        <translation>&amp;Cuadro de amortización...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table...</source>
+        <translation>&amp;Exportar tabla...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Copiar tabla</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Quorvane %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane %1</translation>
     </message>
     <message>
         <source>    Welcome to Brindlecote Software&apos;s Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>    Bienvenido a Quorvane de Brindlecote</translation>
     </message>
     <message>
         <source>The number of years must be between 1 and 999.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de años debe estar entre 1 y 999.</translation>
+    </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Tabla guardada en %1</translation>
     </message>
 </context>
 <context>
     <name>MessageService</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
     <name>ModeDescription</name>
     <message>
         <source>PMT (P &amp; I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota (C + I)</translation>
     </message>
     <message>
         <source> Loan / Rate</source>
-        <translation type="unfinished"></translation>
+        <translation> Importe / Tipo</translation>
     </message>
     <message>
         <source>Grid is displaying Payment Amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla muestra cuotas mensuales</translation>
     </message>
     <message>
         <source>Chart of Monthly Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cuotas mensuales</translation>
     </message>
     <message>
         <source>Loans</source>
-        <translation type="unfinished"></translation>
+        <translation>Importes</translation>
     </message>
     <message>
         <source> Pmt / Rate</source>
-        <translation type="unfinished"></translation>
+        <translation> Cuota / Tipo</translation>
     </message>
     <message>
         <source>Grid is displaying Loan Amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla muestra importes del préstamo</translation>
     </message>
     <message>
         <source>Chart of Loan Amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de importes del préstamo</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos</translation>
     </message>
     <message>
         <source> Loan / Pmt</source>
-        <translation type="unfinished"></translation>
+        <translation> Imp. / Cuota</translation>
     </message>
     <message>
         <source>Grid is displaying Interest Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla muestra tipos de interés</translation>
     </message>
     <message>
         <source>Chart of Interest Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de tipos de interés</translation>
     </message>
     <message>
         <source>Term (months)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo (meses)</translation>
     </message>
     <message>
         <source>Grid is displaying Term in Months</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla muestra plazos en meses</translation>
     </message>
     <message>
         <source>Chart of Terms in Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de plazos en meses</translation>
     </message>
     <message>
         <source>Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Loan Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe del préstamo:</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
     </message>
     <message>
         <source>Term:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interés:</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota mensual:</translation>
+    </message>
+</context>
+<context>
+    <name>PageNumberLabel</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>PaymentChart</name>
     <message>
         <source>NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA:  Los cálculos de Quorvane son aproximados y se ofrecen solo a título orientativo.</translation>
     </message>
     <message>
         <source>entertainment.  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied,</source>
-        <translation type="unfinished"></translation>
+        <translation>Aunque hemos procurado que sean exactos, NO SE OFRECE NINGUNA GARANTÍA, expresa o implícita,</translation>
     </message>
     <message>
         <source>for the accuracy or applicability of this information to your particular financial question.  Please check with your own financial</source>
-        <translation type="unfinished"></translation>
+        <translation>sobre su exactitud o su idoneidad para su caso financiero concreto.  Consulte a su asesor financiero antes de tomar</translation>
     </message>
     <message>
         <source>advisor before making any loan decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>cualquier decisión sobre un préstamo.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 años</translation>
     </message>
     <message>
         <source>Printed at </source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso el </translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Print Preview - Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de impresión - Quorvane</translation>
     </message>
     <message>
         <source>Page 1 of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página 1 de 1</translation>
     </message>
     <message>
         <source> Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation> Página &amp;entera</translation>
     </message>
     <message>
         <source>Fits the full page into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta la página entera a la ventana</translation>
     </message>
     <message>
         <source> &amp;100%</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;100%</translation>
     </message>
     <message>
         <source>Displays page at actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la página a tamaño real</translation>
     </message>
     <message>
         <source> Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Ancho</translation>
     </message>
     <message>
         <source>Fits the width of the page into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el ancho de la página a la ventana</translation>
     </message>
     <message>
         <source> &amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Imprimir</translation>
     </message>
     <message>
         <source>Prints the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el documento</translation>
     </message>
     <message>
         <source> &amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Cerrar</translation>
     </message>
     <message>
         <source>Exit print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la vista previa</translation>
     </message>
     <message>
         <source>Displays previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la página anterior</translation>
     </message>
     <message>
         <source>Displays next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la página siguiente</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Page Up and Page Down turn the pages, Home and End go to the first and the last, the arrow keys move the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Re Pág y Av Pág pasan las páginas, Inicio y Fin van a la primera y a la última, las flechas mueven la página.</translation>
     </message>
 </context>
 <context>
     <name>PrinterSetupCommand</name>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresión</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
+        <translation>La tabla se imprime siempre en vertical, en una sola página; en papel pequeño se reduce para que quepa.</translation>
     </message>
 </context>
 <context>
     <name>ProductPageReader</name>
     <message>
         <source>No usable product page address is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay configurada ninguna dirección válida de la página del producto.</translation>
     </message>
     <message>
         <source>Reading the product information ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la información del producto ...</translation>
     </message>
     <message>
         <source>Reading the product information was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la lectura de la información del producto.</translation>
     </message>
     <message>
         <source>The product information did not arrive within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información del producto no ha llegado en %1 segundos.</translation>
     </message>
     <message>
         <source>The product page was redirected more than %1 times in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página del producto se ha redirigido más de %1 veces seguidas.</translation>
     </message>
     <message>
         <source>The product page redirects to an unusable address. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La página del producto redirige a una dirección no válida. %1</translation>
     </message>
     <message>
         <source>The product page at the secure address %1 redirects to the insecure %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página del producto en la dirección segura %1 redirige a la dirección no segura %2.</translation>
     </message>
     <message>
         <source>The product page redirects in a loop back to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página del producto redirige en bucle a %1.</translation>
     </message>
     <message>
         <source>No update is available. The installed version %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna actualización disponible. La versión instalada %1 está al día.</translation>
     </message>
     <message>
         <source>Version %1 is available. Would you like to read about it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 está disponible. ¿Quiere leer primero más sobre ella?</translation>
     </message>
     <message>
         <source>The information cannot be read. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la información. %1</translation>
     </message>
     <message>
         <source>Reading the information ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la información ...</translation>
     </message>
     <message>
         <source>The information did not arrive within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información no ha llegado en %1 segundos.</translation>
     </message>
     <message>
         <source>Would you like to download version %1 now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere descargar ahora la versión %1?</translation>
     </message>
     <message>
         <source>The update cannot be downloaded. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede descargar la actualización. %1</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Downloading the update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización ...</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified: %1.
 It was discarded and will not be started. Nothing was saved as
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido verificar la actualización descargada: %1.
+Se ha descartado y no se ejecutará. No se ha guardado nada como
+%2</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización se ha descargado y verificado. ¿Quiere instalarla ahora?</translation>
     </message>
     <message>
         <source>The update %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la actualización %1.</translation>
     </message>
 </context>
 <context>
     <name>ReadMeWindow</name>
     <message>
         <source>%1 - Online Information</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Información en línea</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Amortización extra</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Año %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Printed at </source>
+        <translation>Impreso el </translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Payment Schedule - Quorvane</source>
+        <translation>Cuadro de amortización - Quorvane</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Importe del préstamo:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Tipo de interés:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Plazo:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Cuota mensual:</translation>
+    </message>
+    <message>
+        <source>&amp;Extra monthly payment:</source>
+        <translation>Amortización &amp;extra mensual:</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>&amp;Primera cuota:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>E&amp;xportar CSV...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>The extra payment &quot;%1&quot; is not an amount that can be used.</source>
+        <translation>La amortización extra «%1» no es un importe válido.</translation>
+    </message>
+    <message>
+        <source>The extra payment must be 0 or more.</source>
+        <translation>La amortización extra debe ser 0 o más.</translation>
+    </message>
+    <message>
+        <source>The amounts of this schedule grow too large to be worked out.</source>
+        <translation>Los importes de este cuadro crecen demasiado para poder calcularse.</translation>
+    </message>
+    <message>
+        <source>This schedule cannot be worked out: %1.</source>
+        <translation>Este cuadro no se puede calcular: %1.</translation>
+    </message>
+    <message>
+        <source>1 payment</source>
+        <translation>1 cuota</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 cuotas</translation>
+    </message>
+    <message>
+        <source>%1, %2 paid in all, %3 of it interest; paid off %4</source>
+        <translation>%1, %2 pagados en total, %3 de ellos en intereses; liquidado en %4</translation>
+    </message>
+    <message>
+        <source>Paid off in the same month, saving %1 in interest</source>
+        <translation>Liquidado en el mismo mes, con un ahorro de %1 en intereses</translation>
+    </message>
+    <message>
+        <source>Paid off 1 month early, saving %1 in interest</source>
+        <translation>Liquidado 1 mes antes, con un ahorro de %1 en intereses</translation>
+    </message>
+    <message>
+        <source>Paid off %1 months early, saving %2 in interest</source>
+        <translation>Liquidado %1 meses antes, con un ahorro de %2 en intereses</translation>
+    </message>
+    <message>
+        <source>Loan: %1    Rate: %2    Term: %3    Payment: %4</source>
+        <translation>Importe: %1    Tipo: %2    Plazo: %3    Cuota: %4</translation>
+    </message>
+    <message>
+        <source>Extra monthly payment: %1</source>
+        <translation>Amortización extra mensual: %1</translation>
+    </message>
+    <message>
+        <source>First payment: %1</source>
+        <translation>Primera cuota: %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed: %1</source>
+        <translation>No se pudo imprimir el cuadro: %1</translation>
     </message>
 </context>
 <context>
     <name>SignatureCheck</name>
     <message>
         <source>the signature is valid</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma es válida</translation>
     </message>
     <message>
         <source>the product page carries no signature for it</source>
-        <translation type="unfinished"></translation>
+        <translation>la página del producto no contiene ninguna firma para ella</translation>
     </message>
     <message>
         <source>this copy of the program has no key to check updates with</source>
-        <translation type="unfinished"></translation>
+        <translation>esta copia del programa no tiene ninguna clave para verificar actualizaciones</translation>
     </message>
     <message>
         <source>the signature on the product page is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma de la página del producto no es correcta</translation>
     </message>
     <message>
         <source>the program&apos;s update key is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave de actualización del programa no es correcta</translation>
     </message>
     <message>
         <source>the signature does not match the file, its version and its run parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma no coincide con el archivo, su versión y sus parámetros de ejecución</translation>
     </message>
     <message>
         <source>it is signed for a version that is not newer than this one</source>
-        <translation type="unfinished"></translation>
+        <translation>está firmada para una versión que no es más reciente que esta</translation>
     </message>
 </context>
 <context>
     <name>SpreadGridAccessible</name>
     <message>
         <source>Spread table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de resultados</translation>
     </message>
 </context>
 <context>
     <name>StepTables</name>
     <message>
         <source>Increment Loan Amounts By</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento del importe</translation>
     </message>
     <message>
         <source>Increment Interest Rates By</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento del interés</translation>
     </message>
     <message>
         <source>Increment Payments By</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento de la cuota</translation>
+    </message>
+</context>
+<context>
+    <name>TableCommands</name>
+    <message>
+        <source>Only the cells inside the table have a payment schedule.</source>
+        <translation>Solo las celdas del interior de la tabla tienen cuadro de amortización.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its loan amount is 0 or less.</source>
+        <translation>Esta celda no tiene cuadro de amortización: su importe del préstamo es 0 o menos.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its payment is 0.00 or less.</source>
+        <translation>Esta celda no tiene cuadro de amortización: su cuota es 0,00 o menos.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its term is 0 years.</source>
+        <translation>Esta celda no tiene cuadro de amortización: su plazo es de 0 años.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its payment never repays the loan.</source>
+        <translation>Esta celda no tiene cuadro de amortización: su cuota nunca liquida el préstamo.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its term is longer than 999 years.</source>
+        <translation>Esta celda no tiene cuadro de amortización: su plazo supera los 999 años.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
+        <translation>Esta celda no tiene cuadro de amortización: sus importes son demasiado grandes para calcularlos al céntimo.</translation>
     </message>
 </context>
 <context>
     <name>ToolbarPanel</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de impresión</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda (en inglés)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>UpdateCenter</name>
     <message>
         <source>Status Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado desconocido</translation>
     </message>
     <message>
         <source>Brindlecote Software Update Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de actualizaciones de Brindlecote Software</translation>
     </message>
     <message>
         <source>Current Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación instalada</translation>
     </message>
     <message>
         <source>Application Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación:</translation>
     </message>
     <message>
         <source>Current Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source> Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation> Versión</translation>
     </message>
     <message>
         <source>Current Compile Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación:</translation>
     </message>
     <message>
         <source> Current Compile Date</source>
-        <translation type="unfinished"></translation>
+        <translation> Fecha de compilación</translation>
     </message>
     <message>
         <source>Update Status:  Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:  desconocido</translation>
     </message>
     <message>
         <source>Compile Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación:</translation>
     </message>
     <message>
         <source>New Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible:</translation>
     </message>
     <message>
         <source>Online Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información:</translation>
     </message>
     <message>
         <source>Download URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga:</translation>
     </message>
     <message>
         <source>Retrieve Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Get Info failed due to:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido obtener la información:</translation>
     </message>
     <message>
         <source>Update Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de actualización</translation>
     </message>
     <message>
         <source>Alt+R</source>
         <extracomment>The key that presses Retrieve Update, whose caption shows no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Fabricante:</translation>
     </message>
 </context>
 <context>
     <name>UpdateSaveDialog</name>
     <message>
         <source>Save the Update As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la actualización como</translation>
     </message>
 </context>
 <context>
     <name>WebAddressPolicy</name>
     <message>
         <source>No address was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado ninguna dirección.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; is not an http:// or https:// web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección «%1» no es una dirección web http:// o https://.</translation>
     </message>
     <message>
         <source>The server redirected to &quot;%1&quot;, which is not an http:// or https:// web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha redirigido a «%1», que no es una dirección web http:// o https://.</translation>
     </message>
     <message>
         <source>The server redirected from a secure address to the insecure &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha redirigido de una dirección segura a la dirección no segura «%1».</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; contains a backslash (\); the parts of a web address are separated by &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección «%1» contiene una barra invertida (\); las partes de una dirección web se separan con «/».</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; names no server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección «%1» no indica ningún servidor.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; is not a valid web address (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección «%1» no es una dirección web válida (%2).</translation>
     </message>
 </context>
 <context>
     <name>WebRequest</name>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la transferencia.</translation>
     </message>
     <message>
         <source>The server answered %1 %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha respondido %1 %2 para %3.</translation>
     </message>
     <message>
         <source>%1 is larger than the %2 bytes allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera los %2 bytes permitidos.</translation>
     </message>
     <message>
         <source>The data from %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido escribir los datos de %1.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer %1: %2</translation>
     </message>
     <message>
         <source>The server redirected %1 without naming where to.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha redirigido %1 sin indicar adónde.</translation>
     </message>
     <message>
         <source>The server redirected %1 more than %2 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha redirigido %1 más de %2 veces.</translation>
     </message>
     <message>
         <source>The server did not answer for %1 seconds at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de %2 no ha respondido durante %1 segundos.</translation>
     </message>
     <message>
         <source>%1 did not arrive in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no ha llegado a tiempo.</translation>
     </message>
 </context>
 <context>
     <name>WebRequestWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 of %2 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 KiB</translation>
     </message>
     <message>
         <source>%1 KiB received</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB recibidos</translation>
     </message>
 </context>
 </TS>

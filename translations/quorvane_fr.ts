@@ -5,55 +5,55 @@
     <name>AboutBox</name>
     <message>
         <source>About Quorvane, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorvane, %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source> Brindlecote Software specializes in the development of financial calculators.</source>
-        <translation type="unfinished"></translation>
+        <translation> Brindlecote Software est spécialisée dans les calculatrices financières.</translation>
     </message>
     <message>
         <source>Our clients include banks, real estate firms and agents, mortgage lenders,</source>
-        <translation type="unfinished"></translation>
+        <translation>Nos clients : banques, agences et agents immobiliers, prêteurs,</translation>
     </message>
     <message>
         <source>financial publishers and other software companies.</source>
-        <translation type="unfinished"></translation>
+        <translation>éditeurs financiers et éditeurs de logiciels.</translation>
     </message>
     <message>
         <source> We invite you to visit our website at,</source>
-        <translation type="unfinished"></translation>
+        <translation> Visitez notre site Web à l&apos;adresse</translation>
     </message>
     <message>
         <source>and explore the other freeware and shareware financial</source>
-        <translation type="unfinished"></translation>
+        <translation>et découvrez nos autres calculatrices financières,</translation>
     </message>
     <message>
         <source>calculators which are available for you to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>gratuites ou en shareware, à télécharger.</translation>
     </message>
     <message>
         <source> We also invite you to contact us with any questions or</source>
-        <translation type="unfinished"></translation>
+        <translation> N&apos;hésitez pas à nous écrire pour toute question</translation>
     </message>
     <message>
         <source>suggestions you might have about Brindlecote</source>
-        <translation type="unfinished"></translation>
+        <translation>ou suggestion au sujet de Brindlecote Software</translation>
     </message>
     <message>
         <source>Software and our financial calculators.  </source>
-        <translation type="unfinished"></translation>
+        <translation>et de nos calculatrices financières.  </translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le site Web de l&apos;éditeur</translation>
     </message>
     <message>
         <source>Writes an e-mail to the maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit un e-mail à l&apos;éditeur</translation>
     </message>
 </context>
 <context>
@@ -63,61 +63,64 @@
 <byte value="xd"/>the variables you have entered.
 <byte value="xd"/>
 <byte value="xd"/>Please try again with reasonable values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs saisies ne permettent pas
+<byte value="xd"/>de calculer des résultats valables.
+<byte value="xd"/>
+<byte value="xd"/>Veuillez réessayer avec des valeurs raisonnables.</translation>
     </message>
     <message>
         <source>An unidentified error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur non identifiée s&apos;est produite.</translation>
     </message>
     <message>
         <source>The loan amount is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant du prêt n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The term in years is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée en années n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The interest rate is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux d&apos;intérêt n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The monthly payment is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mensualité n&apos;est pas un nombre.</translation>
     </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive entertainment.  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation type="unfinished"></translation>
+        <translation>REMARQUE :  les calculs de Quorvane sont approximatifs et fournis à titre indicatif uniquement.  Malgré le soin apporté à leur exactitude,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
-        <translation type="unfinished"></translation>
+        <translation>ils ne font l&apos;objet d&apos;AUCUNE GARANTIE,  expresse ou implicite, quant à leur exactitude ou leur pertinence pour votre situation financière.</translation>
     </message>
     <message>
         <source>Please check with your own financial advisor before making any financial decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez votre conseiller financier avant de prendre toute décision financière.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -125,7 +128,23 @@
     <message>
         <source>quorvane: cannot open a display (%1)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane : impossible d&apos;ouvrir un écran (%1)
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Impossible d’écrire le fichier %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -133,69 +152,70 @@
     <message>
         <source>The help file could not be found. Quorvane looked for it here:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide est introuvable. Quorvane l&apos;a cherché ici :
+</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Quorvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quorvane (en anglais)</translation>
     </message>
     <message>
         <source>The help file %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide %1 est introuvable.</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : %2</translation>
     </message>
     <message>
         <source>The help file %1 holds no help pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide %1 ne contient aucune page.</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tapez les premières lettres du mot cherché (en anglais) :</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>Quorvane Help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quorvane (en anglais) - %1</translation>
     </message>
 </context>
 <context>
     <name>HyperlinkLabel</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -203,46 +223,46 @@
     <message>
         <source>Alt+C</source>
         <extracomment>The key that presses a Close button, whose caption shows no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+F</translation>
     </message>
 </context>
 <context>
     <name>InputPanel</name>
     <message>
         <source>Calculate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer :</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 :</translation>
     </message>
     <message>
         <source>Loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant du prêt</translation>
     </message>
     <message>
         <source>Term in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée en années</translation>
     </message>
     <message>
         <source>Interest rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;intérêt en pour cent</translation>
     </message>
     <message>
         <source>Monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>What the table shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que le tableau affiche</translation>
     </message>
     <message>
         <source>Leaving the box or pressing Enter works out the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le champ ou appuyer sur Entrée calcule le tableau.</translation>
     </message>
 </context>
 <context>
@@ -261,663 +281,917 @@ Qt&apos;s other options, such as -style and -reverse, work as Qt documents them.
 
 Exit status: 0 when the window is closed, 1 when no display can be opened.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : quorvane [OPTION]...
+Ouvre la fenêtre du calculateur de prêt Quorvane.
+
+  -h, --help          afficher cette aide et quitter
+  --version           afficher la version et quitter
+  -platform NOM       système de fenêtres de Qt : xcb, wayland, offscreen ...
+                      (comme le définit QT_QPA_PLATFORM)
+  -display ÉCRAN      l&apos;écran X à ouvrir (comme le définit DISPLAY)
+
+Les autres options de Qt, comme -style et -reverse, agissent comme Qt les
+documente.
+
+Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
+être ouvert.
+</translation>
     </message>
     <message>
         <source>quorvane (Quorvane) %1
 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane (Quorvane) %1
+%2
+</translation>
     </message>
     <message>
         <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorvane : impossible d&apos;ouvrir un écran (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; lancez-le dans une session de bureau, ou sur un écran virtuel avec xvfb-run quorvane
+</translation>
     </message>
 </context>
 <context>
     <name>MainMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>Prin&amp;t Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration de l&apos;impression...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;Brindlecote on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brindlecote sur le Web</translation>
     </message>
     <message>
         <source>&amp;Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;&amp;accueil</translation>
     </message>
     <message>
         <source>&amp;Suggestion Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte à &amp;idées</translation>
     </message>
     <message>
         <source>Contact Brindlecote by &amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter Brindlecote par &amp;e-mail</translation>
     </message>
     <message>
         <source>&amp;Send Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer des suggestions</translation>
     </message>
     <message>
         <source>Contact &amp;Tech Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter le &amp;support technique</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire (en anglais)</translation>
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher dans l&apos;aide (en anglais)...</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser l&apos;aide (en anglais)</translation>
     </message>
     <message>
         <source>Contact Tech Support by &amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Support technique par &amp;e-mail</translation>
     </message>
     <message>
         <source>Check for &amp;Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des &amp;mises à jour ...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Quorvane...</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>&amp;Disclaimer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avertissement...</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Schedule...</source>
+        <translation>É&amp;chéancier...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table...</source>
+        <translation>&amp;Exporter le tableau...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Copier le tableau</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Quorvane %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane %1</translation>
     </message>
     <message>
         <source>    Welcome to Brindlecote Software&apos;s Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>    Bienvenue dans Quorvane de Brindlecote Software</translation>
     </message>
     <message>
         <source>The number of years must be between 1 and 999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d&apos;années doit être compris entre 1 et 999.</translation>
+    </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Tableau enregistré dans %1</translation>
     </message>
 </context>
 <context>
     <name>MessageService</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>ModeDescription</name>
     <message>
         <source>PMT (P &amp; I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité</translation>
     </message>
     <message>
         <source> Loan / Rate</source>
-        <translation type="unfinished"></translation>
+        <translation> Prêt / Taux</translation>
     </message>
     <message>
         <source>Grid is displaying Payment Amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau affiche des mensualités</translation>
     </message>
     <message>
         <source>Chart of Monthly Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des mensualités</translation>
     </message>
     <message>
         <source>Loans</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source> Pmt / Rate</source>
-        <translation type="unfinished"></translation>
+        <translation> Mens. / Taux</translation>
     </message>
     <message>
         <source>Grid is displaying Loan Amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau affiche des montants de prêt</translation>
     </message>
     <message>
         <source>Chart of Loan Amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des montants de prêt</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <source> Loan / Pmt</source>
-        <translation type="unfinished"></translation>
+        <translation> Prêt / Mens.</translation>
     </message>
     <message>
         <source>Grid is displaying Interest Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau affiche des taux d&apos;intérêt</translation>
     </message>
     <message>
         <source>Chart of Interest Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des taux d&apos;intérêt</translation>
     </message>
     <message>
         <source>Term (months)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée (mois)</translation>
     </message>
     <message>
         <source>Grid is displaying Term in Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau affiche des durées en mois</translation>
     </message>
     <message>
         <source>Chart of Terms in Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des durées en mois</translation>
     </message>
     <message>
         <source>Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Loan Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant du prêt :</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <source>Term:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;intérêt :</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>Mens.</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité :</translation>
+    </message>
+</context>
+<context>
+    <name>PageNumberLabel</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>PaymentChart</name>
     <message>
         <source>NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive</source>
-        <translation type="unfinished"></translation>
+        <translation>REMARQUE :  les calculs de Quorvane sont approximatifs et fournis à titre indicatif uniquement.</translation>
     </message>
     <message>
         <source>entertainment.  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied,</source>
-        <translation type="unfinished"></translation>
+        <translation>Malgré le soin apporté à leur exactitude, ils ne font l&apos;objet d&apos;AUCUNE GARANTIE, expresse ou implicite,</translation>
     </message>
     <message>
         <source>for the accuracy or applicability of this information to your particular financial question.  Please check with your own financial</source>
-        <translation type="unfinished"></translation>
+        <translation>quant à leur exactitude ou leur pertinence pour votre situation financière.  Consultez votre conseiller financier</translation>
     </message>
     <message>
         <source>advisor before making any loan decision.</source>
-        <translation type="unfinished"></translation>
+        <translation>avant de prendre toute décision d&apos;emprunt.</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>Printed at </source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le </translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Print Preview - Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression - Quorvane</translation>
     </message>
     <message>
         <source>Page 1 of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 1 sur 1</translation>
     </message>
     <message>
         <source> Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation> Page &amp;entière</translation>
     </message>
     <message>
         <source>Fits the full page into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la page entière dans la fenêtre</translation>
     </message>
     <message>
         <source> &amp;100%</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;100 %</translation>
     </message>
     <message>
         <source>Displays page at actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la page en taille réelle</translation>
     </message>
     <message>
         <source> Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Largeur</translation>
     </message>
     <message>
         <source>Fits the width of the page into the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste la largeur de la page à la fenêtre</translation>
     </message>
     <message>
         <source> &amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Imprimer</translation>
     </message>
     <message>
         <source>Prints the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le document</translation>
     </message>
     <message>
         <source> &amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Fermer</translation>
     </message>
     <message>
         <source>Exit print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme l&apos;aperçu avant impression</translation>
     </message>
     <message>
         <source>Displays previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la page précédente</translation>
     </message>
     <message>
         <source>Displays next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la page suivante</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Page Up and Page Down turn the pages, Home and End go to the first and the last, the arrow keys move the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente et Page suivante tournent les pages, Début et Fin vont à la première et à la dernière, les flèches déplacent la page.</translation>
     </message>
 </context>
 <context>
     <name>PrinterSetupCommand</name>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
+        <translation>Le tableau s’imprime toujours en portrait, sur une seule page ; sur un petit format de papier, il est réduit pour tenir.</translation>
     </message>
 </context>
 <context>
     <name>ProductPageReader</name>
     <message>
         <source>No usable product page address is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune adresse utilisable n&apos;est définie pour la page du produit.</translation>
     </message>
     <message>
         <source>Reading the product information ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des informations sur le produit ...</translation>
     </message>
     <message>
         <source>Reading the product information was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture des informations sur le produit a été annulée.</translation>
     </message>
     <message>
         <source>The product information did not arrive within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations sur le produit ne sont pas arrivées en %1 secondes.</translation>
     </message>
     <message>
         <source>The product page was redirected more than %1 times in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page du produit a été redirigée plus de %1 fois de suite.</translation>
     </message>
     <message>
         <source>The product page redirects to an unusable address. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page du produit redirige vers une adresse inutilisable. %1</translation>
     </message>
     <message>
         <source>The product page at the secure address %1 redirects to the insecure %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page du produit à l&apos;adresse sécurisée %1 redirige vers l&apos;adresse non sécurisée %2.</translation>
     </message>
     <message>
         <source>The product page redirects in a loop back to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page du produit redirige en boucle vers %1.</translation>
     </message>
     <message>
         <source>No update is available. The installed version %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour n&apos;est disponible. La version installée %1 est à jour.</translation>
     </message>
     <message>
         <source>Version %1 is available. Would you like to read about it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 est disponible. Voulez-vous d&apos;abord en savoir plus ?</translation>
     </message>
     <message>
         <source>The information cannot be read. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les informations. %1</translation>
     </message>
     <message>
         <source>Reading the information ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des informations ...</translation>
     </message>
     <message>
         <source>The information did not arrive within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations ne sont pas arrivées en %1 secondes.</translation>
     </message>
     <message>
         <source>Would you like to download version %1 now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous télécharger la version %1 maintenant ?</translation>
     </message>
     <message>
         <source>The update cannot be downloaded. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de télécharger la mise à jour. %1</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Downloading the update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour ...</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified: %1.
 It was discarded and will not be started. Nothing was saved as
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée n&apos;a pas pu être vérifiée : %1.
+Elle a été supprimée et ne sera pas lancée. Rien n&apos;a été enregistré sous
+%2</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a été téléchargée et vérifiée. Voulez-vous l&apos;installer maintenant ?</translation>
     </message>
     <message>
         <source>The update %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer la mise à jour %1.</translation>
     </message>
 </context>
 <context>
     <name>ReadMeWindow</name>
     <message>
         <source>%1 - Online Information</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Informations en ligne</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital amorti</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Remb. anticipé</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Année %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Printed at </source>
+        <translation>Imprimé le </translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Payment Schedule - Quorvane</source>
+        <translation>Échéancier - Quorvane</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Montant du prêt :</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Taux :</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Mensualité :</translation>
+    </message>
+    <message>
+        <source>&amp;Extra monthly payment:</source>
+        <translation>&amp;Remboursement anticipé mensuel :</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>&amp;Première échéance :</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>E&amp;xporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>The extra payment &quot;%1&quot; is not an amount that can be used.</source>
+        <translation>Le remboursement anticipé « %1 » n’est pas un montant utilisable.</translation>
+    </message>
+    <message>
+        <source>The extra payment must be 0 or more.</source>
+        <translation>Le remboursement anticipé doit être de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>The amounts of this schedule grow too large to be worked out.</source>
+        <translation>Les montants de cet échéancier deviennent trop grands pour être calculés.</translation>
+    </message>
+    <message>
+        <source>This schedule cannot be worked out: %1.</source>
+        <translation>Cet échéancier ne peut pas être calculé : %1.</translation>
+    </message>
+    <message>
+        <source>1 payment</source>
+        <translation>1 échéance</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 échéances</translation>
+    </message>
+    <message>
+        <source>%1, %2 paid in all, %3 of it interest; paid off %4</source>
+        <translation>%1, %2 payés au total, dont %3 d’intérêts ; remboursé en %4</translation>
+    </message>
+    <message>
+        <source>Paid off in the same month, saving %1 in interest</source>
+        <translation>Remboursé le même mois, avec %1 d’intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Paid off 1 month early, saving %1 in interest</source>
+        <translation>Remboursé 1 mois plus tôt, avec %1 d’intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Paid off %1 months early, saving %2 in interest</source>
+        <translation>Remboursé %1 mois plus tôt, avec %2 d’intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Loan: %1    Rate: %2    Term: %3    Payment: %4</source>
+        <translation>Montant du prêt : %1    Taux : %2    Durée : %3    Mensualité : %4</translation>
+    </message>
+    <message>
+        <source>Extra monthly payment: %1</source>
+        <translation>Remboursement anticipé mensuel : %1</translation>
+    </message>
+    <message>
+        <source>First payment: %1</source>
+        <translation>Première échéance : %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed: %1</source>
+        <translation>L’échéancier n’a pas pu être imprimé : %1</translation>
     </message>
 </context>
 <context>
     <name>SignatureCheck</name>
     <message>
         <source>the signature is valid</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature est valide</translation>
     </message>
     <message>
         <source>the product page carries no signature for it</source>
-        <translation type="unfinished"></translation>
+        <translation>la page du produit ne comporte aucune signature pour elle</translation>
     </message>
     <message>
         <source>this copy of the program has no key to check updates with</source>
-        <translation type="unfinished"></translation>
+        <translation>cette copie du programme n&apos;a pas de clé pour vérifier les mises à jour</translation>
     </message>
     <message>
         <source>the signature on the product page is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature de la page du produit est mal formée</translation>
     </message>
     <message>
         <source>the program&apos;s update key is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé de mise à jour du programme est mal formée</translation>
     </message>
     <message>
         <source>the signature does not match the file, its version and its run parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature ne correspond pas au fichier, à sa version et à ses paramètres de lancement</translation>
     </message>
     <message>
         <source>it is signed for a version that is not newer than this one</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est signée pour une version qui n&apos;est pas plus récente que celle-ci</translation>
     </message>
 </context>
 <context>
     <name>SpreadGridAccessible</name>
     <message>
         <source>Spread table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des résultats</translation>
     </message>
 </context>
 <context>
     <name>StepTables</name>
     <message>
         <source>Increment Loan Amounts By</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas du montant du prêt</translation>
     </message>
     <message>
         <source>Increment Interest Rates By</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas du taux d&apos;intérêt</translation>
     </message>
     <message>
         <source>Increment Payments By</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de la mensualité</translation>
+    </message>
+</context>
+<context>
+    <name>TableCommands</name>
+    <message>
+        <source>Only the cells inside the table have a payment schedule.</source>
+        <translation>Seules les cellules à l’intérieur du tableau ont un échéancier.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its loan amount is 0 or less.</source>
+        <translation>Cette cellule n’a pas d’échéancier : son montant du prêt est de 0 ou moins.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its payment is 0.00 or less.</source>
+        <translation>Cette cellule n’a pas d’échéancier : sa mensualité est de 0,00 ou moins.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its term is 0 years.</source>
+        <translation>Cette cellule n’a pas d’échéancier : sa durée est de 0 an.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its payment never repays the loan.</source>
+        <translation>Cette cellule n’a pas d’échéancier : sa mensualité ne rembourse jamais le prêt.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its term is longer than 999 years.</source>
+        <translation>Cette cellule n’a pas d’échéancier : sa durée dépasse 999 ans.</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
+        <translation>Cette cellule n’a pas d’échéancier : ses montants sont trop grands pour être calculés au centime près.</translation>
     </message>
 </context>
 <context>
     <name>ToolbarPanel</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide (en anglais)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>UpdateCenter</name>
     <message>
         <source>Status Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut inconnu</translation>
     </message>
     <message>
         <source>Brindlecote Software Update Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de mise à jour Brindlecote Software</translation>
     </message>
     <message>
         <source>Current Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Application installée</translation>
     </message>
     <message>
         <source>Application Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Application :</translation>
     </message>
     <message>
         <source>Current Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source> Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation> Version</translation>
     </message>
     <message>
         <source>Current Compile Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilée le :</translation>
     </message>
     <message>
         <source> Current Compile Date</source>
-        <translation type="unfinished"></translation>
+        <translation> Date de compilation</translation>
     </message>
     <message>
         <source>Update Status:  Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour :  inconnue</translation>
     </message>
     <message>
         <source>Compile Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilée le :</translation>
     </message>
     <message>
         <source>New Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible :</translation>
     </message>
     <message>
         <source>Online Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos en ligne :</translation>
     </message>
     <message>
         <source>Download URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>Retrieve Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Get Info failed due to:</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture des informations a échoué :</translation>
     </message>
     <message>
         <source>Update Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour trouvée</translation>
     </message>
     <message>
         <source>Alt+R</source>
         <extracomment>The key that presses Retrieve Update, whose caption shows no letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Éditeur :</translation>
     </message>
 </context>
 <context>
     <name>UpdateSaveDialog</name>
     <message>
         <source>Save the Update As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la mise à jour sous</translation>
     </message>
 </context>
 <context>
     <name>WebAddressPolicy</name>
     <message>
         <source>No address was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune adresse n&apos;a été indiquée.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; is not an http:// or https:// web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse « %1 » n&apos;est pas une adresse Web http:// ou https://.</translation>
     </message>
     <message>
         <source>The server redirected to &quot;%1&quot;, which is not an http:// or https:// web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a redirigé vers « %1 », qui n&apos;est pas une adresse Web http:// ou https://.</translation>
     </message>
     <message>
         <source>The server redirected from a secure address to the insecure &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a redirigé d&apos;une adresse sécurisée vers l&apos;adresse non sécurisée « %1 ».</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; contains a backslash (\); the parts of a web address are separated by &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse « %1 » contient une barre oblique inverse (\) ; les parties d&apos;une adresse Web sont séparées par « / ».</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; names no server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse « %1 » n&apos;indique aucun serveur.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; is not a valid web address (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse « %1 » n&apos;est pas une adresse Web valide (%2).</translation>
     </message>
 </context>
 <context>
     <name>WebRequest</name>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert a été annulé.</translation>
     </message>
     <message>
         <source>The server answered %1 %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu %1 %2 pour %3.</translation>
     </message>
     <message>
         <source>%1 is larger than the %2 bytes allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse les %2 octets autorisés.</translation>
     </message>
     <message>
         <source>The data from %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les données de %1.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>The server redirected %1 without naming where to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a redirigé %1 sans indiquer vers où.</translation>
     </message>
     <message>
         <source>The server redirected %1 more than %2 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a redirigé %1 plus de %2 fois.</translation>
     </message>
     <message>
         <source>The server did not answer for %1 seconds at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur à %2 n&apos;a pas répondu pendant %1 secondes.</translation>
     </message>
     <message>
         <source>%1 did not arrive in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas arrivé à temps.</translation>
     </message>
 </context>
 <context>
     <name>WebRequestWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1 of %2 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 Kio</translation>
     </message>
     <message>
         <source>%1 KiB received</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kio reçus</translation>
     </message>
 </context>
 </TS>

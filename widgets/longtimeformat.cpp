@@ -11,5 +11,7 @@ QString LongTimeFormat::withoutZone(const QString& format) {
     if (!quoted && c == u't') continue;
     result += c;
   }
+  // Some languages put the zone in brackets ("H:mm:ss (t)"): no empty ones.
+  result.remove(QStringLiteral("()"));
   return result.simplified();
 }

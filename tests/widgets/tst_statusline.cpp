@@ -33,6 +33,7 @@ void TestStatusLine::panelsFit_data() {
   QTest::newRow("en_US") << "en_US";
   QTest::newRow("de_DE") << "de_DE";
   QTest::newRow("fr_FR") << "fr_FR";
+  QTest::newRow("es_ES") << "es_ES";  // its long time has the zone in brackets
 }
 
 void TestStatusLine::panelsFit() {
@@ -49,6 +50,8 @@ void TestStatusLine::panelsFit() {
     line.setFixedTime(at);
     QCOMPARE(line.dateText(), QLocale(locale).toString(at.date(), QLocale::LongFormat));
     QVERIFY(line.timeText().contains(QStringLiteral("59")) || at.time().second() == 0);
+    QVERIFY2(!line.timeText().contains(u'(') && line.timeText() == line.timeText().trimmed(),
+             qPrintable(line.timeText()));
     const QRect text = line.textPanel();
     const QRect date = line.datePanel();
     const QRect time = line.timePanel();

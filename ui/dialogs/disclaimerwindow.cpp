@@ -29,7 +29,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent) : QDialog(parent) {
   panel->setObjectName(QStringLiteral("panel"));
   panel->setGeometry(0, 0, 314, 151);
 
-  centredText(
+  FixedLabel* approximate = centredText(
       "approximateText",
       QT_TR_NOOP("NOTE:  The calculations performed by Quorvane are approximate and provided solely for your "
                  "interactive entertainment.  While effort was made to ensure the accuracy of these calculations,"),
@@ -43,14 +43,32 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent) : QDialog(parent) {
   emphasis.setBold(true);
   emphasis.setItalic(true);
   warranty->setFont(emphasis);
-  centredText("adviceText",
-              QT_TR_NOOP("Please check with your own financial advisor before making any financial decision."),
-              QRect(27, 111, 258, 28), panel);
+  FixedLabel* advice = centredText(
+      "adviceText", QT_TR_NOOP("Please check with your own financial advisor before making any financial decision."),
+      QRect(27, 111, 258, 28), panel);
 
   closeButton_ = new SpeedButton(tr("Close"), QRect(100, 156, 115, 25), this);
   closeButton_->setObjectName(QStringLiteral("closeButton"));
   connect(closeButton_, &SpeedButton::clicked, this, &DisclaimerWindow::closeWindow);
   InfoWindowStyle::closeWithKeys(*this, *closeButton_);
+  giveTextsRoom({approximate, warranty, advice}, panel);
+}
+
+// A text that needs more lines than its design height (a longer language)
+// grows downwards; what lies below moves down with it and the window grows.
+void DisclaimerWindow::giveTextsRoom(const std::vector<QLabel*>& texts, QWidget* panel) {
+  int extra = 0;
+  for (QLabel* text : texts) {
+    text->move(text->x(), text->y() + extra);
+    const int needed = text->heightForWidth(text->width());
+    if (needed <= text->height()) continue;
+    extra += needed - text->height();
+    text->resize(text->width(), needed);
+  }
+  if (extra == 0) return;
+  panel->resize(panel->width(), panel->height() + extra);
+  closeButton_->move(closeButton_->x(), closeButton_->y() + extra);
+  setFixedSize(width(), height() + extra);
 }
 
 void DisclaimerWindow::closeWindow() { close(); }

@@ -5,6 +5,9 @@
 // (DialogCommands::showDisclaimer).
 
 #include <QDialog>
+#include <vector>
+
+class QLabel;
 
 class SpeedButton;
 
@@ -23,5 +26,7 @@ class DisclaimerWindow : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void giveTextsRoom(const std::vector<QLabel*>& texts, QWidget* panel);
+
   SpeedButton* closeButton_ = nullptr;
 };

@@ -53,7 +53,7 @@ void UpdateCenter::buildPanel() {
   addLabel("currentApplicationCaption", {124, 14, 107, 14}, tr("Current Application"), kBlack, Qt::AlignLeft, true);
   addLabel("applicationNameCaption", {32, 34, 86, 14}, tr("Application Name:"), kBlack, right);
   addLabel("applicationNameLabel", {124, 34, 135, 14}, QStringLiteral(" Quorvane"), kGreen);
-  addLabel("developerCaption", {66, 53, 52, 14}, QStringLiteral("Developer:"), kBlack, right);
+  addLabel("developerCaption", {66, 53, 52, 14}, tr("Developer:"), kBlack, right);
   addLabel("developerLabel", {124, 53, 114, 14}, QStringLiteral(" Brindlecote Software"), kGreen);
   addLabel("currentVersionCaption", {38, 72, 80, 14}, tr("Current Version:"), kBlack, right);
   currentVersionLabel_ = addLabel("currentVersionLabel", {123, 72, 80, 14}, tr(" Current Version"), kGreen);
