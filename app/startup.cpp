@@ -3,11 +3,11 @@
 
 #include "accessiblefactories.h"
 #include "apperrorhandler.h"
-#include "applicationicon.h"
 #include "hintdelaystyle.h"
 #include "mainwindow.h"
 #include "paymentchart.h"
 #include "previewwindow.h"
+#include "productlogo.h"
 #include "quorvaneapplication.h"
 #include "quorvaneconfig.h"
 #include "regionalsettings.h"
@@ -19,7 +19,7 @@ void Startup::configure(QuorvaneApplication& app) {
   // app id on Wayland, a window property on X11); the icon is for those that
   // show the window's own.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(quorvane::config::kAppId));
-  QApplication::setWindowIcon(ApplicationIcon::make());
+  QApplication::setWindowIcon(ProductLogo::icon());
   app.setStyle(new HintDelayStyle(app.style()->name()));
   TranslationLoader::install(app, QLocale::system(), QCoreApplication::applicationDirPath());
   AccessibleFactories::install();
@@ -34,8 +34,8 @@ int Startup::run(QuorvaneApplication& app) {
   // program; it installs the report's preview hook as it is made.
   MainWindow mainWindow(regional);
   PreviewWindow previewWindow(&mainWindow);
-  PaymentChart qrPaymentChart;
-  mainWindow.setPrintWindows(&previewWindow, &qrPaymentChart);
+  PaymentChart paymentChart;
+  mainWindow.setPrintWindows(&previewWindow, &paymentChart);
 
   AppErrorHandler errors(mainWindow);
   app.setExceptionHandler(

@@ -5,16 +5,33 @@
 #include <QSvgRenderer>
 
 // The artwork lives in a static library's resources, which the linker would
-// drop unless something names them.
+// drop unless something names them; outside any namespace, as the macro
+// declares the resource's function.
 static void initLogoResource() { Q_INIT_RESOURCE(productlogo); }
 
-QPixmap ProductLogo::pixmap() {
+namespace {
+
+QPixmap rendered(QSize size, Qt::AspectRatioMode aspect) {
   initLogoResource();
   QSvgRenderer renderer(QStringLiteral(":/quorvane/productlogo.svg"));
-  QPixmap pixmap(kWidth, kHeight);
+  renderer.setAspectRatioMode(aspect);
+  QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(0, 0, kWidth, kHeight));
+  renderer.render(&painter, QRectF(QPointF(0, 0), size));
   return pixmap;
+}
+
+}  // namespace
+
+QPixmap ProductLogo::pixmap() { return rendered(QSize(kWidth, kHeight), Qt::IgnoreAspectRatio); }
+
+QIcon ProductLogo::icon() {
+  // The logo is taller than wide; stretched, it would differ from the
+  // installed icons.
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(rendered(QSize(size, size), Qt::KeepAspectRatio));
+  return icon;
 }

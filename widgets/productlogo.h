@@ -3,6 +3,7 @@
 // The product logo, 144 x 155: shown in About and in the Update Center, and
 // the artwork of the program's icon.
 
+#include <QIcon>
 #include <QPixmap>
 
 class ProductLogo {
@@ -10,4 +11,7 @@ class ProductLogo {
   static constexpr int kWidth = 144;
   static constexpr int kHeight = 155;
   static QPixmap pixmap();
+  // The window icon: the logo centred on clear squares of the usual icon
+  // sizes, as the installed icons are.
+  static QIcon icon();
 };
