@@ -134,7 +134,7 @@ void PreviewWindow::buildToolBar() {
   previousPageButton_->setEnabled(false);
 
   const auto command = [this](FlatGlyphButton* button, void (PreviewWindow::*slot)()) {
-    connect(button, &FlatGlyphButton::clicked, this, EventGuard::guarded(this, [this, slot] { (this->*slot)(); }));
+    connect(button, &FlatGlyphButton::clicked, this, EventGuard::guarded(this, slot));
   };
   command(previousPageButton_, &PreviewWindow::showPreviousPage);
   command(nextPageButton_, &PreviewWindow::showNextPage);

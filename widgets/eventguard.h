@@ -41,4 +41,11 @@ class EventGuard {
   static auto guarded(QObject* sender, Action action) {
     return [sender, action = std::move(action)] { run(sender, action); };
   }
+
+  // The same for a member slot of `receiver`, which is also the sender
+  // named to the handler.
+  template <typename Receiver>
+  static auto guarded(Receiver* receiver, void (Receiver::*slot)()) {
+    return guarded(receiver, [receiver, slot] { (receiver->*slot)(); });
+  }
 };

@@ -105,19 +105,18 @@ void MainWindow::buildClient() {
 // The table builds run inside the inputs' own focus and mouse handlers; a
 // math error they raise is handled right there, through EventGuard.
 void MainWindow::wireInputs() {
-  const auto guarded = [this](void (MainWindow::*slot)()) {
-    return EventGuard::guarded(this, [this, slot] { (this->*slot)(); });
-  };
   for (Quantity quantity : {Quantity::Loan, Quantity::Years, Quantity::Rate, Quantity::Payment}) {
-    connect(panel_->input(quantity), &NumericEdit::exited, this, guarded(&MainWindow::rebuildTable));
-    connect(panel_->input(quantity), &NumericEdit::confirmed, this, guarded(&MainWindow::rebuildTable));
+    connect(panel_->input(quantity), &NumericEdit::exited, this, EventGuard::guarded(this, &MainWindow::rebuildTable));
+    connect(panel_->input(quantity), &NumericEdit::confirmed, this,
+            EventGuard::guarded(this, &MainWindow::rebuildTable));
   }
   connect(panel_->input(Quantity::Years), &NumericEdit::invalidEntry, this, &MainWindow::reportYearsOutOfRange);
   for (Quantity quantity : {Quantity::Loan, Quantity::Rate, Quantity::Payment}) {
-    connect(panel_->stepSelector(quantity), &RadioGroup::clicked, this, guarded(&MainWindow::rebuildTable));
+    connect(panel_->stepSelector(quantity), &RadioGroup::clicked, this,
+            EventGuard::guarded(this, &MainWindow::rebuildTable));
   }
-  connect(panel_->modeSelector(), &RadioGroup::clicked, this, guarded(&MainWindow::onModeChosen));
-  connect(grid_, &SpreadGridView::clicked, this, guarded(&MainWindow::rebuildTable));
+  connect(panel_->modeSelector(), &RadioGroup::clicked, this, EventGuard::guarded(this, &MainWindow::onModeChosen));
+  connect(grid_, &SpreadGridView::clicked, this, EventGuard::guarded(this, &MainWindow::rebuildTable));
   connect(grid_, &SpreadGridView::mouseMoved, this, &MainWindow::showGridHint);
 }
 
@@ -126,7 +125,7 @@ void MainWindow::wireInputs() {
 // command raises is handled in its own frame through EventGuard.
 void MainWindow::wireCommands() {
   const auto command = [this](auto* sender, auto signal, void (MainWindow::*slot)()) {
-    connect(sender, signal, this, EventGuard::guarded(this, [this, slot] { (this->*slot)(); }), Qt::QueuedConnection);
+    connect(sender, signal, this, EventGuard::guarded(this, slot), Qt::QueuedConnection);
   };
   command(toolbar_->printButton(), &QToolButton::clicked, &MainWindow::showPreview);
   command(toolbar_->disclaimerButton(), &QToolButton::clicked, &MainWindow::showDisclaimer);

@@ -34,8 +34,7 @@ TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, Sprea
 // before a window or dialog opens, and guarded.
 void TableCommands::wire(const MainMenus& menus) {
   const auto command = [this](QAction* action, void (TableCommands::*slot)()) {
-    connect(action, &QAction::triggered, this, EventGuard::guarded(this, [this, slot] { (this->*slot)(); }),
-            Qt::QueuedConnection);
+    connect(action, &QAction::triggered, this, EventGuard::guarded(this, slot), Qt::QueuedConnection);
   };
   command(menus.copyTableAction(), &TableCommands::copyTable);
   command(menus.exportTableAction(), &TableCommands::exportTable);

@@ -162,8 +162,7 @@ QAction* ScheduleWindow::addCommand(const char* name, const QString& caption, co
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(key);
   addAction(action);
-  connect(action, &QAction::triggered, this, EventGuard::guarded(this, [this, slot] { (this->*slot)(); }),
-          Qt::QueuedConnection);
+  connect(action, &QAction::triggered, this, EventGuard::guarded(this, slot), Qt::QueuedConnection);
   return action;
 }
 
