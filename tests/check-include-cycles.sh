@@ -7,11 +7,11 @@
 # headers, moc output) are left out. tsort finds the circles.
 # Usage: check-include-cycles.sh [root]
 set -euo pipefail
-cd "${1:-$(dirname "$0")/..}"
+here=$(dirname "$(realpath "$0")")
+cd "${1:-$here/..}"
 
-# Build trees hold generated copies; hidden folders are tooling.
-mapfile -t files < <(find . -mindepth 1 -type d \( -name '.*' -o -name 'build*' \) -prune -o \
-                          -type f \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort)
+# The tree's own files: build folders hold generated copies.
+mapfile -t files < <(bash "$here/tracked-sources.sh" .)
 
 declare -A known byName
 for path in "${files[@]}"; do
