@@ -17,7 +17,7 @@ set(QUORVANE_APP_ID "example.brindlecote.quorvane" CACHE STRING "Reverse-DNS id 
 
 # This version's release: the date of its entry in the AppStream metadata
 # and the moment written into the help collection unless SOURCE_DATE_EPOCH
-# gives another. dist/debian/changelog carries the same date.
+# gives another. debian/changelog carries the same date.
 set(QUORVANE_RELEASE_DATE "1999-02-15")
 
 set(QUORVANE_CONFIG_DIR "${CMAKE_BINARY_DIR}/generated")

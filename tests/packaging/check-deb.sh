@@ -4,13 +4,14 @@
 # temporary root as dpkg would install it, and checks it as a user gets it:
 # the control fields, the file list, the licence and changelog, lintian's
 # verdict, the desktop files and icons, that the installed program starts,
-# and that it finds its help beside the install.
-#   check-deb.sh BUILD_DIR HELP_PROBE APP_ID
+# that it finds its help beside the install, and which fonts the windows get
+# on a system whose only fonts are those the package depends on.
+#   check-deb.sh BUILD_DIR HELP_PROBE FONT_PROBE APP_ID DEBIAN_CONTROL
 # Exit 77 (skipped) only when a packaging tool is missing.
 set -euo pipefail
-build=$1 probe=$2 id=$3
+build=$1 probe=$2 fontprobe=$3 id=$4 control=$5
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file timeout lintian; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-query file timeout lintian; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -29,10 +30,10 @@ deb=${debs[0]}
 echo "built $(basename "$deb")"
 
 # Control fields: shlibdeps' findings plus what it cannot see, among it the
-# font whose metrics the windows are laid out for.
+# fonts of the interface and of the windows' layouts.
 field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
-for dep in libqt6sql6-sqlite ca-certificates fonts-liberation libqt6widgets6 libqt6help6 libc6; do
+for dep in libqt6sql6-sqlite ca-certificates fonts-dejavu-core fonts-liberation libqt6widgets6 libqt6help6 libc6; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 [ "$(field Recommends)" = "xdg-utils, qt6-translations-l10n" ] || fail "Recommends is '$(field Recommends)'"
@@ -42,6 +43,13 @@ description=$(field Description)
 summary=$(sed -n 1p <<<"$description")
 long=$(sed -n '2{s/^ *//;p}' <<<"$description")
 [ -n "$long" ] && [ "$long" != "$summary" ] || fail "Description has no long text of its own: $description"
+# The fields dpkg-buildpackage takes from debian/control, as they are there
+# (the Description is the control file's last field).
+expected=$(sed -n '/^Description:/,$p' "$control" | sed '1s/^Description: *//')
+[ "$description" = "$expected" ] || fail "Description is not debian/control's: $description"
+for name in Section Priority Maintainer Homepage; do
+  [ "$(field $name)" = "$(sed -n "s/^$name: *//p" "$control")" ] || fail "$name is not debian/control's: $(field $name)"
+done
 
 # Everything lies under usr/bin and usr/share; nothing of the build leaks in.
 stray=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev '^\./(usr/?|usr/bin/.*|usr/share/.*)?$' || true)
@@ -62,6 +70,9 @@ for path in usr/bin/quorvane usr/bin/quorvane-table \
 done
 copyright="$share/doc/quorvane/copyright"
 if [ -f "$copyright" ]; then
+  # Machine-readable: the Format line comes first.
+  [ "$(sed -n 1p "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file starts '$(sed -n 1p "$copyright")', not with its Format line"
   grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$copyright" &&
     grep -q '^License: Expat$' "$copyright" && grep -q '^ Permission is hereby granted' "$copyright" ||
     fail "the copyright file is not the MIT licence in Debian's format: $(cat "$copyright")"
@@ -104,6 +115,39 @@ set -e
 [ $rc -eq 124 ] || { cat "$work/run.log"; fail "installed quorvane ended with status $rc before it was stopped"; }
 
 "$probe" "$root/usr/bin" "$root" || fail "installed help is not found from $root/usr/bin"
+
+# The fonts on a system that has only the fonts the package depends on:
+# fontconfig's own rules, and no font folder but those packages' folders.
+fonts_only() {
+  local conf="$work/fonts-$1.conf" package
+  shift
+  {
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>'
+    for package in "$@"; do
+      dpkg-query -L "$package" | grep -E '\.(ttf|otf)$' | xargs -r -n1 dirname | sort -u | sed 's|.*|<dir>&</dir>|'
+    done
+    echo "<cachedir>$work/fc-cache</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>"
+  } >"$conf"
+  env HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
+    FONTCONFIG_FILE="$conf" QT_QPA_PLATFORM=offscreen "$fontprobe"
+}
+mapfile -t font_packages < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//;s/[ (].*//' | grep '^fonts-' || true)
+missing_fonts=()
+for package in "${font_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing_fonts+=("$package")
+done
+if [ ${#font_packages[@]} -eq 0 ]; then
+  fail "the package depends on no font"
+elif [ ${#missing_fonts[@]} -gt 0 ]; then
+  fail "the package's fonts are not installed here: ${missing_fonts[*]}"
+else
+  echo "fonts with only ${font_packages[*]}:"
+  fonts_only depends "${font_packages[@]}" || fail "a text falls back to another font with only ${font_packages[*]}"
+  # The probe sees the fault the interface font's package mends.
+  if fonts_only liberation fonts-liberation >"$work/liberation.log" 2>&1; then
+    fail "with fonts-liberation alone the interface font should fall back: $(cat "$work/liberation.log")"
+  fi
+fi
 
 [ $status -eq 0 ] && echo "package checks passed"
 exit $status
