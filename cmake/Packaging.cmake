@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-# The Debian package: `cpack -G DEB` in the build folder, after a build.
-# Each folder installs its own files with GNUInstallDirs paths; the package
-# takes whatever `cmake --install` would put under the prefix.
+# The Debian package the quick way: `cpack -G DEB` in the build folder, after
+# a build (dpkg-buildpackage with debian/ is the packager's way). Each folder
+# installs its own files with GNUInstallDirs paths; the package takes
+# whatever `cmake --install` would put under the prefix.
 
 # The program looks for its help in ../share/quorvane beside its own folder,
 # which holds wherever the prefix is as long as bin and share sit side by side.
@@ -15,8 +16,8 @@ endif()
 # debian/ is the package's description for both ways of building it:
 # dpkg-buildpackage reads it, and CPack takes its fields from it here, so the
 # two packages cannot drift apart. A field is one paragraph's value with its
-# continuation lines joined (NAME of debian/control, PARAGRAPH 0 for the
-# source, 1 for the binary package).
+# continuation lines (NAME of debian/control, PARAGRAPH 0 for the source, 1
+# for the binary package).
 file(READ "${CMAKE_SOURCE_DIR}/debian/control" _quorvane_control)
 string(REGEX REPLACE "\n\n+" ";" _quorvane_paragraphs "${_quorvane_control}")
 function(quorvane_control_field out paragraph name)

@@ -4,7 +4,8 @@
 # temporary root as dpkg would install it, and checks it as a user gets it:
 # the control fields, the file list, the licence and changelog, lintian's
 # verdict, the desktop files and icons, that the installed program starts,
-# that it finds its help beside the install, and which fonts the windows get
+# that it finds its help beside the install, the installed-package tests of
+# debian/tests/control, and which fonts the windows get
 # on a system whose only fonts are those the package depends on.
 #   check-deb.sh BUILD_DIR HELP_PROBE FONT_PROBE APP_ID DEBIAN_CONTROL
 # Exit 77 (skipped) only when a packaging tool is missing.
@@ -115,6 +116,16 @@ set -e
 [ $rc -eq 124 ] || { cat "$work/run.log"; fail "installed quorvane ended with status $rc before it was stopped"; }
 
 "$probe" "$root/usr/bin" "$root" || fail "installed help is not found from $root/usr/bin"
+
+# The installed-package tests of debian/tests/control (autopkgtest's), run
+# against the unpacked programs.
+tests=0
+while IFS= read -r command; do
+  tests=$((tests + 1))
+  env PATH="$root/usr/bin:$PATH" HOME="$work" sh -ec "$command" >"$work/autopkgtest.log" 2>&1 ||
+    fail "debian/tests/control: '$command' fails: $(cat "$work/autopkgtest.log")"
+done < <(sed -n 's/^Test-Command: *//p' "$(dirname "$control")/tests/control")
+[ $tests -ge 2 ] || fail "debian/tests/control has $tests tests"
 
 # The fonts on a system that has only the fonts the package depends on:
 # fontconfig's own rules, and no font folder but those packages' folders.
