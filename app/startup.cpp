@@ -2,7 +2,9 @@
 #include "startup.h"
 
 #include "accessiblefactories.h"
+#include "afterfirstpaint.h"
 #include "apperrorhandler.h"
+#include "firstpaintprobe.h"
 #include "hintdelaystyle.h"
 #include "mainwindow.h"
 #include "paymentchart.h"
@@ -16,13 +18,18 @@
 void Startup::configure(QuorvaneApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   // Desktops match a running window to its desktop entry by this name (the
-  // app id on Wayland, a window property on X11); the icon is for those that
-  // show the window's own.
+  // app id on Wayland, a window property on X11), and take its icon from
+  // there; the window icon (see run()) is for those that show the window's
+  // own.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(quorvane::config::kAppId));
-  QApplication::setWindowIcon(ProductLogo::icon());
   app.setStyle(new HintDelayStyle(app.style()->name()));
   TranslationLoader::install(app, QLocale::system(), QCoreApplication::applicationDirPath());
   AccessibleFactories::install();
+}
+
+void Startup::showMainWindow(QWidget& mainWindow) {
+  AfterFirstPaint::run(mainWindow, [] { QApplication::setWindowIcon(ProductLogo::icon()); });
+  mainWindow.show();
 }
 
 int Startup::run(QuorvaneApplication& app) {
@@ -40,7 +47,9 @@ int Startup::run(QuorvaneApplication& app) {
   AppErrorHandler errors(mainWindow);
   app.setExceptionHandler(
       [&errors](QObject* sender, std::exception_ptr error) { errors.handleException(sender, error); });
-  mainWindow.show();
+  FirstPaintProbe::installIfAsked(mainWindow);
+  FirstPaintProbe::installIfAsked(mainWindow);
+  showMainWindow(mainWindow);
   const int result = QApplication::exec();
   app.setExceptionHandler({});
   return result;

@@ -5,11 +5,17 @@
 // handler, and the message loop until the main window closes.
 
 class QuorvaneApplication;
+class QWidget;
 
 class Startup {
  public:
   static int run(QuorvaneApplication& app);
-  // Title, desktop entry name, icon, hint delay, translations, accessibility:
-  // the settings made before any window exists.
+  // Title, desktop entry name, hint delay, translations, accessibility: the
+  // settings made before any window exists. The window icon follows the
+  // main window's first paint.
   static void configure(QuorvaneApplication& app);
+  // Shows the main window and, once it has been painted, gives the program
+  // its window icon, which the first paint does not need: the platform
+  // converts every size of it as it is set.
+  static void showMainWindow(QWidget& mainWindow);
 };

@@ -25,6 +25,19 @@ void buildMode(benchmark::State& state, quorvane::CalcMode mode) {
   }
 }
 
+// The loan-amount table at long terms, where the payment's growth over the
+// term leaves the six-byte range and each cell takes the other formula.
+void BM_BuildLoansYears(benchmark::State& state) {
+  SpreadInputs inputs;
+  inputs.mode = quorvane::CalcMode::Loans;
+  inputs.years = static_cast<double>(state.range(0));
+  SpreadGrid grid;
+  for (auto _ : state) {
+    SpreadTable::build(inputs, grid);
+    benchmark::DoNotOptimize(grid);
+  }
+}
+
 // 77 x exp(-N ln(1 + r)) in extended precision, each stored as a six-byte real.
 void BM_Reference77Powers(benchmark::State& state) {
   long double r = 0.0072916L;
@@ -42,6 +55,7 @@ void BM_Reference77Powers(benchmark::State& state) {
 BENCHMARK(BM_Reference77Powers);
 BENCHMARK_CAPTURE(buildMode, payment, quorvane::CalcMode::Payment)->Name("BM_Build/payment");
 BENCHMARK_CAPTURE(buildMode, loans, quorvane::CalcMode::Loans)->Name("BM_Build/loans");
+BENCHMARK(BM_BuildLoansYears)->Name("BM_Build/loans/years")->Arg(30)->Arg(500)->Arg(999);
 BENCHMARK_CAPTURE(buildMode, rates, quorvane::CalcMode::Rates)->Name("BM_Build/rates");
 BENCHMARK_CAPTURE(buildMode, term, quorvane::CalcMode::Term)->Name("BM_Build/term");
 

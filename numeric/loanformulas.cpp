@@ -12,20 +12,6 @@ namespace quorvane {
 using ext::divide;
 using ext::store;
 
-namespace {
-
-// The stored x, or nothing where storing it would raise the overflow error.
-std::optional<Extended> storedInRange(Extended x) {
-  if (!std::isfinite(x)) return std::nullopt;
-  try {
-    return store(x);
-  } catch (const EOverflow&) {
-    return std::nullopt;
-  }
-}
-
-}  // namespace
-
 Extended monthlyPayment(std::int32_t periods, Extended principal, MonthlyRate rate) {
   if (periods == 0) return 0;
   const Extended periodRate = rate.fraction;
@@ -46,7 +32,8 @@ Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rat
   if (b == 1) return store(payment * n - finalValue);
   const Extended logB = ext::checkedLog(b);  // shared by b^-n and b^n
   const Extended v = store(ext::checkedExp(-n * logB));
-  const std::optional<Extended> t = storedInRange((finalValue * r + payment) - payment * std::exp(n * logB));
+  const std::optional<Extended> t =
+      SixByteReal::storeInRange((finalValue * r + payment) - payment * std::exp(n * logB));
   if (!t) {
     // Long terms at high rates: M b^n leaves the range while the loan stays
     // near M / r. v t = v (F r + M) - M, as v b^n is 1, needs no b^n.

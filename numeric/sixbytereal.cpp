@@ -14,15 +14,12 @@ constexpr int kCutBits = 64 - kKeptBits;
 
 }  // namespace
 
-SixByteReal::Narrowed SixByteReal::narrow(Extended value) {
+std::optional<SixByteReal::Narrowed> SixByteReal::narrowInRange(Extended value) noexcept {
   const ExtendedBits bits = ExtendedBits::of(value);
-  if (bits.special) {
-    if (bits.significand << 1) throw EInvalidOp();  // NaN
-    throw EOverflow();
-  }
+  if (bits.special) return std::nullopt;
   // Zero, whatever its sign, and denormal extended values, which lie far
   // below the six-byte range, are +0.
-  if (!(bits.significand >> 63)) return {};
+  if (!(bits.significand >> 63)) return Narrowed{};
 
   Narrowed n{bits.significand >> kCutBits, bits.exponent, bits.negative};
   n.kept += (bits.significand >> (kCutBits - 1)) & 1U;  // half up by magnitude
@@ -31,9 +28,16 @@ SixByteReal::Narrowed SixByteReal::narrow(Extended value) {
     ++n.exponent;
   }
   const int biased = n.exponent + kBias;
-  if (biased <= 0) return {};  // below the range: +0
-  if (biased > 255) throw EOverflow();
+  if (biased <= 0) return Narrowed{};  // below the range: +0
+  if (biased > 255) return std::nullopt;
   return n;
+}
+
+SixByteReal::Narrowed SixByteReal::narrow(Extended value) {
+  if (const std::optional<Narrowed> n = narrowInRange(value)) return *n;
+  const ExtendedBits bits = ExtendedBits::of(value);
+  if (bits.special && (bits.significand << 1)) throw EInvalidOp();  // NaN
+  throw EOverflow();
 }
 
 SixByteReal::SixByteReal(Extended value) {
@@ -45,10 +49,17 @@ SixByteReal::SixByteReal(Extended value) {
   if (n.negative) bytes_[5] |= 0x80;
 }
 
-Extended SixByteReal::store(Extended value) {
-  const Narrowed n = narrow(value);
+Extended SixByteReal::widen(const Narrowed& n) noexcept {
   if (n.kept == 0) return 0;
   return ExtendedBits::make(n.kept << kCutBits, n.exponent, n.negative);
+}
+
+Extended SixByteReal::store(Extended value) { return widen(narrow(value)); }
+
+std::optional<Extended> SixByteReal::storeInRange(Extended value) noexcept {
+  const std::optional<Narrowed> n = narrowInRange(value);
+  if (!n) return std::nullopt;
+  return widen(*n);
 }
 
 SixByteReal SixByteReal::fromBytes(const Bytes& bytes) noexcept {

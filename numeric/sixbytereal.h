@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "extended.h"
 
@@ -34,6 +35,10 @@ class SixByteReal {
   // rounding as the constructor, without packing the bytes: every formula
   // stores several times per table cell.
   static Extended store(Extended value);
+  // The same store, or nothing where store() would raise (values beyond the
+  // range, infinities, NaN): for formulas that choose another way of
+  // computing a value that does not fit, without an exception per cell.
+  static std::optional<Extended> storeInRange(Extended value) noexcept;
 
  private:
   struct Narrowed {
@@ -42,6 +47,9 @@ class SixByteReal {
     bool negative = false;
   };
   static Narrowed narrow(Extended value);
+  // Nothing for NaN, infinities and values above the range.
+  static std::optional<Narrowed> narrowInRange(Extended value) noexcept;
+  static Extended widen(const Narrowed& n) noexcept;
 
   Bytes bytes_{};
 };

@@ -741,6 +741,16 @@ Es wurde verworfen und wird nicht gestartet. Unter folgendem Namen wurde nichts 
         <source>The update %1 could not be started.</source>
         <translation>Das Update %1 konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>Version %1 is available, but this copy of the program cannot verify an update: %2.
+Nothing was downloaded.</source>
+        <translation>Version %1 ist verfügbar, aber diese Kopie des Programms kann kein Update prüfen: %2.
+Es wurde nichts heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link. The update is never saved through a link; please choose another name.</source>
+        <translation>%1 ist eine symbolische Verknüpfung. Das Update wird nie über eine Verknüpfung gespeichert; bitte wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>ReadMeWindow</name>
@@ -1176,6 +1186,10 @@ Es wurde verworfen und wird nicht gestartet. Unter folgendem Namen wurde nichts 
     <message>
         <source>%1 did not arrive in time.</source>
         <translation>%1 ist nicht rechtzeitig eingetroffen.</translation>
+    </message>
+    <message>
+        <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
+        <translation>%1 kam %2 Sekunden lang nicht voran: weniger als %3 KiB kamen an.</translation>
     </message>
 </context>
 <context>

@@ -742,6 +742,16 @@ Se ha descartado y no se ejecutará. No se ha guardado nada como
         <source>The update %1 could not be started.</source>
         <translation>No se ha podido iniciar la actualización %1.</translation>
     </message>
+    <message>
+        <source>Version %1 is available, but this copy of the program cannot verify an update: %2.
+Nothing was downloaded.</source>
+        <translation>La versión %1 está disponible, pero esta copia del programa no puede verificar una actualización: %2.
+No se ha descargado nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link. The update is never saved through a link; please choose another name.</source>
+        <translation>%1 es un enlace simbólico. La actualización nunca se guarda a través de un enlace; elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>ReadMeWindow</name>
@@ -1177,6 +1187,10 @@ Se ha descartado y no se ejecutará. No se ha guardado nada como
     <message>
         <source>%1 did not arrive in time.</source>
         <translation>%1 no ha llegado a tiempo.</translation>
+    </message>
+    <message>
+        <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
+        <translation>%1 no avanzó durante %2 segundos: llegaron menos de %3 KiB.</translation>
     </message>
 </context>
 <context>

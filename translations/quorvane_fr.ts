@@ -742,6 +742,16 @@ Elle a été supprimée et ne sera pas lancée. Rien n&apos;a été enregistré 
         <source>The update %1 could not be started.</source>
         <translation>Impossible de lancer la mise à jour %1.</translation>
     </message>
+    <message>
+        <source>Version %1 is available, but this copy of the program cannot verify an update: %2.
+Nothing was downloaded.</source>
+        <translation>La version %1 est disponible, mais cette copie du programme ne peut pas vérifier une mise à jour : %2.
+Rien n'a été téléchargé.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link. The update is never saved through a link; please choose another name.</source>
+        <translation>%1 est un lien symbolique. La mise à jour n'est jamais enregistrée à travers un lien ; veuillez choisir un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>ReadMeWindow</name>
@@ -1177,6 +1187,10 @@ Elle a été supprimée et ne sera pas lancée. Rien n&apos;a été enregistré 
     <message>
         <source>%1 did not arrive in time.</source>
         <translation>%1 n&apos;est pas arrivé à temps.</translation>
+    </message>
+    <message>
+        <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
+        <translation>%1 n'a pas progressé pendant %2 secondes : moins de %3 Kio sont arrivés.</translation>
     </message>
 </context>
 <context>

@@ -6,15 +6,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QNetworkProxy>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "downloadfilename.h"
+#include "messageexcerpt.h"
 #include "messageservice.h"
 #include "pagetext.h"
 #include "pixelfont.h"
@@ -61,6 +67,23 @@ QFileDevice::Permissions freshFilePermissions() {
 // Posted, so that the dialogue that asked for it unwinds before the loops end.
 void postQuit() {
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Puts the finished temporary file in place under `path`. rename() replaces
+// whatever entry has that name, a link included, and never writes through it.
+bool moveIntoPlace(QTemporaryFile& file, const QString& path, QString* error) {
+  if (!file.flush() || ::fsync(file.handle()) != 0) {
+    *error = file.errorString();
+    return false;
+  }
+  if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  }
+  file.setAutoRemove(false);
+  return true;
 }
 
 }  // namespace
@@ -180,6 +203,7 @@ bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& rea
 ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text,
                                                     bool withProgress, QDeadlineTimer deadline) {
   WebRequest request(manager_);
+  request.setStallMs(stallMs_);
   request.start(url, sink, limit, timeoutMs_, deadline);
   if (options_.testFlag(wfioDisplayUI)) {
     WebRequestWindow window(request, text, withProgress, uiFont_, dialogParent());
@@ -205,7 +229,8 @@ void ProductPageReader::doUpdate() {
 
 bool ProductPageReader::offerReadMe() {
   if (!options_.testFlag(wfioDisplayReadMe) || items_.productReadMe.isEmpty()) return true;
-  if (!ask(tr("Version %1 is available. Would you like to read about it first?").arg(items_.productVersion))) {
+  if (!ask(tr("Version %1 is available. Would you like to read about it first?")
+               .arg(MessageExcerpt::of(items_.productVersion)))) {
     return true;
   }
   QUrl url;
@@ -233,8 +258,20 @@ bool ProductPageReader::offerReadMe() {
   return true;
 }
 
+// Asked before anything is fetched: a download that cannot be verified would
+// only be thrown away.
+bool ProductPageReader::canVerify() const {
+  const SignatureCheck::Result key = SignatureCheck::checkKey(publicKey_);
+  if (key == SignatureCheck::Result::Verified) return true;
+  report(tr("Version %1 is available, but this copy of the program cannot verify an update: %2.\n"
+            "Nothing was downloaded.")
+             .arg(MessageExcerpt::of(items_.productVersion), SignatureCheck::describe(key)));
+  return false;
+}
+
 bool ProductPageReader::download(QString* path) {
-  if (!ask(tr("Would you like to download version %1 now?").arg(items_.productVersion))) {
+  if (!canVerify()) return false;
+  if (!ask(tr("Would you like to download version %1 now?").arg(MessageExcerpt::of(items_.productVersion)))) {
     return false;
   }
   QUrl url;
@@ -250,32 +287,34 @@ bool ProductPageReader::download(QString* path) {
   return true;
 }
 
-// The download goes to a temporary file beside the target. Only once the
-// whole file has arrived and verified does it replace the target; until
-// then, and whenever anything fails, the target stays as it was.
+// The download goes to a temporary file in the chosen folder. Only once the
+// whole file has arrived and verified does it take the chosen name; until
+// then, and whenever anything fails, whatever had that name stays as it was.
+// A link there is refused rather than replaced: the user chose a name, not
+// whatever the link points to, and a dangling one would escape the overwrite
+// question.
 bool ProductPageReader::saveTo(const QUrl& url, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    report(tr("%1 cannot be written: %2").arg(path, file.errorString()));
+  const QFileInfo chosen(path);
+  if (chosen.isSymLink()) {
+    report(tr("%1 is a symbolic link. The update is never saved through a link; please choose another name.")
+               .arg(shownPath(path)));
     return false;
   }
-  if (!file.setPermissions(freshFilePermissions())) {
-    report(tr("%1 cannot be written: %2").arg(path, file.errorString()));
+  QTemporaryFile file(QDir(chosen.absolutePath()).filePath(QStringLiteral(".%1.XXXXXX").arg(chosen.fileName())));
+  if (!file.open() || !file.setPermissions(freshFilePermissions())) {
+    report(tr("%1 cannot be written: %2").arg(shownPath(path), file.errorString()));
     return false;
   }
   Sha256Sink sink(file);
   const Outcome outcome = fetch(url, sink, downloadLimit_, tr("Downloading the update ..."), true);
   if (!outcome.ok) {
-    file.cancelWriting();
     if (!outcome.cancelled) report(outcome.error);
     return false;
   }
-  if (!verifyDownload(sink.digest(), path)) {
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    report(tr("%1 cannot be written: %2").arg(path, file.errorString()));
+  if (!verifyDownload(sink.digest(), path)) return false;
+  QString error;
+  if (!moveIntoPlace(file, path, &error)) {
+    report(tr("%1 cannot be written: %2").arg(shownPath(path), error));
     return false;
   }
   return true;

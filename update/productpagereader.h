@@ -36,6 +36,8 @@ class ProductPageReader : public QObject {
   static constexpr qint64 kPageLimit = 1 << 20;  // also the read-me's
   static constexpr qint64 kDefaultDownloadLimit = qint64(1) << 30;
   static constexpr int kDefaultTimeoutMs = 30'000;
+  // A download that brings less than a KiB in this long has stalled.
+  static constexpr int kDefaultStallMs = 30'000;
   // One deadline for the product page and every page it redirects to, and
   // one for the read-me, so that a trickling server or a chain of slow pages
   // gives up in time even when nobody presses Cancel.
@@ -69,6 +71,8 @@ class ProductPageReader : public QObject {
   void setUpdatePublicKey(const QString& key) { publicKey_ = key; }
   int timeoutMs() const { return timeoutMs_; }
   void setTimeoutMs(int ms) { timeoutMs_ = ms; }
+  int stallMs() const { return stallMs_; }
+  void setStallMs(int ms) { stallMs_ = ms; }
   int pageDeadlineMs() const { return pageDeadlineMs_; }
   void setPageDeadlineMs(int ms) { pageDeadlineMs_ = ms; }
   qint64 downloadLimit() const { return downloadLimit_; }
@@ -104,8 +108,10 @@ class ProductPageReader : public QObject {
   QString productSignature() const { return items_.Signature; }
 
   // The whole update dialogue: compare versions, offer the read-me, ask for
-  // the download, fetch it into a temporary file beside the chosen one,
-  // verify it there and only then put it in place, and start it on consent.
+  // the download (only when this build can verify one), fetch it into a
+  // temporary file in the chosen folder, verify it there and only then
+  // rename it to the chosen name, and start it on consent. A symbolic link
+  // at the chosen name is refused, never followed.
   // Every refusal, cancellation or failure ends it, leaving any file that
   // was there untouched; failures are reported here.
   void doUpdate();
@@ -123,6 +129,7 @@ class ProductPageReader : public QObject {
   Outcome fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text, bool withProgress,
                 QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
   bool offerReadMe();
+  bool canVerify() const;
   bool download(QString* path);
   bool saveTo(const QUrl& url, const QString& path);
   bool verifyDownload(const QByteArray& sha256, const QString& path) const;
@@ -142,6 +149,7 @@ class ProductPageReader : public QObject {
   QFont uiFont_;
   QString publicKey_;
   int timeoutMs_ = kDefaultTimeoutMs;
+  int stallMs_ = kDefaultStallMs;
   int pageDeadlineMs_ = kDefaultPageDeadlineMs;
   qint64 downloadLimit_ = kDefaultDownloadLimit;
   QString downloadFolder_;

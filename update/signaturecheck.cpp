@@ -56,6 +56,12 @@ SignatureCheck::Result SignatureCheck::verify(QByteArrayView data, const QString
   return verifyRaw(data, signature, key) ? Result::Verified : Result::Mismatch;
 }
 
+SignatureCheck::Result SignatureCheck::checkKey(const QString& publicKeyBase64) {
+  if (publicKeyBase64.trimmed().isEmpty()) return Result::NoKey;
+  QByteArray key;
+  return decode(publicKeyBase64, kKeySize, &key) ? Result::Verified : Result::BadKey;
+}
+
 SignatureCheck::Result SignatureCheck::verifyUpdate(const UpdateClaim& claim, const QString& currentVersion,
                                                     const QString& signatureBase64, const QString& publicKeyBase64) {
   const QByteArray message = UpdateSignatureMessage::compose(claim.sha256, claim.version, claim.parameters);

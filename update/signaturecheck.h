@@ -26,6 +26,9 @@ class SignatureCheck {
   // running one, so an old signed file cannot be passed off as an update.
   static Result verifyUpdate(const UpdateClaim& claim, const QString& currentVersion, const QString& signatureBase64,
                              const QString& publicKeyBase64);
+  // Verified when the key can check signatures at all, else NoKey or BadKey:
+  // what verify() would say of it before looking at any signature.
+  static Result checkKey(const QString& publicKeyBase64);
   // Why an update did not verify, for the user.
   static QString describe(Result result);
 

@@ -16,6 +16,9 @@ WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent) : QObjec
   connect(&silence_, &QTimer::timeout, this, &WebRequest::onTimeout);
   deadline_.setSingleShot(true);
   connect(&deadline_, &QTimer::timeout, this, &WebRequest::onDeadline);
+  stall_.setSingleShot(true);
+  stall_.setInterval(kDefaultStallMs);
+  connect(&stall_, &QTimer::timeout, this, &WebRequest::onStall);
 }
 
 WebRequest::~WebRequest() { dropReply(); }
@@ -42,6 +45,7 @@ void WebRequest::cancel() {
 void WebRequest::send(const QUrl& url) {
   url_ = url;
   received_ = 0;
+  progressMark_ = 0;
   total_ = -1;
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -53,6 +57,7 @@ void WebRequest::send(const QUrl& url) {
   connect(reply_, &QNetworkReply::readyRead, this, &WebRequest::onReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &WebRequest::onReplyFinished);
   silence_.start();
+  stall_.start();
 }
 
 int WebRequest::Status() const {
@@ -98,6 +103,10 @@ void WebRequest::onReadyRead() {
   if (!sink_ || sink_->write(data) != data.size()) {
     fail(tr("The data from %1 could not be written.").arg(shown(url_)));
     return;
+  }
+  if (received_ - progressMark_ >= kStallBytes) {
+    progressMark_ = received_;
+    stall_.start();
   }
   emit progress(received_, total_);
 }
@@ -151,6 +160,13 @@ void WebRequest::onDeadline() {
   fail(tr("%1 did not arrive in time.").arg(shown(url_)));
 }
 
+void WebRequest::onStall() {
+  fail(tr("%1 made no progress for %2 seconds: less than %3 KiB arrived.")
+           .arg(shown(url_))
+           .arg(stall_.interval() / 1000.0)
+           .arg(kStallBytes / 1024));
+}
+
 void WebRequest::fail(const QString& error) {
   error_ = error;
   dropReply();
@@ -160,6 +176,7 @@ void WebRequest::fail(const QString& error) {
 void WebRequest::finish() {
   silence_.stop();
   deadline_.stop();
+  stall_.stop();
   finished_ = true;
   emit finished();
 }

@@ -3,7 +3,9 @@
 // One HTTP GET of the update component, hardened for content that comes from
 // the network: redirects are followed by hand (at most kMaxRedirects, only
 // to web addresses, never from HTTPS down to HTTP), the body is bounded in
-// size, and a server that stays silent for the timeout ends the request.
+// size, a server that stays silent for the timeout ends the request, and so
+// does one that sends less than kStallBytes in each stall interval, however
+// often it sends a byte.
 // The body passes through a small read buffer straight into the sink, so
 // memory stays bounded however fast the server sends.
 
@@ -25,6 +27,9 @@ class WebRequest : public QObject {
   static constexpr int kMaxRedirects = 5;
   // What the network layer may hold for us before we have read it.
   static constexpr qint64 kReadBufferSize = 64 * 1024;
+  // The least that counts as progress: the KiB the wait window shows.
+  static constexpr qint64 kStallBytes = 1024;
+  static constexpr int kDefaultStallMs = 30'000;
 
   explicit WebRequest(QNetworkAccessManager& manager, QObject* parent = nullptr);
   ~WebRequest() override;
@@ -36,6 +41,8 @@ class WebRequest : public QObject {
   void start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs,
              QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
   void cancel();
+  // Before start(): how long the request may go without kStallBytes arriving.
+  void setStallMs(int ms) { stall_.setInterval(ms); }
 
   bool isFinished() const { return finished_; }
   bool succeeded() const { return finished_ && error_.isEmpty(); }
@@ -55,6 +62,7 @@ class WebRequest : public QObject {
   void onReplyFinished();
   void onTimeout();
   void onDeadline();
+  void onStall();
   void followRedirect();
   int Status() const;
   bool isRedirect() const;
@@ -68,9 +76,11 @@ class WebRequest : public QObject {
   QNetworkReply* reply_ = nullptr;
   QTimer silence_;
   QTimer deadline_;
+  QTimer stall_;
   QUrl url_;
   qint64 maxBytes_ = 0;
   qint64 received_ = 0;
+  qint64 progressMark_ = 0;  // received_ when the stall interval last began
   qint64 total_ = -1;
   int redirects_ = 0;
   bool finished_ = false;

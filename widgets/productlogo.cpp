@@ -28,10 +28,12 @@ QPixmap rendered(QSize size, Qt::AspectRatioMode aspect) {
 QPixmap ProductLogo::pixmap() { return rendered(QSize(kWidth, kHeight), Qt::IgnoreAspectRatio); }
 
 QIcon ProductLogo::icon() {
-  // The logo is taller than wide; stretched, it would differ from the
-  // installed icons.
+  // Rendered from the logo at build time, centred on clear squares as the
+  // installed icons are: drawing the SVG seven times here took longer than
+  // the rest of the start before the first paint.
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(rendered(QSize(size, size), Qt::KeepAspectRatio));
+  for (const int size : kIconSizes) {
+    icon.addFile(QStringLiteral(":/quorvane/icons/%1.png").arg(size), QSize(size, size));
+  }
   return icon;
 }

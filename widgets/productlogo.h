@@ -10,6 +10,7 @@ class ProductLogo {
  public:
   static constexpr int kWidth = 144;
   static constexpr int kHeight = 155;
+  static constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
   static QPixmap pixmap();
   // The window icon: the logo centred on clear squares of the usual icon
   // sizes, as the installed icons are.

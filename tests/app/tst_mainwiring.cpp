@@ -130,7 +130,7 @@ void TestMainWiring::init() {
   errors_ = std::make_unique<AppErrorHandler>(*window_);
   static_cast<QuorvaneApplication*>(qApp)->setExceptionHandler(
       [this](QObject* sender, std::exception_ptr error) { errors_->handleException(sender, error); });
-  window_->show();
+  Startup::showMainWindow(*window_);
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
@@ -376,11 +376,12 @@ void TestMainWiring::exitCommandsCloseTheWindow() {
   QVERIFY(messages_->messages.isEmpty());
 }
 
-// What lets a task bar match the running window to its desktop entry.
+// What lets a task bar match the running window to its desktop entry; the
+// icon follows the first paint.
 void TestMainWiring::windowCarriesTheIconAndDesktopEntryName() {
   QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(cfg::kAppId));
+  QTRY_VERIFY(!window_->windowHandle()->icon().isNull());
   const QIcon icon = window_->windowHandle()->icon();
-  QVERIFY(!icon.isNull());
   // Drawn, not an empty square: the logo's middle has ink.
   const QImage image = icon.pixmap(QSize(48, 48)).toImage();
   QCOMPARE(image.size(), QSize(48, 48));

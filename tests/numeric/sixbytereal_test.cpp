@@ -59,6 +59,7 @@ TEST(SixByteReal, NarrowingRoundsHalfUpByMagnitude) {
         << c.what;
     // Store has its own path; it must leave what the bytes would.
     EXPECT_EQ(stored, SixByteReal(c.value).value()) << c.what;
+    EXPECT_EQ(SixByteReal::storeInRange(c.value), stored) << c.what;
   }
   EXPECT_FALSE(std::signbit(SixByteReal::store(-1e-40L)));
   EXPECT_EQ(SixByteReal::store(1.0L + 0x1p-40L), 1.0L + 0x1p-39L);  // exact, not just near
@@ -75,6 +76,17 @@ TEST(SixByteReal, OverflowAndSpecialValuesRaise) {
   const Extended largest = std::ldexp(2.0L - 0x1p-39L, 126);
   EXPECT_EQ(SixByteReal::store(largest), largest);
   EXPECT_THROW(SixByteReal(std::ldexp(2.0L - 0x1p-41L, 126)), quorvane::EOverflow);
+}
+
+// Whatever store() raises for, storeInRange() answers nothing, quietly.
+TEST(SixByteReal, StoreInRangeAnswersNothingWhereStoreRaises) {
+  const Extended inf = std::numeric_limits<Extended>::infinity();
+  for (const Extended x : {1.7e38L * 2, inf, -inf, std::numeric_limits<Extended>::quiet_NaN(),
+                           std::ldexp(2.0L - 0x1p-41L, 126), -std::ldexp(2.0L - 0x1p-41L, 126)}) {
+    EXPECT_EQ(SixByteReal::storeInRange(x), std::nullopt) << static_cast<double>(x);
+  }
+  const Extended largest = std::ldexp(2.0L - 0x1p-39L, 126);
+  EXPECT_EQ(SixByteReal::storeInRange(-largest), -largest);
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ class ProductPageReaderTest : public QObject {
   void refusalsEndTheUpdate();
   void startsOnlyVerifiedDownloads_data();
   void startsOnlyVerifiedDownloads();
+  void saysItCannotVerifyBeforeDownloading_data();
+  void saysItCannotVerifyBeforeDownloading();
+  void refusesALinkAtTheChosenName_data();
+  void refusesALinkAtTheChosenName();
+  void shortensLongPageItems();
+  void showsTheDownloadsProgress();
   void proposesAReducedFileName();
   void keepsTheOldFileWhenTheDownloadFails_data();
   void keepsTheOldFileWhenTheDownloadFails();
@@ -571,18 +577,16 @@ void ProductPageReaderTest::refusalsEndTheUpdate() {
 
 void ProductPageReaderTest::startsOnlyVerifiedDownloads_data() {
   QTest::addColumn<QString>("signing");
-  QTest::addColumn<bool>("keyBuiltIn");
   QTest::addColumn<bool>("started");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("signed") << "signed" << true << true << "";
-  QTest::newRow("unsigned") << "none" << true << false << "carries no signature";
-  QTest::newRow("tampered") << "tampered" << true << false << "does not match";
-  QTest::newRow("signed by a stranger") << "stranger" << true << false << "does not match";
-  QTest::newRow("the file's bytes signed alone") << "bytes" << true << false << "does not match";
-  QTest::newRow("signed for other run parameters") << "params" << true << false << "does not match";
-  QTest::newRow("an older version's signed file") << "downgrade" << true << false << "does not match";
-  QTest::newRow("malformed signature") << "malformed" << true << false << "malformed";
-  QTest::newRow("signed, but no key built in") << "signed" << false << false << "no key";
+  QTest::newRow("signed") << "signed" << true << "";
+  QTest::newRow("unsigned") << "none" << false << "carries no signature";
+  QTest::newRow("tampered") << "tampered" << false << "does not match";
+  QTest::newRow("signed by a stranger") << "stranger" << false << "does not match";
+  QTest::newRow("the file's bytes signed alone") << "bytes" << false << "does not match";
+  QTest::newRow("signed for other run parameters") << "params" << false << "does not match";
+  QTest::newRow("an older version's signed file") << "downgrade" << false << "does not match";
+  QTest::newRow("malformed signature") << "malformed" << false << "malformed";
 }
 
 // The download replaces the user's executable of the same name only once it
@@ -590,7 +594,6 @@ void ProductPageReaderTest::startsOnlyVerifiedDownloads_data() {
 // else leaves the old file as it was and nothing beside it.
 void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
   QFETCH(QString, signing);
-  QFETCH(bool, keyBuiltIn);
   QFETCH(bool, started);
   QFETCH(QString, reason);
   const QByteArray file = "#!/bin/sh\necho installing Quorvane 1.6.00\n";
@@ -605,7 +608,6 @@ void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
   if (signing == "params") signature = signer_.signUpdate(file, "1.6.00", "-q");
   if (signing == "downgrade") signature = signer_.signUpdate(older, "1.4.00", kRunParams);
   if (signing == "malformed") signature = "@@@";
-  if (!keyBuiltIn) info_->setUpdatePublicKey(QString());
   const QByteArray served = signing == "tampered" ? tampered : signing == "downgrade" ? older : file;
   serveUpdate(served, signature);
 
@@ -651,6 +653,119 @@ void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
   }
 }
 
+void ProductPageReaderTest::saysItCannotVerifyBeforeDownloading_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("no key built in") << ""
+                                   << "has no key";
+  QTest::newRow("a malformed key") << "AAAA"
+                                   << "key is malformed";
+}
+
+// Said before the download question: a file that cannot be verified is never
+// fetched at all.
+void ProductPageReaderTest::saysItCannotVerifyBeforeDownloading() {
+  QFETCH(QString, key);
+  QFETCH(QString, reason);
+  const QByteArray file = "update";
+  serveUpdate(file, Signed(file));
+  info_->setUpdatePublicKey(key);
+  RecordingMessages messages({true, true});
+  info_->doUpdate();
+  QVERIFY(messages.questions.isEmpty());
+  QCOMPARE(messages.messages.size(), 1);
+  QVERIFY2(messages.messages[0].contains("cannot verify"), qPrintable(messages.messages[0]));
+  QVERIFY2(messages.messages[0].contains(reason), qPrintable(messages.messages[0]));
+  QVERIFY(messages.messages[0].contains("Nothing was downloaded"));
+  QCOMPARE(server_->requests("/files/quorvane-1.6.00.bin"), 0);
+  QVERIFY(record_.proposed.isEmpty());
+}
+
+void ProductPageReaderTest::refusesALinkAtTheChosenName_data() {
+  QTest::addColumn<bool>("targetExists");
+  QTest::newRow("link to an existing file") << true;
+  QTest::newRow("dangling link") << false;
+}
+
+// A link planted at the chosen name leads nowhere: the file it points to
+// keeps its bytes and mode, a missing one is not created, the link stays.
+void ProductPageReaderTest::refusesALinkAtTheChosenName() {
+  QFETCH(bool, targetExists);
+  const QByteArray file = "update";
+  serveUpdate(file, Signed(file));
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath("private");
+  if (targetExists) {
+    QFile secret(target);
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    QVERIFY(secret.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  }
+  const QString link = savedPath("quorvane-1.6.00.bin");
+  QVERIFY(QFile::link(target, link));
+  RecordingMessages messages({true, true});
+  info_->doUpdate();
+  QCOMPARE(messages.messages.size(), 1);
+  QVERIFY2(messages.messages[0].contains("is a symbolic link"), qPrintable(messages.messages[0]));
+  QVERIFY(messages.messages[0].contains(QDir::toNativeSeparators(link)));
+  QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+  if (targetExists) {
+    QFile secret(target);
+    QVERIFY(secret.open(QIODevice::ReadOnly));
+    QCOMPARE(secret.readAll(), QByteArray("secret"));
+    QCOMPARE(secret.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+  QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+           targetExists ? QStringList{"private"} : QStringList{});
+  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+           QStringList{"quorvane-1.6.00.bin"});
+  QVERIFY(record_.started.isEmpty());
+}
+
+// A 600 KB version item must not blow up the questions: it is quoted as the
+// addresses are, its start and an ellipsis.
+void ProductPageReaderTest::shortensLongPageItems() {
+  const QString version = "1.6." + QString(600 * 1024, u'9');
+  server_->serveBody(
+      kPagePath,
+      productPage({{"version", version}, {"readme", server_->url("/readme.txt")}, {"url", server_->url("/q.bin")}}));
+  RecordingMessages messages({false, false});
+  info_->doUpdate();
+  QCOMPARE(messages.questions.size(), 2);
+  for (const QString& question : messages.questions) {
+    QVERIFY2(question.size() < 400, qPrintable(question.left(400)));
+    QVERIFY(question.contains(version.left(200) + "..."));
+  }
+}
+
+// The wait window counts the KiB as they arrive.
+void ProductPageReaderTest::showsTheDownloadsProgress() {
+  const QByteArray file = "update";
+  serveUpdate(file, Signed(file));
+  LocalHttpServer::Response endless;
+  endless.body = QByteArray(1024, 'u');
+  endless.announceLength = false;
+  endless.endless = true;
+  server_->serve("/files/quorvane-1.6.00.bin", endless);
+  info_->setDownloadLimit(200 * 1024);
+  QStringList amounts;
+  ModalAnswer watcher("WebRequestWindow", [&amounts](QWidget* window) {
+    const QRegularExpression counted("^[1-9][0-9]* KiB received$");
+    QTest::qWaitFor([&] {
+      for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (counted.match(label->text()).hasMatch()) amounts.append(label->text());
+      }
+      return !amounts.isEmpty();
+    });
+  });
+  RecordingMessages messages({true, true});
+  info_->doUpdate();
+  QVERIFY(!amounts.isEmpty());
+  QCOMPARE(messages.messages.size(), 1);
+  QVERIFY2(messages.messages[0].contains("larger than the 204800 bytes"), qPrintable(messages.messages[0]));
+}
+
 void ProductPageReaderTest::proposesAReducedFileName() {
   const QByteArray file = "update";
   serveUpdate(file, Signed(file), "/files/..%2F..%2F.hidden%20setup;rm.sh");
@@ -670,6 +785,9 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails_data() {
                                           << "larger than";
   QTest::newRow("server goes silent") << "silent"
                                       << "did not answer";
+  // A byte every 5 ms keeps the line from going silent, but is no progress.
+  QTest::newRow("server trickles") << "trickle"
+                                   << "made no progress for 0.3 seconds";
 }
 
 // The download lands beside the target first; a failed one leaves the file
@@ -680,12 +798,14 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails() {
   const QByteArray file(4096, 'n');
   serveUpdate(file, Signed(file));
   LocalHttpServer::Response response;
-  response.body = file;
-  response.announceLength = failure != "largeunannounced";
+  response.body = failure == "trickle" ? QByteArray("n") : file;
+  response.announceLength = failure != "largeunannounced" && failure != "trickle";
+  response.endless = failure == "trickle";
   response.silent = failure == "silent";
   server_->serve("/files/quorvane-1.6.00.bin", response);
   info_->setDownloadLimit(1024);
   info_->setTimeoutMs(200);
+  info_->setStallMs(300);
   {
     QFile old(savedPath("quorvane-1.6.00.bin"));
     QVERIFY(old.open(QIODevice::WriteOnly));

@@ -9,6 +9,7 @@
 #include "pagebuilder.h"
 #include "productpagereader.h"
 #include "recordingmessages.h"
+#include "testsigner.h"
 #include "updatecenter.h"
 
 namespace {
@@ -68,6 +69,7 @@ void TfrmUpdateTest::init() {
   server_ = std::make_unique<LocalHttpServer>();
   info_ = std::make_unique<ProductPageReader>();
   info_->setHomeUrl(server_->url(kPagePath));
+  info_->setUpdatePublicKey(TestSigner().publicKey());
   info_->setStarter([](const QString&, const QString&) { return false; });
   info_->setQuitRequest([] {});
 }
@@ -238,6 +240,9 @@ void TfrmUpdateTest::checkShowsThePage_data() {
                                             << QStringList{"", "", "", ""};
   QTest::newRow("markup stays text") << productPage({{"version", "<b>9</b>"}, {"date", "<img src=x>"}})
                                      << QStringList{"<img src=x>", "<b>9</b>", "", ""};
+  const QString huge = "1.6." + QString(600 * 1024, u'7');
+  QTest::newRow("a 600 KB version, shortened")
+      << productPage({{"version", huge}}) << QStringList{"", huge.left(200) + "...", "", ""};
 }
 
 void TfrmUpdateTest::checkShowsThePage() {

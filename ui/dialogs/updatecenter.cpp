@@ -12,6 +12,7 @@
 #include "busycursor.h"
 #include "fixedlabel.h"
 #include "infowindowstyle.h"
+#include "messageexcerpt.h"
 #include "messageservice.h"
 #include "modaldialogopener.h"
 #include "productlogo.h"
@@ -136,7 +137,7 @@ void UpdateCenter::checkUpdate() {
   };
   for (const auto& [label, caption] : results) {
     setColour(label, kBlue);
-    label->setText(caption);
+    label->setText(MessageExcerpt::of(caption));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "eventguard.h"
 #include "flatglyphbutton.h"
 #include "formscaler.h"
+#include "framecentring.h"
 #include "gridchartsource.h"
 #include "helpcommands.h"
 #include "hyperlinklabel.h"
@@ -265,6 +266,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::centreOnScreen() {
   const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!target) return;
+  // By the frame, as the dialogs are centred: placed with the frame known so
+  // far, and once more when the window manager has framed it.
   const QRect area = target->availableGeometry();
-  move(area.center() - QPoint(width() / 2, height() / 2));
+  move(FrameCentring::centredTopLeft(area, frameGeometry().size()));
+  FrameCentring::attach(*this, area);
 }
