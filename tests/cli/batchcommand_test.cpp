@@ -92,8 +92,9 @@ TEST(BatchCommand, MissingColumnsAndEmptyFieldsTakeTheCommandLine) {
   const auto first = single({"--loan", "200000", "--rate", "9", "--format", "tsv"});
   const auto second = single({"--loan", "200000", "--loan-step", "5000", "--format", "tsv"});
   EXPECT_EQ(result.out, prefixed(first.out, "1\t") + prefixed(second.out, "2\t"));
-  // Without a command-line value a column falls back to the option's default.
-  EXPECT_EQ(batch("years\n\n30\n", {"--format", "tsv"}).out, prefixed(single({"--format", "tsv"}).out, "1\t"));
+  // Without a command-line value a column falls back to the option's default;
+  // the empty line makes no table but keeps its number.
+  EXPECT_EQ(batch("years\n\n30\n", {"--format", "tsv"}).out, prefixed(single({"--format", "tsv"}).out, "2\t"));
 }
 
 struct RowCase {
@@ -142,6 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "quorvane-table: row 1: valid results cannot be calculated: a result is too large (EOverflow)\n"
                 "quorvane-table: row 2: column loan '+-5': not a finite number\n",
                 0},
+        RowCase{"EmptyLinesKeepTheirNumbers", "loan\n\n\r\nabc\n\n150000\n\n", 2,
+                "quorvane-table: row 3: column loan 'abc': not a finite number\n", 1},
+        RowCase{"LongerThanTheLimit", "loan\n" + std::string((1 << 20) + 1, '1') + "\n150000\n", 2,
+                "quorvane-table: row 1: longer than 1 MiB\n", 1},
         RowCase{"UnclosedQuote", "loan\n100000\n\"5\n100000\n", 2,
                 "quorvane-table: row 2: a quoted field is not closed\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
