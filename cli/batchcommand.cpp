@@ -159,7 +159,8 @@ int BatchCommand::run(const TableOptions& options, const RegionalSettings& regio
   CsvReader reader(opened ? *opened : standardInput);
   const RowRunner runner(options, regional, headerColumns(reader, file));
   RowSource rows(reader);
-  RowPipeline pipeline(1, out, err, options.format == TableFormat::Text ? "\n" : "");
+  RowPipeline pipeline(options.jobs > 0 ? options.jobs : RowPipeline::availableCores(), out, err,
+                       options.format == TableFormat::Text ? "\n" : "");
   try {
     return pipeline.run([&] { return rows.next(); }, [&] { return !reader.hasBuffered(); },
                         [&](const RowTask& task) { return runner.run(task); });

@@ -2,7 +2,7 @@
 #pragma once
 // quorvane-table --batch: one table for each data row of a CSV file whose
 // header row names the inputs, written as one document in the chosen format.
-// Rows are read, worked out and written as a stream.
+// Rows are read, worked out and written as a stream, on options.jobs threads.
 
 #include "bytesource.h"
 #include "outputwriter.h"

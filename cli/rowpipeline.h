@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Works out the rows of a stream and writes what each row gives in the
-// input's order, as soon as it is ready. Only one row is held at a time, so
-// memory stays the same however long the input is.
+// Works out the rows of a stream on several threads and writes what each row
+// gives in the input's order, as soon as the rows before it are written.
+// Between the reader, the workers and the writer only a bounded number of
+// rows is in flight, so memory stays the same however long the input is.
 // Any command that turns records into texts (a batch of tables, a
 // comparison) runs through it with its own read and compute steps.
 
@@ -37,10 +38,13 @@ class RowPipeline {
   // True when the next read may wait for input: the rows read so far are
   // then handed on at once rather than gathered into a larger batch.
   using Idle = std::function<bool()>;
-  // One row's texts.
+  // One row's texts; runs on any worker thread, many at once.
   using Compute = std::function<RowOutput(const RowTask&)>;
 
-  // jobs: the threads that compute; only 1 so far.
+  // The cores this process may run on.
+  static int availableCores();
+
+  // jobs: the threads that compute, 1 to compute on the calling thread.
   // between: written to out between the texts of two rows that have one.
   RowPipeline(int jobs, OutputWriter& out, OutputWriter& err, std::string between = {})
       : jobs_(jobs), out_(out), err_(err), between_(std::move(between)) {}
@@ -52,6 +56,7 @@ class RowPipeline {
 
  private:
   int runInline(const Read& read, const Idle& idle, const Compute& compute);
+  int runThreads(const Read& read, const Idle& idle, const Compute& compute);
   // Writes a row's texts; false once the output has failed.
   bool write(const RowOutput& output, int& status);
 

@@ -19,8 +19,9 @@ namespace {
 
 using Captions = StepTables::Captions;
 
-constexpr std::array<std::string_view, 10> kValuedOptions = {
-    "mode", "loan", "years", "rate", "payment", "loan-step", "rate-step", "payment-step", "format", "batch"};
+constexpr std::array<std::string_view, 11> kValuedOptions = {
+    "mode", "loan", "years", "rate", "payment", "loan-step", "rate-step", "payment-step", "format", "batch", "jobs"};
+constexpr int kMaxJobs = 1024;
 
 constexpr std::string_view kNotANumber = "not a finite number";
 constexpr std::string_view kOutOfRange = "out of range";
@@ -100,6 +101,16 @@ std::string years(const std::string& value, std::optional<double>& target) {
   return {};
 }
 
+std::string jobs(const std::string& value, int& target) {
+  double jobs = 0;
+  if (const std::string_view why = parseNumber(value, jobs); !why.empty()) return std::string(why);
+  if (jobs != std::floor(jobs) || jobs < 1 || jobs > kMaxJobs) {
+    return "jobs must be a whole number from 1 to " + std::to_string(kMaxJobs);
+  }
+  target = static_cast<int>(jobs);
+  return {};
+}
+
 std::string readFormat(const std::string& value, TableFormat& format) {
   if (value == "text") {
     format = TableFormat::Text;
@@ -131,6 +142,7 @@ std::string TableOptionsParser::applyValue(std::string_view name, const std::str
   if (name == "rate-step") return stepItem(value, Quantity::Rate, in.rateItem);
   if (name == "payment-step") return stepItem(value, Quantity::Payment, in.paymentItem);
   if (name == "format") return readFormat(value, options.format);
+  if (name == "jobs") return jobs(value, options.jobs);
   if (name == "batch") {
     if (value.empty()) return "missing file name";
     options.batchFile = value;
@@ -231,6 +243,8 @@ std::string TableOptionsParser::helpText() {
          "                        columns mode, loan, years, rate, payment, loan-step,\n"
          "                        rate-step, payment-step; a missing column or an empty\n"
          "                        field takes the option's value, else its default\n"
+         "  --jobs N              work out batch rows on N threads (default: one for\n"
+         "                        each available core); the output is the same\n"
          "  -h, --help            show this help and exit\n"
          "  --version             show the version and exit\n"
          "  --                    end of the options\n"

@@ -184,6 +184,29 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Twice", "loan,rate,loan\n", "quorvane-table: --batch '-': column 'loan' is named twice\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Many rows with faults among them, so that the threads take rows in many
+// orders: the texts are the same for any number of threads.
+TEST_P(BatchFormat, SameOutputOnAnyNumberOfThreads) {
+  std::string csv = "mode,loan,rate,years\n";
+  for (int i = 0; i < 3000; ++i) {
+    const char* mode[] = {"payment", "loans", "rates", "term"};
+    csv += std::string(mode[i % 4]) + "," + std::to_string(50000 + 97 * i) + "," +
+           (i % 97 == 0 ? "-1300" : std::to_string(3 + i % 9)) + "," + (i % 89 == 5 ? "x" : "15") + "\n";
+    if (i % 500 == 0) csv += "\n";
+  }
+  const std::string format = GetParam().format;
+  const auto one = batch(csv, {"--format", format, "--jobs", "1"});
+  EXPECT_EQ(one.status, TableCommand::kMathError);
+  EXPECT_NE(one.err.find("row 1: valid results"), std::string::npos);
+  EXPECT_NE(one.err.find("row 7: column years 'x'"), std::string::npos);
+  for (const char* jobs : {"2", "7", "16"}) {
+    const auto many = batch(csv, {"--jobs", jobs, "--format", format});
+    EXPECT_EQ(many.status, one.status) << jobs;
+    EXPECT_EQ(many.err, one.err) << jobs;
+    EXPECT_TRUE(many.out == one.out) << jobs;
+  }
+}
+
 TEST(BatchCommand, ReadsAFile) {
   const auto path = std::filesystem::temp_directory_path() / "quorvane-batch-test.csv";
   {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # quorvane-table --batch as a filter: a row's table comes out while the input
-# is still open, and an endless input streams
+# is still open, on one thread and on several, and an endless input streams
 # until the reader stops listening.
 #   check-streaming.sh TOOL
 set -uo pipefail
@@ -14,8 +14,8 @@ fail() {
   status=1
 }
 
-for jobs in 1; do
-  coproc TOOL { "$tool" --batch - --format csv; }
+for jobs in 1 4; do
+  coproc TOOL { "$tool" --batch - --format csv --jobs "$jobs"; }
   # Bash closes the coprocess's descriptors when it ends; keep copies.
   exec {to}>&"${TOOL[1]}" {from}<&"${TOOL[0]}"
   pid=$TOOL_PID
