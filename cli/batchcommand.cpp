@@ -95,6 +95,10 @@ class RowRunner {
       }
     }
     try {
+      if (options_.format == TableFormat::Json) {
+        const std::string row = "\"row\":" + std::to_string(task.row);
+        return {SingleTable::build(rowOptions, regional_, row), {}, CommandResult::kOk};
+      }
       return {marked(task.row, SingleTable::build(rowOptions, regional_)), {}, CommandResult::kOk};
     } catch (const EMathError& error) {
       return fail(CommandResult::kMathError, where + SingleTable::mathErrorMessage(error));
@@ -109,7 +113,8 @@ class RowRunner {
     switch (options_.format) {
       case TableFormat::Csv: return prefixed(table, number + ",");
       case TableFormat::Tsv: return prefixed(table, number + "\t");
-      case TableFormat::Text: break;
+      case TableFormat::Text:
+      case TableFormat::Json: break;
     }
     return "Row " + number + "\n" + table;
   }

@@ -8,6 +8,7 @@
 #include "matherror.h"
 #include "paymentschedule.h"
 #include "scheduleerror.h"
+#include "schedulejsonwriter.h"
 #include "scheduleoptions.h"
 #include "schedulewriter.h"
 #include "spreadtable.h"
@@ -104,7 +105,8 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const R
       return result;
     }
     const PaymentSchedule schedule(termsOf(options, nextMonth));
-    result.out = ScheduleWriter::write(schedule, options.format, regional);
+    result.out = options.format == TableFormat::Json ? ScheduleJsonWriter::write(schedule)
+                                                     : ScheduleWriter::write(schedule, options.format, regional);
   } catch (const UsageError& error) {
     result = {CommandResult::kUsage, {}, std::string(error.what()) + "\n"};
   } catch (const ScheduleError& error) {

@@ -48,7 +48,8 @@ TableFormat format(const std::string& option, const std::string& value) {
   if (value == "text") return TableFormat::Text;
   if (value == "tsv") return TableFormat::Tsv;
   if (value == "csv") return TableFormat::Csv;
-  bad(option, value, "not one of text, tsv, csv");
+  if (value == "json") return TableFormat::Json;
+  bad(option, value, "not one of text, tsv, csv, json");
 }
 
 void take(ScheduleOptions& options, const std::string& option, const std::string& value) {

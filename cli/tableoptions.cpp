@@ -118,8 +118,10 @@ std::string readFormat(const std::string& value, TableFormat& format) {
     format = TableFormat::Tsv;
   } else if (value == "csv") {
     format = TableFormat::Csv;
+  } else if (value == "json") {
+    format = TableFormat::Json;
   } else {
-    return "not one of text, tsv, csv";
+    return "not one of text, tsv, csv, json";
   }
   return {};
 }
@@ -237,7 +239,8 @@ std::string TableOptionsParser::helpText() {
          "  --payment-step STEP   " +
          stepList(Quantity::Payment) +
          "\n"
-         "  --format FORMAT       text (default), tsv (the grid's texts as they are) or csv\n"
+         "  --format FORMAT       text (default), tsv (the grid's texts as they are), csv,\n"
+         "                        or json (numbers and texts; one object a line)\n"
          "  --batch FILE          one table for each data row of the CSV file FILE (-\n"
          "                        for standard input); its header row names any of the\n"
          "                        columns mode, loan, years, rate, payment, loan-step,\n"
@@ -255,7 +258,7 @@ std::string TableOptionsParser::helpText() {
          "  --extra AMOUNT        extra payment every month (default 0)\n"
          "  --first YYYY-MM       month of the first payment (default: next month)\n"
          "  --format FORMAT       text (default: yearly subtotals and totals), or tsv\n"
-         "                        and csv (one line a payment, plain numbers)\n"
+         "                        and csv (one line a payment, plain numbers), or json\n"
          "Amounts are taken to the cent and the rate exactly as written; the schedule\n"
          "is worked in whole cents, interest rounded to the cent each month.\n"
          "\n"

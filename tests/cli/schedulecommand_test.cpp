@@ -118,7 +118,7 @@ TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
       {with({"--extra", "-1"}), 2, "quorvane-table: --extra '-1': the extra payment must not be below 0\n"},
       {with({"--years", "1000"}), 2, "quorvane-table: --years '1000': years must be a whole number from 1 to 999\n"},
       {with({"--first", "2026-13"}), 2, "quorvane-table: --first '2026-13': not a month written YYYY-MM\n"},
-      {with({"--format", "xml"}), 2, "quorvane-table: --format 'xml': not one of text, tsv, csv\n"},
+      {with({"--format", "xml"}), 2, "quorvane-table: --format 'xml': not one of text, tsv, csv, json\n"},
       {with({"--extra"}), 2, "quorvane-table: --extra '': missing value\n"},
       {with({"--bogus"}), 2, "quorvane-table: option '--bogus': unknown option (see --help)\n"},
       // Valid values, no schedule: exit 3 as for a table without valid results.
