@@ -3,13 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sstream>
+#include <optional>
 
+#include "commandresult.h"
 #include "csvreader.h"
 #include "matherror.h"
+#include "rowpipeline.h"
 #include "singletable.h"
 #include "valueecho.h"
 
@@ -30,36 +29,15 @@ std::string trimmed(std::string_view text) {
   throw UsageError("quorvane-table: --batch '" + ValueEcho::echo(file) + "': " + why);
 }
 
-std::string systemReason(const char* what) {
-  return errno != 0 ? std::string(what) + ": " + std::strerror(errno) : std::string(what);
-}
-
-// Through stdio rather than a file stream, which cannot tell a read error
-// (a folder, a failing disk) from the end of the file.
-std::string readAll(const std::string& file, std::istream& standardInput) {
-  if (file == "-") {
-    std::ostringstream text;
-    text << standardInput.rdbuf();
-    if (standardInput.bad()) badFile(file, "cannot be read");
-    return text.str();
-  }
-  errno = 0;
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (in == nullptr) badFile(file, systemReason("cannot be opened"));
-  std::string text;
-  std::array<char, 65536> buffer;
-  std::size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) text.append(buffer.data(), got);
-  const bool failed = std::ferror(in) != 0;
-  const std::string reason = systemReason("cannot be read");
-  std::fclose(in);
-  if (failed) badFile(file, reason);
-  return text;
-}
-
 std::vector<std::string> headerColumns(CsvReader& reader, const std::string& file) {
-  const auto header = reader.next();
+  std::optional<CsvReader::Record> header;
+  try {
+    header = reader.nextFilled();
+  } catch (const ByteSource::ReadError& error) {
+    badFile(file, error.what());
+  }
   if (!header) badFile(file, "no header row");
+  if (header->tooLong) badFile(file, "the header row is longer than 1 MiB");
   std::vector<std::string> columns;
   for (const std::string& field : header->fields) {
     std::string name = trimmed(field);
@@ -76,7 +54,9 @@ std::vector<std::string> headerColumns(CsvReader& reader, const std::string& fil
 }
 
 // Every line of table begins with prefix.
-void appendPrefixed(std::string& out, const std::string& table, const std::string& prefix) {
+std::string prefixed(const std::string& table, const std::string& prefix) {
+  std::string out;
+  out.reserve(table.size() + 12 * prefix.size());
   std::size_t start = 0;
   while (start < table.size()) {
     const std::size_t end = table.find('\n', start);
@@ -85,57 +65,58 @@ void appendPrefixed(std::string& out, const std::string& table, const std::strin
     out.append(table, start, next - start);
     start = next;
   }
+  return out;
 }
 
+// One row's table or message; shared by the worker threads, so it only reads
+// its members.
 class RowRunner {
  public:
   RowRunner(const TableOptions& options, const RegionalSettings& regional, std::vector<std::string> columns)
       : options_(options), regional_(regional), columns_(std::move(columns)) {}
 
-  void run(int row, const CsvReader::Record& record, CommandResult& result) {
-    const std::string where = "quorvane-table: row " + std::to_string(row) + ": ";
+  RowOutput run(const RowTask& task) const {
+    const std::string where = "quorvane-table: row " + std::to_string(task.row) + ": ";
+    const CsvReader::Record& record = task.record;
+    if (record.tooLong) return fail(CommandResult::kUsage, where + "longer than 1 MiB");
+    if (record.unclosedQuote) return fail(CommandResult::kUsage, where + "a quoted field is not closed");
     if (record.fields.size() != columns_.size()) {
-      fail(result, CommandResult::kUsage,
-           where + std::to_string(record.fields.size()) + (record.fields.size() == 1 ? " field" : " fields") +
-               ", but the header row has " + std::to_string(columns_.size()));
-      return;
+      return fail(CommandResult::kUsage, where + std::to_string(record.fields.size()) +
+                                             (record.fields.size() == 1 ? " field" : " fields") +
+                                             ", but the header row has " + std::to_string(columns_.size()));
     }
     TableOptions rowOptions = options_;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       const std::string value = trimmed(record.fields[i]);
       if (value.empty()) continue;
       if (const std::string why = TableOptionsParser::applyValue(columns_[i], value, rowOptions); !why.empty()) {
-        fail(result, CommandResult::kUsage,
-             where + "column " + columns_[i] + " '" + ValueEcho::echo(value) + "': " + why);
-        return;
+        return fail(CommandResult::kUsage,
+                    where + "column " + columns_[i] + " '" + ValueEcho::echo(value) + "': " + why);
       }
     }
-    std::string table;
     try {
-      table = SingleTable::build(rowOptions, regional_);
+      if (options_.format == TableFormat::Json) {
+        const std::string row = "\"row\":" + std::to_string(task.row);
+        return {SingleTable::build(rowOptions, regional_, row), {}, CommandResult::kOk};
+      }
+      return {marked(task.row, SingleTable::build(rowOptions, regional_)), {}, CommandResult::kOk};
     } catch (const EMathError& error) {
-      fail(result, CommandResult::kMathError, where + SingleTable::mathErrorMessage(error));
-      return;
+      return fail(CommandResult::kMathError, where + SingleTable::mathErrorMessage(error));
     }
-    append(row, table, result.out);
-  }
-
-  static void fail(CommandResult& result, int status, const std::string& message) {
-    result.err += message + "\n";
-    result.status = std::max(result.status, status);
   }
 
  private:
-  void append(int row, const std::string& table, std::string& out) {
+  static RowOutput fail(int status, const std::string& message) { return {{}, message + "\n", status}; }
+
+  std::string marked(std::int64_t row, const std::string& table) const {
     const std::string number = std::to_string(row);
     switch (options_.format) {
-      case TableFormat::Csv: appendPrefixed(out, table, number + ","); break;
-      case TableFormat::Tsv: appendPrefixed(out, table, number + "\t"); break;
+      case TableFormat::Csv: return prefixed(table, number + ",");
+      case TableFormat::Tsv: return prefixed(table, number + "\t");
       case TableFormat::Text:
-        if (!out.empty()) out += '\n';
-        out += "Row " + number + "\n" + table;
-        break;
+      case TableFormat::Json: break;
     }
+    return "Row " + number + "\n" + table;
   }
 
   const TableOptions& options_;
@@ -143,31 +124,54 @@ class RowRunner {
   std::vector<std::string> columns_;
 };
 
+// The data rows of the reader, numbered as records after the header with
+// empty lines counted; the batch ends after a quoted field left open.
+class RowSource {
+ public:
+  explicit RowSource(CsvReader& reader) : reader_(reader) {}
+
+  std::optional<RowTask> next() {
+    if (ended_) return std::nullopt;
+    while (auto record = reader_.next()) {
+      ++row_;
+      if (record->blank) continue;
+      ended_ = record->unclosedQuote;
+      return RowTask{row_, std::move(*record)};
+    }
+    ended_ = true;
+    return std::nullopt;
+  }
+
+ private:
+  CsvReader& reader_;
+  std::int64_t row_ = 0;
+  bool ended_ = false;
+};
+
 }  // namespace
 
-CommandResult BatchCommand::run(const TableOptions& options, const RegionalSettings& regional,
-                                std::istream& standardInput) {
-  const std::string text = readAll(*options.batchFile, standardInput);
-  return runText(text, options, regional);
-}
-
-CommandResult BatchCommand::runText(std::string_view csv, const TableOptions& options,
-                                    const RegionalSettings& regional) {
-  CsvReader reader(csv);
-  const std::string file = options.batchFile.value_or("-");
-  RowRunner runner(options, regional, headerColumns(reader, file));
-  CommandResult result;
-  int row = 0;
-  while (const auto record = reader.next()) {
-    ++row;
-    if (record->unclosedQuote) {
-      RowRunner::fail(result, CommandResult::kUsage,
-                      "quorvane-table: row " + std::to_string(row) + ": a quoted field is not closed");
-      break;
+int BatchCommand::run(const TableOptions& options, const RegionalSettings& regional, ByteSource& standardInput,
+                      OutputWriter& out, OutputWriter& err) {
+  const std::string& file = *options.batchFile;
+  std::optional<ByteSource> opened;
+  if (file != "-") {
+    try {
+      opened.emplace(ByteSource::open(file));
+    } catch (const ByteSource::ReadError& error) {
+      badFile(file, error.what());
     }
-    runner.run(row, *record, result);
   }
-  return result;
+  CsvReader reader(opened ? *opened : standardInput);
+  const RowRunner runner(options, regional, headerColumns(reader, file));
+  RowSource rows(reader);
+  RowPipeline pipeline(options.jobs > 0 ? options.jobs : RowPipeline::availableCores(), out, err,
+                       options.format == TableFormat::Text ? "\n" : "");
+  try {
+    return pipeline.run([&] { return rows.next(); }, [&] { return !reader.hasBuffered(); },
+                        [&](const RowTask& task) { return runner.run(task); });
+  } catch (const ByteSource::ReadError& error) {
+    badFile(file, error.what());
+  }
 }
 
 }  // namespace quorvane

@@ -3,53 +3,124 @@
 
 namespace quorvane {
 
-CsvReader::CsvReader(std::string_view text) : text_(text) {
-  if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+namespace {
+
+constexpr int kEnd = -1;
+
+bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+CsvReader::CsvReader(ByteSource& source) : source_(source) {}
+
+CsvReader::CsvReader(std::string_view text) : ownSource_(std::in_place, text), source_(*ownSource_) {}
+
+// The next byte without taking it, or kEnd.
+int CsvReader::peek() {
+  if (pos_ == end_) {
+    if (atEnd_) return kEnd;
+    pos_ = 0;
+    end_ = source_.read(buffer_.data(), buffer_.size());
+    if (end_ == 0) {
+      atEnd_ = true;
+      return kEnd;
+    }
+  }
+  return static_cast<unsigned char>(buffer_[pos_]);
 }
 
-bool CsvReader::atLineEnd() const { return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r'); }
+// Takes the current byte into field while the record stays within its limit.
+void CsvReader::take(Record& record, std::string& field, char c) {
+  ++pos_;
+  if (++recordBytes_ > kMaxRecordBytes) {
+    if (!record.tooLong) {
+      record.tooLong = true;
+      record.fields.clear();
+      std::string().swap(field);
+    }
+    return;
+  }
+  field += c;
+}
 
+// A carriage return's line feed is taken when it has arrived, else by the next
+// record, so that a line is never held back waiting for the byte after it.
 void CsvReader::skipLineEnd() {
-  if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-  if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  const int c = peek();
+  if (c == '\n') {
+    ++pos_;
+  } else if (c == '\r') {
+    ++pos_;
+    if (hasBuffered()) {
+      if (peek() == '\n') ++pos_;
+    } else {
+      pendingLineFeed_ = true;
+    }
+  }
 }
 
-// From the opening quote to the closing one; pos_ ends after it.
+// From the opening quote to the closing one; the position ends after it.
 void CsvReader::readQuoted(std::string& field, Record& record) {
   ++pos_;
+  ++recordBytes_;
   while (true) {
-    const std::size_t quote = text_.find('"', pos_);
-    if (quote == std::string_view::npos) {
-      field.append(text_.substr(pos_));
-      pos_ = text_.size();
+    const int c = peek();
+    if (c == kEnd) {
       record.unclosedQuote = true;
       return;
     }
-    field.append(text_.substr(pos_, quote - pos_));
-    pos_ = quote + 1;
-    if (pos_ >= text_.size() || text_[pos_] != '"') return;
-    field += '"';
+    if (c != '"') {
+      take(record, field, static_cast<char>(c));
+      continue;
+    }
     ++pos_;
+    ++recordBytes_;
+    if (peek() != '"') return;
+    take(record, field, '"');
   }
 }
 
 std::optional<CsvReader::Record> CsvReader::next() {
-  while (atLineEnd()) skipLineEnd();
-  if (pos_ >= text_.size()) return std::nullopt;
+  if (!started_) {
+    started_ = true;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (peek() != kEnd && std::string_view(buffer_.data() + pos_, end_ - pos_).substr(0, 3) == kByteOrderMark) {
+      pos_ += 3;
+    }
+  }
+  if (pendingLineFeed_) {
+    pendingLineFeed_ = false;
+    if (peek() == '\n') ++pos_;
+  }
+  int c = peek();
+  if (c == kEnd) return std::nullopt;
   Record record;
+  if (isLineEnd(c)) {
+    skipLineEnd();
+    record.blank = true;
+    return record;
+  }
+  recordBytes_ = 0;
   while (true) {
     std::string field;
-    if (text_[pos_] == '"') readQuoted(field, record);
-    while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) field += text_[pos_++];
-    record.fields.push_back(std::move(field));
-    if (pos_ >= text_.size() || atLineEnd()) break;
+    if (peek() == '"') readQuoted(field, record);
+    while ((c = peek()) != kEnd && c != ',' && !isLineEnd(c)) take(record, field, static_cast<char>(c));
+    if (!record.tooLong) record.fields.push_back(std::move(field));
+    if (c != ',') break;
     ++pos_;  // the comma
-    if (pos_ >= text_.size()) {
-      record.fields.emplace_back();
+    ++recordBytes_;
+    if (peek() == kEnd) {
+      if (!record.tooLong) record.fields.emplace_back();
       break;
     }
   }
   skipLineEnd();
+  return record;
+}
+
+std::optional<CsvReader::Record> CsvReader::nextFilled() {
+  auto record = next();
+  while (record && record->blank) record = next();
   return record;
 }
 

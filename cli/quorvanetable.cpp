@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // quorvane-table: prints one spread table, for scripts and for checking.
 
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "bytesource.h"
 #include "outputwriter.h"
 #include "tablecommand.h"
 
@@ -14,11 +16,16 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
   const std::vector<std::string> args(argv + 1, argv + argc);
-  auto result = quorvane::TableCommand::run(args, regional, std::cin);
-  if (const std::string why = quorvane::OutputWriter::writeAll(stdout, result.out); !why.empty()) {
-    result.err += "quorvane-table: cannot write the output: " + why + "\n";
-    result.status = quorvane::TableCommand::kFailure;
+  // A batch flushes its output whenever it waits, so a large buffer only
+  // saves system calls.
+  std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+  quorvane::ByteSource input = quorvane::ByteSource::descriptor(STDIN_FILENO);
+  quorvane::OutputWriter out(stdout);
+  quorvane::OutputWriter err(stderr);
+  int status = quorvane::TableCommand::run(args, regional, input, out, err);
+  if (!out.flush()) {
+    err.write("quorvane-table: cannot write the output: " + out.failure() + "\n");
+    status = quorvane::TableCommand::kFailure;
   }
-  std::fputs(result.err.c_str(), stderr);
-  return result.status;
+  return status;
 }

@@ -3,14 +3,18 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
+#include "jsontext.h"
 #include "matherror.h"
 #include "paymentschedule.h"
 #include "scheduleerror.h"
+#include "schedulejsonwriter.h"
 #include "scheduleoptions.h"
 #include "schedulewriter.h"
 #include "spreadtable.h"
+#include "valueecho.h"
 
 namespace quorvane {
 
@@ -51,33 +55,32 @@ class NoSchedule : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The payment table's centre cell for the loan, years and rate, read back
-// from its text: the schedule then pays exactly what the table shows. The
-// table is written without symbol or grouping so that the text reads as a
-// plain decimal.
+// The payment table's centre cell for the loan, years and rate: the payment
+// it holds, rounded to the cent with halves away from zero. Its text may show
+// fewer digits (an exponent over ten digits), so the number is taken, not
+// the text.
 std::int64_t tablePayment(const ScheduleOptions& options) {
   SpreadInputs inputs;
   inputs.mode = CalcMode::Payment;
   inputs.loan = number(options.loan);
   inputs.years = options.years;
   inputs.rate = number(options.rate);
-  inputs.regional = {".", "", "", 0, 1};
   SpreadGrid grid;
+  SpreadValues values;
   try {
-    SpreadTable::build(inputs, grid);
+    SpreadTable::build(inputs, grid, &values);
   } catch (const EMathError& error) {
     throw NoSchedule(std::string("no payment can be calculated for these values (") + error.className() +
                      "); give one with --payment");
   }
-  const std::string& text = grid.cell(SpreadGrid::kCentre.col, SpreadGrid::kCentre.row);
-  const auto start = text.find_first_not_of(' ');
-  const auto payment = DecimalText::parse(start == std::string::npos ? "" : text.substr(start));
-  const auto cents = payment ? payment->toCents() : std::nullopt;
-  if (!cents || *cents <= 0) {
-    throw NoSchedule("the payment for these values comes to" + text +
+  const Extended cents = std::roundl(values.body[SpreadGrid::kCentre.col][SpreadGrid::kCentre.row] * 100);
+  // 2^63 cents: the most that a schedule's amounts can hold.
+  if (cents >= 0x1p63L) throw NoSchedule("the payment is too large for these values; give one with --payment");
+  if (cents <= 0) {
+    throw NoSchedule("the payment for these values comes to " + JsonText::money(cents / 100) +
                      ", which repays nothing; give one with --payment");
   }
-  return *cents;
+  return static_cast<std::int64_t>(cents);
 }
 
 ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth) {
@@ -87,6 +90,10 @@ ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth) {
       ScheduleTerms::fromTexts(options.loan, options.rate, options.years * 12, options.payment.value_or("1"),
                                options.extra, options.firstMonth.value_or(nextMonth));
   terms.validate();
+  if (terms.firstMonth.plusMonths(terms.months - 1) > ScheduleOptions::kLastMonth) {
+    throw UsageError("quorvane-table: --first '" + terms.firstMonth.text() + "': " + std::to_string(terms.months) +
+                     " monthly payments from this month run past " + ScheduleOptions::kLastMonth.text());
+  }
   if (!options.payment) terms.paymentCents = tablePayment(options);
   return terms;
 }
@@ -99,12 +106,13 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const R
   ScheduleOptions options;
   try {
     options = ScheduleOptionsParser::parse(args);
-    if (options.help) {
-      result.out = TableOptionsParser::helpText();
+    if (options.help || options.version) {
+      result.out = options.help ? TableOptionsParser::helpText() : TableOptionsParser::versionText();
       return result;
     }
     const PaymentSchedule schedule(termsOf(options, nextMonth));
-    result.out = ScheduleWriter::write(schedule, options.format, regional);
+    result.out = options.format == TableFormat::Json ? ScheduleJsonWriter::write(schedule)
+                                                     : ScheduleWriter::write(schedule, options.format, regional);
   } catch (const UsageError& error) {
     result = {CommandResult::kUsage, {}, std::string(error.what()) + "\n"};
   } catch (const ScheduleError& error) {
@@ -114,7 +122,8 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const R
       const Source source = sourceOf(error.value(), options);
       result = {CommandResult::kUsage,
                 {},
-                std::string("quorvane-table: ") + source.option + " '" + source.text + "': " + error.what() + "\n"};
+                std::string("quorvane-table: ") + source.option + " '" + ValueEcho::echo(source.text) +
+                    "': " + error.what() + "\n"};
     }
   } catch (const NoSchedule& error) {
     result = {CommandResult::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};

@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 
 #include "decimaltext.h"
 #include "optionword.h"
+#include "valueecho.h"
 
 namespace quorvane {
 
@@ -17,38 +16,56 @@ constexpr std::array<const char*, 7> kValued = {"--loan",  "--years", "--rate", 
                                                 "--extra", "--first", "--format"};
 // Table options that mean nothing to a schedule; taking them silently would
 // hide a mistake.
-constexpr std::array<const char*, 4> kTableOnly = {"--mode", "--loan-step", "--rate-step", "--payment-step"};
+constexpr std::array<const char*, 6> kTableOnly = {"--mode",         "--loan-step", "--rate-step",
+                                                   "--payment-step", "--batch",     "--jobs"};
+constexpr std::array<const char*, 4> kFlags = {"--schedule", "--help", "-h", "--version"};
 
 [[noreturn]] void bad(const std::string& option, const std::string& value, const std::string& why) {
-  throw UsageError("quorvane-table: " + option + " '" + value + "': " + why);
+  throw UsageError("quorvane-table: " + option + " '" + ValueEcho::echo(value) + "': " + why);
+}
+
+// Blanks around a value are not part of it, as for the table's options.
+std::string trimmed(const std::string& value) {
+  constexpr std::string_view kBlanks = " \t\n\r\v\f";
+  const auto first = value.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return {};
+  return value.substr(first, value.find_last_not_of(kBlanks) - first + 1);
 }
 
 bool isOneOf(const std::string& option, const auto& names) {
   return std::any_of(names.begin(), names.end(), [&](const char* name) { return option == name; });
 }
 
+// The table's grammar, read exactly rather than as a double.
 std::string decimal(const std::string& option, const std::string& value) {
-  if (!DecimalText::parse(value)) bad(option, value, "not a decimal number");
-  return value;
+  const std::string text = trimmed(value);
+  if (!DecimalText::parse(text)) bad(option, value, "not a finite number");
+  return text;
 }
 
+// The same rule and the same messages as the table's --years.
 int years(const std::string& option, const std::string& value) {
-  std::string text = value;
-  if (!text.empty() && text[0] == '+') text.erase(0, 1);
-  double years = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, years);
-  if (text.empty() || ec != std::errc() || ptr != end || years != std::floor(years) || years < 1 || years > 999) {
-    bad(option, value, "years must be a whole number from 1 to 999");
+  TableOptions table;
+  if (const std::string why = TableOptionsParser::applyValue("years", value, table); !why.empty()) {
+    bad(option, value, why);
   }
-  return static_cast<int>(years);
+  return static_cast<int>(*table.inputs.years);
+}
+
+YearMonth month(const std::string& option, const std::string& value) {
+  const auto month = YearMonth::parse(trimmed(value));
+  if (!month || *month < ScheduleOptions::kFirstMonth || *month > ScheduleOptions::kLastMonth) {
+    bad(option, value, "not a month written YYYY-MM from 0001-01 to 9999-12");
+  }
+  return *month;
 }
 
 TableFormat format(const std::string& option, const std::string& value) {
   if (value == "text") return TableFormat::Text;
   if (value == "tsv") return TableFormat::Tsv;
   if (value == "csv") return TableFormat::Csv;
-  bad(option, value, "not one of text, tsv, csv");
+  if (value == "json") return TableFormat::Json;
+  bad(option, value, "not one of text, tsv, csv, json");
 }
 
 void take(ScheduleOptions& options, const std::string& option, const std::string& value) {
@@ -63,8 +80,7 @@ void take(ScheduleOptions& options, const std::string& option, const std::string
   } else if (option == "--extra") {
     options.extra = decimal(option, value);
   } else if (option == "--first") {
-    options.firstMonth = YearMonth::parse(value);
-    if (!options.firstMonth) bad(option, value, "not a month written YYYY-MM");
+    options.firstMonth = month(option, value);
   } else {
     options.format = format(option, value);
   }
@@ -73,16 +89,25 @@ void take(ScheduleOptions& options, const std::string& option, const std::string
 }  // namespace
 
 bool ScheduleOptionsParser::isScheduleRequest(const std::vector<std::string>& args) {
-  return std::find(args.begin(), args.end(), "--schedule") != args.end();
+  const auto optionsEnd = std::find(args.begin(), args.end(), "--");
+  return std::find(args.begin(), optionsEnd, "--schedule") != optionsEnd;
 }
 
 ScheduleOptions ScheduleOptionsParser::parse(const std::vector<std::string>& args) {
   ScheduleOptions options;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    // As for a table, nothing may follow "--".
+    if (optionsEnded) bad("argument", args[i], "unexpected argument (see --help)");
+    if (args[i] == "--") {
+      optionsEnded = true;
+      continue;
+    }
     auto [option, value, hasValue] = OptionWord::split(args[i]);
-    if (option == "--schedule" && !hasValue) continue;
-    if ((option == "--help" || option == "-h") && !hasValue) {
-      options.help = true;
+    if (isOneOf(option, kFlags)) {
+      if (hasValue) bad(option, value, "takes no value");
+      if (option == "--version") options.version = true;
+      if (option == "--help" || option == "-h") options.help = true;
       continue;
     }
     if (isOneOf(option, kTableOnly)) {
@@ -95,7 +120,7 @@ ScheduleOptions ScheduleOptionsParser::parse(const std::vector<std::string>& arg
     }
     take(options, option, value);
   }
-  if (options.help) return options;
+  if (options.help || options.version) return options;
   for (const auto& [given, name] :
        {std::pair{!options.loan.empty(), "--loan"}, std::pair{options.years != 0, "--years"},
         std::pair{!options.rate.empty(), "--rate"}}) {

@@ -13,6 +13,10 @@
 namespace quorvane {
 
 struct ScheduleOptions {
+  // The months a schedule may take its payments in.
+  static constexpr YearMonth kFirstMonth{1, 1};
+  static constexpr YearMonth kLastMonth{9999, 12};
+
   std::string loan;
   int years = 0;
   std::string rate;
@@ -21,6 +25,7 @@ struct ScheduleOptions {
   std::optional<YearMonth> firstMonth;  // empty: the month after this one
   TableFormat format = TableFormat::Text;
   bool help = false;
+  bool version = false;
 };
 
 class ScheduleOptionsParser {

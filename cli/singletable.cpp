@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "singletable.h"
 
+#include "jsontablewriter.h"
 #include "matherror.h"
 #include "spreadtable.h"
 #include "tableoptions.h"
@@ -20,13 +21,19 @@ const char* mathErrorWords(const EMathError& error) {
 
 }  // namespace
 
-std::string SingleTable::build(const TableOptions& options, const RegionalSettings& regional) {
+std::string SingleTable::build(const TableOptions& options, const RegionalSettings& regional,
+                               std::string_view firstJsonMembers) {
   SpreadInputs inputs = options.inputs;
   inputs.regional = regional;
   SpreadGrid grid;
   SpreadTable::writeSampleLayout(inputs.mode, grid);
-  SpreadTable::build(inputs, grid);
-  return TableWriter::write(grid, options.format);
+  if (options.format != TableFormat::Json) {
+    SpreadTable::build(inputs, grid);
+    return TableWriter::write(grid, options.format);
+  }
+  SpreadValues values;
+  SpreadTable::build(inputs, grid, &values);
+  return JsonTableWriter::write(grid, values, inputs, firstJsonMembers);
 }
 
 std::string SingleTable::mathErrorMessage(const EMathError& error) {

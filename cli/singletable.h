@@ -3,6 +3,7 @@
 // One spread table as text, shared by the plain run and every row of a batch.
 
 #include <string>
+#include <string_view>
 
 #include "regionalsettings.h"
 
@@ -13,8 +14,10 @@ struct TableOptions;
 
 class SingleTable {
  public:
-  // The table in the options' format. Raises EMathError.
-  static std::string build(const TableOptions& options, const RegionalSettings& regional);
+  // The table in the options' format; a JSON object opens with
+  // firstJsonMembers when they are given. Raises EMathError.
+  static std::string build(const TableOptions& options, const RegionalSettings& regional,
+                           std::string_view firstJsonMembers = {});
   // "valid results cannot be calculated: ..." in words, the class and cell
   // in parentheses; without the program's name.
   static std::string mathErrorMessage(const EMathError& error);

@@ -12,15 +12,22 @@
 
 namespace quorvane {
 
-TableCommand::Result TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional) {
-  std::istringstream nothing;
-  return run(args, regional, nothing);
+namespace {
+
+int written(const CommandResult& result, OutputWriter& out, OutputWriter& err) {
+  if (!result.out.empty()) out.write(result.out);
+  out.flush();
+  if (!result.err.empty()) err.write(result.err);
+  err.flush();
+  return result.status;
 }
 
-TableCommand::Result TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
-                                       std::istream& standardInput) {
+}  // namespace
+
+int TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional, ByteSource& standardInput,
+                      OutputWriter& out, OutputWriter& err) {
   if (ScheduleOptionsParser::isScheduleRequest(args)) {
-    return ScheduleCommand::run(args, regional, ScheduleCommand::monthAfterToday());
+    return written(ScheduleCommand::run(args, regional, ScheduleCommand::monthAfterToday()), out, err);
   }
   Result result;
   try {
@@ -30,7 +37,7 @@ TableCommand::Result TableCommand::run(const std::vector<std::string>& args, con
     } else if (options.version) {
       result.out = TableOptionsParser::versionText();
     } else if (options.batchFile) {
-      result = BatchCommand::run(options, regional, standardInput);
+      return BatchCommand::run(options, regional, standardInput, out, err);
     } else {
       result.out = SingleTable::build(options, regional);
     }
@@ -41,6 +48,21 @@ TableCommand::Result TableCommand::run(const std::vector<std::string>& args, con
   } catch (const std::exception& error) {
     result = {kFailure, {}, std::string("quorvane-table: ") + error.what() + "\n"};
   }
+  return written(result, out, err);
+}
+
+TableCommand::Result TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional) {
+  std::istringstream nothing;
+  return run(args, regional, nothing);
+}
+
+TableCommand::Result TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
+                                       std::istream& standardInput) {
+  Result result;
+  ByteSource input(standardInput);
+  OutputWriter out(result.out);
+  OutputWriter err(result.err);
+  result.status = run(args, regional, input, out, err);
   return result;
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bytesource.h"
 #include "commandresult.h"
+#include "outputwriter.h"
 #include "regionalsettings.h"
 
 namespace quorvane {
@@ -19,7 +21,14 @@ class TableCommand {
   static constexpr int kUsage = CommandResult::kUsage;
   static constexpr int kMathError = CommandResult::kMathError;
 
-  // --batch - reads standardInput; the overload without it reads nothing.
+  // Writes to out and err as the texts are ready (a batch row by row) and
+  // returns the exit status; --batch - reads standardInput. The caller
+  // reports a failed out.
+  static int run(const std::vector<std::string>& args, const RegionalSettings& regional, ByteSource& standardInput,
+                 OutputWriter& out, OutputWriter& err);
+
+  // The same with the texts collected; the overload without standardInput
+  // reads nothing.
   static Result run(const std::vector<std::string>& args, const RegionalSettings& regional);
   static Result run(const std::vector<std::string>& args, const RegionalSettings& regional,
                     std::istream& standardInput);

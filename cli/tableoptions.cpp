@@ -19,8 +19,9 @@ namespace {
 
 using Captions = StepTables::Captions;
 
-constexpr std::array<std::string_view, 10> kValuedOptions = {
-    "mode", "loan", "years", "rate", "payment", "loan-step", "rate-step", "payment-step", "format", "batch"};
+constexpr std::array<std::string_view, 11> kValuedOptions = {
+    "mode", "loan", "years", "rate", "payment", "loan-step", "rate-step", "payment-step", "format", "batch", "jobs"};
+constexpr int kMaxJobs = 1024;
 
 constexpr std::string_view kNotANumber = "not a finite number";
 constexpr std::string_view kOutOfRange = "out of range";
@@ -100,6 +101,16 @@ std::string years(const std::string& value, std::optional<double>& target) {
   return {};
 }
 
+std::string jobs(const std::string& value, int& target) {
+  double jobs = 0;
+  if (const std::string_view why = parseNumber(value, jobs); !why.empty()) return std::string(why);
+  if (jobs != std::floor(jobs) || jobs < 1 || jobs > kMaxJobs) {
+    return "jobs must be a whole number from 1 to " + std::to_string(kMaxJobs);
+  }
+  target = static_cast<int>(jobs);
+  return {};
+}
+
 std::string readFormat(const std::string& value, TableFormat& format) {
   if (value == "text") {
     format = TableFormat::Text;
@@ -107,8 +118,10 @@ std::string readFormat(const std::string& value, TableFormat& format) {
     format = TableFormat::Tsv;
   } else if (value == "csv") {
     format = TableFormat::Csv;
+  } else if (value == "json") {
+    format = TableFormat::Json;
   } else {
-    return "not one of text, tsv, csv";
+    return "not one of text, tsv, csv, json";
   }
   return {};
 }
@@ -131,6 +144,7 @@ std::string TableOptionsParser::applyValue(std::string_view name, const std::str
   if (name == "rate-step") return stepItem(value, Quantity::Rate, in.rateItem);
   if (name == "payment-step") return stepItem(value, Quantity::Payment, in.paymentItem);
   if (name == "format") return readFormat(value, options.format);
+  if (name == "jobs") return jobs(value, options.jobs);
   if (name == "batch") {
     if (value.empty()) return "missing file name";
     options.batchFile = value;
@@ -225,32 +239,38 @@ std::string TableOptionsParser::helpText() {
          "  --payment-step STEP   " +
          stepList(Quantity::Payment) +
          "\n"
-         "  --format FORMAT       text (default), tsv (the grid's texts as they are) or csv\n"
+         "  --format FORMAT       text (default), tsv (the grid's texts as they are), csv,\n"
+         "                        or json (numbers and texts; one object a line)\n"
          "  --batch FILE          one table for each data row of the CSV file FILE (-\n"
          "                        for standard input); its header row names any of the\n"
          "                        columns mode, loan, years, rate, payment, loan-step,\n"
          "                        rate-step, payment-step; a missing column or an empty\n"
          "                        field takes the option's value, else its default\n"
+         "  --jobs N              work out batch rows on N threads (default: one for\n"
+         "                        each available core); the output is the same\n"
          "  -h, --help            show this help and exit\n"
          "  --version             show the version and exit\n"
          "  --                    end of the options\n"
          "\n"
-         "With --schedule (--mode and the step options are refused):\n"
+         "With --schedule (--mode, the step options, --batch and --jobs are refused):\n"
          "  --payment AMOUNT      monthly payment (default: the payment table's centre\n"
-         "                        cell for the loan, years and rate, as it shows it)\n"
+         "                        cell for the loan, years and rate, to the cent)\n"
          "  --extra AMOUNT        extra payment every month (default 0)\n"
-         "  --first YYYY-MM       month of the first payment (default: next month)\n"
+         "  --first YYYY-MM       month of the first payment, 0001-01 to 9999-12\n"
+         "                        (default: next month)\n"
          "  --format FORMAT       text (default: yearly subtotals and totals), or tsv\n"
-         "                        and csv (one line a payment, plain numbers)\n"
+         "                        and csv (one line a payment, plain numbers), or json\n"
          "Amounts are taken to the cent and the rate exactly as written; the schedule\n"
          "is worked in whole cents, interest rounded to the cent each month.\n"
          "\n"
          "Numbers are read in C notation (8.75); the table follows the regional\n"
          "settings of the locale (LC_ALL=C gives United States notation).\n"
          "\n"
-         "With --batch, tsv and csv lines start with the row's number (1 for the first\n"
-         "row after the header) and text tables follow a line \"Row N\"; a row that\n"
-         "gives no table is named on standard error and the other rows go on.\n"
+         "With --batch, tsv and csv lines start with the row's number (row N is the\n"
+         "N-th record after the header, empty lines included), json objects with a\n"
+         "member \"row\", and text tables follow a line \"Row N\"; a row that gives no\n"
+         "table is named on standard error and the other rows go on. Each table is\n"
+         "written as soon as its row is worked out, in the input's order.\n"
          "\n"
          "Exit status: 0 success, 1 failure (such as an output that cannot be\n"
          "written), 2 bad argument, 3 no valid results for these values. With --batch,\n"

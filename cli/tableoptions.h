@@ -19,6 +19,7 @@ struct TableOptions {
   bool help = false;
   bool version = false;
   std::optional<std::string> batchFile;  // "-" is standard input
+  int jobs = 0;                          // threads of a batch; 0: one for each available core
 };
 
 // A bad argument; what() is the one-line message (option and value named).

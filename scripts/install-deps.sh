@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base lintian
+  jq
 )
 
 missing=()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "spreadtable.h"
 
+#include <algorithm>
+
 #include "inputconverterror.h"
 #include "spreadaxes.h"
 #include "steptables.h"
@@ -42,7 +44,7 @@ void finish(SpreadGrid& grid) {
 
 }  // namespace
 
-void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
+void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid, SpreadValues* values) {
   const ModeDescription& mode = describe(in.mode);
   const EnteredValues entered = readEntered(in, mode);
   const auto downValues =
@@ -51,13 +53,22 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
       SpreadAxes::acrossValues(entered[mode.across], StepTables::step(mode.across, in.stepItem(mode.across)));
   const FixedInputs fixed{entered.periods, {entered[Quantity::Rate]}};
   const RegionalSettings& regional = in.regional;
+  int filled = 0;
   SpreadAxes::fill(
       grid, acrossValues, downValues,
       [&](Extended value) { return across(formatValue(mode.acrossFormat, value, regional)); },
       [&](Extended value) { return cell(formatValue(mode.downFormat, value, regional)); },
       [&](Extended a, Extended d) {
-        return cell(formatValue(mode.resultFormat, mode.compute(a, d, fixed), regional));
+        const Extended result = mode.compute(a, d, fixed);
+        // The fill goes down each column in turn.
+        if (values) values->body[1 + filled / 11][1 + filled % 11] = result;
+        ++filled;
+        return cell(formatValue(mode.resultFormat, result, regional));
       });
+  if (values) {
+    std::copy(acrossValues.begin(), acrossValues.end(), values->across.begin());
+    std::copy(downValues.begin(), downValues.end(), values->down.begin());
+  }
   finish(grid);
   grid.printEnabled = true;
 }

@@ -4,6 +4,7 @@
 
 #include "spreadgrid.h"
 #include "spreadinputs.h"
+#include "spreadvalues.h"
 
 namespace quorvane {
 
@@ -16,7 +17,8 @@ class SpreadTable {
   // a body cell. An input that is not a number raises EInputConvertError
   // naming it, and years that are not a whole number raise EConvertError,
   // both before any cell is written.
-  static void build(const SpreadInputs& inputs, SpreadGrid& grid);
+  // values, when given, receives the numbers behind the texts.
+  static void build(const SpreadInputs& inputs, SpreadGrid& grid, SpreadValues* values = nullptr);
 
   // The sample layout of a mode: all cells emptied, the sample headers and
   // corner, selection and yellow cross.

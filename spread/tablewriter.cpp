@@ -82,7 +82,8 @@ std::string TableWriter::write(const SpreadGrid& grid, TableFormat format) {
   switch (format) {
     case TableFormat::Tsv: return tsv(grid);
     case TableFormat::Csv: return csv(grid);
-    case TableFormat::Text: break;
+    case TableFormat::Text:
+    case TableFormat::Json: break;
   }
   return text(grid);
 }

@@ -9,10 +9,12 @@
 
 namespace quorvane {
 
-enum class TableFormat { Text, Tsv, Csv };
+// Json is written by JsonTableWriter, which needs the numbers as well.
+enum class TableFormat { Text, Tsv, Csv, Json };
 
 class TableWriter {
  public:
+  // Json gives the text layout: JsonTableWriter writes JSON.
   static std::string write(const SpreadGrid& grid, TableFormat format);
 };
 

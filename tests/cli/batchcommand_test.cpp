@@ -92,8 +92,9 @@ TEST(BatchCommand, MissingColumnsAndEmptyFieldsTakeTheCommandLine) {
   const auto first = single({"--loan", "200000", "--rate", "9", "--format", "tsv"});
   const auto second = single({"--loan", "200000", "--loan-step", "5000", "--format", "tsv"});
   EXPECT_EQ(result.out, prefixed(first.out, "1\t") + prefixed(second.out, "2\t"));
-  // Without a command-line value a column falls back to the option's default.
-  EXPECT_EQ(batch("years\n\n30\n", {"--format", "tsv"}).out, prefixed(single({"--format", "tsv"}).out, "1\t"));
+  // Without a command-line value a column falls back to the option's default;
+  // the empty line makes no table but keeps its number.
+  EXPECT_EQ(batch("years\n\n30\n", {"--format", "tsv"}).out, prefixed(single({"--format", "tsv"}).out, "2\t"));
 }
 
 struct RowCase {
@@ -142,6 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "quorvane-table: row 1: valid results cannot be calculated: a result is too large (EOverflow)\n"
                 "quorvane-table: row 2: column loan '+-5': not a finite number\n",
                 0},
+        RowCase{"EmptyLinesKeepTheirNumbers", "loan\n\n\r\nabc\n\n150000\n\n", 2,
+                "quorvane-table: row 3: column loan 'abc': not a finite number\n", 1},
+        RowCase{"LongerThanTheLimit", "loan\n" + std::string((1 << 20) + 1, '1') + "\n150000\n", 2,
+                "quorvane-table: row 1: longer than 1 MiB\n", 1},
         RowCase{"UnclosedQuote", "loan\n100000\n\"5\n100000\n", 2,
                 "quorvane-table: row 2: a quoted field is not closed\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -178,6 +183,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "payment, loan-step, rate-step, payment-step)\n"},
         HeaderCase{"Twice", "loan,rate,loan\n", "quorvane-table: --batch '-': column 'loan' is named twice\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Many rows with faults among them, so that the threads take rows in many
+// orders: the texts are the same for any number of threads.
+TEST_P(BatchFormat, SameOutputOnAnyNumberOfThreads) {
+  std::string csv = "mode,loan,rate,years\n";
+  for (int i = 0; i < 3000; ++i) {
+    const char* mode[] = {"payment", "loans", "rates", "term"};
+    csv += std::string(mode[i % 4]) + "," + std::to_string(50000 + 97 * i) + "," +
+           (i % 97 == 0 ? "-1300" : std::to_string(3 + i % 9)) + "," + (i % 89 == 5 ? "x" : "15") + "\n";
+    if (i % 500 == 0) csv += "\n";
+  }
+  const std::string format = GetParam().format;
+  const auto one = batch(csv, {"--format", format, "--jobs", "1"});
+  EXPECT_EQ(one.status, TableCommand::kMathError);
+  EXPECT_NE(one.err.find("row 1: valid results"), std::string::npos);
+  EXPECT_NE(one.err.find("row 7: column years 'x'"), std::string::npos);
+  for (const char* jobs : {"2", "7", "16"}) {
+    const auto many = batch(csv, {"--jobs", jobs, "--format", format});
+    EXPECT_EQ(many.status, one.status) << jobs;
+    EXPECT_EQ(many.err, one.err) << jobs;
+    EXPECT_TRUE(many.out == one.out) << jobs;
+  }
+}
 
 TEST(BatchCommand, ReadsAFile) {
   const auto path = std::filesystem::temp_directory_path() / "quorvane-batch-test.csv";

@@ -28,8 +28,8 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// The table's centre cell is what gets paid, also where the table shows fewer
-// digits than the cents or falls back to an exponent.
+// The table's centre cell is what gets paid, rounded to the cent: the number
+// it holds, also where its text shows fewer digits or an exponent.
 TEST(ScheduleCommand, PaymentDefaultsToTheTablesCentreCell) {
   struct Case {
     const char* loan;
@@ -38,8 +38,8 @@ TEST(ScheduleCommand, PaymentDefaultsToTheTablesCentreCell) {
   };
   const Case cases[] = {
       {"150000", " $1,180.05\t", "1,2031-07,1180.05,1093.75,86.30,0.00,149913.70\r"},
-      {"1e12", " $7,867,004,056.00\t", "1,2031-07,7867004056.00,7291666666.67,"},
-      {"1e13", " 7.867004056E10\t", "1,2031-07,78670040560.00,72916666666.67,"},
+      {"1e12", " $7,867,004,056.00\t", "1,2031-07,7867004056.13,7291666666.67,"},
+      {"1e13", " 7.867004056E10\t", "1,2031-07,78670040561.38,72916666666.67,"},
   };
   for (const auto& c : cases) {
     const auto table =
@@ -89,7 +89,7 @@ TEST(ScheduleCommand, TextFollowsTheLocale) {
 struct BadCase {
   std::vector<std::string> args;  // after --schedule
   int status;
-  const char* message;
+  std::string message;
 };
 
 TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
@@ -111,20 +111,34 @@ TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
       {with({"--loan", "-5"}), 2, "quorvane-table: --loan '-5': the loan must be greater than 0\n"},
       {with({"--loan", "0.004"}), 2, "quorvane-table: --loan '0.004': the loan must be greater than 0\n"},
       {with({"--loan", "1e20"}), 2, "quorvane-table: --loan '1e20': the loan is too large\n"},
-      {with({"--loan", "1,000"}), 2, "quorvane-table: --loan '1,000': not a decimal number\n"},
-      {with({"--rate", "nan"}), 2, "quorvane-table: --rate 'nan': not a decimal number\n"},
+      {with({"--loan", "1,000"}), 2, "quorvane-table: --loan '1,000': not a finite number\n"},
+      {with({"--rate", "nan"}), 2, "quorvane-table: --rate 'nan': not a finite number\n"},
       {with({"--payment", "0"}), 2, "quorvane-table: --payment '0': the payment must be greater than 0\n"},
       {with({"--payment", "-88.85"}), 2, "quorvane-table: --payment '-88.85': the payment must be greater than 0\n"},
       {with({"--extra", "-1"}), 2, "quorvane-table: --extra '-1': the extra payment must not be below 0\n"},
       {with({"--years", "1000"}), 2, "quorvane-table: --years '1000': years must be a whole number from 1 to 999\n"},
-      {with({"--first", "2026-13"}), 2, "quorvane-table: --first '2026-13': not a month written YYYY-MM\n"},
-      {with({"--format", "xml"}), 2, "quorvane-table: --format 'xml': not one of text, tsv, csv\n"},
+      {with({"--first", "2026-13"}), 2,
+       "quorvane-table: --first '2026-13': not a month written YYYY-MM from 0001-01 to 9999-12\n"},
+      {with({"--first", "0000-12"}), 2,
+       "quorvane-table: --first '0000-12': not a month written YYYY-MM from 0001-01 to 9999-12\n"},
+      {with({"--first", "9999-12", "--years", "2"}), 2,
+       "quorvane-table: --first '9999-12': 24 monthly payments from this month run past 9999-12\n"},
+      {with({"--years", "x"}), 2, "quorvane-table: --years 'x': not a finite number\n"},
+      {with({"--loan", "1\x1b[2J"}), 2, "quorvane-table: --loan '1\\x1b[2J': not a finite number\n"},
+      {with({"--loan", std::string(300, '9')}), 2,
+       "quorvane-table: --loan '" + std::string(197, '9') + "...': the loan is too large\n"},
+      {with({"--jobs", "2"}), 2, "quorvane-table: --jobs: not used with --schedule\n"},
+      {with({"--version=1"}), 2, "quorvane-table: --version '1': takes no value\n"},
+      {with({"--", "--years", "2"}), 2, "quorvane-table: argument '--years': unexpected argument (see --help)\n"},
+      {with({"--format", "xml"}), 2, "quorvane-table: --format 'xml': not one of text, tsv, csv, json\n"},
       {with({"--extra"}), 2, "quorvane-table: --extra '': missing value\n"},
       {with({"--bogus"}), 2, "quorvane-table: option '--bogus': unknown option (see --help)\n"},
       // Valid values, no schedule: exit 3 as for a table without valid results.
       {with({"--rate", "-1300"}), 3,
        "quorvane-table: no payment can be calculated for these values (EInvalidOp); give one with "
        "--payment\n"},
+      {with({"--loan", "9e16", "--rate", "1e6"}), 3,
+       "quorvane-table: the payment is too large for these values; give one with --payment\n"},
       {with({"--loan", "0.01", "--years", "30", "--rate", "1"}), 3,
        "quorvane-table: the payment for these values comes to 0.00, which repays nothing; give one "
        "with --payment\n"},
@@ -152,6 +166,22 @@ TEST(ScheduleCommand, ReachedThroughTheTableCommand) {
   const auto help = scheduleOf({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--schedule --loan AMOUNT --years YEARS --rate PERCENT"), std::string::npos);
+}
+
+// Blanks around a value, "--" at the end and --version behave as they do
+// for a table.
+TEST(ScheduleCommand, OptionsReadAsForATable) {
+  const auto plain = scheduleOf({"--loan", "1000", "--years", "1", "--rate", "12", "--first", "2026-01"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const auto blanks = scheduleOf({"--loan", " 1000\t", "--years", " 1 ", "--rate=12 ", "--first", " 2026-01", "--"});
+  EXPECT_EQ(blanks.status, 0) << blanks.err;
+  EXPECT_EQ(blanks.out, plain.out);
+  const auto version = scheduleOf({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, TableCommand::run({"--version"}, RegionalSettings::unitedStates()).out);
+  // After "--" nothing is an option, not even --schedule.
+  EXPECT_EQ(TableCommand::run({"--", "--schedule"}, RegionalSettings::unitedStates()).err,
+            "quorvane-table: argument '--schedule': unexpected argument (see --help)\n");
 }
 
 }  // namespace

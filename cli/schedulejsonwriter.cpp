@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "schedulejsonwriter.h"
+
+#include "jsontext.h"
+
+namespace quorvane {
+
+namespace {
+
+// A fraction read from a decimal text as that decimal; its denominator has no
+// prime factors but 2 and 5, so a power of ten is a multiple of it.
+std::string decimalOf(DecimalText::Fraction fraction) {
+  using I128 = __int128;
+  I128 numerator = fraction.numerator;
+  I128 denominator = fraction.denominator;
+  int decimals = 0;
+  while (numerator % denominator != 0 && decimals < 30) {
+    numerator *= 10;
+    ++decimals;
+  }
+  if (numerator % denominator != 0) {
+    return JsonText::number(static_cast<Extended>(fraction.numerator) / fraction.denominator);
+  }
+  I128 whole = numerator / denominator;
+  const bool negative = whole < 0;
+  std::string digits;
+  for (I128 rest = negative ? -whole : whole; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
+       rest /= 10) {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+  }
+  if (decimals > 0) digits.insert(digits.end() - decimals, '.');
+  if (negative) digits.insert(digits.begin(), '-');
+  return digits;
+}
+
+std::string member(const char* name, const std::string& value) { return std::string("\"") + name + "\":" + value; }
+
+std::string amounts(const ScheduleRow& row) {
+  return member("payment", JsonText::cents(row.paymentCents)) + ',' +
+         member("interest", JsonText::cents(row.interestCents)) + ',' +
+         member("principal", JsonText::cents(row.principalCents)) + ',' +
+         member("extra", JsonText::cents(row.extraCents)) + ',' + member("balance", JsonText::cents(row.balanceCents));
+}
+
+std::string termsOf(const ScheduleTerms& terms) {
+  return '{' + member("loan", JsonText::cents(terms.loanCents)) + ',' +
+         member("rate", decimalOf(terms.annualRatePercent)) + ',' + member("months", std::to_string(terms.months)) +
+         ',' + member("payment", JsonText::cents(terms.paymentCents)) + ',' +
+         member("extra", JsonText::cents(terms.extraCents)) + ',' +
+         member("first", JsonText::quoted(terms.firstMonth.text())) + '}';
+}
+
+std::string totalsOf(const ScheduleTotals& totals) {
+  return '{' + member("payments", std::to_string(totals.payments)) + ',' +
+         member("paid", JsonText::cents(totals.paidCents)) + ',' +
+         member("regular", JsonText::cents(totals.paymentCents)) + ',' +
+         member("extra", JsonText::cents(totals.extraCents)) + ',' +
+         member("interest", JsonText::cents(totals.interestCents)) + ',' +
+         member("paidOff", JsonText::quoted(totals.payoffMonth.text())) + '}';
+}
+
+}  // namespace
+
+std::string ScheduleJsonWriter::write(const PaymentSchedule& schedule) {
+  std::string rows;
+  std::string years;
+  for (const ScheduleRow& row : schedule.rows()) {
+    const bool year = row.kind == ScheduleRow::Kind::YearTotal;
+    std::string& list = year ? years : rows;
+    list += list.empty() ? '[' : ',';
+    list += '{' + member(year ? "year" : "no", std::to_string(row.number)) + ',' +
+            member("date", JsonText::quoted(row.month.text())) + ',' + amounts(row) + '}';
+  }
+  std::string out =
+      '{' + member("terms", termsOf(schedule.terms())) + ',' + member("rows", rows.empty() ? "[]" : rows + ']') + ',' +
+      member("years", years.empty() ? "[]" : years + ']') + ',' + member("totals", totalsOf(schedule.totals()));
+  if (const auto& plain = schedule.withoutExtra()) {
+    out += ',' + member("withoutExtra", totalsOf(*plain)) + ',' +
+           member("monthsSaved", std::to_string(schedule.monthsSaved())) + ',' +
+           member("interestSaved", JsonText::cents(schedule.interestSavedCents()));
+  }
+  return out + "}\n";
+}
+
+}  // namespace quorvane

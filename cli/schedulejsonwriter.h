@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A payment schedule as one line of JSON: its terms, one object a payment,
+// the yearly subtotals and the totals, every amount an exact decimal of
+// whole cents.
+
+#include <string>
+
+#include "paymentschedule.h"
+
+namespace quorvane {
+
+class ScheduleJsonWriter {
+ public:
+  // The object and a line feed.
+  static std::string write(const PaymentSchedule& schedule);
+};
+
+}  // namespace quorvane

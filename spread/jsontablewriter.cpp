@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "jsontablewriter.h"
+
+#include "jsontext.h"
+#include "steptables.h"
+
+namespace quorvane {
+
+namespace {
+
+const char* nameOf(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::Loan: return "loan";
+    case Quantity::Years: return "years";
+    case Quantity::Rate: return "rate";
+    case Quantity::Payment: return "payment";
+  }
+  return "";
+}
+
+// Amounts and payments are money, written to the cent; rates and months are
+// not.
+std::string valueText(ValueFormat format, Extended value) {
+  switch (format) {
+    case ValueFormat::Amount:
+    case ValueFormat::Payment:
+    case ValueFormat::ShortPayment: return JsonText::money(value);
+    case ValueFormat::Percent:
+    case ValueFormat::RatePercent:
+    case ValueFormat::Months: break;
+  }
+  return JsonText::number(value);
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+template <typename Item>
+std::string list(int first, int last, Item item) {
+  std::string out = "[";
+  for (int i = first; i <= last; ++i) {
+    if (i > first) out += ',';
+    out += item(i);
+  }
+  return out + ']';
+}
+
+std::string inputsOf(const ModeDescription& mode, const SpreadInputs& inputs) {
+  std::string out = "{";
+  for (const Quantity quantity : mode.inputs) {
+    if (out.size() > 1) out += ',';
+    out += std::string("\"") + nameOf(quantity) + "\":" + JsonText::number(*inputs.value(quantity));
+  }
+  for (const Quantity quantity : {mode.down, mode.across}) {
+    const Extended step = StepTables::step(quantity, inputs.stepItem(quantity));
+    out += std::string(",\"") + nameOf(quantity) + "Step\":" + JsonText::number(step);
+  }
+  return out + '}';
+}
+
+}  // namespace
+
+std::string JsonTableWriter::write(const SpreadGrid& grid, const SpreadValues& values, const SpreadInputs& inputs,
+                                   std::string_view firstMembers) {
+  const ModeDescription& mode = describe(inputs.mode);
+  const auto text = [&](int col, int row) { return JsonText::quoted(trimmed(grid.cell(col, row))); };
+  std::string out = "{";
+  if (!firstMembers.empty()) out += std::string(firstMembers) + ',';
+  out += "\"mode\":" + JsonText::quoted(mode.name);
+  out += ",\"inputs\":" + inputsOf(mode, inputs);
+  out += ",\"corner\":" + text(0, 0);
+  out += ",\"headerRow\":{\"quantity\":" + JsonText::quoted(nameOf(mode.across)) +
+         ",\"values\":" + list(1, 7, [&](int c) { return valueText(mode.acrossFormat, values.across[c]); }) +
+         ",\"texts\":" + list(1, 7, [&](int c) { return text(c, 0); }) + '}';
+  out += ",\"headerColumn\":{\"quantity\":" + JsonText::quoted(nameOf(mode.down)) +
+         ",\"values\":" + list(1, 11, [&](int r) { return valueText(mode.downFormat, values.down[r]); }) +
+         ",\"texts\":" + list(1, 11, [&](int r) { return text(0, r); }) + '}';
+  out += ",\"result\":" + JsonText::quoted(nameOf(mode.result));
+  out += ",\"values\":" + list(1, 11, [&](int r) {
+           return list(1, 7, [&](int c) { return valueText(mode.resultFormat, values.body[c][r]); });
+         });
+  out += ",\"texts\":" + list(1, 11, [&](int r) { return list(1, 7, [&](int c) { return text(c, r); }); });
+  return out + "}\n";
+}
+
+}  // namespace quorvane

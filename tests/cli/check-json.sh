@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Every --format json output of quorvane-table, read back with jq: the
+# tables of the four modes, schedules with and without an extra payment, and
+# a batch as one object a line.
+#   check-json.sh TOOL
+set -uo pipefail
+tool=$1
+status=0
+export LC_ALL=C
+
+check() {  # NAME JQ_FILTER (must give true) ARGS...
+  local name=$1 filter=$2
+  shift 2
+  local out
+  out=$("$@") || { echo "FAIL $name: exit status $?"; status=1; return; }
+  if ! printf '%s' "$out" | jq -e "$filter" >/dev/null; then
+    echo "FAIL $name: $filter"
+    printf '%s\n' "$out" | head -c 2000
+    status=1
+  fi
+}
+
+table_shape='(.values | length) == 11 and all(.values[]; length == 7 and all(.[]; type == "number"))
+  and (.texts | length) == 11 and all(.texts[]; length == 7 and all(.[]; type == "string"))
+  and (.headerRow.values | length) == 7 and (.headerColumn.values | length) == 11'
+# In payment mode every number is the text it is shown as, to the cent.
+shown='def plain: gsub("[$,]"; "") | tonumber;
+  [range(11) as $r | range(7) as $c | .values[$r][$c] == (.texts[$r][$c] | plain)] | all'
+
+check "payment" "$table_shape and .mode == \"payment\" and .result == \"payment\" and ($shown)
+  and .values[5][3] == 786.7 and .inputs == {loan: 100000, years: 30, rate: 8.75, loanStep: 1000, rateStep: 0.25}" \
+  "$tool" --format json
+check "payment 150000" "($shown) and .values[5][3] == 1180.05" "$tool" --format json --loan 150000
+for mode in loans rates term; do
+  check "$mode" "$table_shape and .mode == \"$mode\"" "$tool" --format json --mode "$mode"
+done
+check "rates across" '.headerRow.quantity == "payment" and .headerRow.values[3] == 786.7 and .result == "rate"' \
+  "$tool" --format json --mode rates
+
+sums='(.rows | map(.interest) | add * 100 | round) == (.totals.interest * 100 | round)
+  and (.rows | length) == .totals.payments and .rows[-1].balance == 0'
+check "schedule" "$sums and .terms == {loan: 150000, rate: 8.75, months: 360, payment: 1180.05, extra: 0, first: \"2026-01\"}
+  and .totals.interest == 274818.86 and (.years | length) == 30 and (has(\"withoutExtra\") | not)" \
+  "$tool" --schedule --loan 150000 --years 30 --rate 8.75 --first 2026-01 --format json
+check "schedule extra" "$sums and .monthsSaved > 0 and .withoutExtra.payments == 24" \
+  "$tool" --schedule --loan 10000 --years 2 --rate 6 --extra 50 --first 2026-01 --format json
+
+batch=$(printf 'loan,mode\n150000,\n\nabc,\n200000,rates\n' | "$tool" --batch - --format json --jobs 2 2>/dev/null)
+[ "$(printf '%s\n' "$batch" | wc -l)" -eq 2 ] || { echo "FAIL batch: not one line a table"; status=1; }
+printf '%s\n' "$batch" | jq -e -s "length == 2 and map(.row) == [1, 4] and .[0].values[5][3] == 1180.05
+  and .[1].mode == \"rates\" and all(.[]; $table_shape)" >/dev/null || { echo "FAIL batch: $batch"; status=1; }
+exit $status
