@@ -39,7 +39,7 @@ ChartStyle withColours(const QColor& background, const QColor& text) {
   style.readoutBackground = mixed(background, text, 0.06);
   style.curves = dark ? darkBackgroundCurves() : lightBackgroundCurves();
   style.interest = dark ? QColor(0xe8, 0x8a, 0x40) : QColor(0xd8, 0x70, 0x20);
-  style.principal = dark ? QColor(0x4c, 0x98, 0xd8) : QColor(0x3a, 0x78, 0xb8);
+  style.principal = dark ? QColor(0x3c, 0xb8, 0x9c) : QColor(0x2a, 0x8a, 0x74);
   return style;
 }
 
