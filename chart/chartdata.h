@@ -48,8 +48,8 @@ class ChartData {
   Q_DECLARE_TR_FUNCTIONS(ChartData)
 
  public:
-  // Shown above the chart in the printout and in exported files; the
-  // window leaves it empty.
+  // Lines shown above the chart in the printout and in exported files, the
+  // first as the heading; the window leaves it empty.
   QString title;
   std::vector<BalanceCurve> curves;
   // Empty for a comparison, which shows the balances only.

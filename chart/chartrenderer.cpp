@@ -105,7 +105,8 @@ ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* de
   const QRectF inner = area.adjusted(pad, pad, -pad, -pad);
   qreal top = inner.top();
   if (!data_.title.isEmpty()) {
-    const qreal height = metricsOf(titleFont(), device).height() * 1.6;
+    const qreal lines = qreal(data_.title.count(u'\n'));
+    const qreal height = metricsOf(titleFont(), device).height() + line * lines + line * 0.8;
     layout.title = QRectF(inner.left(), top, inner.width(), height);
     top += height;
   }
@@ -179,12 +180,7 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area, std::optional<i
     return;
   }
   const Layout layout = layOut(area, painter.device());
-  if (!layout.title.isEmpty()) {
-    painter.setFont(titleFont());
-    painter.setPen(style_.text);
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignTop, data_.title);
-    painter.setFont(style_.font);
-  }
+  if (!layout.title.isEmpty()) paintTitle(painter, layout.title);
   paintHeader(painter, layout.balanceHeader, balanceLegend());
   paintAmountAxis(painter, layout.balancePlot, layout.balanceAxis);
   paintTimeAxis(painter, layout.balancePlot, layout.timeAxis);
@@ -197,6 +193,23 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area, std::optional<i
   paintCurves(painter, layout);
   if (readoutMonth) paintReadout(painter, layout, clampedMonth(*readoutMonth));
   painter.restore();
+}
+
+// The first line in the title's font, the others in the text's; a line
+// wider than the chart ends in an ellipsis.
+void ChartRenderer::paintTitle(QPainter& painter, const QRectF& area) const {
+  painter.setPen(style_.text);
+  qreal top = area.top();
+  const QStringList lines = data_.title.split(u'\n');
+  for (qsizetype k = 0; k < lines.size(); ++k) {
+    const QFont font = k == 0 ? titleFont() : style_.font;
+    const QFontMetricsF metrics(font, painter.device());
+    painter.setFont(font);
+    painter.drawText(QRectF(area.left(), top, area.width(), metrics.height()), Qt::AlignLeft | Qt::AlignTop,
+                     metrics.elidedText(lines[k], Qt::ElideRight, area.width()));
+    top += metrics.height();
+  }
+  painter.setFont(style_.font);
 }
 
 void ChartRenderer::paintEmpty(QPainter& painter, const QRectF& area) const {

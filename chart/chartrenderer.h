@@ -83,6 +83,7 @@ class ChartRenderer {
   void paintBars(QPainter& painter, const Layout& layout) const;
   void paintReadout(QPainter& painter, const Layout& layout, int month) const;
   void paintReadoutBox(QPainter& painter, const Layout& layout, int month, qreal x) const;
+  void paintTitle(QPainter& painter, const QRectF& area) const;
   void paintEmpty(QPainter& painter, const QRectF& area) const;
 
   QFont titleFont() const;

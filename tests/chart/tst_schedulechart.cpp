@@ -21,6 +21,9 @@
 #include "chartpane.h"
 #include "chartview.h"
 #include "numericedit.h"
+#include "pdftext.h"
+#include "reportprinter.h"
+#include "schedulereport.h"
 #include "schedulewindow.h"
 
 using quorvane::ScheduleTerms;
@@ -82,6 +85,8 @@ class TestScheduleChart : public QObject {
   void placementIsRemembered();
   void exportChart_data();
   void exportChart();
+  void printoutEndsWithTheChart_data();
+  void printoutEndsWithTheChart();
 };
 
 void TestScheduleChart::initTestCase() {
@@ -201,6 +206,51 @@ void TestScheduleChart::exportChart() {
     QImage image;
     QVERIFY(image.loadFromData(bytes, "PNG"));
     QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+  }
+}
+
+void TestScheduleChart::printoutEndsWithTheChart_data() {
+  QTest::addColumn<QString>("extra");
+  QTest::addColumn<QString>("paper");
+  QTest::addColumn<QStringList>("legend");
+  QTest::newRow("A4") << ""
+                      << "A4" << QStringList{"First payment: 01/2026", "Balance over time Balance"};
+  QTest::newRow("Letter, 200 extra") << "200"
+                                     << "Letter"
+                                     << QStringList{
+                                            "Extra monthly payment: $200.00", "First payment: 01/2026",
+                                            "Balance over time With the extra payment Without the extra payment"};
+}
+
+// The last page holds the chart under the schedule's values, without the
+// table's captions, and is counted in every page's "Page n of m".
+void TestScheduleChart::printoutEndsWithTheChart() {
+  QFETCH(QString, extra);
+  QFETCH(QString, paper);
+  QFETCH(QStringList, legend);
+  const auto shown = window();
+  shown->findChild<NumericEdit*>(QStringLiteral("extraInput"))->setText(extra);
+  const QPageSize size(paper == QStringLiteral("A4") ? QPageSize::A4 : QPageSize::Letter);
+  ScheduleReport table;
+  table.prepare(shown->printout(), size);
+  ScheduleReport report;
+  report.prepare(shown->printoutWithChart(), size);
+  const int pageCount = report.report.printer().pageCount();
+  QCOMPARE(pageCount, table.report.printer().pageCount() + 1);
+  QTemporaryDir dir;
+  const QString pdf = pdftext::writePdf(report.report.printer(), dir.filePath(QStringLiteral("chart.pdf")), 300);
+  const QStringList pages = pdftext::layoutPages(pdf);
+  QCOMPARE(pages.size(), pageCount);
+  QVERIFY(pdftext::lines(pages.front()).last().endsWith(QStringLiteral("Page 1 of %1").arg(pageCount)));
+  const QStringList lines = pdftext::lines(pages.back());
+  QCOMPARE(lines.value(0), QStringLiteral("Payment Schedule"));
+  QCOMPARE(lines.value(1), QStringLiteral("Loan: $150,000.00 Rate: 8.75% Term: 360 months Payment: $1,180.05"));
+  QCOMPARE(lines.mid(2, legend.size()), legend);
+  QVERIFY(lines.contains(QStringLiteral("Paid in each loan year Interest Principal")));
+  QVERIFY(!lines.join(u' ').contains(QStringLiteral("No. Date")));
+  QVERIFY(lines.last().endsWith(QStringLiteral("Page %1 of %1").arg(pageCount)));
+  if (const QString folder = qEnvironmentVariable("QUORVANE_CHART_IMAGES"); !folder.isEmpty()) {
+    QFile::copy(pdf, folder + QStringLiteral("/printout-%1.pdf").arg(paper));
   }
 }
 

@@ -297,7 +297,7 @@ void ScheduleWindow::updateChart() {
 
 ChartRenderer ScheduleWindow::paperChart() const {
   ChartData data = chart_->renderer().data();
-  data.title = headingLines().join(u'\n');
+  data.title = (QStringList{tr("Payment Schedule")} + headingLines()).join(u'\n');
   return ChartRenderer(data, chartFormat(), ChartStyle::paper());
 }
 
@@ -380,14 +380,20 @@ void ScheduleWindow::exportChart() {
   }
 }
 
+SchedulePrintout ScheduleWindow::printoutWithChart() const {
+  SchedulePrintout withChart = printout();
+  withChart.chart = paperChart();
+  return withChart;
+}
+
 void ScheduleWindow::printPreview() {
-  if (schedule_) report_->preview(printout());
+  if (schedule_) report_->preview(printoutWithChart());
 }
 
 void ScheduleWindow::printSchedule() {
   if (!schedule_) return;
   try {
-    report_->print(printout(), this);
+    report_->print(printoutWithChart(), this);
   } catch (const std::runtime_error& error) {
     MessageService::information(tr("The schedule could not be printed: %1").arg(QString::fromUtf8(error.what())), this);
   }

@@ -50,6 +50,8 @@ class ScheduleWindow : public QWidget {
   // Why there is no schedule; empty when there is one.
   QString problem() const;
   SchedulePrintout printout() const;
+  // What Print Preview and Print print: the printout and a page with the chart.
+  SchedulePrintout printoutWithChart() const;
 
  public slots:
   void recompute();
