@@ -90,6 +90,139 @@
     </message>
 </context>
 <context>
+    <name>ChartData</name>
+    <message>
+        <source>With the extra payment</source>
+        <translation>Mit Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Without the extra payment</source>
+        <translation>Ohne Sondertilgung</translation>
+    </message>
+</context>
+<context>
+    <name>ChartDescription</name>
+    <message>
+        <source>No schedule to chart.</source>
+        <translation>Kein Tilgungsplan für das Diagramm.</translation>
+    </message>
+    <message>
+        <source>The balance goes from %1 to %2 and the loan is paid off in %3, with %4 of interest in all.</source>
+        <translation>Die Restschuld beträgt anfangs %1 und am Ende %2; das Darlehen ist %3 getilgt, mit insgesamt %4 Zinsen.</translation>
+    </message>
+    <message>
+        <source>Without the extra payment it is paid off in %1, with %2 of interest in all.</source>
+        <translation>Ohne Sondertilgung ist es %1 getilgt, mit insgesamt %2 Zinsen.</translation>
+    </message>
+    <message>
+        <source>The bars show the interest and principal paid in each loan year.</source>
+        <translation>Die Balken zeigen die Zinsen und die Tilgung jedes Darlehensjahres.</translation>
+    </message>
+    <message>
+        <source>%1: from %2 to %3, paid off in %4, with %5 of interest in all.</source>
+        <translation>%1: von %2 auf %3, getilgt %4, mit insgesamt %5 Zinsen.</translation>
+    </message>
+    <message>
+        <source>The balance of each schedule over time.</source>
+        <translation>Die Restschuld jedes Tilgungsplans im Zeitverlauf.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPane</name>
+    <message>
+        <source>Below the table</source>
+        <translation>Unter der Tabelle</translation>
+    </message>
+    <message>
+        <source>Beside the table</source>
+        <translation>Neben der Tabelle</translation>
+    </message>
+    <message>
+        <source>On a tab</source>
+        <translation>Auf einem Reiter</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>Dia&amp;gramm</translation>
+    </message>
+</context>
+<context>
+    <name>ChartReadout</name>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Interest paid so far</source>
+        <translation>Bisher gezahlte Zinsen</translation>
+    </message>
+    <message>
+        <source>Interest in loan year %1</source>
+        <translation>Zinsen im Darlehensjahr %1</translation>
+    </message>
+    <message>
+        <source>Principal in loan year %1</source>
+        <translation>Tilgung im Darlehensjahr %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRenderer</name>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>No schedule to chart</source>
+        <translation>Kein Tilgungsplan für das Diagramm</translation>
+    </message>
+    <message>
+        <source>Balance over time</source>
+        <translation>Restschuld im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Paid in each loan year</source>
+        <translation>Gezahlt in jedem Darlehensjahr</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>Balance chart</source>
+        <translation>Diagramm der Restschuld</translation>
+    </message>
+</context>
+<context>
     <name>CurrentPrinter</name>
     <message>
         <source>Print to PDF File</source>
@@ -926,6 +1059,14 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>The schedule could not be printed: %1</source>
         <translation>Der Tilgungsplan konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Show chart:</source>
+        <translation>Diagramm an&amp;zeigen:</translation>
+    </message>
+    <message>
+        <source>Export Ch&amp;art...</source>
+        <translation>Diagr&amp;amm exportieren...</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,139 @@
     </message>
 </context>
 <context>
+    <name>ChartData</name>
+    <message>
+        <source>With the extra payment</source>
+        <translation>Con la amortización extra</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Without the extra payment</source>
+        <translation>Sin la amortización extra</translation>
+    </message>
+</context>
+<context>
+    <name>ChartDescription</name>
+    <message>
+        <source>No schedule to chart.</source>
+        <translation>No hay cuadro de amortización que representar.</translation>
+    </message>
+    <message>
+        <source>The balance goes from %1 to %2 and the loan is paid off in %3, with %4 of interest in all.</source>
+        <translation>El capital pendiente pasa de %1 a %2 y el préstamo queda pagado en %3, con %4 de intereses en total.</translation>
+    </message>
+    <message>
+        <source>Without the extra payment it is paid off in %1, with %2 of interest in all.</source>
+        <translation>Sin la amortización extra queda pagado en %1, con %2 de intereses en total.</translation>
+    </message>
+    <message>
+        <source>The bars show the interest and principal paid in each loan year.</source>
+        <translation>Las barras muestran los intereses y la amortización de cada año del préstamo.</translation>
+    </message>
+    <message>
+        <source>%1: from %2 to %3, paid off in %4, with %5 of interest in all.</source>
+        <translation>%1: de %2 a %3, pagado en %4, con %5 de intereses en total.</translation>
+    </message>
+    <message>
+        <source>The balance of each schedule over time.</source>
+        <translation>El capital pendiente de cada cuadro de amortización a lo largo del tiempo.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dibujos SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPane</name>
+    <message>
+        <source>Below the table</source>
+        <translation>Debajo de la tabla</translation>
+    </message>
+    <message>
+        <source>Beside the table</source>
+        <translation>Junto a la tabla</translation>
+    </message>
+    <message>
+        <source>On a tab</source>
+        <translation>En una pestaña</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>Gráfic&amp;o</translation>
+    </message>
+</context>
+<context>
+    <name>ChartReadout</name>
+    <message>
+        <source>Balance</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Interest paid so far</source>
+        <translation>Intereses pagados hasta la fecha</translation>
+    </message>
+    <message>
+        <source>Interest in loan year %1</source>
+        <translation>Intereses del año %1 del préstamo</translation>
+    </message>
+    <message>
+        <source>Principal in loan year %1</source>
+        <translation>Amortización del año %1 del préstamo</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRenderer</name>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>No schedule to chart</source>
+        <translation>No hay cuadro de amortización que representar</translation>
+    </message>
+    <message>
+        <source>Balance over time</source>
+        <translation>Capital pendiente a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Paid in each loan year</source>
+        <translation>Pagado en cada año del préstamo</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>Balance chart</source>
+        <translation>Gráfico del capital pendiente</translation>
+    </message>
+</context>
+<context>
     <name>CurrentPrinter</name>
     <message>
         <source>Print to PDF File</source>
@@ -927,6 +1060,14 @@ No se ha descargado nada.</translation>
     <message>
         <source>The schedule could not be printed: %1</source>
         <translation>No se pudo imprimir el cuadro: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Show chart:</source>
+        <translation>&amp;Mostrar gráfico:</translation>
+    </message>
+    <message>
+        <source>Export Ch&amp;art...</source>
+        <translation>Exportar &amp;gráfico...</translation>
     </message>
 </context>
 <context>

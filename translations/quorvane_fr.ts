@@ -90,6 +90,139 @@
     </message>
 </context>
 <context>
+    <name>ChartData</name>
+    <message>
+        <source>With the extra payment</source>
+        <translation>Avec le remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Without the extra payment</source>
+        <translation>Sans le remboursement anticipé</translation>
+    </message>
+</context>
+<context>
+    <name>ChartDescription</name>
+    <message>
+        <source>No schedule to chart.</source>
+        <translation>Aucun échéancier à représenter.</translation>
+    </message>
+    <message>
+        <source>The balance goes from %1 to %2 and the loan is paid off in %3, with %4 of interest in all.</source>
+        <translation>Le capital restant dû passe de %1 à %2 et le prêt est remboursé en %3, avec %4 d’intérêts au total.</translation>
+    </message>
+    <message>
+        <source>Without the extra payment it is paid off in %1, with %2 of interest in all.</source>
+        <translation>Sans le remboursement anticipé, il est remboursé en %1, avec %2 d’intérêts au total.</translation>
+    </message>
+    <message>
+        <source>The bars show the interest and principal paid in each loan year.</source>
+        <translation>Les barres montrent les intérêts et le capital amorti de chaque année du prêt.</translation>
+    </message>
+    <message>
+        <source>%1: from %2 to %3, paid off in %4, with %5 of interest in all.</source>
+        <translation>%1 : de %2 à %3, remboursé en %4, avec %5 d’intérêts au total.</translation>
+    </message>
+    <message>
+        <source>The balance of each schedule over time.</source>
+        <translation>Le capital restant dû de chaque échéancier au fil du temps.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exporter le graphique</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Impossible d’écrire le fichier %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPane</name>
+    <message>
+        <source>Below the table</source>
+        <translation>Sous le tableau</translation>
+    </message>
+    <message>
+        <source>Beside the table</source>
+        <translation>À côté du tableau</translation>
+    </message>
+    <message>
+        <source>On a tab</source>
+        <translation>Dans un onglet</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tableau</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>Graphi&amp;que</translation>
+    </message>
+</context>
+<context>
+    <name>ChartReadout</name>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Interest paid so far</source>
+        <translation>Intérêts payés à ce jour</translation>
+    </message>
+    <message>
+        <source>Interest in loan year %1</source>
+        <translation>Intérêts de l’année %1 du prêt</translation>
+    </message>
+    <message>
+        <source>Principal in loan year %1</source>
+        <translation>Capital amorti l’année %1 du prêt</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRenderer</name>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital amorti</translation>
+    </message>
+    <message>
+        <source>No schedule to chart</source>
+        <translation>Aucun échéancier à représenter</translation>
+    </message>
+    <message>
+        <source>Balance over time</source>
+        <translation>Capital restant dû au fil du temps</translation>
+    </message>
+    <message>
+        <source>Paid in each loan year</source>
+        <translation>Payé chaque année du prêt</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>Balance chart</source>
+        <translation>Graphique du capital restant dû</translation>
+    </message>
+</context>
+<context>
     <name>CurrentPrinter</name>
     <message>
         <source>Print to PDF File</source>
@@ -927,6 +1060,14 @@ Rien n'a été téléchargé.</translation>
     <message>
         <source>The schedule could not be printed: %1</source>
         <translation>L’échéancier n’a pas pu être imprimé : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Show chart:</source>
+        <translation>Afficher le &amp;graphique :</translation>
+    </message>
+    <message>
+        <source>Export Ch&amp;art...</source>
+        <translation>Exporter le grap&amp;hique...</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,7 @@ void TestScheduleReport::previewHandsThePagesToTheHook() {
   window->show();
   trigger(action(*window, "printPreviewAction"));
   ScheduleReport report;
-  report.prepare(window->printout(), CurrentPrinter::get().pageLayout().pageSize());
+  report.prepare(window->printoutWithChart(), CurrentPrinter::get().pageLayout().pageSize());
   QVERIFY(shownPages > 1);
   QCOMPARE(shownPages, report.report.printer().pageCount());
 }

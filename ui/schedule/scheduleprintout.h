@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "chartrenderer.h"
 
 struct SchedulePrintout {
   enum class Line { Payment, YearTotal, Total };
@@ -16,6 +19,7 @@ struct SchedulePrintout {
   QStringList header;         // the column captions
   QList<bool> amountColumns;  // which columns line up on the right
   QList<QStringList> rows;
-  QList<Line> lines;         // one for each row
-  QStringList closingLines;  // the totals and the savings
+  QList<Line> lines;                   // one for each row
+  QStringList closingLines;            // the totals and the savings
+  std::optional<ChartRenderer> chart;  // on a page of its own after the table
 };

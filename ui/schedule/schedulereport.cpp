@@ -3,6 +3,7 @@
 
 #include <QPrinter>
 
+#include "chartitem.h"
 #include "currentprinter.h"
 #include "pagenumberlabel.h"
 #include "reportdatetime.h"
@@ -54,12 +55,14 @@ void ScheduleReport::buildTitle() {
 void ScheduleReport::buildPageHeader() {
   for (auto& caption : captions_) caption = addLabel(pageHeaderBand_, QRectF(), 12, true);
   headerRule_ = pageHeaderBand_.add<ReportShape>(ReportShape::Kind::HorizontalLine, QRectF(kSideMargin, 20, 0, 4), 1);
+  pageHeaderBand_.setBeforePrint([this](ReportBand&, bool& printBand) { printBand = !chartLine_; });
 }
 
 void ScheduleReport::buildDetail() {
   for (auto& cell : cells_) cell = addLabel(detailBand_, QRectF(), 12);
   closingLine_ = addLabel(detailBand_, QRectF(kSideMargin, 2, 700, 15), 13);
   totalRule_ = detailBand_.add<ReportShape>(ReportShape::Kind::HorizontalLine, QRectF(), 1);
+  chart_ = detailBand_.add<ChartItem>();
 }
 
 void ScheduleReport::buildPageFooter() {
@@ -75,6 +78,8 @@ void ScheduleReport::startRun() {
   items_.clear();
   for (int k = 0; k < printout_->rows.size(); ++k) items_.push_back({false, k});
   for (int k = 0; k < printout_->closingLines.size(); ++k) items_.push_back({true, k});
+  if (printout_->chart) items_.push_back({false, 0, true});
+  chartLine_ = false;
   next_ = 0;
   layOutColumns();
   writeTitle();
@@ -123,6 +128,9 @@ void ScheduleReport::nextLine(bool& moreData) {
   moreData = next_ < items_.size();
   if (!moreData) return;
   const Item item = items_[next_++];
+  chartLine_ = item.chart;
+  chart_->setBounds(QRectF());
+  if (item.chart) return layOutChart();
   using Line = SchedulePrintout::Line;
   const Line line = item.closing ? Line::Payment : printout_->lines.value(item.index);
   const QStringList cells = item.closing ? QStringList() : printout_->rows.value(item.index);
@@ -137,6 +145,21 @@ void ScheduleReport::nextLine(bool& moreData) {
   totalRule_->setBounds(QRectF(kSideMargin, -2, ruleWidth, 4));
   detailBand_.setHeight(kRowHeight + (line == Line::YearTotal || firstClosing ? kYearGap : 0));
   closingLine_->setBounds(QRectF(kSideMargin, 2 + (firstClosing ? kYearGap : 0), 700, 15));
+}
+
+// As tall as the page leaves room for, but no taller than it is wide.
+void ScheduleReport::layOutChart() {
+  for (ReportLabel* cell : cells_) cell->setText({});
+  closingLine_->setText({});
+  totalRule_->setBounds(QRectF());
+  const QSizeF page = report.printer().layoutSize();
+  const QMarginsF margins = report.margins();
+  const qreal width = page.width() - 2 * kSideMargin;
+  const qreal room = page.height() - margins.top() - margins.bottom() - pageFooterBand_.height() - kYearGap;
+  const qreal height = std::min(room, width);
+  chart_->setRenderer(*printout_->chart);
+  chart_->setBounds(QRectF(kSideMargin, 0, width, height));
+  detailBand_.setHeight(room);
 }
 
 void ScheduleReport::runCounted(const SchedulePrintout& printout, const std::function<void()>& run) {

@@ -13,6 +13,7 @@
 #include "bandreport.h"
 #include "scheduleprintout.h"
 
+class ChartItem;
 class PageNumberLabel;
 class QWidget;
 class ReportDateTime;
@@ -46,6 +47,7 @@ class ScheduleReport {
   struct Item {
     bool closing = false;
     int index = 0;
+    bool chart = false;
   };
 
   void buildTitle();
@@ -57,6 +59,8 @@ class ScheduleReport {
   void writeTitle();
   void writeHeader();
   void nextLine(bool& moreData);
+  // The chart fills a page of its own, without the column captions.
+  void layOutChart();
   // Two runs: the first counts the pages for the second.
   void runCounted(const SchedulePrintout& printout, const std::function<void()>& run);
 
@@ -69,6 +73,8 @@ class ScheduleReport {
   std::array<ReportLabel*, kMaxColumns> captions_{};
   std::array<ReportLabel*, kMaxColumns> cells_{};
   ReportLabel* closingLine_ = nullptr;
+  ChartItem* chart_ = nullptr;
+  bool chartLine_ = false;
   ReportShape* headerRule_ = nullptr;
   ReportShape* footerRule_ = nullptr;
   ReportShape* totalRule_ = nullptr;

@@ -2,16 +2,24 @@
 #include "schedulewindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "chartdescription.h"
+#include "chartexport.h"
+#include "chartpane.h"
+#include "chartrenderer.h"
+#include "chartview.h"
 #include "eventguard.h"
 #include "exportfile.h"
 #include "helpcommands.h"
@@ -77,7 +85,8 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   table_->setWordWrap(false);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  layout->addWidget(table_, 1);
+  buildChart(inputs);
+  layout->addWidget(chartPane_, 1);
 
   totalsLabel_ = new QLabel(this);
   totalsLabel_->setObjectName(QStringLiteral("totalsLabel"));
@@ -91,6 +100,39 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   layout->addLayout(commands);
   recompute();
   fitWidth();
+  fitChart();
+}
+
+// The chart goes with the table; the chooser of where sits with the inputs.
+void ScheduleWindow::buildChart(QHBoxLayout* inputs) {
+  chart_ = new ChartView(this);
+  chartPane_ = new ChartPane(table_, chart_, this);
+  chartPlacementInput_ = new QComboBox(this);
+  chartPlacementInput_->setObjectName(QStringLiteral("chartPlacementInput"));
+  chartPlacementInput_->addItems(ChartPane::captions());
+  chartPlacementInput_->setCurrentIndex(int(chartPane_->placement()));
+  auto* caption = new QLabel(tr("&Show chart:"), this);
+  caption->setBuddy(chartPlacementInput_);
+  inputs->addWidget(caption);
+  inputs->addWidget(chartPlacementInput_);
+  connect(chartPlacementInput_, &QComboBox::activated, this, EventGuard::guarded(this, [this] {
+            chartPane_->setPlacement(ChartPane::Placement(chartPlacementInput_->currentIndex()));
+            fitChart();
+          }));
+}
+
+// Room for the chart where the placement puts it, as far as the screen allows.
+void ScheduleWindow::fitChart() {
+  QSize wanted = size();
+  switch (chartPane_->placement()) {
+    case ChartPane::Placement::Below: wanted.setHeight(std::max(wanted.height(), 820)); break;
+    case ChartPane::Placement::Beside: wanted.setWidth(std::max(wanted.width(), table_->width() + 560)); break;
+    case ChartPane::Placement::Tabs: break;
+  }
+  if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+    wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(40, 80));
+  }
+  resize(wanted.expandedTo(size()));
 }
 
 // Wide enough for every column, with room for the Extra column that an
@@ -176,6 +218,8 @@ void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
   } commands[] = {
       {"copyAction", tr("&Copy"), QKeySequence::Copy, &ScheduleWindow::copySchedule, true},
       {"exportAction", tr("E&xport CSV..."), QKeySequence(Qt::CTRL | Qt::Key_E), &ScheduleWindow::exportCsv, true},
+      {"exportChartAction", tr("Export Ch&art..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+       &ScheduleWindow::exportChart, true},
       {"printPreviewAction", tr("Print Pre&view"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
        &ScheduleWindow::printPreview, true},
       {"printAction", tr("&Print..."), QKeySequence::Print, &ScheduleWindow::printSchedule, true},
@@ -241,6 +285,20 @@ void ScheduleWindow::recompute() {
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
   showProblem(problem);
   showSummary();
+  updateChart();
+}
+
+ChartFormat ScheduleWindow::chartFormat() const { return ChartFormat(regional_, locale_, MonthFormat::of(locale_)); }
+
+void ScheduleWindow::updateChart() {
+  const ChartData data = schedule_ ? ChartData::ofSchedule(*schedule_) : ChartData();
+  chart_->setChart(data, chartFormat(), ChartDescription::of(data, chartFormat()));
+}
+
+ChartRenderer ScheduleWindow::paperChart() const {
+  ChartData data = chart_->renderer().data();
+  data.title = (QStringList{tr("Payment Schedule")} + headingLines()).join(u'\n');
+  return ChartRenderer(data, chartFormat(), ChartStyle::paper());
 }
 
 QString ScheduleWindow::problem() const { return problemLabel_->text(); }
@@ -316,14 +374,26 @@ void ScheduleWindow::exportCsv() {
   if (schedule_) ExportFile::save(this, QStringLiteral("schedule.csv"), quorvane::PlainSchedule::csv(*schedule_));
 }
 
+void ScheduleWindow::exportChart() {
+  if (schedule_) {
+    ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->accessibleDescription());
+  }
+}
+
+SchedulePrintout ScheduleWindow::printoutWithChart() const {
+  SchedulePrintout withChart = printout();
+  withChart.chart = paperChart();
+  return withChart;
+}
+
 void ScheduleWindow::printPreview() {
-  if (schedule_) report_->preview(printout());
+  if (schedule_) report_->preview(printoutWithChart());
 }
 
 void ScheduleWindow::printSchedule() {
   if (!schedule_) return;
   try {
-    report_->print(printout(), this);
+    report_->print(printoutWithChart(), this);
   } catch (const std::runtime_error& error) {
     MessageService::information(tr("The schedule could not be printed: %1").arg(QString::fromUtf8(error.what())), this);
   }

@@ -13,11 +13,16 @@
 #include <memory>
 #include <optional>
 
+#include "chartformat.h"
 #include "paymentschedule.h"
 #include "regionalsettings.h"
 #include "scheduleprintout.h"
 
+class ChartPane;
+class ChartRenderer;
+class ChartView;
 class QAction;
+class QComboBox;
 class QDateEdit;
 class QGridLayout;
 class QHBoxLayout;
@@ -45,12 +50,16 @@ class ScheduleWindow : public QWidget {
   // Why there is no schedule; empty when there is one.
   QString problem() const;
   SchedulePrintout printout() const;
+  // What Print Preview and Print print: the printout and a page with the chart.
+  SchedulePrintout printoutWithChart() const;
 
  public slots:
   void recompute();
   // The whole table as tab-separated text and as an HTML table.
   void copySchedule();
   void exportCsv();
+  // The chart as an SVG drawing or a PNG picture, as printed.
+  void exportChart();
   void printPreview();
   void printSchedule();
   void showHelp();
@@ -72,6 +81,12 @@ class ScheduleWindow : public QWidget {
   QString termShown() const;
   QStringList headingLines() const;
   QStringList closingLines() const;
+  void buildChart(QHBoxLayout* inputs);
+  void updateChart();
+  // The chart as printed and exported: on white, with the values as its title.
+  ChartRenderer paperChart() const;
+  ChartFormat chartFormat() const;
+  void fitChart();
 
   quorvane::ScheduleTerms terms_;
   QString rateText_;
@@ -84,6 +99,9 @@ class ScheduleWindow : public QWidget {
   QDateEdit* firstMonthInput_ = nullptr;
   QLabel* problemLabel_ = nullptr;
   QTableView* table_ = nullptr;
+  ChartView* chart_ = nullptr;
+  ChartPane* chartPane_ = nullptr;
+  QComboBox* chartPlacementInput_ = nullptr;
   QLabel* totalsLabel_ = nullptr;
   QLabel* savingsLabel_ = nullptr;
   QList<QAction*> scheduleCommands_;

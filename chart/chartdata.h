@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a chart shows, as plain figures: one or more balance curves month by
+// month, and for a single schedule the interest and principal paid in each
+// loan year. Months are counted as ordinals (year * 12 + month - 1), so that
+// curves starting in different months share one time axis.
+
+#include <QCoreApplication>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "paymentschedule.h"
+#include "yearmonth.h"
+
+struct ChartPoint {
+  int month = 0;                   // ordinal of the month
+  std::int64_t balanceCents = 0;   // after that month's payment
+  std::int64_t interestCents = 0;  // paid up to and including that month
+};
+
+struct BalanceCurve {
+  QString label;
+  // The loan in the month before the first payment, then the balance after
+  // each payment; never empty once built from a schedule.
+  std::vector<ChartPoint> points;
+
+  static BalanceCurve fromSchedule(const quorvane::PaymentSchedule& schedule, const QString& label);
+
+  std::int64_t startBalanceCents() const { return points.empty() ? 0 : points.front().balanceCents; }
+  std::int64_t endBalanceCents() const { return points.empty() ? 0 : points.back().balanceCents; }
+  std::int64_t totalInterestCents() const { return points.empty() ? 0 : points.back().interestCents; }
+  // The month of the last payment.
+  int payoffMonth() const { return points.empty() ? 0 : points.back().month; }
+  // The point of a month, or nullptr before the first payment or after the last.
+  const ChartPoint* pointAt(int month) const;
+};
+
+struct YearBar {
+  int year = 0;        // the loan year from 1
+  int firstMonth = 0;  // ordinal of its first payment
+  int lastMonth = 0;   // ordinal of its last payment
+  std::int64_t interestCents = 0;
+  std::int64_t principalCents = 0;  // the extra payments included
+};
+
+class ChartData {
+  Q_DECLARE_TR_FUNCTIONS(ChartData)
+
+ public:
+  // Lines shown above the chart in the printout and in exported files, the
+  // first as the heading; the window leaves it empty.
+  QString title;
+  std::vector<BalanceCurve> curves;
+  // Empty for a comparison, which shows the balances only.
+  std::vector<YearBar> years;
+
+  // The schedule's balance, with a second curve for the same loan without
+  // its extra payment when it has one, and its loan years.
+  static ChartData ofSchedule(const quorvane::PaymentSchedule& schedule);
+  // Several labelled balance curves on one time axis, without yearly bars.
+  static ChartData comparison(std::vector<BalanceCurve> curves);
+
+  bool isEmpty() const;
+  // The first and last month of all curves (the month before the first
+  // payment included).
+  int firstMonth() const;
+  int lastMonth() const;
+
+  static int ordinal(const quorvane::YearMonth& month) { return month.year * 12 + month.month - 1; }
+  static quorvane::YearMonth monthOf(int ordinal);
+};

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "chartview.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "chartreadout.h"
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("chartView"));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(tr("Balance chart"));
+  restyle();
+}
+
+void ChartView::setChart(const ChartData& data, const ChartFormat& format, const QString& description) {
+  renderer_ = ChartRenderer(data, format, ChartStyle::fromPalette(palette(), font()));
+  setAccessibleDescription(description);
+  if (readoutMonth_)
+    readoutMonth_ = data.isEmpty() ? std::nullopt : std::optional(renderer_.clampedMonth(*readoutMonth_));
+  update();
+  emit readoutChanged();
+}
+
+void ChartView::restyle() {
+  renderer_ = ChartRenderer(renderer_.data(), renderer_.format(), ChartStyle::fromPalette(palette(), font()));
+  update();
+}
+
+void ChartView::setReadoutMonth(std::optional<int> month) {
+  if (month && !renderer_.data().isEmpty()) month = renderer_.clampedMonth(*month);
+  if (renderer_.data().isEmpty()) month.reset();
+  if (month == readoutMonth_) return;
+  readoutMonth_ = month;
+  update();
+  emit readoutChanged();
+}
+
+QString ChartView::readoutText() const {
+  if (!readoutMonth_) return {};
+  return ChartReadout::of(renderer_.data(), renderer_.format(), *readoutMonth_).text();
+}
+
+QSize ChartView::sizeHint() const { return QSize(480, 360); }
+
+QSize ChartView::minimumSizeHint() const { return QSize(240, 200); }
+
+void ChartView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  renderer_.paint(painter, rect(), readoutMonth_);
+  if (hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+  const std::optional<int> month = renderer_.monthAt(renderer_.layOut(rect(), this), event->position());
+  if (month) setReadoutMonth(month);
+  QWidget::mouseMoveEvent(event);
+}
+
+void ChartView::leaveEvent(QEvent* event) {
+  if (!hasFocus()) setReadoutMonth(std::nullopt);
+  QWidget::leaveEvent(event);
+}
+
+// Left and Right step a month, Page Up and Page Down a year.
+void ChartView::keyPressEvent(QKeyEvent* event) {
+  const ChartData& data = renderer_.data();
+  if (data.isEmpty()) return QWidget::keyPressEvent(event);
+  const int current = readoutMonth_.value_or(data.firstMonth());
+  std::optional<int> next;
+  switch (event->key()) {
+    case Qt::Key_Left: next = current - 1; break;
+    case Qt::Key_Right: next = current + 1; break;
+    case Qt::Key_PageUp: next = current - 12; break;
+    case Qt::Key_PageDown: next = current + 12; break;
+    case Qt::Key_Home: next = data.firstMonth(); break;
+    case Qt::Key_End: next = data.lastMonth(); break;
+    default: return QWidget::keyPressEvent(event);
+  }
+  setReadoutMonth(next);
+  event->accept();
+}
+
+void ChartView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) restyle();
+  QWidget::changeEvent(event);
+}
