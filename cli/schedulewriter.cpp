@@ -8,15 +8,13 @@
 
 #include "decimaltext.h"
 #include "plainschedule.h"
-#include "scheduleformatter.h"
+#include "schedulecolumns.h"
 
 namespace quorvane {
 
 namespace {
 
-using Cells = std::array<std::string, kScheduleColumns>;
-
-const Cells kTextHeader = {"No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"};
+using Spec = ScheduleColumnSpec;
 
 // Width on a terminal: one column per code point (currency symbols and
 // separators may be multi-byte UTF-8).
@@ -54,59 +52,81 @@ std::string rateText(DecimalText::Fraction rate, const RegionalSettings& regiona
 class TextSchedule {
  public:
   TextSchedule(const PaymentSchedule& schedule, const RegionalSettings& regional)
-      : schedule_(schedule), regional_(regional), formatter_(regional) {}
+      : schedule_(schedule),
+        regional_(regional),
+        style_(regional),
+        lines_(schedule),
+        columns_(ScheduleColumns::all()) {}
 
   std::string write() {
-    collectRows();
-    std::string out = title() + "\n\n" + line(kTextHeader) + "\n";
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-      const bool year = schedule_.rows()[i].kind == ScheduleRow::Kind::YearTotal;
-      out += (year ? yearLine(cells_[i]) : line(cells_[i])) + "\n";
+    measureColumns();
+    std::string out = title() + "\n\n" + headerLine() + "\n";
+    for (const ScheduleRow& row : schedule_.rows()) {
+      const bool year = row.kind == ScheduleRow::Kind::YearTotal;
+      const ScheduleLine line{year ? ScheduleLine::Kind::YearTotal : ScheduleLine::Kind::Payment, row};
+      out += (year ? yearLine(line) : paymentLine(line)) + "\n";
       if (year) out += "\n";
     }
     return out + totals();
   }
 
  private:
-  void collectRows() {
-    for (const ScheduleRow& row : schedule_.rows()) {
-      Cells cells = formatter_.cells(row);
-      if (row.kind == ScheduleRow::Kind::YearTotal) {
-        cells[0] = "Year " + cells[0];
-        cells[1].clear();
+  // The widths fit the captions and every payment and subtotal; the text
+  // layout has no totals line, and a year's label spans the columns that
+  // hold no sum.
+  void measureColumns() {
+    widths_.clear();
+    for (const Spec& column : columns_) {
+      std::size_t width = displayWidth(column.caption);
+      for (const WidthSample& sample : ScheduleColumns::widthSamples(column, lines_, style_)) {
+        const bool counted = sample.kind == ScheduleLine::Kind::Payment ||
+                             (sample.kind == ScheduleLine::Kind::YearTotal && column.onYearTotal == Spec::OnSum::Sum);
+        if (counted) width = std::max(width, displayWidth(sample.text));
       }
-      cells_.push_back(std::move(cells));
+      widths_.push_back(width);
     }
-    for (int c = 0; c < kScheduleColumns; ++c) widths_[c] = displayWidth(kTextHeader[c]);
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-      const bool year = schedule_.rows()[i].kind == ScheduleRow::Kind::YearTotal;
-      for (int c = year ? 2 : 0; c < kScheduleColumns; ++c) {
-        widths_[c] = std::max(widths_[c], displayWidth(cells_[i][c]));
-      }
-    }
+    labelColumns_ = 0;
+    while (labelColumns_ < columns_.size() && columns_[labelColumns_].onYearTotal != Spec::OnSum::Sum) ++labelColumns_;
   }
 
-  // The number right-aligned, the date left, the amounts right.
-  std::string line(const Cells& cells) const {
-    std::string text = padded(cells[0], widths_[0], true) + "  " + padded(cells[1], widths_[1], false);
-    for (int c = 2; c < kScheduleColumns; ++c) text += "  " + padded(cells[c], widths_[c], true);
+  std::string cells(const std::vector<std::string>& texts, std::size_t from) const {
+    std::string text;
+    for (std::size_t c = from; c < columns_.size(); ++c) {
+      if (c > 0) text += "  ";
+      text += padded(texts[c], widths_[c], columns_[c].rightAligned());
+    }
     return text;
   }
+
+  std::string headerLine() const {
+    std::vector<std::string> texts;
+    for (const Spec& column : columns_) texts.emplace_back(column.caption);
+    return cells(texts, 0);
+  }
+
+  std::vector<std::string> textsOf(const ScheduleLine& line) const {
+    std::vector<std::string> texts;
+    for (const Spec& column : columns_) texts.push_back(ScheduleColumns::text(column, line, style_));
+    return texts;
+  }
+
+  std::string paymentLine(const ScheduleLine& line) const { return cells(textsOf(line), 0); }
 
   // "Year N" takes the place of the number and the date together.
-  std::string yearLine(const Cells& cells) const {
-    const std::size_t labelWidth = std::max(widths_[0] + 2 + widths_[1], displayWidth(cells[0]));
-    std::string text = padded(cells[0], labelWidth, false);
-    for (int c = 2; c < kScheduleColumns; ++c) text += "  " + padded(cells[c], widths_[c], true);
-    return text;
+  std::string yearLine(const ScheduleLine& line) const {
+    const std::vector<std::string> texts = textsOf(line);
+    std::size_t spanned = 0;
+    for (std::size_t c = 0; c < labelColumns_; ++c) spanned += widths_[c] + (c > 0 ? 2 : 0);
+    const std::string label = texts.empty() ? std::string() : texts[0];
+    return padded(label, std::max(spanned, displayWidth(label)), false) + cells(texts, labelColumns_);
   }
 
   std::string title() const {
     const ScheduleTerms& terms = schedule_.terms();
-    std::string text = "Loan " + formatter_.amount(terms.loanCents) + " at " +
+    std::string text = "Loan " + style_.amount(terms.loanCents) + " at " +
                        rateText(terms.annualRatePercent, regional_) + "% for " + std::to_string(terms.months) +
-                       " months, payment " + formatter_.amount(terms.paymentCents);
-    if (terms.extraCents > 0) text += " and " + formatter_.amount(terms.extraCents) + " extra";
+                       " months, payment " + style_.amount(terms.paymentCents);
+    if (terms.extraCents > 0) text += " and " + style_.amount(terms.extraCents) + " extra";
     return text;
   }
 
@@ -114,15 +134,15 @@ class TextSchedule {
     const ScheduleTotals& totals = schedule_.totals();
     std::vector<std::pair<std::string, std::string>> lines = {
         {"Payments", std::to_string(totals.payments)},
-        {"Total paid", formatter_.amount(totals.paidCents)},
-        {"Total interest", formatter_.amount(totals.interestCents)},
+        {"Total paid", style_.amount(totals.paidCents)},
+        {"Total interest", style_.amount(totals.interestCents)},
         {"Paid off", totals.payoffMonth.text()},
     };
     if (const auto& plain = schedule_.withoutExtra()) {
       lines.push_back({"Without the extra payment",
                        std::to_string(plain->payments) + " payments, paid off " + plain->payoffMonth.text()});
       lines.push_back({"Months saved", std::to_string(schedule_.monthsSaved())});
-      lines.push_back({"Interest saved", formatter_.amount(schedule_.interestSavedCents())});
+      lines.push_back({"Interest saved", style_.amount(schedule_.interestSavedCents())});
     }
     std::size_t width = 0;
     for (const auto& [label, value] : lines) width = std::max(width, label.size() + 1);
@@ -133,9 +153,11 @@ class TextSchedule {
 
   const PaymentSchedule& schedule_;
   const RegionalSettings& regional_;
-  ScheduleFormatter formatter_;
-  std::vector<Cells> cells_;
-  std::array<std::size_t, kScheduleColumns> widths_{};
+  FormattedCellStyle style_;
+  ScheduleLines lines_;
+  std::span<const Spec> columns_;
+  std::vector<std::size_t> widths_;
+  std::size_t labelColumns_ = 0;
 };
 
 }  // namespace

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plainschedule.h"
 
-#include <algorithm>
-
-#include "scheduleformatter.h"
+#include "schedulecolumns.h"
 
 namespace quorvane {
 
@@ -13,18 +11,20 @@ std::string PlainSchedule::tsv(const PaymentSchedule& schedule) { return write(s
 
 // Spreadsheets read these as they are: no field ever needs quoting.
 std::string PlainSchedule::write(const PaymentSchedule& schedule, char separator, const char* end) {
-  std::string out = "no,date,payment,interest,principal,extra,balance";
-  std::replace(out.begin(), out.end(), ',', separator);
+  const auto columns = ScheduleColumns::all();
+  std::string out;
+  for (const ScheduleColumnSpec& column : columns) {
+    if (!out.empty()) out += separator;
+    out += column.fieldName;
+  }
   out += end;
+  const PlainCellStyle plain;
   for (const ScheduleRow& row : schedule.rows()) {
     if (row.kind != ScheduleRow::Kind::Payment) continue;
-    out += std::to_string(row.number);
-    for (const std::string& field :
-         {row.month.text(), ScheduleFormatter::plainAmount(row.paymentCents),
-          ScheduleFormatter::plainAmount(row.interestCents), ScheduleFormatter::plainAmount(row.principalCents),
-          ScheduleFormatter::plainAmount(row.extraCents), ScheduleFormatter::plainAmount(row.balanceCents)}) {
-      out += separator;
-      out += field;
+    const ScheduleLine line{ScheduleLine::Kind::Payment, row};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (c > 0) out += separator;
+      out += ScheduleColumns::text(columns[c], line, plain);
     }
     out += end;
   }

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "schedulecolumns.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+namespace quorvane {
+
+namespace {
+
+using Spec = ScheduleColumnSpec;
+using A = Spec::Alignment;
+using C = Spec::Content;
+using S = Spec::OnSum;
+
+const std::array<Spec, kScheduleColumns> kColumns = {{
+    {ScheduleColumn::Number, QUORVANE_TRANSLATABLE("ScheduleModel", "No."), "no", A::Right, C::Number, nullptr,
+     S::Label, S::Label, false},
+    {ScheduleColumn::Month, QUORVANE_TRANSLATABLE("ScheduleModel", "Date"), "date", A::Left, C::Month, nullptr,
+     S::Blank, S::Blank, false},
+    {ScheduleColumn::Payment, QUORVANE_TRANSLATABLE("ScheduleModel", "Payment"), "payment", A::Right, C::Amount,
+     &ScheduleRow::paymentCents, S::Sum, S::Sum, false},
+    {ScheduleColumn::Interest, QUORVANE_TRANSLATABLE("ScheduleModel", "Interest"), "interest", A::Right, C::Amount,
+     &ScheduleRow::interestCents, S::Sum, S::Sum, false},
+    {ScheduleColumn::Principal, QUORVANE_TRANSLATABLE("ScheduleModel", "Principal"), "principal", A::Right, C::Amount,
+     &ScheduleRow::principalCents, S::Sum, S::Sum, false},
+    {ScheduleColumn::Extra, QUORVANE_TRANSLATABLE("ScheduleModel", "Extra"), "extra", A::Right, C::Amount,
+     &ScheduleRow::extraCents, S::Sum, S::Sum, true},
+    {ScheduleColumn::Balance, QUORVANE_TRANSLATABLE("ScheduleModel", "Balance"), "balance", A::Right, C::Amount,
+     &ScheduleRow::balanceCents, S::Sum, S::Blank, false},
+}};
+
+Spec::OnSum onSumOf(const Spec& column, ScheduleLine::Kind kind) {
+  return kind == ScheduleLine::Kind::YearTotal ? column.onYearTotal : column.onTotal;
+}
+
+// The extremes of a column's amounts on lines of one kind: the largest of
+// zero and above, and the most negative, whose texts are the longest of
+// their sign.
+struct AmountRange {
+  std::optional<std::int64_t> highest;
+  std::optional<std::int64_t> lowest;
+
+  void add(std::int64_t cents) {
+    if (cents >= 0) {
+      highest = std::max(highest.value_or(cents), cents);
+    } else {
+      lowest = std::min(lowest.value_or(cents), cents);
+    }
+  }
+};
+
+}  // namespace
+
+std::string CellStyle::yearLabel(int year) const {
+  std::string label = kScheduleYearLabel;
+  label.replace(label.find("%1"), 2, number(year));
+  return label;
+}
+
+std::string CellStyle::totalLabel() const { return kScheduleTotalLabel; }
+
+ScheduleLines::ScheduleLines(const PaymentSchedule& schedule) : schedule_(schedule), rows_(schedule.rows()) {
+  // The sums of the year subtotals, which are the sums of the payments; the
+  // principal repaid is the loan.
+  for (const ScheduleRow& row : rows_) {
+    if (row.kind != ScheduleRow::Kind::YearTotal) continue;
+    total_.paymentCents += row.paymentCents;
+    total_.interestCents += row.interestCents;
+    total_.principalCents += row.principalCents;
+    total_.extraCents += row.extraCents;
+  }
+  total_.kind = ScheduleRow::Kind::YearTotal;
+  total_.month = schedule.totals().payoffMonth;
+}
+
+ScheduleLine ScheduleLines::at(std::size_t index) const {
+  if (index == rows_.size()) return {ScheduleLine::Kind::Total, total_};
+  const ScheduleRow& row = rows_.at(index);
+  return {row.kind == ScheduleRow::Kind::Payment ? ScheduleLine::Kind::Payment : ScheduleLine::Kind::YearTotal, row};
+}
+
+std::span<const ScheduleColumnSpec> ScheduleColumns::all() { return kColumns; }
+
+const ScheduleColumnSpec& ScheduleColumns::of(ScheduleColumn id) {
+  for (const Spec& column : kColumns) {
+    if (column.id == id) return column;
+  }
+  throw std::out_of_range("no such schedule column");
+}
+
+std::vector<const ScheduleColumnSpec*> ScheduleColumns::shown(const ScheduleTerms& terms) {
+  std::vector<const Spec*> columns;
+  for (const Spec& column : kColumns) {
+    if (!column.onlyWithExtra || terms.extraCents > 0) columns.push_back(&column);
+  }
+  return columns;
+}
+
+std::string ScheduleColumns::text(const Spec& column, const ScheduleLine& line, const CellStyle& style) {
+  if (line.kind != ScheduleLine::Kind::Payment) {
+    switch (onSumOf(column, line.kind)) {
+      case S::Blank: return {};
+      case S::Label:
+        return line.kind == ScheduleLine::Kind::Total ? style.totalLabel() : style.yearLabel(line.row.number);
+      case S::Sum: break;
+    }
+  }
+  switch (column.content) {
+    case C::Number: return style.number(line.row.number);
+    case C::Month: return style.month(line.row.month);
+    case C::Amount: return style.amount(line.row.*column.amount);
+  }
+  return {};
+}
+
+std::vector<WidthSample> ScheduleColumns::widthSamples(const Spec& column, const ScheduleLines& lines,
+                                                       const CellStyle& style) {
+  using Kind = ScheduleLine::Kind;
+  constexpr Kind kKinds[] = {Kind::Payment, Kind::YearTotal, Kind::Total};
+  std::array<AmountRange, 3> ranges;
+  std::array<std::optional<ScheduleLine>, 3> last;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ScheduleLine line = lines.at(i);
+    const auto k = static_cast<std::size_t>(line.kind);
+    last[k] = line;
+    if (column.content == C::Amount) ranges[k].add(line.row.*column.amount);
+  }
+  std::vector<WidthSample> samples;
+  for (const Kind kind : kKinds) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (!last[k]) continue;
+    const S onSum = kind == Kind::Payment ? S::Sum : onSumOf(column, kind);
+    if (onSum == S::Blank) continue;
+    if (onSum == S::Label || column.content == C::Number) {
+      // Numbers and years only grow down the table.
+      samples.push_back({kind, text(column, *last[k], style)});
+    } else if (column.content == C::Month) {
+      for (int month = 1; month <= 12; ++month)
+        samples.push_back({kind, style.month({last[k]->row.month.year, month})});
+    } else {
+      for (const auto& cents : {ranges[k].highest, ranges[k].lowest}) {
+        if (cents) samples.push_back({kind, style.amount(*cents)});
+      }
+    }
+  }
+  return samples;
+}
+
+}  // namespace quorvane
