@@ -110,15 +110,16 @@ ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* de
     layout.title = QRectF(inner.left(), top, inner.width(), height);
     top += height;
   }
-  const bool bars = !data_.years.empty();
   qreal balanceHeader = 0;
   qreal barsHeader = 0;
   flow(balanceLegend(), inner.width(), device, &balanceHeader);
-  if (bars) flow(barsLegend(), inner.width(), device, &barsHeader);
+  flow(barsLegend(), inner.width(), device, &barsHeader);
   const qreal timeLabels = line * 1.5;
-  const qreal panelGap = bars ? line : 0;
-  const qreal plots = std::max<qreal>(
-      line, inner.bottom() - top - balanceHeader - barsHeader - (timeLabels + line / 2) * (bars ? 2 : 1) - panelGap);
+  const qreal room = inner.bottom() - top - balanceHeader - timeLabels - line / 2;
+  // Where the two panels would be too low to read, the balance has it all.
+  const bool bars = !data_.years.empty() && room - barsHeader - timeLabels - line * 1.5 >= line * 10;
+  if (!bars) barsHeader = 0;
+  const qreal plots = std::max<qreal>(line, bars ? room - barsHeader - timeLabels - line * 1.5 : room);
   const qreal balanceHeight = bars ? plots * 0.6 : plots;
   const qreal barsHeight = plots - balanceHeight;
 
@@ -159,7 +160,7 @@ ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* de
   layout.balanceHeader = QRectF(inner.left(), top, inner.width(), balanceHeader);
   top += balanceHeader + line / 2;
   layout.balancePlot = QRectF(left, top, width, balanceHeight);
-  top += balanceHeight + timeLabels + panelGap;
+  top += balanceHeight + timeLabels + (bars ? line : 0);
   if (bars) {
     layout.barsHeader = QRectF(inner.left(), top, inner.width(), barsHeader);
     top += barsHeader + line / 2;
@@ -170,6 +171,7 @@ ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* de
 
 void ChartRenderer::paint(QPainter& painter, const QRectF& area, std::optional<int> readoutMonth) const {
   painter.save();
+  painter.setClipRect(area, Qt::IntersectClip);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.fillRect(area, style_.background);
@@ -184,7 +186,7 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area, std::optional<i
   paintHeader(painter, layout.balanceHeader, balanceLegend());
   paintAmountAxis(painter, layout.balancePlot, layout.balanceAxis);
   paintTimeAxis(painter, layout.balancePlot, layout.timeAxis);
-  if (!data_.years.empty()) {
+  if (!layout.barsPlot.isEmpty()) {
     paintHeader(painter, layout.barsHeader, barsLegend());
     paintAmountAxis(painter, layout.barsPlot, layout.barsAxis);
     paintTimeAxis(painter, layout.barsPlot, layout.timeAxis);
@@ -350,7 +352,7 @@ void ChartRenderer::paintReadout(QPainter& painter, const Layout& layout, int mo
     painter.setBrush(style_.curveColour(int(k)));
     painter.drawEllipse(at, line * 0.3, line * 0.3);
   }
-  for (const YearBar& bar : data_.years) {
+  for (const YearBar& bar : layout.barsPlot.isEmpty() ? std::vector<YearBar>{} : data_.years) {
     if (month < bar.firstMonth || month > bar.lastMonth) continue;
     const qreal x0 = xOf(layout.barsPlot, layout.timeAxis, bar.firstMonth - 1);
     const qreal x1 = xOf(layout.barsPlot, layout.timeAxis, bar.lastMonth);
@@ -388,7 +390,7 @@ void ChartRenderer::paintReadoutBox(QPainter& painter, const Layout& layout, int
   const QRectF& plot = layout.balancePlot;
   qreal left = x + line * 0.8;
   if (left + width > layout.area.right()) left = x - line * 0.8 - width;
-  left = std::max(left, layout.area.left());
+  left = std::max(std::min(left, layout.area.right() - width), layout.area.left());
   const QRectF box(left, plot.top() + line * 0.3, width, height);
   painter.setPen(QPen(style_.axis, 1));
   painter.setBrush(style_.readoutBackground);
