@@ -149,11 +149,13 @@ ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* de
     labels = std::max(labels, metrics.horizontalAdvance(format_.axisAmount(value, layout.barsAxis.decimals)));
   }
   const qreal left = inner.left() + labels + line * 0.5;
-  const QString sample = format_.monthOfOrdinal(data_.lastMonth());
+  const bool years = data_.lastMonth() - data_.firstMonth() > 24;
+  const QString sample =
+      years ? format_.year(ChartData::monthOf(data_.lastMonth()).year) : format_.monthOfOrdinal(data_.lastMonth());
+  // The last label may stand at the right end, centred on its tick.
   const qreal right = inner.right() - metrics.horizontalAdvance(sample) / 2;
   const qreal width = std::max<qreal>(line, right - left);
-  const bool years = data_.lastMonth() - data_.firstMonth() > 24;
-  const qreal labelWidth = metrics.horizontalAdvance(years ? format_.year(2000) : sample) * (years ? 2.0 : 1.4);
+  const qreal labelWidth = metrics.horizontalAdvance(sample) * (years ? 2.0 : 1.4);
   layout.timeAxis = TimeAxis::covering(data_.firstMonth(), data_.lastMonth(), int(width / labelWidth));
 
   // Half a line above each plot keeps its top label clear of the legend.
