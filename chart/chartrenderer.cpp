@@ -293,9 +293,9 @@ void ChartRenderer::paintCurves(QPainter& painter, const Layout& layout) const {
     const BalanceCurve& curve = data_.curves[std::size_t(k)];
     QPolygonF polygon;
     polygon.reserve(qsizetype(curve.points.size()));
-    for (const ChartPoint& point : curve.points) {
-      polygon << QPointF(xOf(layout.balancePlot, layout.timeAxis, point.month),
-                         yOf(layout.balancePlot, layout.balanceAxis, double(point.balanceCents)));
+    for (std::size_t p = 0; p < curve.points.size(); ++p) {
+      polygon << QPointF(xOf(layout.balancePlot, layout.timeAxis, curve.monthOf(p)),
+                         yOf(layout.balancePlot, layout.balanceAxis, double(curve.points[p].balanceCents)));
     }
     QPen pen(style_.curveColour(k), std::max(1.5, line * 0.16), ChartStyle::curveDash(k), Qt::FlatCap, Qt::RoundJoin);
     painter.setPen(pen);

@@ -99,7 +99,7 @@ void TestChartData::curvesFollowTheSchedule() {
   QCOMPARE(data.curves.size(), extra ? 2u : 1u);
   const BalanceCurve& curve = data.curves.front();
   QCOMPARE(curve.points.size(), std::size_t(shown.totals().payments) + 1);
-  QCOMPARE(curve.points.front().month, ChartData::ordinal(shown.terms().firstMonth) - 1);
+  QCOMPARE(curve.startMonth, ChartData::ordinal(shown.terms().firstMonth) - 1);
   QCOMPARE(curve.startBalanceCents(), shown.terms().loanCents);
   QCOMPARE(curve.endBalanceCents(), 0);
   QCOMPARE(ChartData::monthOf(curve.payoffMonth()), shown.totals().payoffMonth);
@@ -111,7 +111,7 @@ void TestChartData::curvesFollowTheSchedule() {
     interest += row.interestCents;
     QCOMPARE(curve.points[k].balanceCents, row.balanceCents);
     QCOMPARE(curve.points[k].interestCents, interest);
-    QCOMPARE(ChartData::monthOf(curve.points[k].month), row.month);
+    QCOMPARE(ChartData::monthOf(curve.monthOf(k)), row.month);
     ++k;
   }
   if (extra) {
@@ -119,7 +119,7 @@ void TestChartData::curvesFollowTheSchedule() {
     QCOMPARE(plain.startBalanceCents(), shown.terms().loanCents);
     QCOMPARE(ChartData::monthOf(plain.payoffMonth()), shown.withoutExtra()->payoffMonth);
     QCOMPARE(plain.totalInterestCents(), shown.withoutExtra()->interestCents);
-    QVERIFY(plain.points.back().month >= curve.points.back().month);
+    QVERIFY(plain.payoffMonth() >= curve.payoffMonth());
   }
 }
 
