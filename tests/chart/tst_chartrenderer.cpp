@@ -207,6 +207,25 @@ void TestChartRenderer::writesSvgAndPng() {
       QVERIFY2(texts.contains(shown), qPrintable(shown));
     }
     QVERIFY(bytes.contains("<desc>The description</desc>"));
+    // Drawn by an SVG reader, the file looks as the renderer paints.
+    QImage drawn(ChartExport::kSize, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::magenta);
+    QPainter painter(&drawn);
+    QSvgRenderer(bytes).render(&painter);
+    painter.end();
+    keep(drawn, QStringLiteral("export-svg"));
+    const QImage painted = ChartExport::image(renderer, ChartExport::kSize, 1);
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QColor a = drawn.pixelColor(x, y);
+        const QColor b = painted.pixelColor(x, y);
+        if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96) {
+          ++differing;
+        }
+      }
+    }
+    QVERIFY2(differing < drawn.width() * drawn.height() / 100, qPrintable(QString::number(differing)));
   } else {
     QImage image;
     QVERIFY(image.loadFromData(bytes, "PNG"));
