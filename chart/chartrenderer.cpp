@@ -95,6 +95,37 @@ std::vector<QPointF> ChartRenderer::flow(const std::vector<LegendEntry>& entries
   return positions;
 }
 
+std::pair<double, double> ChartRenderer::balanceRange() const {
+  double low = 0;
+  double high = 0;
+  for (const BalanceCurve& curve : data_.curves) {
+    for (const ChartPoint& point : curve.points) {
+      low = std::min(low, double(point.balanceCents));
+      high = std::max(high, double(point.balanceCents));
+    }
+  }
+  return {low, high};
+}
+
+std::pair<double, double> ChartRenderer::barsRange() const {
+  double low = 0;
+  double high = 0;
+  for (const YearBar& bar : data_.years) {
+    const auto [down, up] = barExtent(bar);
+    low = std::min(low, down);
+    high = std::max(high, up);
+  }
+  return {low, high};
+}
+
+qreal ChartRenderer::labelWidth(const AmountAxis& axis, const QFontMetricsF& metrics) const {
+  qreal width = 0;
+  for (const double value : axis.values()) {
+    width = std::max(width, metrics.horizontalAdvance(format_.axisAmount(value, axis.decimals)));
+  }
+  return width;
+}
+
 ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* device) const {
   Layout layout;
   layout.area = area;
@@ -110,59 +141,42 @@ ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* de
     layout.title = QRectF(inner.left(), top, inner.width(), height);
     top += height;
   }
+
+  // Heights: each panel a header, half a line, the plot and its time labels.
   qreal balanceHeader = 0;
   qreal barsHeader = 0;
   flow(balanceLegend(), inner.width(), device, &balanceHeader);
   flow(barsLegend(), inner.width(), device, &barsHeader);
   const qreal timeLabels = line * 1.5;
   const qreal room = inner.bottom() - top - balanceHeader - timeLabels - line / 2;
+  const qreal barsExtra = barsHeader + timeLabels + line * 1.5;
   // Where the two panels would be too low to read, the balance has it all.
-  const bool bars = !data_.years.empty() && room - barsHeader - timeLabels - line * 1.5 >= line * 10;
-  if (!bars) barsHeader = 0;
-  const qreal plots = std::max<qreal>(line, bars ? room - barsHeader - timeLabels - line * 1.5 : room);
+  const bool bars = !data_.years.empty() && room - barsExtra >= line * 10;
+  const qreal plots = std::max<qreal>(line, bars ? room - barsExtra : room);
   const qreal balanceHeight = bars ? plots * 0.6 : plots;
   const qreal barsHeight = plots - balanceHeight;
-
-  double low = 0;
-  double high = 0;
-  for (const BalanceCurve& curve : data_.curves) {
-    for (const ChartPoint& point : curve.points) {
-      low = std::min(low, double(point.balanceCents));
-      high = std::max(high, double(point.balanceCents));
-    }
-  }
   const auto ticks = [&](qreal height) { return std::max(2, int(height / (line * 2.2))); };
-  layout.balanceAxis = AmountAxis::covering(low, high, ticks(balanceHeight));
-  low = high = 0;
-  for (const YearBar& bar : data_.years) {
-    const auto [down, up] = barExtent(bar);
-    low = std::min(low, down);
-    high = std::max(high, up);
-  }
-  layout.barsAxis = AmountAxis::covering(low, high, ticks(barsHeight));
+  const auto [balanceLow, balanceHigh] = balanceRange();
+  layout.balanceAxis = AmountAxis::covering(balanceLow, balanceHigh, ticks(balanceHeight));
+  const auto [barsLow, barsHigh] = barsRange();
+  layout.barsAxis = AmountAxis::covering(barsLow, barsHigh, ticks(barsHeight));
 
-  qreal labels = 0;
-  for (const double value : layout.balanceAxis.values()) {
-    labels = std::max(labels, metrics.horizontalAdvance(format_.axisAmount(value, layout.balanceAxis.decimals)));
-  }
-  for (const double value : bars ? layout.barsAxis.values() : std::vector<double>{}) {
-    labels = std::max(labels, metrics.horizontalAdvance(format_.axisAmount(value, layout.barsAxis.decimals)));
-  }
+  // Widths: the amounts' labels on the left, half a time label on the right.
+  qreal labels = labelWidth(layout.balanceAxis, metrics);
+  if (bars) labels = std::max(labels, labelWidth(layout.barsAxis, metrics));
   const qreal left = inner.left() + labels + line * 0.5;
   const bool years = data_.lastMonth() - data_.firstMonth() > 24;
   const QString sample =
       years ? format_.year(ChartData::monthOf(data_.lastMonth()).year) : format_.monthOfOrdinal(data_.lastMonth());
-  // The last label may stand at the right end, centred on its tick.
   const qreal right = inner.right() - metrics.horizontalAdvance(sample) / 2;
   const qreal width = std::max<qreal>(line, right - left);
-  const qreal labelWidth = metrics.horizontalAdvance(sample) * (years ? 2.0 : 1.4);
-  layout.timeAxis = TimeAxis::covering(data_.firstMonth(), data_.lastMonth(), int(width / labelWidth));
+  const qreal timeLabel = metrics.horizontalAdvance(sample) * (years ? 2.0 : 1.4);
+  layout.timeAxis = TimeAxis::covering(data_.firstMonth(), data_.lastMonth(), int(width / timeLabel));
 
-  // Half a line above each plot keeps its top label clear of the legend.
   layout.balanceHeader = QRectF(inner.left(), top, inner.width(), balanceHeader);
   top += balanceHeader + line / 2;
   layout.balancePlot = QRectF(left, top, width, balanceHeight);
-  top += balanceHeight + timeLabels + (bars ? line : 0);
+  top += balanceHeight + timeLabels + line;
   if (bars) {
     layout.barsHeader = QRectF(inner.left(), top, inner.width(), barsHeader);
     top += barsHeader + line / 2;
