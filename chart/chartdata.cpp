@@ -12,12 +12,12 @@ using quorvane::ScheduleRow;
 BalanceCurve BalanceCurve::fromSchedule(const PaymentSchedule& schedule, const QString& label) {
   BalanceCurve curve;
   curve.label = label;
+  curve.startMonth = ChartData::ordinal(schedule.terms().firstMonth) - 1;
   curve.points.reserve(std::size_t(schedule.totals().payments) + 1);
-  ChartPoint point{ChartData::ordinal(schedule.terms().firstMonth) - 1, schedule.terms().loanCents, 0};
+  ChartPoint point{schedule.terms().loanCents, 0};
   curve.points.push_back(point);
   for (const ScheduleRow& row : schedule.rows()) {
     if (row.kind != ScheduleRow::Kind::Payment) continue;
-    point.month = ChartData::ordinal(row.month);
     point.balanceCents = row.balanceCents;
     point.interestCents += row.interestCents;
     curve.points.push_back(point);
@@ -26,8 +26,8 @@ BalanceCurve BalanceCurve::fromSchedule(const PaymentSchedule& schedule, const Q
 }
 
 const ChartPoint* BalanceCurve::pointAt(int month) const {
-  if (points.size() < 2 || month <= points.front().month || month > points.back().month) return nullptr;
-  return &points[std::size_t(month - points.front().month)];
+  if (points.size() < 2 || month <= startMonth || month > payoffMonth()) return nullptr;
+  return &points[std::size_t(month - startMonth)];
 }
 
 ChartData ChartData::ofSchedule(const PaymentSchedule& schedule) {
@@ -65,7 +65,7 @@ bool ChartData::isEmpty() const { return curves.empty(); }
 int ChartData::firstMonth() const {
   int first = 0;
   for (std::size_t k = 0; k < curves.size(); ++k) {
-    first = k == 0 ? curves[k].points.front().month : std::min(first, curves[k].points.front().month);
+    first = k == 0 ? curves[k].startMonth : std::min(first, curves[k].startMonth);
   }
   return first;
 }
@@ -73,7 +73,7 @@ int ChartData::firstMonth() const {
 int ChartData::lastMonth() const {
   int last = 0;
   for (std::size_t k = 0; k < curves.size(); ++k) {
-    last = k == 0 ? curves[k].points.back().month : std::max(last, curves[k].points.back().month);
+    last = k == 0 ? curves[k].payoffMonth() : std::max(last, curves[k].payoffMonth());
   }
   return last;
 }

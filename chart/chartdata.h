@@ -13,16 +13,17 @@
 #include "paymentschedule.h"
 #include "yearmonth.h"
 
+// One month of a curve; its month follows from its place in the curve.
 struct ChartPoint {
-  int month = 0;                   // ordinal of the month
   std::int64_t balanceCents = 0;   // after that month's payment
   std::int64_t interestCents = 0;  // paid up to and including that month
 };
 
 struct BalanceCurve {
   QString label;
+  int startMonth = 0;  // ordinal of the month before the first payment
   // The loan in the month before the first payment, then the balance after
-  // each payment; never empty once built from a schedule.
+  // each payment, a month apart; never empty once built from a schedule.
   std::vector<ChartPoint> points;
 
   static BalanceCurve fromSchedule(const quorvane::PaymentSchedule& schedule, const QString& label);
@@ -30,8 +31,9 @@ struct BalanceCurve {
   std::int64_t startBalanceCents() const { return points.empty() ? 0 : points.front().balanceCents; }
   std::int64_t endBalanceCents() const { return points.empty() ? 0 : points.back().balanceCents; }
   std::int64_t totalInterestCents() const { return points.empty() ? 0 : points.back().interestCents; }
+  int monthOf(std::size_t point) const { return startMonth + int(point); }
   // The month of the last payment.
-  int payoffMonth() const { return points.empty() ? 0 : points.back().month; }
+  int payoffMonth() const { return points.empty() ? startMonth : monthOf(points.size() - 1); }
   // The point of a month, or nullptr before the first payment or after the last.
   const ChartPoint* pointAt(int month) const;
 };

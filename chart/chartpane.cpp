@@ -53,7 +53,7 @@ void ChartPane::arrange() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("chartTabs"));
     tabs->addTab(table_, tr("&Table"));
-    tabs->addTab(chart_, tr("C&hart"));
+    tabs->addTab(chart_, tr("Cha&rt"));
     holder = tabs;
   } else {
     auto* splitter = new QSplitter(placement_ == Placement::Below ? Qt::Vertical : Qt::Horizontal, this);

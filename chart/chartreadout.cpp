@@ -10,7 +10,7 @@ namespace {
 
 // A curve not yet started shows no figures; a repaid one its end.
 QStringList figures(const BalanceCurve& curve, const ChartFormat& format, int month) {
-  if (curve.points.empty() || month <= curve.points.front().month) return {QString(), QString()};
+  if (curve.points.empty() || month <= curve.startMonth) return {QString(), QString()};
   const ChartPoint* point = curve.pointAt(month);
   const ChartPoint& shown = point ? *point : curve.points.back();
   return {format.amount(shown.balanceCents), format.amount(shown.interestCents)};

@@ -95,6 +95,37 @@ std::vector<QPointF> ChartRenderer::flow(const std::vector<LegendEntry>& entries
   return positions;
 }
 
+std::pair<double, double> ChartRenderer::balanceRange() const {
+  double low = 0;
+  double high = 0;
+  for (const BalanceCurve& curve : data_.curves) {
+    for (const ChartPoint& point : curve.points) {
+      low = std::min(low, double(point.balanceCents));
+      high = std::max(high, double(point.balanceCents));
+    }
+  }
+  return {low, high};
+}
+
+std::pair<double, double> ChartRenderer::barsRange() const {
+  double low = 0;
+  double high = 0;
+  for (const YearBar& bar : data_.years) {
+    const auto [down, up] = barExtent(bar);
+    low = std::min(low, down);
+    high = std::max(high, up);
+  }
+  return {low, high};
+}
+
+qreal ChartRenderer::labelWidth(const AmountAxis& axis, const QFontMetricsF& metrics) const {
+  qreal width = 0;
+  for (const double value : axis.values()) {
+    width = std::max(width, metrics.horizontalAdvance(format_.axisAmount(value, axis.decimals)));
+  }
+  return width;
+}
+
 ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* device) const {
   Layout layout;
   layout.area = area;
@@ -110,56 +141,42 @@ ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* de
     layout.title = QRectF(inner.left(), top, inner.width(), height);
     top += height;
   }
-  const bool bars = !data_.years.empty();
+
+  // Heights: each panel a header, half a line, the plot and its time labels.
   qreal balanceHeader = 0;
   qreal barsHeader = 0;
   flow(balanceLegend(), inner.width(), device, &balanceHeader);
-  if (bars) flow(barsLegend(), inner.width(), device, &barsHeader);
+  flow(barsLegend(), inner.width(), device, &barsHeader);
   const qreal timeLabels = line * 1.5;
-  const qreal panelGap = bars ? line : 0;
-  const qreal plots = std::max<qreal>(
-      line, inner.bottom() - top - balanceHeader - barsHeader - (timeLabels + line / 2) * (bars ? 2 : 1) - panelGap);
+  const qreal room = inner.bottom() - top - balanceHeader - timeLabels - line / 2;
+  const qreal barsExtra = barsHeader + timeLabels + line * 1.5;
+  // Where the two panels would be too low to read, the balance has it all.
+  const bool bars = !data_.years.empty() && room - barsExtra >= line * 10;
+  const qreal plots = std::max<qreal>(line, bars ? room - barsExtra : room);
   const qreal balanceHeight = bars ? plots * 0.6 : plots;
   const qreal barsHeight = plots - balanceHeight;
-
-  double low = 0;
-  double high = 0;
-  for (const BalanceCurve& curve : data_.curves) {
-    for (const ChartPoint& point : curve.points) {
-      low = std::min(low, double(point.balanceCents));
-      high = std::max(high, double(point.balanceCents));
-    }
-  }
   const auto ticks = [&](qreal height) { return std::max(2, int(height / (line * 2.2))); };
-  layout.balanceAxis = AmountAxis::covering(low, high, ticks(balanceHeight));
-  low = high = 0;
-  for (const YearBar& bar : data_.years) {
-    const auto [down, up] = barExtent(bar);
-    low = std::min(low, down);
-    high = std::max(high, up);
-  }
-  layout.barsAxis = AmountAxis::covering(low, high, ticks(barsHeight));
+  const auto [balanceLow, balanceHigh] = balanceRange();
+  layout.balanceAxis = AmountAxis::covering(balanceLow, balanceHigh, ticks(balanceHeight));
+  const auto [barsLow, barsHigh] = barsRange();
+  layout.barsAxis = AmountAxis::covering(barsLow, barsHigh, ticks(barsHeight));
 
-  qreal labels = 0;
-  for (const double value : layout.balanceAxis.values()) {
-    labels = std::max(labels, metrics.horizontalAdvance(format_.axisAmount(value, layout.balanceAxis.decimals)));
-  }
-  for (const double value : bars ? layout.barsAxis.values() : std::vector<double>{}) {
-    labels = std::max(labels, metrics.horizontalAdvance(format_.axisAmount(value, layout.barsAxis.decimals)));
-  }
+  // Widths: the amounts' labels on the left, half a time label on the right.
+  qreal labels = labelWidth(layout.balanceAxis, metrics);
+  if (bars) labels = std::max(labels, labelWidth(layout.barsAxis, metrics));
   const qreal left = inner.left() + labels + line * 0.5;
-  const QString sample = format_.monthOfOrdinal(data_.lastMonth());
+  const bool years = data_.lastMonth() - data_.firstMonth() > 24;
+  const QString sample =
+      years ? format_.year(ChartData::monthOf(data_.lastMonth()).year) : format_.monthOfOrdinal(data_.lastMonth());
   const qreal right = inner.right() - metrics.horizontalAdvance(sample) / 2;
   const qreal width = std::max<qreal>(line, right - left);
-  const bool years = data_.lastMonth() - data_.firstMonth() > 24;
-  const qreal labelWidth = metrics.horizontalAdvance(years ? format_.year(2000) : sample) * (years ? 2.0 : 1.4);
-  layout.timeAxis = TimeAxis::covering(data_.firstMonth(), data_.lastMonth(), int(width / labelWidth));
+  const qreal timeLabel = metrics.horizontalAdvance(sample) * (years ? 2.0 : 1.4);
+  layout.timeAxis = TimeAxis::covering(data_.firstMonth(), data_.lastMonth(), int(width / timeLabel));
 
-  // Half a line above each plot keeps its top label clear of the legend.
   layout.balanceHeader = QRectF(inner.left(), top, inner.width(), balanceHeader);
   top += balanceHeader + line / 2;
   layout.balancePlot = QRectF(left, top, width, balanceHeight);
-  top += balanceHeight + timeLabels + panelGap;
+  top += balanceHeight + timeLabels + line;
   if (bars) {
     layout.barsHeader = QRectF(inner.left(), top, inner.width(), barsHeader);
     top += barsHeader + line / 2;
@@ -170,6 +187,7 @@ ChartRenderer::Layout ChartRenderer::layOut(const QRectF& area, QPaintDevice* de
 
 void ChartRenderer::paint(QPainter& painter, const QRectF& area, std::optional<int> readoutMonth) const {
   painter.save();
+  painter.setClipRect(area, Qt::IntersectClip);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.fillRect(area, style_.background);
@@ -184,7 +202,7 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area, std::optional<i
   paintHeader(painter, layout.balanceHeader, balanceLegend());
   paintAmountAxis(painter, layout.balancePlot, layout.balanceAxis);
   paintTimeAxis(painter, layout.balancePlot, layout.timeAxis);
-  if (!data_.years.empty()) {
+  if (!layout.barsPlot.isEmpty()) {
     paintHeader(painter, layout.barsHeader, barsLegend());
     paintAmountAxis(painter, layout.barsPlot, layout.barsAxis);
     paintTimeAxis(painter, layout.barsPlot, layout.timeAxis);
@@ -289,9 +307,9 @@ void ChartRenderer::paintCurves(QPainter& painter, const Layout& layout) const {
     const BalanceCurve& curve = data_.curves[std::size_t(k)];
     QPolygonF polygon;
     polygon.reserve(qsizetype(curve.points.size()));
-    for (const ChartPoint& point : curve.points) {
-      polygon << QPointF(xOf(layout.balancePlot, layout.timeAxis, point.month),
-                         yOf(layout.balancePlot, layout.balanceAxis, double(point.balanceCents)));
+    for (std::size_t p = 0; p < curve.points.size(); ++p) {
+      polygon << QPointF(xOf(layout.balancePlot, layout.timeAxis, curve.monthOf(p)),
+                         yOf(layout.balancePlot, layout.balanceAxis, double(curve.points[p].balanceCents)));
     }
     QPen pen(style_.curveColour(k), std::max(1.5, line * 0.16), ChartStyle::curveDash(k), Qt::FlatCap, Qt::RoundJoin);
     painter.setPen(pen);
@@ -350,7 +368,7 @@ void ChartRenderer::paintReadout(QPainter& painter, const Layout& layout, int mo
     painter.setBrush(style_.curveColour(int(k)));
     painter.drawEllipse(at, line * 0.3, line * 0.3);
   }
-  for (const YearBar& bar : data_.years) {
+  for (const YearBar& bar : layout.barsPlot.isEmpty() ? std::vector<YearBar>{} : data_.years) {
     if (month < bar.firstMonth || month > bar.lastMonth) continue;
     const qreal x0 = xOf(layout.barsPlot, layout.timeAxis, bar.firstMonth - 1);
     const qreal x1 = xOf(layout.barsPlot, layout.timeAxis, bar.lastMonth);
@@ -388,7 +406,7 @@ void ChartRenderer::paintReadoutBox(QPainter& painter, const Layout& layout, int
   const QRectF& plot = layout.balancePlot;
   qreal left = x + line * 0.8;
   if (left + width > layout.area.right()) left = x - line * 0.8 - width;
-  left = std::max(left, layout.area.left());
+  left = std::max(std::min(left, layout.area.right() - width), layout.area.left());
   const QRectF box(left, plot.top() + line * 0.3, width, height);
   painter.setPen(QPen(style_.axis, 1));
   painter.setBrush(style_.readoutBackground);

@@ -76,6 +76,11 @@ class ChartRenderer {
                             qreal* height) const;
   qreal entryWidth(const LegendEntry& entry, QPaintDevice* device) const;
 
+  // The lowest and highest balance, and the bars' extent, zero included.
+  std::pair<double, double> balanceRange() const;
+  std::pair<double, double> barsRange() const;
+  qreal labelWidth(const AmountAxis& axis, const QFontMetricsF& metrics) const;
+
   void paintHeader(QPainter& painter, const QRectF& header, const std::vector<LegendEntry>& entries) const;
   void paintAmountAxis(QPainter& painter, const QRectF& plot, const AmountAxis& axis) const;
   void paintTimeAxis(QPainter& painter, const QRectF& plot, const TimeAxis& axis) const;

@@ -169,7 +169,7 @@
         <translation>&amp;Tabelle</translation>
     </message>
     <message>
-        <source>C&amp;hart</source>
+        <source>Cha&amp;rt</source>
         <translation>Dia&amp;gramm</translation>
     </message>
 </context>

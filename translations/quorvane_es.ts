@@ -169,7 +169,7 @@
         <translation>&amp;Tabla</translation>
     </message>
     <message>
-        <source>C&amp;hart</source>
+        <source>Cha&amp;rt</source>
         <translation>Gráfic&amp;o</translation>
     </message>
 </context>

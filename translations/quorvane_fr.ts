@@ -169,7 +169,7 @@
         <translation>&amp;Tableau</translation>
     </message>
     <message>
-        <source>C&amp;hart</source>
+        <source>Cha&amp;rt</source>
         <translation>Graphi&amp;que</translation>
     </message>
 </context>

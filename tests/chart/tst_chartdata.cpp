@@ -83,6 +83,8 @@ class TestChartData : public QObject {
   void amountAxis();
   void timeAxis_data();
   void timeAxis();
+  void localeNotation_data();
+  void localeNotation();
   void description_data();
   void description();
   void readout_data();
@@ -99,7 +101,7 @@ void TestChartData::curvesFollowTheSchedule() {
   QCOMPARE(data.curves.size(), extra ? 2u : 1u);
   const BalanceCurve& curve = data.curves.front();
   QCOMPARE(curve.points.size(), std::size_t(shown.totals().payments) + 1);
-  QCOMPARE(curve.points.front().month, ChartData::ordinal(shown.terms().firstMonth) - 1);
+  QCOMPARE(curve.startMonth, ChartData::ordinal(shown.terms().firstMonth) - 1);
   QCOMPARE(curve.startBalanceCents(), shown.terms().loanCents);
   QCOMPARE(curve.endBalanceCents(), 0);
   QCOMPARE(ChartData::monthOf(curve.payoffMonth()), shown.totals().payoffMonth);
@@ -111,7 +113,7 @@ void TestChartData::curvesFollowTheSchedule() {
     interest += row.interestCents;
     QCOMPARE(curve.points[k].balanceCents, row.balanceCents);
     QCOMPARE(curve.points[k].interestCents, interest);
-    QCOMPARE(ChartData::monthOf(curve.points[k].month), row.month);
+    QCOMPARE(ChartData::monthOf(curve.monthOf(k)), row.month);
     ++k;
   }
   if (extra) {
@@ -119,7 +121,7 @@ void TestChartData::curvesFollowTheSchedule() {
     QCOMPARE(plain.startBalanceCents(), shown.terms().loanCents);
     QCOMPARE(ChartData::monthOf(plain.payoffMonth()), shown.withoutExtra()->payoffMonth);
     QCOMPARE(plain.totalInterestCents(), shown.withoutExtra()->interestCents);
-    QVERIFY(plain.points.back().month >= curve.points.back().month);
+    QVERIFY(plain.payoffMonth() >= curve.payoffMonth());
   }
 }
 
@@ -217,6 +219,25 @@ void TestChartData::timeAxis() {
   for (const int month : axis.ticks) shown << QString::fromStdString(ChartData::monthOf(month).text());
   QCOMPARE(shown.join(u' '), ticks);
   QVERIFY(int(axis.ticks.size()) <= labels);
+}
+
+void TestChartData::localeNotation_data() {
+  QTest::addColumn<bool>("german");
+  QTest::addColumn<QStringList>("expected");  // axis amounts, an amount, a month, a year
+  QTest::newRow("United States") << false << QStringList{"$150,000", "$0.50", "$1,180.05", "12/2055", "2055"};
+  QTest::newRow("Germany") << true << QStringList{"150.000 €", "0,50 €", "1.180,05 €", "12.2055", "2055"};
+}
+
+// The axes and the readout write amounts and dates as the window's table does.
+void TestChartData::localeNotation() {
+  QFETCH(bool, german);
+  QFETCH(QStringList, expected);
+  const ChartFormat format = german ? ChartFormat(quorvane::RegionalSettings{",", ".", "€", 3, 8},
+                                                  QLocale(QLocale::German, QLocale::Germany), QStringLiteral("MM.yyyy"))
+                                    : ChartFormat();
+  const QStringList shown{format.axisAmount(15e6, 0), format.axisAmount(50, 2), format.amount(118005),
+                          format.month({2055, 12}), format.year(2055)};
+  QCOMPARE(shown, expected);
 }
 
 void TestChartData::description_data() {

@@ -20,6 +20,7 @@ using quorvane::PaymentSchedule;
 using quorvane::ScheduleTerms;
 
 Q_DECLARE_METATYPE(ChartStyle)
+Q_DECLARE_METATYPE(ChartData)
 
 namespace {
 
@@ -82,6 +83,8 @@ class TestChartRenderer : public QObject {
  private slots:
   void readableInEveryStyle_data();
   void readableInEveryStyle();
+  void staysInsideItsArea_data();
+  void staysInsideItsArea();
   void writesSvgAndPng_data();
   void writesSvgAndPng();
   void unwritableFileIsReported();
@@ -127,6 +130,48 @@ void TestChartRenderer::readableInEveryStyle() {
   QVERIFY(pixelsNear(image, style.principal) > 2000);
 }
 
+void TestChartRenderer::staysInsideItsArea_data() {
+  QTest::addColumn<ChartData>("data");
+  QTest::addColumn<QSize>("size");
+  const auto of = [](const char* loan, const char* rate, int months, const char* payment, const char* extra) {
+    return ChartData::ofSchedule(
+        PaymentSchedule(ScheduleTerms::fromTexts(loan, rate, months, payment, extra, {2026, 1})));
+  };
+  std::vector<BalanceCurve> scenarios;
+  for (int k = 0; k < 8; ++k) {
+    const PaymentSchedule scenario(
+        ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", std::to_string(k * 100), {2026 + k, 1}));
+    scenarios.push_back(BalanceCurve::fromSchedule(scenario, QStringLiteral("Scenario %1").arg(k + 1)));
+  }
+  QTest::newRow("one month") << of("1000", "12", 1, "1010", "") << QSize(600, 400);
+  QTest::newRow("999 years") << of("150000", "8.75", 11988, "1093.76", "") << QSize(600, 400);
+  QTest::newRow("balloon") << of("100000", "10", 24, "500", "") << QSize(600, 400);
+  QTest::newRow("a billion, small") << of("1000000000", "8.75", 360, "7867003.08", "1000") << QSize(260, 200);
+  QTest::newRow("eight scenarios") << ChartData::comparison(scenarios) << QSize(700, 420);
+}
+
+// Whatever the schedule, the chart draws inside the area it is given and
+// the readout fits there too.
+void TestChartRenderer::staysInsideItsArea() {
+  QFETCH(ChartData, data);
+  QFETCH(QSize, size);
+  const ChartRenderer renderer(data, ChartFormat(), ChartStyle::paper());
+  QImage image(size + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::magenta);
+  const QRect area(QPoint(20, 20), size);
+  QPainter painter(&image);
+  renderer.paint(painter, area, renderer.data().lastMonth());
+  painter.end();
+  keep(image, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+  QImage outside = image;
+  QPainter eraser(&outside);
+  eraser.fillRect(area, Qt::magenta);
+  eraser.end();
+  QCOMPARE(pixelsNear(outside, Qt::magenta), outside.width() * outside.height());
+  QCOMPARE(pixelsNear(image.copy(area), Qt::magenta), 0);
+  QVERIFY(pixelsNear(image.copy(area), renderer.style().curveColour(0)) > 20);
+}
+
 void TestChartRenderer::writesSvgAndPng_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("svg");
@@ -162,6 +207,25 @@ void TestChartRenderer::writesSvgAndPng() {
       QVERIFY2(texts.contains(shown), qPrintable(shown));
     }
     QVERIFY(bytes.contains("<desc>The description</desc>"));
+    // Drawn by an SVG reader, the file looks as the renderer paints.
+    QImage drawn(ChartExport::kSize, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::magenta);
+    QPainter painter(&drawn);
+    QSvgRenderer(bytes).render(&painter);
+    painter.end();
+    keep(drawn, QStringLiteral("export-svg"));
+    const QImage painted = ChartExport::image(renderer, ChartExport::kSize, 1);
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QColor a = drawn.pixelColor(x, y);
+        const QColor b = painted.pixelColor(x, y);
+        if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96) {
+          ++differing;
+        }
+      }
+    }
+    QVERIFY2(differing < drawn.width() * drawn.height() / 100, qPrintable(QString::number(differing)));
   } else {
     QImage image;
     QVERIFY(image.loadFromData(bytes, "PNG"));

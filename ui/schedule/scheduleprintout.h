@@ -19,7 +19,9 @@ struct SchedulePrintout {
   QStringList header;         // the column captions
   QList<bool> amountColumns;  // which columns line up on the right
   QList<QStringList> rows;
-  QList<Line> lines;                   // one for each row
-  QStringList closingLines;            // the totals and the savings
-  std::optional<ChartRenderer> chart;  // on a page of its own after the table
+  QList<Line> lines;         // one for each row
+  QStringList closingLines;  // the totals and the savings
+
+  // The chart on a page of its own after the table, when it is to be printed.
+  std::optional<ChartRenderer> chart;
 };
