@@ -917,6 +917,14 @@ Es wurde verworfen und wird nicht gestartet. Unter folgendem Namen wurde nichts 
         <source>The schedule could not be printed: %1</source>
         <translation>Der Tilgungsplan konnte nicht gedruckt werden: %1</translation>
     </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Saved the schedule to %1</source>
+        <translation>Tilgungsplan gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>

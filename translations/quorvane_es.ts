@@ -918,6 +918,14 @@ Se ha descartado y no se ejecutará. No se ha guardado nada como
         <source>The schedule could not be printed: %1</source>
         <translation>No se pudo imprimir el cuadro: %1</translation>
     </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Saved the schedule to %1</source>
+        <translation>Cuadro de amortización guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>

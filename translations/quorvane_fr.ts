@@ -918,6 +918,14 @@ Elle a été supprimée et ne sera pas lancée. Rien n&apos;a été enregistré 
         <source>The schedule could not be printed: %1</source>
         <translation>L’échéancier n’a pas pu être imprimé : %1</translation>
     </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>Saved the schedule to %1</source>
+        <translation>Échéancier enregistré dans %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
