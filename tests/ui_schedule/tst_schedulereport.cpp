@@ -191,11 +191,12 @@ void TestScheduleReport::previewOpensOverTheScheduleWindow() {
 }
 
 // Printed from the preview, the pages show the time they were printed at,
-// and the schedule's own window says where they went.
+// and the schedule's own window says where they went, whole in the tool tip
+// where the path is too long for the window.
 void TestScheduleReport::printingFromThePreviewSaysWhereInTheWindow() {
   QPrinter& printer = CurrentPrinter::get();
   printer.setOutputFormat(QPrinter::PdfFormat);
-  const QString path = dir_.filePath(QStringLiteral("previewed.pdf"));
+  const QString path = dir_.filePath(QString(150, u'p') + QStringLiteral(".pdf"));
   printer.setOutputFileName(path);
   const auto window = fixture::window();
   window->show();
@@ -211,6 +212,10 @@ void TestScheduleReport::printingFromThePreviewSaysWhereInTheWindow() {
   trigger(action(*window, "printPreviewAction"));
   QCOMPARE(answer.count(), 1);
   QCOMPARE(window->statusText(), QStringLiteral("Saved the schedule to %1").arg(QDir::toNativeSeparators(path)));
+  const auto* status = window->findChild<QLabel*>(QStringLiteral("statusLabel"));
+  QTRY_VERIFY(status->isVisible());
+  QVERIFY2(status->text().endsWith(QChar(0x2026)), qPrintable(status->text()));
+  QCOMPARE(status->toolTip(), window->statusText());
   const QString footer = pdftext::lines(pdftext::layoutPages(path).value(0)).last();
   QVERIFY2(!footer.contains(QLocale().toString(previewed.time(), LongTimeFormat::of(QLocale()))), qPrintable(footer));
   printer.setOutputFileName(QString());
