@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "busycursor.h"
 #include "currentprinter.h"
 #include "pagenumberlabel.h"
 #include "reportdatetime.h"
@@ -239,6 +240,7 @@ bool ScheduleReport::print(const SchedulePrintout& printout, QWidget* parent) {
     ReportPrinter& printer;
     ~Release() { printer.clear(); }
   } release{report.printer()};
+  BusyCursor busy;
   prepare(printout, CurrentPrinter::get().pageLayout().pageSize());
   report.printer().print(CurrentPrinter::get());
   return true;
