@@ -126,7 +126,6 @@ void ScheduleWindow::buildTable(QVBoxLayout* layout) {
   table_->setWordWrap(false);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   area->addWidget(table_);
   layout->addWidget(tableArea_, 1);
 }
