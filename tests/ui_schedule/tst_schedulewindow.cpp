@@ -379,7 +379,7 @@ void TestScheduleWindow::anExtraPaymentFitsWithoutScrolling_data() {
 }
 
 // The window opens wide enough for the Extra column that typing an extra
-// payment adds.
+// payment adds, and for every caption, value and button in full.
 void TestScheduleWindow::anExtraPaymentFitsWithoutScrolling() {
   QFETCH(QString, language);
   const Language translation(language);
@@ -392,6 +392,16 @@ void TestScheduleWindow::anExtraPaymentFitsWithoutScrolling() {
   QCOMPARE(window.model()->columnCount(), 7);
   QCOMPARE(cutCells(*window.table()), QStringList());
   QCOMPARE(window.table()->horizontalScrollBar()->maximum(), 0);
+  QStringList clipped;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const bool text =
+        (label && !label->wordWrap() && !label->text().isEmpty()) || qobject_cast<const QPushButton*>(widget);
+    if (text && widget->isVisible() && widget->width() < widget->sizeHint().width())
+      clipped << widget->objectName() + u' ' +
+                     (label ? label->text() : qobject_cast<const QPushButton*>(widget)->text());
+  }
+  QCOMPARE(clipped, QStringList());
 }
 
 void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
