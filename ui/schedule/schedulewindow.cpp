@@ -147,11 +147,16 @@ void ScheduleWindow::fitColumns() {
 // The width of all columns; with the Extra column, which an extra payment
 // adds, where it is not shown yet: as wide as its caption or the payments.
 int ScheduleWindow::tableWidth(bool withExtra) const {
+  using quorvane::ScheduleColumn;
   int width = 0;
-  for (int c = 0; c < model_->columnCount(); ++c) width += table_->columnWidth(c);
+  int payments = 0;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    width += table_->columnWidth(c);
+    if (model_->column(c).id == ScheduleColumn::Payment) payments = table_->columnWidth(c);
+  }
   if (withExtra && model_->columnCount() < quorvane::kScheduleColumns) {
-    const QString caption = ScheduleModel::caption(quorvane::ScheduleColumns::of(quorvane::ScheduleColumn::Extra));
-    width += std::max(table_->columnWidth(2), ColumnFit::headerWidth(*table_, caption));
+    const QString caption = ScheduleModel::caption(quorvane::ScheduleColumns::of(ScheduleColumn::Extra));
+    width += std::max(payments, ColumnFit::headerWidth(*table_, caption));
   }
   return width + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width() + 2;
 }
