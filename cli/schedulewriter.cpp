@@ -16,17 +16,6 @@ namespace {
 
 using Spec = ScheduleColumnSpec;
 
-// Width on a terminal: one column per code point (currency symbols and
-// separators may be multi-byte UTF-8).
-std::size_t displayWidth(const std::string& text) {
-  return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
-std::string padded(const std::string& text, std::size_t width, bool right) {
-  const std::string pad(width - std::min(width, displayWidth(text)), ' ');
-  return right ? pad + text : text + pad;
-}
-
 // The decimal text of the rate's fraction in the locale's notation. A fraction
 // read from a decimal text has a denominator that divides a power of 10; any
 // other is shown as the fraction it is.
@@ -77,11 +66,11 @@ class TextSchedule {
   void measureColumns() {
     widths_.clear();
     for (const Spec& column : columns_) {
-      std::size_t width = displayWidth(column.caption);
+      std::size_t width = TextColumns::displayWidth(column.caption);
       for (const WidthSample& sample : ScheduleColumns::widthSamples(column, lines_, style_)) {
         const bool counted = sample.kind == ScheduleLine::Kind::Payment ||
                              (sample.kind == ScheduleLine::Kind::YearTotal && column.onYearTotal == Spec::OnSum::Sum);
-        if (counted) width = std::max(width, displayWidth(sample.text));
+        if (counted) width = std::max(width, TextColumns::displayWidth(sample.text));
       }
       widths_.push_back(width);
     }
@@ -93,7 +82,7 @@ class TextSchedule {
     std::string text;
     for (std::size_t c = from; c < columns_.size(); ++c) {
       if (c > 0) text += "  ";
-      text += padded(texts[c], widths_[c], columns_[c].rightAligned());
+      text += TextColumns::padded(texts[c], widths_[c], columns_[c].alignment);
     }
     return text;
   }
@@ -118,7 +107,8 @@ class TextSchedule {
     std::size_t spanned = 0;
     for (std::size_t c = 0; c < labelColumns_; ++c) spanned += widths_[c] + (c > 0 ? 2 : 0);
     const std::string label = texts.empty() ? std::string() : texts[0];
-    return padded(label, std::max(spanned, displayWidth(label)), false) + cells(texts, labelColumns_);
+    return TextColumns::padded(label, std::max(spanned, TextColumns::displayWidth(label)), CellAlignment::Left) +
+           cells(texts, labelColumns_);
   }
 
   std::string title() const {
@@ -147,7 +137,8 @@ class TextSchedule {
     std::size_t width = 0;
     for (const auto& [label, value] : lines) width = std::max(width, label.size() + 1);
     std::string text;
-    for (const auto& [label, value] : lines) text += padded(label + ":", width, false) + "  " + value + "\n";
+    for (const auto& [label, value] : lines)
+      text += TextColumns::padded(label + ":", width, CellAlignment::Left) + "  " + value + "\n";
     return text;
   }
 

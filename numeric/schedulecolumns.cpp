@@ -54,6 +54,15 @@ struct AmountRange {
 
 }  // namespace
 
+std::size_t TextColumns::displayWidth(const std::string& text) {
+  return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+std::string TextColumns::padded(const std::string& text, std::size_t width, CellAlignment alignment) {
+  const std::string pad(width - std::min(width, displayWidth(text)), ' ');
+  return alignment == CellAlignment::Right ? pad + text : text + pad;
+}
+
 std::string CellStyle::yearLabel(int year) const {
   std::string label = kScheduleYearLabel;
   label.replace(label.find("%1"), 2, number(year));

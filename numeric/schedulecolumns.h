@@ -70,9 +70,20 @@ class FormattedCellStyle final : public CellStyle {
   ScheduleFormatter formatter_;
 };
 
+enum class CellAlignment { Left, Right };
+
+// Columns of text for a terminal, as the command line lays tables out: a
+// column per code point (currency symbols and separators may be multi-byte
+// UTF-8), each cell padded to its column's width.
+class TextColumns {
+ public:
+  static std::size_t displayWidth(const std::string& text);
+  static std::string padded(const std::string& text, std::size_t width, CellAlignment alignment);
+};
+
 // One column of the schedule.
 struct ScheduleColumnSpec {
-  enum class Alignment { Left, Right };
+  using Alignment = CellAlignment;
   enum class Content { Number, Month, Amount };
   // What a subtotal or the totals line shows in the column.
   enum class OnSum { Sum, Label, Blank };

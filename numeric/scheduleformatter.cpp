@@ -79,16 +79,4 @@ std::string ScheduleFormatter::plainAmount(std::int64_t cents) {
   return text;
 }
 
-std::array<std::string, kScheduleColumns> ScheduleFormatter::cells(const ScheduleRow& row) const {
-  std::array<std::string, kScheduleColumns> cells;
-  cells[0] = std::to_string(row.number);
-  cells[1] = row.month.text();
-  cells[2] = amount(row.paymentCents);
-  cells[3] = amount(row.interestCents);
-  cells[4] = amount(row.principalCents);
-  cells[5] = amount(row.extraCents);
-  cells[6] = amount(row.balanceCents);
-  return cells;
-}
-
 }  // namespace quorvane

@@ -4,12 +4,10 @@
 // cents, so every text shows exactly the cents whatever the magnitude, laid
 // out in the currency pattern that FormatNumber uses for the same settings.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "regionalsettings.h"
-#include "schedulerow.h"
 
 namespace quorvane {
 
@@ -21,11 +19,6 @@ class ScheduleFormatter {
   std::string amount(std::int64_t cents) const;
   // Two decimals after ".", no grouping and no symbol, "-" for negatives.
   static std::string plainAmount(std::int64_t cents);
-
-  // A row's texts in ScheduleColumn order, amounts in the currency style.
-  // The number column holds the bare payment number or loan year; the caller
-  // words a year's label.
-  std::array<std::string, kScheduleColumns> cells(const ScheduleRow& row) const;
 
  private:
   // The currency texts around the number, for one sign.

@@ -54,16 +54,20 @@ void ReportPrinter::paintPage(QPainter& painter, int index, qreal devicePerUnitX
   painter.restore();
 }
 
-std::vector<int> ReportPrinter::printOrder(int pageCount, int copies, bool collate) {
+std::vector<int> ReportPrinter::printOrder(int pageCount, int copies, bool collate, bool lastPageFirst) {
   std::vector<int> order;
   copies = std::max(copies, 1);
   for (int outer = 0; outer < (collate ? copies : pageCount); ++outer) {
-    for (int inner = 0; inner < (collate ? pageCount : copies); ++inner) order.push_back(collate ? inner : outer);
+    for (int inner = 0; inner < (collate ? pageCount : copies); ++inner) {
+      const int page = collate ? inner : outer;
+      order.push_back(lastPageFirst ? pageCount - 1 - page : page);
+    }
   }
   return order;
 }
 
 void ReportPrinter::print(QPrinter& printer) const {
+  if (refresh_) refresh_();
   // The orientation and the full-page drawing are this job's; the printer
   // keeps the setup the user chose for the next one.
   struct Restore {
@@ -83,7 +87,8 @@ void ReportPrinter::print(QPrinter& printer) const {
   const qreal scaleY = printer.logicalDpiY() / kUnitsPerInch;
   const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
   bool first = true;
-  for (const int page : printOrder(pageCount(), copies, printer.collateCopies())) {
+  const bool lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+  for (const int page : printOrder(pageCount(), copies, printer.collateCopies(), lastPageFirst)) {
     if (!first && !printer.newPage()) throw std::runtime_error("The printer could not start a new page.");
     first = false;
     paintPage(painter, page, scaleX, scaleY);

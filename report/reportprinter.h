@@ -18,6 +18,8 @@ class QPrinter;
 class ReportPrinter {
  public:
   using PreviewHook = std::function<void(ReportPrinter& printer)>;
+  // Lays the held pages out again, in the same number.
+  using Refresh = std::function<void()>;
   static constexpr qreal kUnitsPerInch = 96;
 
   // Installs the hook that shows generated pages and returns the previous
@@ -55,21 +57,28 @@ class ReportPrinter {
   // Calls the preview hook with these pages.
   void preview();
 
+  // Set while pages are previewed: print() first lays them out again, so
+  // that the time they show is the time of printing. Empty to forget it.
+  void setRefresh(Refresh refresh) { refresh_ = std::move(refresh); }
+
   // Prints every held page on printer, each from the paper's top left, in the
   // held orientation and on the printer's own paper; the printer's own
   // orientation and margins are back as they were afterwards. Where the
   // printer does not make copies itself, the pages go out copyCount()
-  // times, collated or page by page as the printer is set. Throws
+  // times, collated or page by page as the printer is set; with the
+  // printer's page order LastPageFirst each copy goes out from its last
+  // page (the application has to do that, not the printer). Throws
   // std::runtime_error when the printer cannot be started or a page cannot
   // be added.
   void print(QPrinter& printer) const;
 
   // The order of pages (0-based) for copies of pageCount pages.
-  static std::vector<int> printOrder(int pageCount, int copies, bool collate);
+  static std::vector<int> printOrder(int pageCount, int copies, bool collate, bool lastPageFirst = false);
 
  private:
   std::vector<QPicture> pages_;
   QPageSize paper_{QPageSize::A4};
   QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
   qreal layoutScale_ = 1;
+  Refresh refresh_;
 };

@@ -1068,6 +1068,14 @@ Es wurde nichts heruntergeladen.</translation>
         <source>Export Ch&amp;art...</source>
         <translation>Diagr&amp;amm exportieren...</translation>
     </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Saved the schedule to %1</source>
+        <translation>Tilgungsplan gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>

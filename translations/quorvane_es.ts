@@ -1069,6 +1069,14 @@ No se ha descargado nada.</translation>
         <source>Export Ch&amp;art...</source>
         <translation>Exportar &amp;gráfico...</translation>
     </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Saved the schedule to %1</source>
+        <translation>Cuadro de amortización guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>

@@ -879,11 +879,11 @@ Elle a été supprimée et ne sera pas lancée. Rien n&apos;a été enregistré 
         <source>Version %1 is available, but this copy of the program cannot verify an update: %2.
 Nothing was downloaded.</source>
         <translation>La version %1 est disponible, mais cette copie du programme ne peut pas vérifier une mise à jour : %2.
-Rien n'a été téléchargé.</translation>
+Rien n&apos;a été téléchargé.</translation>
     </message>
     <message>
         <source>%1 is a symbolic link. The update is never saved through a link; please choose another name.</source>
-        <translation>%1 est un lien symbolique. La mise à jour n'est jamais enregistrée à travers un lien ; veuillez choisir un autre nom.</translation>
+        <translation>%1 est un lien symbolique. La mise à jour n&apos;est jamais enregistrée à travers un lien ; veuillez choisir un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1068,14 @@ Rien n'a été téléchargé.</translation>
     <message>
         <source>Export Ch&amp;art...</source>
         <translation>Exporter le grap&amp;hique...</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>Saved the schedule to %1</source>
+        <translation>Échéancier enregistré dans %1</translation>
     </message>
 </context>
 <context>
@@ -1331,7 +1339,7 @@ Rien n'a été téléchargé.</translation>
     </message>
     <message>
         <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
-        <translation>%1 n'a pas progressé pendant %2 secondes : moins de %3 Kio sont arrivés.</translation>
+        <translation>%1 n&apos;a pas progressé pendant %2 secondes : moins de %3 Kio sont arrivés.</translation>
     </message>
 </context>
 <context>

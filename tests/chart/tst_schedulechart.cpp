@@ -59,7 +59,8 @@ void trigger(const QWidget& shown, const char* name) {
 
 // Where the table and the chart are: "below", "beside" or "tabs".
 QString arrangement(const QWidget& shown) {
-  auto* table = shown.findChild<QTableView*>(QStringLiteral("scheduleTable"));
+  // The pane places the area that holds the table.
+  auto* table = shown.findChild<QWidget*>(QStringLiteral("tableArea"));
   ChartView* chart = chartOf(shown);
   if (!table || !chart) return QStringLiteral("<missing>");
   if (auto* tabs = shown.findChild<QTabWidget*>(QStringLiteral("chartTabs"))) {

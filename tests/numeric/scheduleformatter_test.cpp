@@ -12,7 +12,6 @@ using quorvane::FloatFormat;
 using quorvane::formatNumber;
 using quorvane::RegionalSettings;
 using quorvane::ScheduleFormatter;
-using quorvane::ScheduleRow;
 
 namespace {
 
@@ -65,14 +64,6 @@ TEST(ScheduleFormatter, AmountsShowEveryCentAtAnyMagnitude) {
                         {kMax, "92233720368547758.07"},
                         {kMin, "-92233720368547758.08"}};
   for (const auto& c : plain) EXPECT_EQ(ScheduleFormatter::plainAmount(c.cents), c.text);
-}
-
-TEST(ScheduleFormatter, CellsInColumnOrder) {
-  const ScheduleFormatter us(RegionalSettings::unitedStates());
-  const ScheduleRow row{ScheduleRow::Kind::Payment, 7, {2026, 7}, 118005, 109375, 8630, 0, 14991370};
-  const std::array<std::string, 7> expected = {"7",      "2026-07", "$1,180.05",  "$1,093.75",
-                                               "$86.30", "$0.00",   "$149,913.70"};
-  EXPECT_EQ(us.cells(row), expected);
 }
 
 }  // namespace

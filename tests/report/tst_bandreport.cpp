@@ -224,19 +224,25 @@ void BandReportTest::smallPaperGetsTheLayoutScaledDown() {
 void BandReportTest::copiesComeOutAsThePrinterIsSet_data() {
   QTest::addColumn<int>("copies");
   QTest::addColumn<bool>("collate");
+  QTest::addColumn<bool>("lastPageFirst");
   QTest::addColumn<QStringList>("pages");
   const QString one = QStringLiteral("Title Header Line1 Line2 Footer");
   const QString two = QStringLiteral("Header Line3 Footer");
-  QTest::newRow("one copy") << 1 << true << QStringList{one, two};
-  QTest::newRow("two copies, collated") << 2 << true << QStringList{one, two, one, two};
-  QTest::newRow("two copies, page by page") << 2 << false << QStringList{one, one, two, two};
-  QTest::newRow("three copies") << 3 << true << QStringList{one, two, one, two, one, two};
+  QTest::newRow("one copy") << 1 << true << false << QStringList{one, two};
+  QTest::newRow("two copies, collated") << 2 << true << false << QStringList{one, two, one, two};
+  QTest::newRow("two copies, page by page") << 2 << false << false << QStringList{one, one, two, two};
+  QTest::newRow("three copies") << 3 << true << false << QStringList{one, two, one, two, one, two};
+  QTest::newRow("last page first") << 1 << true << true << QStringList{two, one};
+  QTest::newRow("two copies, collated, last page first") << 2 << true << true << QStringList{two, one, two, one};
+  QTest::newRow("two copies, page by page, last page first") << 2 << false << true << QStringList{two, two, one, one};
 }
 
-// The PDF printer leaves copies to the program: each comes out as pages.
+// The PDF printer leaves copies and the page order to the program: each
+// copy comes out as pages, from the last with the page order reversed.
 void BandReportTest::copiesComeOutAsThePrinterIsSet() {
   QFETCH(int, copies);
   QFETCH(bool, collate);
+  QFETCH(bool, lastPageFirst);
   QFETCH(QStringList, pages);
   SmallReport small;
   small.lines = 3;
@@ -247,6 +253,7 @@ void BandReportTest::copiesComeOutAsThePrinterIsSet() {
   printer.setPageSize(small.report.printer().paper());
   printer.setCopyCount(copies);
   printer.setCollateCopies(collate);
+  printer.setPageOrder(lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
   QVERIFY(!printer.supportsMultipleCopies());
   small.report.printer().print(printer);
   QStringList texts;

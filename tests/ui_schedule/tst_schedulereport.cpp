@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The printed payment schedule, read back from the PDF it prints: the
 // column header and "Page n of m" on every page, the values on the first,
-// every row once in order, and the totals at the end; and the window's
-// Print Preview and Print commands.
+// every row once in order, and the totals at the end, on any paper; and the
+// window's Print Preview and Print commands.
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "currentprinter.h"
+#include "longtimeformat.h"
+#include "modalanswer.h"
 #include "pdftext.h"
+#include "previewwindow.h"
 #include "reportprinter.h"
 #include "schedulefixture.h"
 #include "schedulereport.h"
@@ -36,7 +41,12 @@ class TestScheduleReport : public QObject {
   void cleanup();
   void printsEveryRowUnderTheHeader_data();
   void printsEveryRowUnderTheHeader();
-  void previewHandsThePagesToTheHook();
+  void smallPaperScalesTheColumnsDown_data();
+  void smallPaperScalesTheColumnsDown();
+  void aSubtotalNeverStartsAPage();
+  void previewOpensOverTheScheduleWindow();
+  void printingFromThePreviewSaysWhereInTheWindow();
+  void reversePageOrderPrintsTheLastPageFirst();
   void printWritesThePdfItAskedFor_data();
   void printWritesThePdfItAskedFor();
 
@@ -44,10 +54,7 @@ class TestScheduleReport : public QObject {
   QTemporaryDir dir_;
 };
 
-void TestScheduleReport::cleanup() {
-  CurrentPrinter::setFileNameQuestion({});
-  ReportPrinter::setPreviewHook({});
-}
+void TestScheduleReport::cleanup() { CurrentPrinter::setFileNameQuestion({}); }
 
 void TestScheduleReport::printsEveryRowUnderTheHeader_data() {
   QTest::addColumn<QString>("extra");
@@ -112,16 +119,124 @@ void TestScheduleReport::printsEveryRowUnderTheHeader() {
   QCOMPARE(body.mid(body.size() - closing.size()), closing);
 }
 
-void TestScheduleReport::previewHandsThePagesToTheHook() {
-  int shownPages = 0;
-  ReportPrinter::setPreviewHook([&](ReportPrinter& printer) { shownPages = printer.pageCount(); });
+void TestScheduleReport::smallPaperScalesTheColumnsDown_data() {
+  QTest::addColumn<int>("paper");
+  QTest::addColumn<QString>("extra");
+  QTest::newRow("A5, extra payment") << int(QPageSize::A5) << "200";
+  QTest::newRow("A6") << int(QPageSize::A6) << "";
+  QTest::newRow("A6, extra payment") << int(QPageSize::A6) << "200";
+}
+
+// Every amount is printed whole: nothing is cut short with "…" or squeezed
+// into another column, and the pages are the paper's own.
+void TestScheduleReport::smallPaperScalesTheColumnsDown() {
+  QFETCH(int, paper);
+  QFETCH(QString, extra);
+  const auto window = fixture::window();
+  window->findChild<QLineEdit*>(QStringLiteral("extraInput"))->setText(extra);
+  ScheduleReport report;
+  report.prepare(window->printout(), QPageSize(QPageSize::PageSizeId(paper)));
+  QVERIFY(report.report.printer().layoutScale() > 1);
+  const QString pdf = pdftext::writePdf(report.report.printer(), dir_.filePath(QStringLiteral("small.pdf")), 600);
+  const QStringList pages = pdftext::layoutPages(pdf);
+  const QString all = pages.join(u'\n');
+  QVERIFY(!all.contains(QChar(0x2026)));
+  const QStringList header = pdftext::lines(pages.value(1)).value(0).split(u' ', Qt::SkipEmptyParts);
+  QCOMPARE(header.size(), extra.isEmpty() ? 6 : 7);
+  const QString lastYear = extra.isEmpty() ? QStringLiteral("Year 30 $14,161.46 $649.01 $13,512.45 $0.00")
+                                           : QStringLiteral("Year 19 $675.44 $4.89 $670.55 $0.00 $0.00");
+  QVERIFY2(pdftext::lines(all).contains(lastYear), qPrintable(pages.last()));
+}
+
+// The last payment of a year goes to the next page with the subtotal when
+// the subtotal does not fit below it.
+void TestScheduleReport::aSubtotalNeverStartsAPage() {
+  const auto window = fixture::window();
+  for (const auto paper : {QPageSize::A4, QPageSize::Letter, QPageSize::A5, QPageSize::Legal}) {
+    ScheduleReport report;
+    report.prepare(window->printout(), QPageSize(paper));
+    const QStringList pages = pdftext::layoutPages(
+        pdftext::writePdf(report.report.printer(), dir_.filePath(QStringLiteral("pairs.pdf")), 300));
+    for (int p = 1; p < pages.size(); ++p) {
+      const QString first = pdftext::lines(pages[p]).value(1);
+      QVERIFY2(!first.startsWith(QStringLiteral("Year ")),
+               qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(first)));
+    }
+  }
+}
+
+void TestScheduleReport::previewOpensOverTheScheduleWindow() {
   const auto window = fixture::window();
   window->show();
+  QWidget* owner = nullptr;
+  QString pageLabel;
+  bool busy = true;
+  ModalAnswer answer([&](QWidget* modal) {
+    auto* preview = qobject_cast<PreviewWindow*>(modal);
+    if (!preview) return;
+    owner = preview->parentWidget();
+    pageLabel = preview->findChild<QLabel*>(QStringLiteral("pageLabel"))->text();
+    busy = QGuiApplication::overrideCursor() != nullptr;
+    preview->close();
+  });
   trigger(action(*window, "printPreviewAction"));
+  QCOMPARE(answer.count(), 1);
+  QCOMPARE(owner, window.get());
   ScheduleReport report;
   report.prepare(window->printoutWithChart(), CurrentPrinter::get().pageLayout().pageSize());
-  QVERIFY(shownPages > 1);
-  QCOMPARE(shownPages, report.report.printer().pageCount());
+  QVERIFY(report.report.printer().pageCount() > 1);
+  QCOMPARE(pageLabel, QStringLiteral("Page 1 of %1").arg(report.report.printer().pageCount()));
+  QVERIFY(!busy);
+  QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// Printed from the preview, the pages show the time they were printed at,
+// and the schedule's own window says where they went, whole in the tool tip
+// where the path is too long for the window.
+void TestScheduleReport::printingFromThePreviewSaysWhereInTheWindow() {
+  QPrinter& printer = CurrentPrinter::get();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString path = dir_.filePath(QString(150, u'p') + QStringLiteral(".pdf"));
+  printer.setOutputFileName(path);
+  const auto window = fixture::window();
+  window->show();
+  QDateTime previewed;
+  ModalAnswer answer([&](QWidget* modal) {
+    auto* preview = qobject_cast<PreviewWindow*>(modal);
+    if (!preview) return;
+    previewed = QDateTime::currentDateTime();
+    // A second later, so that the printed time cannot be the preview's.
+    QTest::qWait(1100);
+    preview->printPages();
+  });
+  trigger(action(*window, "printPreviewAction"));
+  QCOMPARE(answer.count(), 1);
+  QCOMPARE(window->statusText(), QStringLiteral("Saved the schedule to %1").arg(QDir::toNativeSeparators(path)));
+  const auto* status = window->findChild<QLabel*>(QStringLiteral("statusLabel"));
+  QTRY_VERIFY(status->isVisible());
+  QVERIFY2(status->text().endsWith(QChar(0x2026)), qPrintable(status->text()));
+  QCOMPARE(status->toolTip(), window->statusText());
+  const QString footer = pdftext::lines(pdftext::layoutPages(path).value(0)).last();
+  QVERIFY2(!footer.contains(QLocale().toString(previewed.time(), LongTimeFormat::of(QLocale()))), qPrintable(footer));
+  printer.setOutputFileName(QString());
+}
+
+void TestScheduleReport::reversePageOrderPrintsTheLastPageFirst() {
+  QPrinter& printer = CurrentPrinter::get();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString path = dir_.filePath(QStringLiteral("reversed.pdf"));
+  printer.setOutputFileName(path);
+  printer.setPageOrder(QPrinter::LastPageFirst);
+  const auto window = fixture::window();
+  window->show();
+  trigger(action(*window, "printAction"));
+  printer.setPageOrder(QPrinter::FirstPageFirst);
+  printer.setOutputFileName(QString());
+  const QStringList pages = pdftext::layoutPages(path);
+  QVERIFY(pages.size() > 3);
+  QVERIFY(pages.first().contains(QStringLiteral("Page %1 of %1").arg(pages.size())));
+  QVERIFY(pages.last().contains(QStringLiteral("Payment Schedule")));
+  QVERIFY(pages.last().contains(QStringLiteral("Page 1 of %1").arg(pages.size())));
 }
 
 void TestScheduleReport::printWritesThePdfItAskedFor_data() {

@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The payment schedule window: the values it shows, how its two inputs
-// work the table out again, and what Copy and Export CSV hand on.
+// work the table out again, what Copy and Export CSV hand on, columns that
+// hold every value of a long schedule in every language, and the window
+// as a keyboard and a screen reader use it.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "exportfile.h"
@@ -61,6 +69,58 @@ struct RecordedHelp final : HelpService::Backend {
   quintptr data = 0;
 };
 
+// The window's translation for a language, installed while it lives.
+struct Language {
+  explicit Language(const QString& name) {
+    if (name != QStringLiteral("en")) {
+      QVERIFY(translator.load(QStringLiteral("quorvane_%1").arg(name),
+                              QCoreApplication::applicationDirPath() + QStringLiteral("/translations")));
+      QCoreApplication::installTranslator(&translator);
+    }
+  }
+  ~Language() { QCoreApplication::removeTranslator(&translator); }
+  QTranslator translator;
+};
+
+quorvane::RegionalSettings regionalOf(const QString& language) {
+  if (language == QStringLiteral("en")) return quorvane::RegionalSettings::unitedStates();
+  const char* group = language == QStringLiteral("fr") ? "\u202F" : ".";
+  return {",", group, "\u20AC", 3, 8};
+}
+
+QLocale localeOf(const QString& language) {
+  return language == QStringLiteral("en") ? fixture::unitedStates() : QLocale(language);
+}
+
+// Where a cell's text is wider than its column the view cuts it with "…".
+QStringList cutCells(const QTableView& table) {
+  QStringList cut;
+  QStyleOptionViewItem option;
+  option.initFrom(&table);
+  const QAbstractItemModel& model = *table.model();
+  const int grid = table.showGrid() ? 1 : 0;
+  for (int c = 0; c < model.columnCount(); ++c) {
+    for (int r = 0; r < model.rowCount(); ++r) {
+      const QModelIndex index = model.index(r, c);
+      const int needed = table.itemDelegateForIndex(index)->sizeHint(option, index).width() + grid;
+      if (needed > table.columnWidth(c)) {
+        cut << QStringLiteral("row %1 \"%2\": %3 > %4")
+                   .arg(r)
+                   .arg(index.data().toString())
+                   .arg(needed)
+                   .arg(table.columnWidth(c));
+        break;
+      }
+    }
+    const QString caption = model.headerData(c, Qt::Horizontal).toString();
+    const int margin = table.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table.horizontalHeader());
+    const int needed = table.horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+    if (needed > table.columnWidth(c))
+      cut << QStringLiteral("header \"%1\": %2 > %3").arg(caption).arg(needed).arg(table.columnWidth(c));
+  }
+  return cut;
+}
+
 QByteArray fileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -85,6 +145,11 @@ class TestScheduleWindow : public QObject {
   void f1OpensItsHelpTopic();
   void exportWritesTheCommandLinesCsv_data();
   void exportWritesTheCommandLinesCsv();
+  void columnsHoldTheWholeScheduleInEveryLanguage_data();
+  void columnsHoldTheWholeScheduleInEveryLanguage();
+  void anExtraPaymentFitsWithoutScrolling_data();
+  void anExtraPaymentFitsWithoutScrolling();
+  void keyboardAndScreenReaderReachEveryCommand();
 
  private:
   QTemporaryDir dir_;
@@ -286,6 +351,97 @@ void TestScheduleWindow::exportWritesTheCommandLinesCsv() {
   QCOMPARE(suggested, QStringLiteral("schedule.csv"));
   QCOMPARE(fileBytes(path),
            answered ? fileBytes(QStringLiteral(QUORVANE_GOLDEN_DIR "/schedule-150000.csv")) : QByteArray("before\n"));
+}
+
+void TestScheduleWindow::columnsHoldTheWholeScheduleInEveryLanguage_data() {
+  QTest::addColumn<QString>("language");
+  for (const char* language : {"en", "de", "fr", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// 999 years of a payment below the interest: the balance grows to hundreds
+// of millions only in the last years, which no look at the first rows sees.
+void TestScheduleWindow::columnsHoldTheWholeScheduleInEveryLanguage() {
+  QFETCH(QString, language);
+  const Language translation(language);
+  const auto terms = quorvane::ScheduleTerms::fromTexts("999999", "0.5", 11988, "95", "5", {2026, 1});
+  ScheduleWindow window(terms, QStringLiteral("0.5"), regionalOf(language), localeOf(language));
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  window.show();
+  const QTableView& table = *window.table();
+  QCOMPARE(table.model()->columnCount(), 7);
+  QCOMPARE(table.model()->rowCount(), 11988 + 999 + 1);
+  QCOMPARE(cutCells(table), QStringList());
+}
+
+void TestScheduleWindow::anExtraPaymentFitsWithoutScrolling_data() {
+  QTest::addColumn<QString>("language");
+  for (const char* language : {"en", "de", "fr", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The window opens wide enough for the Extra column that typing an extra
+// payment adds, and for every caption, value and button in full.
+void TestScheduleWindow::anExtraPaymentFitsWithoutScrolling() {
+  QFETCH(QString, language);
+  const Language translation(language);
+  ScheduleWindow window(fixture::terms(), QStringLiteral("8.75"), regionalOf(language), localeOf(language));
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  extraInput(window)->setText(QStringLiteral("200"));
+  QCoreApplication::processEvents();
+  QCOMPARE(window.model()->columnCount(), 7);
+  QCOMPARE(cutCells(*window.table()), QStringList());
+  QCOMPARE(window.table()->horizontalScrollBar()->maximum(), 0);
+  QStringList clipped;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const bool text =
+        (label && !label->wordWrap() && !label->text().isEmpty()) || qobject_cast<const QPushButton*>(widget);
+    if (text && widget->isVisible() && widget->width() < widget->sizeHint().width())
+      clipped << widget->objectName() + u' ' +
+                     (label ? label->text() : qobject_cast<const QPushButton*>(widget)->text());
+  }
+  QCOMPARE(clipped, QStringList());
+}
+
+void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
+  const auto window = fixture::window();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+  // Left to right, top to bottom: the inputs, the table, the commands (a
+  // date input's own line edit is part of it).
+  QStringList order;
+  QWidget* widget = extraInput(*window);
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window.get()) && widget->isEnabled() &&
+        !widget->objectName().startsWith(QStringLiteral("qt_")))
+      order << widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget != extraInput(*window));
+  QCOMPARE(order, (QStringList{"extraInput", "firstMonthInput", "chartPlacementInput", "scheduleTable", "chartView",
+                               "copyButton", "exportButton", "exportChartButton", "printPreviewButton", "printButton",
+                               "helpButton", "closeButton"}));
+
+  auto* table = window->table();
+  table->setFocus();
+  table->setCurrentIndex(table->model()->index(5, 2));
+  QTest::keyClick(table, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("chartView"));
+
+  auto* copy = window->findChild<QPushButton*>(QStringLiteral("copyButton"));
+  QCOMPARE(copy->text(), QStringLiteral("&Copy"));
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(copy);
+  QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Copy"));
+  QCOMPARE(button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+           (QStringList{"Alt+C", "Ctrl+C"}));
+  QGuiApplication::clipboard()->clear();
+  // A mnemonic presses its button as a click shows it, a moment later.
+  QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
+  QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("No.\tDate")));
+
+  QCOMPARE(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name), QStringLiteral("Payment schedule"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
 }
 
 QTEST_MAIN(TestScheduleWindow)

@@ -1,99 +1,90 @@
 // SPDX-License-Identifier: MIT
 #include "schedulemodel.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFont>
 
 #include "monthformat.h"
 
-using quorvane::ScheduleColumn;
-using quorvane::ScheduleRow;
+using quorvane::ScheduleColumns;
+using quorvane::ScheduleColumnSpec;
+using quorvane::ScheduleLine;
+
+// The window's wording of the cells: the locale's months, the labels in the
+// user's language.
+class ScheduleModel::Style final : public quorvane::CellStyle {
+ public:
+  Style(const quorvane::RegionalSettings& regional, const QLocale& locale)
+      : formatter_(regional), locale_(locale), monthFormat_(MonthFormat::of(locale)) {}
+
+  std::string amount(std::int64_t cents) const override { return formatter_.amount(cents); }
+  std::string month(const quorvane::YearMonth& month) const override { return monthText(month).toStdString(); }
+  std::string yearLabel(int year) const override {
+    return QCoreApplication::translate("ScheduleModel", quorvane::kScheduleYearLabel).arg(year).toStdString();
+  }
+  std::string totalLabel() const override {
+    return QCoreApplication::translate("ScheduleModel", quorvane::kScheduleTotalLabel).toStdString();
+  }
+
+  QString monthText(const quorvane::YearMonth& month) const {
+    return locale_.toString(QDate(month.year, month.month, 1), monthFormat_);
+  }
+
+ private:
+  quorvane::ScheduleFormatter formatter_;
+  QLocale locale_;
+  QString monthFormat_;
+};
 
 ScheduleModel::ScheduleModel(const quorvane::RegionalSettings& regional, const QLocale& locale, QObject* parent)
-    : QAbstractTableModel(parent), formatter_(regional), locale_(locale), monthFormat_(MonthFormat::of(locale)) {}
+    : QAbstractTableModel(parent), style_(std::make_unique<Style>(regional, locale)) {}
 
-QString ScheduleModel::amount(std::int64_t cents) const { return QString::fromStdString(formatter_.amount(cents)); }
+ScheduleModel::~ScheduleModel() = default;
 
-QString ScheduleModel::month(const quorvane::YearMonth& month) const {
-  return locale_.toString(QDate(month.year, month.month, 1), monthFormat_);
+QString ScheduleModel::amount(std::int64_t cents) const { return QString::fromStdString(style_->amount(cents)); }
+
+QString ScheduleModel::month(const quorvane::YearMonth& month) const { return style_->monthText(month); }
+
+QString ScheduleModel::caption(const ScheduleColumnSpec& column) {
+  return QCoreApplication::translate("ScheduleModel", column.caption);
 }
 
 void ScheduleModel::setSchedule(const quorvane::PaymentSchedule* schedule) {
   beginResetModel();
-  rows_.clear();
-  kinds_.clear();
-  columns_ = {ScheduleColumn::Number,    ScheduleColumn::Month, ScheduleColumn::Payment, ScheduleColumn::Interest,
-              ScheduleColumn::Principal, ScheduleColumn::Extra, ScheduleColumn::Balance};
-  if (!schedule || schedule->terms().extraCents <= 0) {
-    std::erase(columns_, ScheduleColumn::Extra);
-  }
-  const QStringList names{tr("No."),       tr("Date"),  tr("Payment"), tr("Interest"),
-                          tr("Principal"), tr("Extra"), tr("Balance")};
-  header_.clear();
-  for (ScheduleColumn column : columns_) header_ << names[int(column)];
-  if (schedule) {
-    rows_.reserve(schedule->rows().size() + 1);
-    for (const ScheduleRow& row : schedule->rows()) {
-      rows_.push_back(cellsOf(row));
-      kinds_.push_back(row.kind == ScheduleRow::Kind::Payment ? RowKind::Payment : RowKind::YearTotal);
-    }
-    rows_.push_back(totalsRow(*schedule));
-    kinds_.push_back(RowKind::Total);
-  }
+  lines_.reset();
+  columns_ = ScheduleColumns::shown(schedule ? schedule->terms() : quorvane::ScheduleTerms{});
+  if (schedule) lines_.emplace(*schedule);
   endResetModel();
 }
 
-QStringList ScheduleModel::cellsOf(const ScheduleRow& row) const {
-  const bool year = row.kind == ScheduleRow::Kind::YearTotal;
-  QStringList cells;
-  for (ScheduleColumn column : columns_) {
-    switch (column) {
-      case ScheduleColumn::Number: cells << (year ? tr("Year %1").arg(row.number) : QString::number(row.number)); break;
-      case ScheduleColumn::Month: cells << (year ? QString() : month(row.month)); break;
-      case ScheduleColumn::Payment: cells << amount(row.paymentCents); break;
-      case ScheduleColumn::Interest: cells << amount(row.interestCents); break;
-      case ScheduleColumn::Principal: cells << amount(row.principalCents); break;
-      case ScheduleColumn::Extra: cells << amount(row.extraCents); break;
-      case ScheduleColumn::Balance: cells << amount(row.balanceCents); break;
-    }
-  }
-  return cells;
+int ScheduleModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !lines_ ? 0 : int(lines_->size());
 }
-
-// The sums of the year subtotals, which are the sums of the payments; the
-// principal repaid is the loan, the balance is left empty.
-QStringList ScheduleModel::totalsRow(const quorvane::PaymentSchedule& schedule) const {
-  ScheduleRow sum;
-  for (const ScheduleRow& row : schedule.rows()) {
-    if (row.kind != ScheduleRow::Kind::YearTotal) continue;
-    sum.paymentCents += row.paymentCents;
-    sum.interestCents += row.interestCents;
-    sum.principalCents += row.principalCents;
-    sum.extraCents += row.extraCents;
-  }
-  QStringList cells = cellsOf(sum);
-  cells[0] = tr("Total");
-  cells[1].clear();
-  cells.back().clear();
-  return cells;
-}
-
-int ScheduleModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 int ScheduleModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
 
-bool ScheduleModel::isAmountColumn(int column) const {
-  return column >= 0 && column < int(columns_.size()) && columns_[std::size_t(column)] != ScheduleColumn::Number &&
-         columns_[std::size_t(column)] != ScheduleColumn::Month;
+ScheduleModel::RowKind ScheduleModel::rowKind(int row) const {
+  switch (lines_->at(std::size_t(row)).kind) {
+    case ScheduleLine::Kind::Payment: return RowKind::Payment;
+    case ScheduleLine::Kind::YearTotal: return RowKind::YearTotal;
+    case ScheduleLine::Kind::Total: break;
+  }
+  return RowKind::Total;
+}
+
+bool ScheduleModel::isRightAligned(int column) const {
+  return column >= 0 && column < int(columns_.size()) && columns_[std::size_t(column)]->rightAligned();
 }
 
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+  if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
   switch (role) {
-    case Qt::DisplayRole: return rows_[std::size_t(index.row())].value(index.column());
+    case Qt::DisplayRole:
+      return QString::fromStdString(
+          ScheduleColumns::text(column(index.column()), lines_->at(std::size_t(index.row())), *style_));
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue(
-          Qt::AlignVCenter | (isAmountColumn(index.column()) || index.column() == 0 ? Qt::AlignRight : Qt::AlignLeft));
+      return QVariant::fromValue(Qt::AlignVCenter | (isRightAligned(index.column()) ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::FontRole:
       if (rowKind(index.row()) != RowKind::Payment) {
         QFont bold;
@@ -106,12 +97,41 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return header_.value(section);
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  if (role == Qt::DisplayRole) return caption(column(section));
+  if (role == Qt::TextAlignmentRole) {
+    return QVariant::fromValue(Qt::AlignVCenter | (isRightAligned(section) ? Qt::AlignRight : Qt::AlignLeft));
+  }
+  return {};
+}
+
+QStringList ScheduleModel::header() const {
+  QStringList texts;
+  for (const ScheduleColumnSpec* spec : columns_) texts << caption(*spec);
+  return texts;
+}
+
+QStringList ScheduleModel::rowTexts(int row) const {
+  QStringList texts;
+  if (row < 0 || row >= rowCount()) return texts;
+  const ScheduleLine line = lines_->at(std::size_t(row));
+  for (const ScheduleColumnSpec* spec : columns_)
+    texts << QString::fromStdString(ScheduleColumns::text(*spec, line, *style_));
+  return texts;
 }
 
 QList<QStringList> ScheduleModel::texts() const {
-  QList<QStringList> texts{header_};
-  for (const QStringList& row : rows_) texts << row;
+  QList<QStringList> texts{header()};
+  texts.reserve(rowCount() + 1);
+  for (int r = 0; r < rowCount(); ++r) texts << rowTexts(r);
   return texts;
+}
+
+QList<ScheduleModel::WidthSample> ScheduleModel::widthSamples(int column) const {
+  QList<WidthSample> samples;
+  if (!lines_ || column < 0 || column >= columnCount()) return samples;
+  for (const quorvane::WidthSample& sample : ScheduleColumns::widthSamples(this->column(column), *lines_, *style_)) {
+    samples.push_back({QString::fromStdString(sample.text), sample.kind != ScheduleLine::Kind::Payment});
+  }
+  return samples;
 }

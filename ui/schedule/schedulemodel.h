@@ -3,16 +3,20 @@
 // The payment schedule as the window's table shows it: a row a payment, a
 // subtotal after each loan year and the totals at the end, every amount in
 // the currency format of the regional settings and every date in the
-// locale's month format. The Extra column is there only with an extra
-// payment. All texts are made once, when the schedule is set.
+// locale's month format. The columns are the schedule's column table; the
+// Extra column is there only with an extra payment. A cell is written when
+// it is shown: the model keeps the schedule's figures, not their texts.
 
 #include <QAbstractTableModel>
 #include <QLocale>
 #include <QStringList>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "paymentschedule.h"
 #include "regionalsettings.h"
+#include "schedulecolumns.h"
 #include "scheduleformatter.h"
 
 class ScheduleModel : public QAbstractTableModel {
@@ -21,9 +25,18 @@ class ScheduleModel : public QAbstractTableModel {
  public:
   enum class RowKind { Payment, YearTotal, Total };
 
-  ScheduleModel(const quorvane::RegionalSettings& regional, const QLocale& locale, QObject* parent = nullptr);
+  // A text that a column has to be wide enough for, and whether it is shown
+  // in bold (the subtotals and the totals).
+  struct WidthSample {
+    QString text;
+    bool bold = false;
+  };
 
-  // Shows the schedule's rows; without one the table is empty.
+  ScheduleModel(const quorvane::RegionalSettings& regional, const QLocale& locale, QObject* parent = nullptr);
+  ~ScheduleModel() override;
+
+  // Shows the schedule's rows; without one the table is empty. The schedule
+  // has to outlive its use here.
   void setSchedule(const quorvane::PaymentSchedule* schedule);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -31,25 +44,26 @@ class ScheduleModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-  RowKind rowKind(int row) const { return kinds_.at(std::size_t(row)); }
-  QStringList header() const { return header_; }
+  RowKind rowKind(int row) const;
+  const quorvane::ScheduleColumnSpec& column(int column) const { return *columns_.at(std::size_t(column)); }
+  // A column's caption in the user's language.
+  static QString caption(const quorvane::ScheduleColumnSpec& column);
+  QStringList header() const;
+  QStringList rowTexts(int row) const;
   // The header, then every row, as shown.
   QList<QStringList> texts() const;
-  // Whether a column holds amounts, which line up on the right.
-  bool isAmountColumn(int column) const;
+  // Whether a column lines up on the right (the number and the amounts).
+  bool isRightAligned(int column) const;
+  // The texts as wide as the widest of the column over the whole schedule.
+  QList<WidthSample> widthSamples(int column) const;
 
   QString amount(std::int64_t cents) const;
   QString month(const quorvane::YearMonth& month) const;
 
  private:
-  QStringList cellsOf(const quorvane::ScheduleRow& row) const;
-  QStringList totalsRow(const quorvane::PaymentSchedule& schedule) const;
+  class Style;
 
-  quorvane::ScheduleFormatter formatter_;
-  QLocale locale_;
-  QString monthFormat_;
-  std::vector<quorvane::ScheduleColumn> columns_;
-  QStringList header_;
-  std::vector<QStringList> rows_;
-  std::vector<RowKind> kinds_;
+  std::unique_ptr<Style> style_;
+  std::optional<quorvane::ScheduleLines> lines_;
+  std::vector<const quorvane::ScheduleColumnSpec*> columns_;
 };

@@ -2,7 +2,10 @@
 #include "schedulereport.h"
 
 #include <QPrinter>
+#include <algorithm>
+#include <numeric>
 
+#include "busycursor.h"
 #include "chartitem.h"
 #include "currentprinter.h"
 #include "pagenumberlabel.h"
@@ -23,10 +26,19 @@ constexpr qreal kRowHeight = 17;
 // Space after a year's subtotal, and before the closing lines.
 constexpr qreal kYearGap = 7;
 
+constexpr int kCellPixels = 12;
+
 ReportLabel* addLabel(ReportBand& band, const QRectF& bounds, int pixelSize, bool bold = false) {
   auto* label = band.add<ReportLabel>(bounds);
   label->setFont(kFont, pixelSize, bold);
   return label;
+}
+
+QFont cellFont() {
+  QFont font(kFont);
+  font.setPixelSize(kCellPixels);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
 }
 
 }  // namespace
@@ -53,13 +65,14 @@ void ScheduleReport::buildTitle() {
 }
 
 void ScheduleReport::buildPageHeader() {
-  for (auto& caption : captions_) caption = addLabel(pageHeaderBand_, QRectF(), 12, true);
+  for (auto& caption : captions_) caption = addLabel(pageHeaderBand_, QRectF(), kCellPixels, true);
   headerRule_ = pageHeaderBand_.add<ReportShape>(ReportShape::Kind::HorizontalLine, QRectF(kSideMargin, 20, 0, 4), 1);
   pageHeaderBand_.setBeforePrint([this](ReportBand&, bool& printBand) { printBand = !chartLine_; });
 }
 
 void ScheduleReport::buildDetail() {
-  for (auto& cell : cells_) cell = addLabel(detailBand_, QRectF(), 12);
+  for (auto& cell : cells_) cell = addLabel(detailBand_, QRectF(), kCellPixels);
+  for (auto& cell : subtotalCells_) cell = addLabel(detailBand_, QRectF(), kCellPixels, true);
   closingLine_ = addLabel(detailBand_, QRectF(kSideMargin, 2, 700, 15), 13);
   totalRule_ = detailBand_.add<ReportShape>(ReportShape::Kind::HorizontalLine, QRectF(), 1);
   chart_ = detailBand_.add<ChartItem>();
@@ -76,9 +89,17 @@ void ScheduleReport::buildPageFooter() {
 
 void ScheduleReport::startRun() {
   items_.clear();
-  for (int k = 0; k < printout_->rows.size(); ++k) items_.push_back({false, k});
-  for (int k = 0; k < printout_->closingLines.size(); ++k) items_.push_back({true, k});
-  if (printout_->chart) items_.push_back({false, 0, true});
+  const auto lineOf = [this](int row) {
+    return row < printout_->rowCount ? printout_->line(row) : SchedulePrintout::Line::Total;
+  };
+  for (int k = 0; k < printout_->rowCount; ++k) {
+    const bool withSubtotal =
+        lineOf(k) == SchedulePrintout::Line::Payment && lineOf(k + 1) == SchedulePrintout::Line::YearTotal;
+    items_.push_back({false, k, withSubtotal});
+    if (withSubtotal) ++k;
+  }
+  for (int k = 0; k < printout_->closingLines.size(); ++k) items_.push_back({true, k, false});
+  if (printout_->chart) items_.push_back({false, 0, false, true});
   chartLine_ = false;
   next_ = 0;
   layOutColumns();
@@ -86,22 +107,51 @@ void ScheduleReport::startRun() {
   writeHeader();
 }
 
-// The number and the date keep their widths; the amounts share the rest of
-// the page width equally. Rules run across the whole width.
+std::vector<qreal> ScheduleReport::columnNeeds() const {
+  QFont bold = cellFont();
+  bold.setBold(true);
+  std::vector<qreal> needs;
+  for (const SchedulePrintout::Column& column : printout_->columns) {
+    const int caption = ColumnFit::textWidth({{column.caption, true}}, bold);
+    needs.push_back(std::max(caption, ColumnFit::textWidth(column.samples, cellFont())) + kCellGap + 2);
+  }
+  return needs;
+}
+
+// The number and the date keep their design widths where their texts fit;
+// the amounts share the rest of the width equally, each at least as wide
+// as the widest needs. Rules run across the whole width.
 void ScheduleReport::layOutColumns() {
-  const qreal width = report.printer().pageSize().width() - 2 * kSideMargin;
-  const int columns = std::min<int>(kMaxColumns, int(printout_->header.size()));
-  const qreal amountWidth = columns > 2 ? (width - kNumberWidth - kDateWidth) / (columns - 2) : 0;
+  const qreal width = report.printer().layoutSize().width() - 2 * kSideMargin;
+  const int columns = std::min<int>(kMaxColumns, int(printout_->columns.size()));
+  const std::vector<qreal> needs = columnNeeds();
+  widths_.assign(std::size_t(columns), 0);
+  qreal fixed = 0;
+  qreal widestShared = 0;
+  for (int c = 0; c < columns; ++c) {
+    const qreal need = needs[std::size_t(c)];
+    if (c < 2) {
+      widths_[std::size_t(c)] = std::max(need, c == 0 ? kNumberWidth : kDateWidth);
+      fixed += widths_[std::size_t(c)];
+    } else {
+      widestShared = std::max(widestShared, need);
+    }
+  }
+  const int shared = std::max(0, columns - 2);
+  const qreal sharedWidth = shared > 0 ? std::max(widestShared, (width - fixed) / shared) : 0;
+  for (int c = 2; c < columns; ++c) widths_[std::size_t(c)] = sharedWidth;
   qreal left = kSideMargin;
   for (int c = 0; c < kMaxColumns; ++c) {
-    const qreal cellWidth = c >= columns ? 0 : c == 0 ? kNumberWidth : c == 1 ? kDateWidth : amountWidth;
-    const Qt::Alignment alignment = printout_->amountColumns.value(c) || c == 0 ? Qt::AlignRight : Qt::AlignLeft;
+    const qreal cellWidth = c < columns ? widths_[std::size_t(c)] : 0;
+    const Qt::Alignment alignment = c < columns && printout_->columns[c].rightAligned ? Qt::AlignRight : Qt::AlignLeft;
     // The gap lies between a right-aligned column and the one after it.
     const QRectF box(left, 0, std::max<qreal>(0, cellWidth - kCellGap), 15);
     captions_[std::size_t(c)]->setBounds(box.translated(0, 3));
     captions_[std::size_t(c)]->setAlignment(alignment);
     cells_[std::size_t(c)]->setBounds(box.translated(0, 2));
     cells_[std::size_t(c)]->setAlignment(alignment);
+    subtotalCells_[std::size_t(c)]->setBounds(box.translated(0, 2 + kRowHeight));
+    subtotalCells_[std::size_t(c)]->setAlignment(alignment);
     left += cellWidth;
   }
   for (ReportShape* rule : {headerRule_, footerRule_}) {
@@ -121,7 +171,16 @@ void ScheduleReport::writeTitle() {
 }
 
 void ScheduleReport::writeHeader() {
-  for (int c = 0; c < kMaxColumns; ++c) captions_[std::size_t(c)]->setText(printout_->header.value(c));
+  for (int c = 0; c < kMaxColumns; ++c) captions_[std::size_t(c)]->setText(printout_->columns.value(c).caption);
+}
+
+void ScheduleReport::writeRow(std::array<ReportLabel*, kMaxColumns>& cells, int row) {
+  const QStringList texts = row < 0 ? QStringList() : printout_->row(row);
+  const bool bold = row >= 0 && printout_->line(row) != SchedulePrintout::Line::Payment;
+  for (int c = 0; c < kMaxColumns; ++c) {
+    cells[std::size_t(c)]->setText(texts.value(c));
+    cells[std::size_t(c)]->setFont(kFont, kCellPixels, bold);
+  }
 }
 
 void ScheduleReport::nextLine(bool& moreData) {
@@ -132,18 +191,17 @@ void ScheduleReport::nextLine(bool& moreData) {
   chart_->setBounds(QRectF());
   if (item.chart) return layOutChart();
   using Line = SchedulePrintout::Line;
-  const Line line = item.closing ? Line::Payment : printout_->lines.value(item.index);
-  const QStringList cells = item.closing ? QStringList() : printout_->rows.value(item.index);
-  for (int c = 0; c < kMaxColumns; ++c) {
-    cells_[std::size_t(c)]->setText(cells.value(c));
-    cells_[std::size_t(c)]->setFont(kFont, 12, line != Line::Payment);
-  }
+  const Line line = item.closing ? Line::Payment : printout_->line(item.index);
+  writeRow(cells_, item.closing ? -1 : item.index);
+  writeRow(subtotalCells_, item.withSubtotal ? item.index + 1 : -1);
   closingLine_->setText(item.closing ? printout_->closingLines.value(item.index) : QString());
   const bool firstClosing = item.closing && item.index == 0;
   // The rule above the totals; a rule of no width draws nothing.
-  const qreal ruleWidth = line == Line::Total ? report.printer().pageSize().width() - 2 * kSideMargin : 0;
+  const qreal ruleWidth = line == Line::Total ? report.printer().layoutSize().width() - 2 * kSideMargin : 0;
   totalRule_->setBounds(QRectF(kSideMargin, -2, ruleWidth, 4));
-  detailBand_.setHeight(kRowHeight + (line == Line::YearTotal || firstClosing ? kYearGap : 0));
+  const qreal rows = item.withSubtotal ? 2 : 1;
+  const bool gapAfter = item.withSubtotal || line == Line::YearTotal || firstClosing;
+  detailBand_.setHeight(rows * kRowHeight + (gapAfter ? kYearGap : 0));
   closingLine_->setBounds(QRectF(kSideMargin, 2 + (firstClosing ? kYearGap : 0), 700, 15));
 }
 
@@ -168,6 +226,10 @@ void ScheduleReport::runCounted(const SchedulePrintout& printout, const std::fun
     ~Forget() { printout = nullptr; }
   } forget{printout_};
   printout_ = &printout;
+  // Paper narrower than the columns is laid out as a wider sheet and
+  // scaled down to it.
+  const std::vector<qreal> needs = columnNeeds();
+  report.setMinimumPageSize(QSizeF(std::accumulate(needs.begin(), needs.end(), qreal(0)) + 2 * kSideMargin, 0));
   pageNumber_->setPageCount(1);
   report.prepare();
   pageNumber_->setPageCount(report.printer().pageCount());
@@ -179,9 +241,20 @@ void ScheduleReport::prepare(const SchedulePrintout& printout, const QPageSize& 
   runCounted(printout, [this] { report.prepare(); });
 }
 
-void ScheduleReport::preview(const SchedulePrintout& printout) {
+void ScheduleReport::preview(const SchedulePrintout& printout, const std::function<void(ReportPrinter& pages)>& show) {
   report.setPaper(CurrentPrinter::get().pageLayout().pageSize());
-  runCounted(printout, [this] { report.preview(); });
+  struct Release {
+    ReportPrinter& printer;
+    ~Release() {
+      printer.setRefresh({});
+      printer.clear();
+    }
+  } release{report.printer()};
+  runCounted(printout, [&] {
+    report.prepare();
+    report.printer().setRefresh([this] { report.prepare(); });
+    show(report.printer());
+  });
 }
 
 bool ScheduleReport::print(const SchedulePrintout& printout, QWidget* parent) {
@@ -190,6 +263,7 @@ bool ScheduleReport::print(const SchedulePrintout& printout, QWidget* parent) {
     ReportPrinter& printer;
     ~Release() { printer.clear(); }
   } release{report.printer()};
+  BusyCursor busy;
   prepare(printout, CurrentPrinter::get().pageLayout().pageSize());
   report.printer().print(CurrentPrinter::get());
   return true;

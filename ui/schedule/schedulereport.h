@@ -3,7 +3,10 @@
 // The printed payment schedule: the title and the four values on the first
 // page, the column captions at the top of every page, a line for each row
 // of the table, the totals after the table, and "Page n of m" with the time
-// of printing at the foot of every page.
+// of printing at the foot of every page. The columns are as wide as their
+// widest texts; paper too narrow for them gets the pages of a wider sheet
+// scaled down, as the chart does. A year's subtotal stays on the page of
+// the payment before it.
 
 #include <QCoreApplication>
 #include <QPageSize>
@@ -33,8 +36,10 @@ class ScheduleReport {
   // Generates the pages into report.printer(), counted so that every page
   // knows how many there are.
   void prepare(const SchedulePrintout& printout, const QPageSize& paper);
-  // The pages on the current printer's paper in the preview window.
-  void preview(const SchedulePrintout& printout);
+  // The pages on the current printer's paper, handed to `show` (the
+  // preview window); printing from there lays them out again first, so that
+  // they show the time of printing.
+  void preview(const SchedulePrintout& printout, const std::function<void(ReportPrinter& pages)>& show);
   // The pages on the current printer; a PDF printer asks for its file
   // first. False when that question was cancelled. Throws what the printer
   // throws.
@@ -43,10 +48,12 @@ class ScheduleReport {
   BandReport report;
 
  private:
-  // One line of the detail band: a table row or a closing line.
+  // One line of the detail band: a table row (with the subtotal after it,
+  // when there is one) or a closing line.
   struct Item {
     bool closing = false;
     int index = 0;
+    bool withSubtotal = false;
     bool chart = false;
   };
 
@@ -55,7 +62,10 @@ class ScheduleReport {
   void buildDetail();
   void buildPageFooter();
   void startRun();
+  // The width each column needs, in layout units.
+  std::vector<qreal> columnNeeds() const;
   void layOutColumns();
+  void writeRow(std::array<ReportLabel*, kMaxColumns>& cells, int row);
   void writeTitle();
   void writeHeader();
   void nextLine(bool& moreData);
@@ -72,6 +82,7 @@ class ScheduleReport {
   std::array<ReportLabel*, 3> headingLines_{};
   std::array<ReportLabel*, kMaxColumns> captions_{};
   std::array<ReportLabel*, kMaxColumns> cells_{};
+  std::array<ReportLabel*, kMaxColumns> subtotalCells_{};
   ReportLabel* closingLine_ = nullptr;
   ChartItem* chart_ = nullptr;
   bool chartLine_ = false;
@@ -82,6 +93,7 @@ class ScheduleReport {
   ReportDateTime* printedAt_ = nullptr;
 
   const SchedulePrintout* printout_ = nullptr;
+  std::vector<qreal> widths_;
   std::vector<Item> items_;
   std::size_t next_ = 0;
 };

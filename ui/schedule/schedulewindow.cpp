@@ -2,24 +2,33 @@
 #include "schedulewindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "busycursor.h"
 #include "chartdescription.h"
 #include "chartexport.h"
 #include "chartpane.h"
 #include "chartrenderer.h"
 #include "chartview.h"
+#include "columnfit.h"
+#include "commandbutton.h"
+#include "commandbuttonaccessible.h"
+#include "currentprinter.h"
+#include "elidedlabel.h"
 #include "eventguard.h"
 #include "exportfile.h"
 #include "helpcommands.h"
@@ -27,6 +36,8 @@
 #include "monthformat.h"
 #include "numericedit.h"
 #include "plainschedule.h"
+#include "previewwindow.h"
+#include "reportprinter.h"
 #include "scheduleerror.h"
 #include "schedulemodel.h"
 #include "schedulereport.h"
@@ -51,7 +62,7 @@ QLabel* valueLabel(const char* name, QWidget* parent) {
 
 ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateText,
                                const quorvane::RegionalSettings& regional, const QLocale& locale, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QMainWindow(parent, Qt::Window),
       terms_(terms),
       rateText_(rateText),
       regional_(regional),
@@ -62,42 +73,47 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   setWindowTitle(tr("Payment Schedule - Quorvane"));
   model_ = new ScheduleModel(regional_, locale_, this);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  auto* layout = new QVBoxLayout(client);
   auto* values = new QGridLayout;
   buildValues(values);
   layout->addLayout(values);
   auto* inputs = new QHBoxLayout;
   buildInputs(inputs);
   layout->addLayout(inputs);
-  problemLabel_ = new QLabel(this);
+  problemLabel_ = new QLabel(client);
   problemLabel_->setObjectName(QStringLiteral("problemLabel"));
   problemLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
   problemLabel_->setWordWrap(true);
   problemLabel_->hide();
   layout->addWidget(problemLabel_);
-
-  table_ = new QTableView(this);
-  table_->setObjectName(QStringLiteral("scheduleTable"));
-  table_->setModel(model_);
-  table_->verticalHeader()->hide();
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setWordWrap(false);
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  buildTable(client);
   buildChart(inputs);
   layout->addWidget(chartPane_, 1);
 
-  totalsLabel_ = new QLabel(this);
+  // The totals wrap rather than lose their end where a translation is long.
+  totalsLabel_ = new QLabel(client);
   totalsLabel_->setObjectName(QStringLiteral("totalsLabel"));
+  totalsLabel_->setWordWrap(true);
   layout->addWidget(totalsLabel_);
-  savingsLabel_ = new QLabel(this);
+  savingsLabel_ = new QLabel(client);
   savingsLabel_->setObjectName(QStringLiteral("savingsLabel"));
+  savingsLabel_->setWordWrap(true);
   layout->addWidget(savingsLabel_);
 
   auto* commands = new QHBoxLayout;
   buildCommands(commands);
   layout->addLayout(commands);
+  setCentralWidget(client);
+
+  statusLabel_ = new ElidedLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("statusLabel"));
+  statusBar()->setObjectName(QStringLiteral("statusBar"));
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(statusLabel_, 1);
+  statusBar()->hide();
+  setTabOrder();
   recompute();
   fitWidth();
   fitChart();
@@ -106,7 +122,7 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
 // The chart goes with the table; the chooser of where sits with the inputs.
 void ScheduleWindow::buildChart(QHBoxLayout* inputs) {
   chart_ = new ChartView(this);
-  chartPane_ = new ChartPane(table_, chart_, this);
+  chartPane_ = new ChartPane(tableArea_, chart_, this);
   chartPlacementInput_ = new QComboBox(this);
   chartPlacementInput_->setObjectName(QStringLiteral("chartPlacementInput"));
   chartPlacementInput_->addItems(ChartPane::captions());
@@ -135,15 +151,81 @@ void ScheduleWindow::fitChart() {
   resize(wanted.expandedTo(size()));
 }
 
-// Wide enough for every column, with room for the Extra column that an
-// extra payment adds.
+// The table sits in an area of its own, which the chart pane places.
+void ScheduleWindow::buildTable(QWidget* client) {
+  tableArea_ = new QWidget(client);
+  tableArea_->setObjectName(QStringLiteral("tableArea"));
+  auto* area = new QVBoxLayout(tableArea_);
+  area->setContentsMargins(0, 0, 0, 0);
+  table_ = new QTableView(tableArea_);
+  table_->setObjectName(QStringLiteral("scheduleTable"));
+  table_->setAccessibleName(tr("Payment schedule"));
+  table_->setModel(model_);
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab goes on to the next control, as everywhere else in the window.
+  table_->setTabKeyNavigation(false);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  area->addWidget(table_);
+}
+
+// Every column as wide as the widest text it holds anywhere in the
+// schedule, worked out from the figures: a table of thousands of rows is
+// never measured row by row.
+void ScheduleWindow::fitColumns() {
+  const int padding = ColumnFit::cellPadding(*table_);
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    QList<ColumnFit::Sample> samples;
+    for (const ScheduleModel::WidthSample& sample : model_->widthSamples(c))
+      samples.push_back({sample.text, sample.bold});
+    const int cells = ColumnFit::textWidth(samples, table_->font()) + padding;
+    table_->setColumnWidth(c, std::max(cells, ColumnFit::headerWidth(*table_, model_->header().value(c))));
+  }
+}
+
+// The width of all columns; with the Extra column, which an extra payment
+// adds, where it is not shown yet: as wide as its caption or the payments.
+int ScheduleWindow::tableWidth(bool withExtra) const {
+  using quorvane::ScheduleColumn;
+  int width = 0;
+  int payments = 0;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    width += table_->columnWidth(c);
+    if (model_->column(c).id == ScheduleColumn::Payment) payments = table_->columnWidth(c);
+  }
+  if (withExtra && model_->columnCount() < quorvane::kScheduleColumns) {
+    const QString caption = ScheduleModel::caption(quorvane::ScheduleColumns::of(ScheduleColumn::Extra));
+    width += std::max(payments, ColumnFit::headerWidth(*table_, caption));
+  }
+  return width + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width() + 2;
+}
+
+// Wide enough for every column, the Extra column included, within the
+// screen.
 void ScheduleWindow::fitWidth() {
-  int columns = 0;
-  for (int c = 0; c < model_->columnCount(); ++c) columns += table_->columnWidth(c);
-  if (model_->columnCount() < quorvane::kScheduleColumns) columns += table_->columnWidth(2);
-  const QMargins margins = layout()->contentsMargins();
-  const int frame = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
-  resize(std::max(columns + frame + margins.left() + margins.right() + 8, sizeHint().width()), 560);
+  const QMargins margins = centralWidget()->layout()->contentsMargins();
+  int width = std::max(tableWidth(true) + margins.left() + margins.right(), sizeHint().width());
+  if (const QScreen* shown = screen()) width = std::min(width, shown->availableGeometry().width());
+  resize(width, 560);
+}
+
+// Wider where the columns have outgrown the table (a large extra
+// payment), never narrower: the user may have widened the window.
+void ScheduleWindow::growToTable() {
+  const int missing = tableWidth(false) - table_->width();
+  if (missing <= 0) return;
+  int width = this->width() + missing;
+  if (const QScreen* shown = screen()) width = std::min(width, shown->availableGeometry().width());
+  resize(std::max(width, this->width()), height());
+}
+
+void ScheduleWindow::setTabOrder() {
+  QList<QWidget*> order{extraInput_, firstMonthInput_, chartPlacementInput_, table_, chart_};
+  order << commandButtons_;
+  for (qsizetype k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
@@ -208,7 +290,10 @@ QAction* ScheduleWindow::addCommand(const char* name, const QString& caption, co
   return action;
 }
 
+// Push buttons, which show their mnemonics; the window's actions carry the
+// shortcuts, which work wherever the focus is in the window.
 void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
+  CommandButtonAccessible::install();
   const struct {
     const char* name;
     QString caption;
@@ -229,13 +314,12 @@ void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
   for (const auto& command : commands) {
     QAction* action = addCommand(command.name, command.caption, command.key, command.slot);
     if (command.needsSchedule) scheduleCommands_ << action;
-    auto* button = new QToolButton(this);
+    auto* button = new CommandButton(action, this);
     button->setObjectName(
         QString::fromLatin1(command.name).replace(QStringLiteral("Action"), QStringLiteral("Button")));
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     if (command.slot == &ScheduleWindow::showHelp) layout->addStretch(1);
     layout->addWidget(button);
+    commandButtons_ << button;
   }
 }
 
@@ -278,10 +362,12 @@ QString ScheduleWindow::buildSchedule() {
 }
 
 void ScheduleWindow::recompute() {
+  model_->setSchedule(nullptr);
   schedule_.reset();
   const QString problem = buildSchedule();
   model_->setSchedule(schedule_.get());
-  table_->resizeColumnsToContents();
+  fitColumns();
+  if (isVisible()) growToTable();
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
   showProblem(problem);
   showSummary();
@@ -351,17 +437,23 @@ SchedulePrintout ScheduleWindow::printout() const {
   SchedulePrintout printout;
   printout.title = tr("Payment Schedule");
   printout.headingLines = headingLines();
-  const QList<QStringList> texts = model_->texts();
-  printout.header = texts.value(0);
-  for (int c = 0; c < model_->columnCount(); ++c) printout.amountColumns << model_->isAmountColumn(c);
-  for (int r = 0; r < model_->rowCount(); ++r) {
-    printout.rows << texts.value(r + 1);
-    switch (model_->rowKind(r)) {
-      case ScheduleModel::RowKind::Payment: printout.lines << SchedulePrintout::Line::Payment; break;
-      case ScheduleModel::RowKind::YearTotal: printout.lines << SchedulePrintout::Line::YearTotal; break;
-      case ScheduleModel::RowKind::Total: printout.lines << SchedulePrintout::Line::Total; break;
-    }
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    SchedulePrintout::Column column{model_->header().value(c), model_->isRightAligned(c), {}};
+    for (const ScheduleModel::WidthSample& sample : model_->widthSamples(c))
+      column.samples.push_back({sample.text, sample.bold});
+    printout.columns << column;
   }
+  printout.rowCount = model_->rowCount();
+  const ScheduleModel* model = model_;
+  printout.row = [model](int row) { return model->rowTexts(row); };
+  printout.line = [model](int row) {
+    switch (model->rowKind(row)) {
+      case ScheduleModel::RowKind::Payment: break;
+      case ScheduleModel::RowKind::YearTotal: return SchedulePrintout::Line::YearTotal;
+      case ScheduleModel::RowKind::Total: return SchedulePrintout::Line::Total;
+    }
+    return SchedulePrintout::Line::Payment;
+  };
   printout.closingLines = closingLines();
   return printout;
 }
@@ -386,18 +478,51 @@ SchedulePrintout ScheduleWindow::printoutWithChart() const {
   return withChart;
 }
 
+// The preview belongs to this window: it opens over it, not over the main
+// window, and says here where it printed to.
+PreviewWindow* ScheduleWindow::previewWindow() {
+  if (!preview_) {
+    preview_ = new PreviewWindow(this);
+    preview_->setObjectName(QStringLiteral("schedulePreview"));
+    connect(preview_, &PreviewWindow::helpRequested, preview_,
+            [preview = preview_](int topic) { HelpCommands::context(preview, topic); });
+    connect(preview_, &PreviewWindow::savedToFile, this, &ScheduleWindow::reportSaved);
+  }
+  return preview_;
+}
+
 void ScheduleWindow::printPreview() {
-  if (schedule_) report_->preview(printoutWithChart());
+  if (!schedule_) return;
+  // Laying out a long schedule takes a moment; the preview then has the
+  // ordinary cursor.
+  BusyCursor busy;
+  report_->preview(printoutWithChart(), [this, &busy](ReportPrinter& pages) {
+    busy.Restore();
+    previewWindow()->showModalFor(pages);
+  });
 }
 
 void ScheduleWindow::printSchedule() {
   if (!schedule_) return;
   try {
-    report_->print(printoutWithChart(), this);
+    if (report_->print(printoutWithChart(), this) && !CurrentPrinter::get().outputFileName().isEmpty()) {
+      reportSaved(CurrentPrinter::get().outputFileName());
+    }
   } catch (const std::runtime_error& error) {
     MessageService::information(tr("The schedule could not be printed: %1").arg(QString::fromUtf8(error.what())), this);
   }
 }
+
+void ScheduleWindow::reportSaved(const QString& fileName) {
+  showStatus(tr("Saved the schedule to %1").arg(QDir::toNativeSeparators(fileName)));
+}
+
+void ScheduleWindow::showStatus(const QString& text) {
+  statusLabel_->setFullText(text);
+  statusBar()->setVisible(!text.isEmpty());
+}
+
+QString ScheduleWindow::statusText() const { return statusLabel_->fullText(); }
 
 void ScheduleWindow::closeWindow() { close(); }
 

@@ -5,10 +5,10 @@
 // extra monthly payment and the month of the first payment to change, and
 // the table of payments with yearly subtotals and the totals. Every change
 // of the two inputs works the schedule out again; a value it cannot use is
-// told in the window itself.
+// told in the window itself, and so is where a printout was saved.
 
 #include <QLocale>
-#include <QWidget>
+#include <QMainWindow>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,11 +28,14 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QTableView;
+class QVBoxLayout;
+class ElidedLabel;
 class NumericEdit;
+class PreviewWindow;
 class ScheduleModel;
 class ScheduleReport;
 
-class ScheduleWindow : public QWidget {
+class ScheduleWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -47,8 +50,15 @@ class ScheduleWindow : public QWidget {
   // The schedule shown; nullptr while a value cannot be used.
   const quorvane::PaymentSchedule* schedule() const { return schedule_.get(); }
   ScheduleModel* model() const { return model_; }
+  QTableView* table() const { return table_; }
+  // The panel that holds the table, between the inputs and the totals; a
+  // view that goes beside the table shares it.
+  QWidget* tableArea() const { return tableArea_; }
   // Why there is no schedule; empty when there is one.
   QString problem() const;
+  // The last message of the window's status line, such as where a
+  // printout was saved.
+  QString statusText() const;
   SchedulePrintout printout() const;
   // What Print Preview and Print print: the printout and a page with the chart.
   SchedulePrintout printoutWithChart() const;
@@ -68,7 +78,9 @@ class ScheduleWindow : public QWidget {
  private:
   void buildValues(QGridLayout* layout);
   void buildInputs(QHBoxLayout* layout);
+  void buildTable(QWidget* client);
   void buildCommands(QHBoxLayout* layout);
+  void setTabOrder();
   QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key,
                       void (ScheduleWindow::*slot)());
   // Empty when the input is not an amount; 0 when it is empty.
@@ -76,7 +88,13 @@ class ScheduleWindow : public QWidget {
   QString buildSchedule();
   void showProblem(const QString& text);
   void showSummary();
+  void showStatus(const QString& text);
+  void fitColumns();
+  int tableWidth(bool withExtra) const;
   void fitWidth();
+  void growToTable();
+  PreviewWindow* previewWindow();
+  void reportSaved(const QString& fileName);
   QString rateShown() const;
   QString termShown() const;
   QStringList headingLines() const;
@@ -98,11 +116,15 @@ class ScheduleWindow : public QWidget {
   NumericEdit* extraInput_ = nullptr;
   QDateEdit* firstMonthInput_ = nullptr;
   QLabel* problemLabel_ = nullptr;
+  QWidget* tableArea_ = nullptr;
   QTableView* table_ = nullptr;
   ChartView* chart_ = nullptr;
   ChartPane* chartPane_ = nullptr;
   QComboBox* chartPlacementInput_ = nullptr;
   QLabel* totalsLabel_ = nullptr;
   QLabel* savingsLabel_ = nullptr;
+  ElidedLabel* statusLabel_ = nullptr;
+  PreviewWindow* preview_ = nullptr;
   QList<QAction*> scheduleCommands_;
+  QList<QWidget*> commandButtons_;
 };
