@@ -155,6 +155,25 @@ int RowPipeline::run(const Read& read, const Idle& idle, const Compute& compute)
   return jobs_ <= 1 ? runInline(read, idle, compute) : runThreads(read, idle, compute);
 }
 
+int RowPipeline::run(CsvReader& reader, const Compute& compute) {
+  std::int64_t row = 0;
+  bool ended = false;
+  const auto read = [&]() -> std::optional<RowTask> {
+    while (!ended) {
+      auto record = reader.next();
+      if (!record) break;
+      ++row;
+      if (record->blank) continue;
+      ended = record->unclosedQuote;
+      return RowTask{row, std::move(*record)};
+    }
+    ended = true;
+    return std::nullopt;
+  };
+  return run(
+      read, [&] { return !reader.hasBuffered(); }, compute);
+}
+
 bool RowPipeline::write(const RowOutput& output, int& status) {
   status = std::max(status, output.status);
   if (!output.out.empty()) {
