@@ -3,10 +3,12 @@
 # How much one quorvane-table --batch call saves over one call per table, and
 # how it compares with a spreadsheet working out the same tables.
 #   bench/batch-vs-calls.sh [QUORVANE_TABLE] [TABLES]
-# QUORVANE_TABLE defaults to build/bin/quorvane-table, TABLES to 1000.
+# QUORVANE_TABLE defaults to build/bin/quorvane-table, TABLES to 1000; with
+# 10000 tables the separate calls run once only (they take a while).
 # Needs bash, awk and GNU date. Uses hyperfine when installed, else date's
 # nanoseconds. The spreadsheet part needs Gnumeric's ssconvert (Debian
-# package gnumeric) and is skipped without it. Not part of ctest.
+# package gnumeric) and jq, and is skipped without them; it also checks that
+# all 77 results of every table agree to the cent. Not part of ctest.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 tool=${1:-$here/../build/bin/quorvane-table}
@@ -37,7 +39,9 @@ SCRIPT
 awk -v n="$tables" 'BEGIN {
   print "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
   print "<gnm:Workbook xmlns:gnm=\"http://www.gnumeric.org/v10.dtd\">"
-  print "<gnm:SheetNameIndex><gnm:SheetName>Tables</gnm:SheetName></gnm:SheetNameIndex>"
+  # A sheet has 65536 rows unless it says otherwise, in a power of two.
+  for (rows = 65536; rows < 12 * n; rows *= 2) {}
+  printf "<gnm:SheetNameIndex><gnm:SheetName gnm:Cols=\"256\" gnm:Rows=\"%d\">Tables</gnm:SheetName></gnm:SheetNameIndex>\n", rows
   print "<gnm:Sheets><gnm:Sheet><gnm:Name>Tables</gnm:Name>"
   printf "<gnm:MaxCol>7</gnm:MaxCol><gnm:MaxRow>%d</gnm:MaxRow><gnm:Cells>\n", 12 * n - 1
   for (i = 0; i < n; i++) {
@@ -75,21 +79,30 @@ seconds() {
   fi
 }
 
+echo "cores available: $(nproc); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 batch=$(seconds 20 "'$tool' --batch '$work/rows.csv' >/dev/null")
-calls=$(seconds 3 "bash '$work/calls.sh'")
+single=$(seconds 10 "'$tool' --batch '$work/rows.csv' --jobs 1 >/dev/null")
+calls=$(seconds "$([ "$tables" -le 1000 ] && echo 3 || echo 1)" "bash '$work/calls.sh'")
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
 printf '%-44s %9.4f s\n' "quorvane-table --batch, $tables tables" "$batch"
-printf '%-44s %9.4f s   %6.1f x the batch\n' "$tables calls of quorvane-table" "$calls" \
-  "$(awk -v a="$calls" -v b="$batch" 'BEGIN { print a / b }')"
-if command -v ssconvert >/dev/null; then
+printf '%-44s %9.4f s   %6.1f x the batch\n' "the same with --jobs 1" "$single" "$(ratio "$single" "$batch")"
+printf '%-44s %9.4f s   %6.1f x the batch\n' "$tables calls of quorvane-table" "$calls" "$(ratio "$calls" "$batch")"
+if command -v ssconvert >/dev/null && command -v jq >/dev/null; then
   ssconvert -T Gnumeric_stf:stf_csv "$work/tables.gnumeric" "$work/tables.csv" >/dev/null 2>&1
   [ "$(wc -l <"$work/tables.csv")" -eq $((12 * tables)) ] || { echo "ssconvert gave no full sheet" >&2; exit 1; }
-  # Both worked out the same thing: the first table's centre cell agrees.
-  ours=$(awk 'NR == 8 { gsub(/[$,]/, "", $5); print $5; exit }' "$work/batch.txt")
-  theirs=$(awk -F, 'NR == 7 { printf "%.2f", $5; exit }' "$work/tables.csv")
-  [ "$ours" = "$theirs" ] || { echo "the centre cells differ: $ours and $theirs" >&2; exit 1; }
-  sheet=$(seconds 5 "ssconvert -T Gnumeric_stf:stf_csv '$work/tables.gnumeric' '$work/out.csv'")
+  # Both worked out the same thing: every result agrees to the cent.
+  "$tool" --batch "$work/rows.csv" --format json | jq -r '.values[] | @tsv' >"$work/ours.tsv"
+  awk -F, 'NR % 12 != 1 { for (c = 2; c <= 8; c++) printf "%.2f%s", $c, (c < 8 ? "\t" : "\n") }' \
+    "$work/tables.csv" >"$work/theirs.tsv"
+  awk -F'\t' '{ for (c = 1; c <= 7; c++) printf "%.2f%s", $c, (c < 7 ? "\t" : "\n") }' "$work/ours.tsv" \
+    >"$work/ours2.tsv"
+  cmp -s "$work/ours2.tsv" "$work/theirs.tsv" ||
+    { echo "the results differ from the spreadsheet's:" >&2; diff "$work/ours2.tsv" "$work/theirs.tsv" | head >&2; exit 1; }
+  sheet=$(seconds "$([ "$tables" -le 1000 ] && echo 5 || echo 3)" \
+    "ssconvert -T Gnumeric_stf:stf_csv '$work/tables.gnumeric' '$work/out.csv'")
   printf '%-44s %9.4f s   %6.1f x the batch\n' "ssconvert, $tables tables of PMT formulas" "$sheet" \
-    "$(awk -v a="$sheet" -v b="$batch" 'BEGIN { print a / b }')"
+    "$(ratio "$sheet" "$batch")"
+  echo "all $((77 * tables)) results agree with the spreadsheet's to the cent"
 else
-  echo "ssconvert is not installed (Debian package gnumeric): spreadsheet comparison skipped"
+  echo "ssconvert (Debian package gnumeric) or jq is not installed: spreadsheet comparison skipped"
 fi

@@ -124,30 +124,6 @@ class RowRunner {
   std::vector<std::string> columns_;
 };
 
-// The data rows of the reader, numbered as records after the header with
-// empty lines counted; the batch ends after a quoted field left open.
-class RowSource {
- public:
-  explicit RowSource(CsvReader& reader) : reader_(reader) {}
-
-  std::optional<RowTask> next() {
-    if (ended_) return std::nullopt;
-    while (auto record = reader_.next()) {
-      ++row_;
-      if (record->blank) continue;
-      ended_ = record->unclosedQuote;
-      return RowTask{row_, std::move(*record)};
-    }
-    ended_ = true;
-    return std::nullopt;
-  }
-
- private:
-  CsvReader& reader_;
-  std::int64_t row_ = 0;
-  bool ended_ = false;
-};
-
 }  // namespace
 
 int BatchCommand::run(const TableOptions& options, const RegionalSettings& regional, ByteSource& standardInput,
@@ -163,12 +139,10 @@ int BatchCommand::run(const TableOptions& options, const RegionalSettings& regio
   }
   CsvReader reader(opened ? *opened : standardInput);
   const RowRunner runner(options, regional, headerColumns(reader, file));
-  RowSource rows(reader);
   RowPipeline pipeline(options.jobs > 0 ? options.jobs : RowPipeline::availableCores(), out, err,
                        options.format == TableFormat::Text ? "\n" : "");
   try {
-    return pipeline.run([&] { return rows.next(); }, [&] { return !reader.hasBuffered(); },
-                        [&](const RowTask& task) { return runner.run(task); });
+    return pipeline.run(reader, [&](const RowTask& task) { return runner.run(task); });
   } catch (const ByteSource::ReadError& error) {
     badFile(file, error.what());
   }

@@ -19,13 +19,17 @@ namespace {
 
 // A handful of rows travels together so that the threads meet once for many
 // rows, not once for each.
-constexpr std::size_t kChunkRows = 64;
-constexpr std::size_t kChunkBytes = 64 * 1024;
-// Chunks read but not yet written, for each worker.
-constexpr std::size_t kChunksPerJob = 4;
+constexpr std::size_t kChunkRows = 16;
+constexpr std::size_t kChunkBytes = 16 * 1024;
+// Chunks read but not yet written, for each worker: enough that a worker the
+// system holds up for a while does not keep the others waiting.
+constexpr std::size_t kChunksPerJob = 8;
+// The input bytes of those chunks at most, for rows near the record limit.
+constexpr std::size_t kMaxBytesInFlight = 8 * 1024 * 1024;
 
 struct Chunk {
   std::uint64_t sequence = 0;
+  std::size_t bytes = 0;
   std::vector<RowTask> tasks;
   std::vector<RowOutput> outputs;
 };
@@ -52,9 +56,12 @@ class Flow {
   // Reader: waits for room; false once the writer has stopped.
   bool push(std::unique_ptr<Chunk> chunk) {
     std::unique_lock lock(mutex_);
-    room_.wait(lock, [&] { return inFlight_ < maxInFlight_ || stopped_; });
+    room_.wait(lock, [&] {
+      return (inFlight_ < maxInFlight_ && (bytesInFlight_ < kMaxBytesInFlight || inFlight_ == 0)) || stopped_;
+    });
     if (stopped_) return false;
     ++inFlight_;
+    bytesInFlight_ += chunk->bytes;
     ++read_;
     work_.push_back(std::move(chunk));
     workReady_.notify_one();
@@ -106,9 +113,10 @@ class Flow {
     return chunk;
   }
 
-  void written() {
+  void written(std::size_t bytes) {
     std::lock_guard lock(mutex_);
     --inFlight_;
+    bytesInFlight_ -= bytes;
     room_.notify_one();
   }
 
@@ -127,6 +135,7 @@ class Flow {
   std::map<std::uint64_t, std::unique_ptr<Chunk>> done_;
   const std::size_t maxInFlight_;
   std::size_t inFlight_ = 0;
+  std::size_t bytesInFlight_ = 0;
   std::uint64_t read_ = 0;
   std::uint64_t next_ = 0;
   bool readingDone_ = false;
@@ -144,6 +153,25 @@ int RowPipeline::availableCores() {
 
 int RowPipeline::run(const Read& read, const Idle& idle, const Compute& compute) {
   return jobs_ <= 1 ? runInline(read, idle, compute) : runThreads(read, idle, compute);
+}
+
+int RowPipeline::run(CsvReader& reader, const Compute& compute) {
+  std::int64_t row = 0;
+  bool ended = false;
+  const auto read = [&]() -> std::optional<RowTask> {
+    while (!ended) {
+      auto record = reader.next();
+      if (!record) break;
+      ++row;
+      if (record->blank) continue;
+      ended = record->unclosedQuote;
+      return RowTask{row, std::move(*record)};
+    }
+    ended = true;
+    return std::nullopt;
+  };
+  return run(
+      read, [&] { return !reader.hasBuffered(); }, compute);
 }
 
 bool RowPipeline::write(const RowOutput& output, int& status) {
@@ -201,7 +229,7 @@ int RowPipeline::runThreads(const Read& read, const Idle& idle, const Compute& c
       for (const RowOutput& output : chunk->outputs) {
         if (!(ok = write(output, status))) break;
       }
-      flow.written();
+      flow.written(chunk->bytes);
       if (!ok) {
         flow.stop();
         break;
@@ -217,7 +245,7 @@ int RowPipeline::runThreads(const Read& read, const Idle& idle, const Compute& c
     while (more) {
       auto chunk = std::make_unique<Chunk>();
       chunk->sequence = sequence;
-      std::size_t bytes = 0;
+      std::size_t& bytes = chunk->bytes;
       while (chunk->tasks.size() < kChunkRows && bytes < kChunkBytes) {
         auto task = read();
         if (!task) {

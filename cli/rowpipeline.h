@@ -53,6 +53,10 @@ class RowPipeline {
   // fails (out.failed()). An error raised by read is raised again once the
   // rows before it are written.
   int run(const Read& read, const Idle& idle, const Compute& compute);
+  // The records of reader after its header, which the caller has read: row N
+  // is the N-th record after the header, empty lines counted and skipped;
+  // the rows end after a record whose quoted field is not closed.
+  int run(CsvReader& reader, const Compute& compute);
 
  private:
   int runInline(const Read& read, const Idle& idle, const Compute& compute);

@@ -56,6 +56,7 @@ std::string JsonText::money(Extended value) {
   // A double times 100 is exact in the 64 bits of an extended mantissa, so
   // the rounding sees the value itself.
   const Extended scaled = std::roundl(value * 100);
+  if (std::fabs(scaled) < 0x1p62L) return cents(static_cast<std::int64_t>(scaled));
   char digits[5000];
   std::snprintf(digits, sizeof digits, "%.0Lf", scaled);
   return hundredths(digits);
