@@ -107,10 +107,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_depends}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${_recommends}")
 
 # The copyright file and the Debian changelog in the package's doc folder,
-# as Debian requires of every package. dh_installdocs and
-# dh_installchangelogs put them there in a dpkg-buildpackage build, which
-# turns this off.
-option(QUORVANE_INSTALL_DEBIAN_DOCS "Install debian/copyright and debian/changelog into the doc folder" ON)
+# as Debian requires of every package. They belong to the package, not to an
+# install under a prefix: a component of their own that `cmake --install`
+# (and so dh_auto_install) leaves out and CPack adds to its one package.
+# dh_installdocs and dh_installchangelogs put the same files there in a
+# dpkg-buildpackage build.
 # The licence in debian/copyright is LICENSE's text, indented as the format
 # wants it: every line by one space, blank lines written " .".
 file(READ "${CMAKE_SOURCE_DIR}/LICENSE" _license_text)
@@ -123,18 +124,19 @@ string(FIND "${_copyright}" "\nLicense: Expat\n${_license_text}\n" _license_at)
 if(_license_at LESS 0)
   message(FATAL_ERROR "debian/copyright's Expat licence text is not LICENSE's")
 endif()
-if(QUORVANE_INSTALL_DEBIAN_DOCS)
-  set(_quorvane_doc "${CMAKE_BINARY_DIR}/doc")
-  add_custom_command(OUTPUT "${_quorvane_doc}/changelog.Debian.gz"
-    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/debian/changelog" "${_quorvane_doc}/changelog.Debian"
-    COMMAND "${QUORVANE_GZIP}" -9nf "${_quorvane_doc}/changelog.Debian"
-    DEPENDS "${CMAKE_SOURCE_DIR}/debian/changelog"
-    COMMENT "Compressing the Debian changelog"
-    VERBATIM)
-  add_custom_target(quorvane_package_docs ALL DEPENDS "${_quorvane_doc}/changelog.Debian.gz")
-  install(FILES "${CMAKE_SOURCE_DIR}/debian/copyright" "${_quorvane_doc}/changelog.Debian.gz"
-          DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-endif()
+set(_quorvane_doc "${CMAKE_BINARY_DIR}/doc")
+add_custom_command(OUTPUT "${_quorvane_doc}/changelog.Debian.gz"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/debian/changelog" "${_quorvane_doc}/changelog.Debian"
+  COMMAND "${QUORVANE_GZIP}" -9nf "${_quorvane_doc}/changelog.Debian"
+  DEPENDS "${CMAKE_SOURCE_DIR}/debian/changelog"
+  COMMENT "Compressing the Debian changelog"
+  VERBATIM)
+add_custom_target(quorvane_package_docs ALL DEPENDS "${_quorvane_doc}/changelog.Debian.gz")
+install(FILES "${CMAKE_SOURCE_DIR}/debian/copyright" "${_quorvane_doc}/changelog.Debian.gz"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT DebianDocs EXCLUDE_FROM_ALL)
+set(CPACK_COMPONENTS_ALL Unspecified DebianDocs)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 # `cpack --config CPackSourceConfig.cmake`: quorvane-VERSION.tar.gz, the
 # files of the commit checked out and nothing else, so that no build folder,

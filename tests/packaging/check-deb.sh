@@ -5,8 +5,8 @@
 # the control fields, the file list, the licence and changelog, lintian's
 # verdict, the desktop files and icons, that the installed program starts,
 # that it finds its help beside the install, the installed-package tests of
-# debian/tests/control, and which fonts the windows get
-# on a system whose only fonts are those the package depends on.
+# debian/tests/control, and which fonts the windows get on a system whose
+# only fonts are those the package depends on.
 #   check-deb.sh BUILD_DIR HELP_PROBE FONT_PROBE APP_ID DEBIAN_CONTROL
 # Exit 77 (skipped) only when a packaging tool is missing.
 set -euo pipefail
@@ -74,8 +74,7 @@ if [ -f "$copyright" ]; then
   # Machine-readable: the Format line comes first.
   [ "$(sed -n 1p "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
     fail "the copyright file starts '$(sed -n 1p "$copyright")', not with its Format line"
-  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$copyright" &&
-    grep -q '^License: Expat$' "$copyright" && grep -q '^ Permission is hereby granted' "$copyright" ||
+  grep -q '^License: Expat$' "$copyright" && grep -q '^ Permission is hereby granted' "$copyright" ||
     fail "the copyright file is not the MIT licence in Debian's format: $(cat "$copyright")"
 fi
 version=$(field Version)
