@@ -53,7 +53,7 @@ quorvane-table prints the same tables as text, TSV or CSV.")
 # addresses open through xdg-open, and Qt's own dialogs speak the user's
 # language with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates, fonts-liberation, libssl3")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 
 # The licence and the Debian changelog in the package's doc folder, as

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "productpageitems.h"
 #include "productpagetags.h"
@@ -135,13 +136,14 @@ class ProductPageReader : public QObject {
   bool verifyDownload(const QByteArray& sha256, const QString& path) const;
   void install(const QString& path);
 
+  QNetworkAccessManager& network();
   QWidget* dialogParent() const;
   QString title() const;
   void tell(const QString& text) const;
   void report(const QString& error) const;
   bool ask(const QString& question) const;
 
-  QNetworkAccessManager manager_;
+  std::unique_ptr<QNetworkAccessManager> manager_;
   QString currentVersion_;
   QString homeUrl_;
   ProductPageTags tags_;
