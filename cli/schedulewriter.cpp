@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "decimaltext.h"
+#include "int128.h"
 #include "plainschedule.h"
 #include "schedulecolumns.h"
 
@@ -20,17 +21,16 @@ using Spec = ScheduleColumnSpec;
 // read from a decimal text has a denominator that divides a power of 10; any
 // other is shown as the fraction it is.
 std::string rateText(DecimalText::Fraction rate, const RegionalSettings& regional) {
-  using I128 = __int128;
   int decimals = 0;
-  I128 power = 1;
+  Int128 power = 1;
   for (; power % rate.denominator != 0 && decimals < 36; power *= 10) ++decimals;
-  I128 scaled = 0;
+  Int128 scaled = 0;
   if (power % rate.denominator != 0 ||
-      __builtin_mul_overflow(static_cast<I128>(rate.numerator), power / rate.denominator, &scaled)) {
+      __builtin_mul_overflow(static_cast<Int128>(rate.numerator), power / rate.denominator, &scaled)) {
     return std::to_string(rate.numerator) + "/" + std::to_string(rate.denominator);
   }
   std::string digits;
-  for (I128 rest = scaled < 0 ? -scaled : scaled; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
+  for (Int128 rest = scaled < 0 ? -scaled : scaled; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
        rest /= 10) {
     digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
   }

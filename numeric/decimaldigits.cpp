@@ -8,12 +8,11 @@
 #include <cstring>
 
 #include "extendedbits.h"
+#include "int128.h"
 
 namespace quorvane {
 
 namespace {
-
-using u128 = unsigned __int128;
 
 struct Parts {
   std::uint64_t significand;  // 64 bits, top bit set
@@ -65,7 +64,7 @@ bool exactDigits(const Parts& p, DecimalDigits& d) {
   if (bits <= 60) {
     appendFraction<std::uint64_t>(d, low, bits);
   } else {
-    appendFraction<u128>(d, low, bits);
+    appendFraction<UInt128>(d, low, bits);
   }
   return true;
 }

@@ -4,32 +4,32 @@
 #include <algorithm>
 #include <limits>
 
+#include "int128.h"
+
 namespace quorvane {
 
 namespace {
 
-using U128 = unsigned __int128;
-
-constexpr U128 kInt64Max = static_cast<U128>(std::numeric_limits<std::int64_t>::max());
+constexpr UInt128 kInt64Max = static_cast<UInt128>(std::numeric_limits<std::int64_t>::max());
 // Exponents beyond this only ever give 0 cents or a value too large for
 // 64 bits; clamping keeps the scale arithmetic far from overflow.
 constexpr long long kExponentLimit = 1'000'000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The digits of `digits` as an integer, followed by `zeros` zeros; empty when
 // the result does not fit below 2^127.
-std::optional<U128> Integer(std::string_view digits, long long zeros) {
+std::optional<UInt128> integerOf(std::string_view digits, long long zeros) {
   if (static_cast<long long>(digits.size()) + zeros > 38) return std::nullopt;
-  U128 value = 0;
+  UInt128 value = 0;
   for (char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
   for (long long i = 0; i < zeros; ++i) value *= 10;
   return value;
 }
 
-U128 Gcd(U128 a, U128 b) {
+UInt128 greatestCommonDivisor(UInt128 a, UInt128 b) {
   while (b != 0) {
-    const U128 r = a % b;
+    const UInt128 r = a % b;
     a = b;
     b = r;
   }
@@ -45,7 +45,7 @@ std::optional<DecimalText> DecimalText::parse(std::string_view text) {
   std::string digits;
   long long fractionDigits = 0;
   bool point = false;
-  for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
+  for (; i < text.size() && (isDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
     if (text[i] == '.') {
       point = true;
       continue;
@@ -60,7 +60,7 @@ std::optional<DecimalText> DecimalText::parse(std::string_view text) {
     bool negativeExponent = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
     if (i == text.size()) return std::nullopt;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
+    for (; i < text.size() && isDigit(text[i]); ++i) {
       exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentLimit);
     }
     if (negativeExponent) exponent = -exponent;
@@ -81,9 +81,9 @@ std::optional<DecimalText> DecimalText::parse(std::string_view text) {
 std::optional<std::int64_t> DecimalText::toCents() const {
   if (isZero()) return 0;
   const long long shift = scale_ + 2;  // value in cents = digits_ x 10^shift
-  U128 magnitude = 0;
+  UInt128 magnitude = 0;
   if (shift >= 0) {
-    const auto whole = Integer(digits_, shift);
+    const auto whole = integerOf(digits_, shift);
     if (!whole) return std::nullopt;
     magnitude = *whole;
   } else {
@@ -91,7 +91,7 @@ std::optional<std::int64_t> DecimalText::toCents() const {
     // is away from zero and digits_ ends in a non-zero digit.
     const long long kept = static_cast<long long>(digits_.size()) + shift;
     if (kept < 0) return 0;
-    const auto whole = Integer(std::string_view(digits_).substr(0, kept), 0);
+    const auto whole = integerOf(std::string_view(digits_).substr(0, kept), 0);
     if (!whole) return std::nullopt;
     magnitude = *whole + (digits_[kept] >= '5' ? 1 : 0);
   }
@@ -102,12 +102,12 @@ std::optional<std::int64_t> DecimalText::toCents() const {
 
 std::optional<DecimalText::Fraction> DecimalText::toFraction() const {
   if (isZero()) return Fraction{};
-  const auto numerator = Integer(digits_, scale_ > 0 ? scale_ : 0);
-  const auto denominator = Integer("1", scale_ < 0 ? -scale_ : 0);
+  const auto numerator = integerOf(digits_, scale_ > 0 ? scale_ : 0);
+  const auto denominator = integerOf("1", scale_ < 0 ? -scale_ : 0);
   if (!numerator || !denominator) return std::nullopt;
-  const U128 divisor = Gcd(*numerator, *denominator);
-  const U128 n = *numerator / divisor;
-  const U128 d = *denominator / divisor;
+  const UInt128 divisor = greatestCommonDivisor(*numerator, *denominator);
+  const UInt128 n = *numerator / divisor;
+  const UInt128 d = *denominator / divisor;
   if (n > kInt64Max || d > kInt64Max) return std::nullopt;
   const auto signedNumerator = static_cast<std::int64_t>(n);
   return Fraction{negative_ ? -signedNumerator : signedNumerator, static_cast<std::int64_t>(d)};

@@ -4,25 +4,24 @@
 #include <algorithm>
 #include <limits>
 
+#include "int128.h"
 #include "scheduleerror.h"
 
 namespace quorvane {
 
 namespace {
 
-using I128 = __int128;
-
 [[noreturn]] void tooLarge() {
   throw ScheduleError(ScheduleError::Value::Figures, "the amounts grow too large to be calculated");
 }
 
-std::int64_t Add(std::int64_t a, std::int64_t b) {
+std::int64_t add(std::int64_t a, std::int64_t b) {
   std::int64_t sum = 0;
   if (__builtin_add_overflow(a, b, &sum)) tooLarge();
   return sum;
 }
 
-std::int64_t Subtract(std::int64_t a, std::int64_t b) {
+std::int64_t subtract(std::int64_t a, std::int64_t b) {
   std::int64_t difference = 0;
   if (__builtin_sub_overflow(a, b, &difference)) tooLarge();
   return difference;
@@ -43,24 +42,24 @@ Integer roundedQuotient(Integer numerator, Integer denominator) {
 // comparison without the extra payment needs no rows of its own.
 template <typename Sink>
 void walk(const ScheduleTerms& terms, std::int64_t extra, Sink sink) {
-  const std::int64_t instalment = Add(terms.paymentCents, extra);
+  const std::int64_t instalment = add(terms.paymentCents, extra);
   std::int64_t balance = terms.loanCents;
   for (int k = 1;; ++k) {
     ScheduleRow row;
     row.number = k;
     row.month = terms.firstMonth.plusMonths(k - 1);
     row.interestCents = PaymentSchedule::monthlyInterest(balance, terms.annualRatePercent);
-    const std::int64_t due = Add(balance, row.interestCents);
+    const std::int64_t due = add(balance, row.interestCents);
     const bool last = due <= instalment || k == terms.months;
     if (last) {
-      row.extraCents = std::min(extra, std::max<std::int64_t>(0, Subtract(due, terms.paymentCents)));
+      row.extraCents = std::min(extra, std::max<std::int64_t>(0, subtract(due, terms.paymentCents)));
       row.paymentCents = due - row.extraCents;
       row.principalCents = balance;
       row.balanceCents = 0;
     } else {
       row.paymentCents = terms.paymentCents;
       row.extraCents = extra;
-      row.principalCents = Subtract(instalment, row.interestCents);
+      row.principalCents = subtract(instalment, row.interestCents);
       row.balanceCents = due - instalment;  // due > instalment, so no overflow
     }
     sink(row);
@@ -71,18 +70,18 @@ void walk(const ScheduleTerms& terms, std::int64_t extra, Sink sink) {
 
 void addTo(ScheduleTotals& totals, const ScheduleRow& row) {
   ++totals.payments;
-  totals.paymentCents = Add(totals.paymentCents, row.paymentCents);
-  totals.extraCents = Add(totals.extraCents, row.extraCents);
-  totals.paidCents = Add(totals.paidCents, Add(row.paymentCents, row.extraCents));
-  totals.interestCents = Add(totals.interestCents, row.interestCents);
+  totals.paymentCents = add(totals.paymentCents, row.paymentCents);
+  totals.extraCents = add(totals.extraCents, row.extraCents);
+  totals.paidCents = add(totals.paidCents, add(row.paymentCents, row.extraCents));
+  totals.interestCents = add(totals.interestCents, row.interestCents);
   totals.payoffMonth = row.month;
 }
 
 void addTo(ScheduleRow& year, const ScheduleRow& row) {
-  year.paymentCents = Add(year.paymentCents, row.paymentCents);
-  year.interestCents = Add(year.interestCents, row.interestCents);
-  year.principalCents = Add(year.principalCents, row.principalCents);
-  year.extraCents = Add(year.extraCents, row.extraCents);
+  year.paymentCents = add(year.paymentCents, row.paymentCents);
+  year.interestCents = add(year.interestCents, row.interestCents);
+  year.principalCents = add(year.principalCents, row.principalCents);
+  year.extraCents = add(year.extraCents, row.extraCents);
   year.balanceCents = row.balanceCents;
   year.month = row.month;
 }
@@ -117,7 +116,7 @@ PaymentSchedule::PaymentSchedule(const ScheduleTerms& terms) : terms_(terms) {
 int PaymentSchedule::monthsSaved() const { return withoutExtra_ ? withoutExtra_->payments - totals_.payments : 0; }
 
 std::int64_t PaymentSchedule::interestSavedCents() const {
-  return withoutExtra_ ? Subtract(withoutExtra_->interestCents, totals_.interestCents) : 0;
+  return withoutExtra_ ? subtract(withoutExtra_->interestCents, totals_.interestCents) : 0;
 }
 
 std::int64_t PaymentSchedule::monthlyInterest(std::int64_t balanceCents, DecimalText::Fraction annualRate) {
@@ -129,8 +128,8 @@ std::int64_t PaymentSchedule::monthlyInterest(std::int64_t balanceCents, Decimal
     return roundedQuotient(narrowNumerator, narrowDenominator);
   }
   // Both factors are below 2^63, so the product stays below 2^126.
-  const I128 quotient = roundedQuotient(static_cast<I128>(balanceCents) * annualRate.numerator,
-                                        static_cast<I128>(annualRate.denominator) * 1200);
+  const Int128 quotient = roundedQuotient(static_cast<Int128>(balanceCents) * annualRate.numerator,
+                                          static_cast<Int128>(annualRate.denominator) * 1200);
   if (quotient > std::numeric_limits<std::int64_t>::max() || quotient < std::numeric_limits<std::int64_t>::min()) {
     tooLarge();
   }

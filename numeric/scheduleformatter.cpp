@@ -19,7 +19,7 @@ int reversedDigits(std::uint64_t value, char (&digits)[20]) {
   return count;
 }
 
-std::uint64_t Magnitude(std::int64_t cents) {
+std::uint64_t magnitude(std::int64_t cents) {
   // Negating in unsigned arithmetic also holds the most negative value.
   return cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
 }
@@ -48,7 +48,7 @@ std::string ScheduleFormatter::amount(std::int64_t cents) const {
   const std::string& group = regional_.thousandsSeparator;
   const std::string& point = regional_.decimalSeparator;
   char digits[20];
-  const int count = reversedDigits(Magnitude(cents), digits);
+  const int count = reversedDigits(magnitude(cents), digits);
   const int integerDigits = count > 2 ? count - 2 : 1;
   const int groups = (integerDigits - 1) / 3;
   std::string text(frame.prefix.size() + integerDigits + groups * group.size() + point.size() + 2 + frame.suffix.size(),
@@ -69,7 +69,7 @@ std::string ScheduleFormatter::amount(std::int64_t cents) const {
 
 std::string ScheduleFormatter::plainAmount(std::int64_t cents) {
   char digits[20];
-  const int count = reversedDigits(Magnitude(cents), digits);
+  const int count = reversedDigits(magnitude(cents), digits);
   std::string text = cents < 0 ? "-" : "";
   if (count <= 2) text += '0';
   for (int i = count - 1; i >= 2; --i) text += digits[i];

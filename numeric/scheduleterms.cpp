@@ -17,7 +17,7 @@ DecimalText parsed(Value value, const char* name, std::string_view text) {
   return *number;
 }
 
-std::int64_t Cents(Value value, const char* name, std::string_view text) {
+std::int64_t parsedCents(Value value, const char* name, std::string_view text) {
   const auto cents = parsed(value, name, text).toCents();
   if (!cents) throw ScheduleError(value, std::string("the ") + name + " is too large");
   return *cents;
@@ -28,13 +28,13 @@ std::int64_t Cents(Value value, const char* name, std::string_view text) {
 ScheduleTerms ScheduleTerms::fromTexts(std::string_view loan, std::string_view rate, int months,
                                        std::string_view payment, std::string_view extra, YearMonth firstMonth) {
   ScheduleTerms terms;
-  terms.loanCents = Cents(Value::Loan, "loan", loan);
+  terms.loanCents = parsedCents(Value::Loan, "loan", loan);
   const auto fraction = parsed(Value::Rate, "rate", rate).toFraction();
   if (!fraction) throw ScheduleError(Value::Rate, "the rate has too many digits or is too large");
   terms.annualRatePercent = *fraction;
   terms.months = months;
-  terms.paymentCents = Cents(Value::Payment, "payment", payment);
-  terms.extraCents = extra.empty() ? 0 : Cents(Value::Extra, "extra payment", extra);
+  terms.paymentCents = parsedCents(Value::Payment, "payment", payment);
+  terms.extraCents = extra.empty() ? 0 : parsedCents(Value::Extra, "extra payment", extra);
   terms.firstMonth = firstMonth;
   return terms;
 }

@@ -20,7 +20,7 @@ class ReportBand {
   ReportBand(const ReportBand&) = delete;
   ReportBand& operator=(const ReportBand&) = delete;
 
-  Kind BandKind() const { return kind_; }
+  Kind bandKind() const { return kind_; }
   qreal height() const { return height_; }
   void setHeight(qreal height) { height_ = height; }
 

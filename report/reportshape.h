@@ -11,7 +11,7 @@ class ReportShape : public ReportItem {
 
   ReportShape(Kind kind, const QRectF& bounds, qreal penWidth = 1);
 
-  Kind ShapeKind() const { return kind_; }
+  Kind shapeKind() const { return kind_; }
   qreal penWidth() const { return penWidth_; }
 
   void paint(QPainter& painter, const ReportRun& run) const override;

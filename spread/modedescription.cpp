@@ -56,8 +56,8 @@ constexpr std::array<ModeDescription, 4> kModes{{
      &kSampleRates,
      QUORVANE_TRANSLATABLE("ModeDescription", "Chart of Monthly Payments"),
      {Q::Loan, Q::Rate, Q::Years}},
-    // The loan-amount sample shows rates down although the table puts
-    // payments there; users have always seen it so.
+    // The loan-amount sample puts the rates down and the payments across,
+    // the other way round from the table, on purpose.
     {CalcMode::Loans,
      "loans",
      QUORVANE_TRANSLATABLE("ModeDescription", "Loans"),

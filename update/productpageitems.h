@@ -15,7 +15,7 @@ struct ProductPageItems {
   QString productAuthor;
   QString productAuthorEmail;
   QString productReadMeExt;
-  QString Signature;
+  QString signature;
 
   bool operator==(const ProductPageItems&) const = default;
 };

@@ -24,7 +24,7 @@ QByteArray asciiLower(QByteArrayView text) {
 }
 
 // The text from `start` up to the next double quote; false without one.
-bool QuotedUpTo(QByteArrayView line, qsizetype start, QByteArray* text) {
+bool quotedUpTo(QByteArrayView line, qsizetype start, QByteArray* text) {
   if (start > line.size()) return false;
   const qsizetype end = line.indexOf('"', start);
   if (end < 0) return false;
@@ -39,7 +39,7 @@ bool ProductPageParser::readElement(QByteArrayView line, QByteArray* name, QByte
   if (marker < 0) return false;
   const qsizetype content = line.indexOf(kContent);
   if (content < 0) return false;
-  return QuotedUpTo(line, marker + kNameOffset, name) && QuotedUpTo(line, content + kContent.size() + 1, value);
+  return quotedUpTo(line, marker + kNameOffset, name) && quotedUpTo(line, content + kContent.size() + 1, value);
 }
 
 ProductPageItems ProductPageParser::parse(const QByteArray& page, const ProductPageTags& tags) {
@@ -61,17 +61,17 @@ ProductPageItems ProductPageParser::parse(const QByteArray& page, const ProductP
 void ProductPageParser::assign(ProductPageItems& items, const ProductPageTags& tags, const QString& name,
                                const QString& value) {
   const std::pair<const QString&, QString&> fields[] = {
-      {tags.ProductNameTag, items.productName},
-      {tags.VersionTag, items.productVersion},
-      {tags.DateTag, items.productDateStr},
-      {tags.ReadMeTag, items.productReadMe},
-      {tags.DownloadTag, items.downloadUrl},
-      {tags.RunParamsTag, items.runParams},
-      {tags.RedirectTag, items.redirect},
-      {tags.AuthorTag, items.productAuthor},
-      {tags.AuthorEMailTag, items.productAuthorEmail},
-      {tags.ReadMeExtTag, items.productReadMeExt},
-      {tags.SignatureTag, items.Signature},
+      {tags.productNameTag, items.productName},
+      {tags.versionTag, items.productVersion},
+      {tags.dateTag, items.productDateStr},
+      {tags.readMeTag, items.productReadMe},
+      {tags.downloadTag, items.downloadUrl},
+      {tags.runParamsTag, items.runParams},
+      {tags.redirectTag, items.redirect},
+      {tags.authorTag, items.productAuthor},
+      {tags.authorEmailTag, items.productAuthorEmail},
+      {tags.readMeExtTag, items.productReadMeExt},
+      {tags.signatureTag, items.signature},
   };
   for (const auto& [tag, field] : fields) {
     if (!tag.isEmpty() && tag == name) field = value;

@@ -91,7 +91,7 @@ bool moveIntoPlace(QTemporaryFile& file, const QString& path, QString* error) {
 ProductPageReader::ProductPageReader(QObject* parent)
     : QObject(parent),
       currentVersion_(QString::fromUtf8(quorvane::config::kCurrentVersion)),
-      options_(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate),
+      options_(DisplayUI | DisplayReadMe | RunUpdate | ExitDuringUpdate),
       uiFont_(PixelFont::arial(11)),
       publicKey_(QString::fromUtf8(quorvane::config::kUpdatePublicKey)),
       downloadFolder_(defaultDownloadFolder()),
@@ -99,8 +99,17 @@ ProductPageReader::ProductPageReader(QObject* parent)
       start_(UpdateLauncher::start),
       quit_(postQuit) {
   setHomeUrl(QString::fromUtf8(quorvane::config::kProductPageUrl));
-  // No proxy at all, whatever the environment says.
-  manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+// Made at the first request: the reader lives from start-up on, and most
+// runs never go on line.
+QNetworkAccessManager& ProductPageReader::network() {
+  if (!manager_) {
+    manager_ = std::make_unique<QNetworkAccessManager>();
+    // No proxy at all, whatever the environment says.
+    manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+  }
+  return *manager_;
 }
 
 void ProductPageReader::setHomeUrl(const QString& url) {
@@ -169,14 +178,14 @@ ProductPageReader::Outcome ProductPageReader::readProductPages(ProductPageItems*
     *items = ProductPageParser::parse(page, tags_);
     if (items->redirect.isEmpty()) return outcome;
     read.append(url);
-    if (!NextPage(*items, read, &url, &outcome.error)) {
+    if (!nextPage(*items, read, &url, &outcome.error)) {
       outcome.ok = false;
       return outcome;
     }
   }
 }
 
-bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next, QString* error) const {
+bool ProductPageReader::nextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next, QString* error) const {
   if (read.size() > kMaxPageRedirects) {
     *error = tr("The product page was redirected more than %1 times in a row.").arg(kMaxPageRedirects);
     return false;
@@ -202,10 +211,10 @@ bool ProductPageReader::NextPage(const ProductPageItems& items, QList<QUrl>& rea
 
 ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text,
                                                     bool withProgress, QDeadlineTimer deadline) {
-  WebRequest request(manager_);
+  WebRequest request(network());
   request.setStallMs(stallMs_);
   request.start(url, sink, limit, timeoutMs_, deadline);
-  if (options_.testFlag(wfioDisplayUI)) {
+  if (options_.testFlag(DisplayUI)) {
     WebRequestWindow window(request, text, withProgress, uiFont_, dialogParent());
     window.wait();
   } else if (!request.isFinished()) {
@@ -213,7 +222,7 @@ ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& 
     connect(&request, &WebRequest::finished, &loop, &QEventLoop::quit);
     loop.exec();
   }
-  return {request.succeeded(), request.wasCancelled(), request.ranOutOfTime(), request.Error()};
+  return {request.succeeded(), request.wasCancelled(), request.ranOutOfTime(), request.error()};
 }
 
 void ProductPageReader::doUpdate() {
@@ -224,11 +233,11 @@ void ProductPageReader::doUpdate() {
   }
   QString path;
   if (!offerReadMe() || !download(&path)) return;
-  if (options_.testFlag(wfioRunUpdate)) install(path);
+  if (options_.testFlag(RunUpdate)) install(path);
 }
 
 bool ProductPageReader::offerReadMe() {
-  if (!options_.testFlag(wfioDisplayReadMe) || items_.productReadMe.isEmpty()) return true;
+  if (!options_.testFlag(DisplayReadMe) || items_.productReadMe.isEmpty()) return true;
   if (!ask(tr("Version %1 is available. Would you like to read about it first?")
                .arg(MessageExcerpt::of(items_.productVersion)))) {
     return true;
@@ -281,7 +290,7 @@ bool ProductPageReader::download(QString* path) {
     return false;
   }
   const QString proposed = QDir(downloadFolder_).filePath(DownloadFileName::fromUrl(items_.downloadUrl));
-  const QString chosen = chooseSaveFile_(dialogParent(), proposed, !options_.testFlag(wfioAlwaysOverwrite));
+  const QString chosen = chooseSaveFile_(dialogParent(), proposed, !options_.testFlag(AlwaysOverwrite));
   if (chosen.isEmpty() || !saveTo(url, chosen)) return false;
   *path = chosen;
   return true;
@@ -326,7 +335,7 @@ bool ProductPageReader::saveTo(const QUrl& url, const QString& path) {
 bool ProductPageReader::verifyDownload(const QByteArray& sha256, const QString& path) const {
   const SignatureCheck::UpdateClaim claim{sha256, items_.productVersion, items_.runParams};
   const SignatureCheck::Result check =
-      SignatureCheck::verifyUpdate(claim, currentVersion_, items_.Signature, publicKey_);
+      SignatureCheck::verifyUpdate(claim, currentVersion_, items_.signature, publicKey_);
   if (check == SignatureCheck::Result::Verified) return true;
   tell(tr("The downloaded update could not be verified: %1.\n"
           "It was discarded and will not be started. Nothing was saved as\n%2")
@@ -343,7 +352,7 @@ void ProductPageReader::install(const QString& path) {
     report(tr("The update %1 could not be started.").arg(QDir::toNativeSeparators(path)));
     return;
   }
-  if (options_.testFlag(wfioExitDuringUpdate)) quit_();
+  if (options_.testFlag(ExitDuringUpdate)) quit_();
 }
 
 QWidget* ProductPageReader::dialogParent() const {
@@ -351,14 +360,14 @@ QWidget* ProductPageReader::dialogParent() const {
   return QApplication::activeWindow();
 }
 
-QString ProductPageReader::Title() const { return QGuiApplication::applicationDisplayName(); }
+QString ProductPageReader::title() const { return QGuiApplication::applicationDisplayName(); }
 
-void ProductPageReader::tell(const QString& text) const { MessageService::message(Title(), text, dialogParent()); }
+void ProductPageReader::tell(const QString& text) const { MessageService::message(title(), text, dialogParent()); }
 
 void ProductPageReader::report(const QString& error) const {
-  if (options_.testFlag(wfioDisplayUI)) tell(error);
+  if (options_.testFlag(DisplayUI)) tell(error);
 }
 
 bool ProductPageReader::ask(const QString& question) const {
-  return MessageService::question(Title(), question, dialogParent());
+  return MessageService::question(title(), question, dialogParent());
 }

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "productpageitems.h"
 #include "productpagetags.h"
@@ -25,11 +26,11 @@ class ProductPageReader : public QObject {
 
  public:
   enum Option {
-    wfioDisplayUI = 0x01,         // wait and progress windows, failure messages
-    wfioDisplayReadMe = 0x02,     // offer the read-me during the update
-    wfioRunUpdate = 0x04,         // offer to start the downloaded file
-    wfioExitDuringUpdate = 0x08,  // end the program once the update has started
-    wfioAlwaysOverwrite = 0x10,   // the save dialog does not confirm replacing a file
+    DisplayUI = 0x01,         // wait and progress windows, failure messages
+    DisplayReadMe = 0x02,     // offer the read-me during the update
+    RunUpdate = 0x04,         // offer to start the downloaded file
+    ExitDuringUpdate = 0x08,  // end the program once the update has started
+    AlwaysOverwrite = 0x10,   // the save dialog does not confirm replacing a file
   };
   Q_DECLARE_FLAGS(OptionSet, Option)
 
@@ -54,7 +55,7 @@ class ProductPageReader : public QObject {
   using QuitRequest = std::function<void()>;
 
   // Starts with the program's own settings: its version, the product page
-  // and the update key of the build, all options but wfioAlwaysOverwrite.
+  // and the update key of the build, all options but AlwaysOverwrite.
   explicit ProductPageReader(QObject* parent = nullptr);
 
   QString currentVersion() const { return currentVersion_; }
@@ -105,7 +106,7 @@ class ProductPageReader : public QObject {
   QString productAuthor() const { return items_.productAuthor; }
   QString productAuthorEmail() const { return items_.productAuthorEmail; }
   QString productReadMeExt() const { return items_.productReadMeExt; }
-  QString productSignature() const { return items_.Signature; }
+  QString productSignature() const { return items_.signature; }
 
   // The whole update dialogue: compare versions, offer the read-me, ask for
   // the download (only when this build can verify one), fetch it into a
@@ -125,7 +126,7 @@ class ProductPageReader : public QObject {
   };
 
   Outcome readProductPages(ProductPageItems* items);
-  bool NextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next, QString* error) const;
+  bool nextPage(const ProductPageItems& items, QList<QUrl>& read, QUrl* next, QString* error) const;
   Outcome fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text, bool withProgress,
                 QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
   bool offerReadMe();
@@ -135,13 +136,14 @@ class ProductPageReader : public QObject {
   bool verifyDownload(const QByteArray& sha256, const QString& path) const;
   void install(const QString& path);
 
+  QNetworkAccessManager& network();
   QWidget* dialogParent() const;
-  QString Title() const;
+  QString title() const;
   void tell(const QString& text) const;
   void report(const QString& error) const;
   bool ask(const QString& question) const;
 
-  QNetworkAccessManager manager_;
+  std::unique_ptr<QNetworkAccessManager> manager_;
   QString currentVersion_;
   QString homeUrl_;
   ProductPageTags tags_;

@@ -6,16 +6,16 @@
 #include <QString>
 
 struct ProductPageTags {
-  QString ProductNameTag = QStringLiteral("name");
-  QString VersionTag = QStringLiteral("version");
-  QString DateTag = QStringLiteral("date");
-  QString ReadMeTag = QStringLiteral("readme");
-  QString DownloadTag = QStringLiteral("url");
-  QString RunParamsTag = QStringLiteral("runparams");
-  QString RedirectTag = QStringLiteral("redirect");
-  QString AuthorTag = QStringLiteral("author");
-  QString AuthorEMailTag = QStringLiteral("email");
-  QString ReadMeExtTag;
+  QString productNameTag = QStringLiteral("name");
+  QString versionTag = QStringLiteral("version");
+  QString dateTag = QStringLiteral("date");
+  QString readMeTag = QStringLiteral("readme");
+  QString downloadTag = QStringLiteral("url");
+  QString runParamsTag = QStringLiteral("runparams");
+  QString redirectTag = QStringLiteral("redirect");
+  QString authorTag = QStringLiteral("author");
+  QString authorEmailTag = QStringLiteral("email");
+  QString readMeExtTag;
   // The base64 Ed25519 signature of the file at the download address.
-  QString SignatureTag = QStringLiteral("signature");
+  QString signatureTag = QStringLiteral("signature");
 };

@@ -5,9 +5,8 @@
 // be checked without reading it back.
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QIODevice>
-
-typedef struct evp_md_ctx_st EVP_MD_CTX;
 
 class Sha256Sink : public QIODevice {
   Q_OBJECT
@@ -15,10 +14,9 @@ class Sha256Sink : public QIODevice {
  public:
   // `target` must be open for writing and outlive this device.
   explicit Sha256Sink(QIODevice& target, QObject* parent = nullptr);
-  ~Sha256Sink() override;
 
   bool isSequential() const override { return true; }
-  // The 32-byte digest of everything written so far.
+  // The 32-byte digest of everything written; asked once the writing is done.
   QByteArray digest() const;
 
  protected:
@@ -27,6 +25,5 @@ class Sha256Sink : public QIODevice {
 
  private:
   QIODevice& target_;
-  EVP_MD_CTX* context_;
-  bool failed_ = false;
+  QCryptographicHash hash_{QCryptographicHash::Sha256};
 };

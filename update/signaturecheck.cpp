@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "signaturecheck.h"
 
-#include <openssl/evp.h>
 #include <QCoreApplication>
-
 #include <memory>
 
+#include "cryptolibrary.h"
 #include "updatesignaturemessage.h"
 #include "versioncomparison.h"
 
@@ -14,13 +13,6 @@ namespace {
 constexpr qsizetype kKeySize = 32;
 constexpr qsizetype kSignatureSize = 64;
 constexpr qsizetype kDigestSize = 32;
-
-struct PkeyFree {
-  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct MdCtxFree {
-  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
 
 }  // namespace
 
@@ -33,16 +25,21 @@ bool SignatureCheck::decode(const QString& base64, qsizetype size, QByteArray* r
 }
 
 bool SignatureCheck::verifyRaw(QByteArrayView data, const QByteArray& signature, const QByteArray& key) {
-  std::unique_ptr<EVP_PKEY, PkeyFree> pkey(
-      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
-                                  static_cast<size_t>(key.size())));
-  std::unique_ptr<EVP_MD_CTX, MdCtxFree> context(EVP_MD_CTX_new());
+  const CryptoLibrary* crypto = CryptoLibrary::get();
+  if (!crypto) return false;
+  const auto freeKey = [crypto](EVP_PKEY* pkey) { crypto->freeKey(pkey); };
+  const auto freeContext = [crypto](EVP_MD_CTX* context) { crypto->freeContext(context); };
+  std::unique_ptr<EVP_PKEY, decltype(freeKey)> pkey(
+      crypto->newRawPublicKey(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+                              static_cast<size_t>(key.size())),
+      freeKey);
+  std::unique_ptr<EVP_MD_CTX, decltype(freeContext)> context(crypto->newContext(), freeContext);
   if (!pkey || !context) return false;
   // Ed25519 signs the message itself, so there is no digest to name.
-  if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
-  return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                          static_cast<size_t>(signature.size()), reinterpret_cast<const unsigned char*>(data.data()),
-                          static_cast<size_t>(data.size())) == 1;
+  if (crypto->verifyInit(context.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
+  return crypto->verify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+                        static_cast<size_t>(signature.size()), reinterpret_cast<const unsigned char*>(data.data()),
+                        static_cast<size_t>(data.size())) == 1;
 }
 
 SignatureCheck::Result SignatureCheck::verify(QByteArrayView data, const QString& signatureBase64,

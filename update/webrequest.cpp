@@ -60,18 +60,18 @@ void WebRequest::send(const QUrl& url) {
   stall_.start();
 }
 
-int WebRequest::Status() const {
+int WebRequest::httpStatus() const {
   return reply_ ? reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
 }
 
 bool WebRequest::isRedirect() const {
-  const int status = Status();
+  const int status = httpStatus();
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 void WebRequest::onMetaData() {
   silence_.start();
-  const int status = Status();
+  const int status = httpStatus();
   if (status == 0) return;
   // The headers say all a redirect has to say; its body is never read, so a
   // server cannot keep the request alive with an endless one.
@@ -112,7 +112,7 @@ void WebRequest::onReadyRead() {
 }
 
 void WebRequest::onReplyFinished() {
-  if (reply_->error() != QNetworkReply::NoError && Status() == 0) {
+  if (reply_->error() != QNetworkReply::NoError && httpStatus() == 0) {
     fail(tr("%1 could not be read: %2").arg(shown(url_), reply_->errorString()));
     return;
   }

@@ -48,7 +48,7 @@ class WebRequest : public QObject {
   bool succeeded() const { return finished_ && error_.isEmpty(); }
   bool wasCancelled() const { return cancelled_; }
   bool ranOutOfTime() const { return ranOutOfTime_; }
-  QString Error() const { return error_; }
+  QString error() const { return error_; }
 
  signals:
   // total is -1 while the server has not announced a size.
@@ -64,7 +64,7 @@ class WebRequest : public QObject {
   void onDeadline();
   void onStall();
   void followRedirect();
-  int Status() const;
+  int httpStatus() const;
   bool isRedirect() const;
   void fail(const QString& error);
   void finish();

@@ -6,9 +6,9 @@
 
 BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 
-BusyCursor::~BusyCursor() { Restore(); }
+BusyCursor::~BusyCursor() { restore(); }
 
-void BusyCursor::Restore() {
+void BusyCursor::restore() {
   if (!busy_) return;
   busy_ = false;
   QGuiApplication::restoreOverrideCursor();

@@ -11,7 +11,7 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 
   // Ends the hourglass early, before a message is shown.
-  void Restore();
+  void restore();
 
  private:
   bool busy_ = true;

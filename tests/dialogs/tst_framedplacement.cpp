@@ -18,7 +18,7 @@
 namespace {
 
 // The window manager has framed the window and told Qt so.
-bool IsFramed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+bool isFramed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
 }  // namespace
 
@@ -46,14 +46,14 @@ void TestFramedPlacement::centredByTheFrame() {
   main.setGeometry(mainBounds);
   main.show();
   QVERIFY(QTest::qWaitForWindowExposed(&main));
-  QTRY_VERIFY2_WITH_TIMEOUT(IsFramed(main), "no window manager frames the windows", 10'000);
+  QTRY_VERIFY2_WITH_TIMEOUT(isFramed(main), "no window manager frames the windows", 10'000);
 
   QRect shownAt;
   const QString name = window == "about" ? "aboutBox" : window == "disclaimer" ? "disclaimerWindow" : "updateCenter";
   // Only the window placed: the Update Center's wait windows are modal too.
   ModalAnswer answer(name, [&](QWidget* dialog) {
     // Checked once the frame is known and the window is where it stays.
-    if (QTest::qWaitFor([dialog] { return IsFramed(*dialog); }, 10'000)) {
+    if (QTest::qWaitFor([dialog] { return isFramed(*dialog); }, 10'000)) {
       QTest::qWait(100);
       shownAt = dialog->frameGeometry();
     }

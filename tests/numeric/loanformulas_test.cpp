@@ -16,10 +16,10 @@ using quorvane::SixByteReal;
 
 namespace {
 
-Extended S(Extended v) { return SixByteReal::store(v); }
-MonthlyRate monthly(Extended annualPercent) { return {S(S(annualPercent) * kRateFactor)}; }
-MonthlyRate fraction(Extended perMonth) { return {S(perMonth)}; }
-AnnualPercent percent(Extended annual) { return {S(annual)}; }
+Extended asStored(Extended v) { return SixByteReal::store(v); }
+MonthlyRate monthly(Extended annualPercent) { return {asStored(asStored(annualPercent) * kRateFactor)}; }
+MonthlyRate fraction(Extended perMonth) { return {asStored(perMonth)}; }
+AnnualPercent percent(Extended annual) { return {asStored(annual)}; }
 
 struct ValueCase {
   const char* call;
@@ -32,31 +32,33 @@ void check(const ValueCase& c) { EXPECT_NEAR(static_cast<double>(c.run()), c.exp
 
 TEST(LoanFormulas, monthlyPayment) {
   const ValueCase cases[] = {
-      {"360, 100000, 8.75%", [] { return quorvane::monthlyPayment(360, S(100000), monthly(8.75)); }, 786.7004056, 1e-6},
-      {"rate 0", [] { return quorvane::monthlyPayment(360, S(100000), fraction(0)); }, 277.7777777, 1e-6},
-      {"periods 0", [] { return quorvane::monthlyPayment(0, S(100000), monthly(8.75)); }, 0, 0},
+      {"360, 100000, 8.75%", [] { return quorvane::monthlyPayment(360, asStored(100000), monthly(8.75)); }, 786.7004056,
+       1e-6},
+      {"rate 0", [] { return quorvane::monthlyPayment(360, asStored(100000), fraction(0)); }, 277.7777777, 1e-6},
+      {"periods 0", [] { return quorvane::monthlyPayment(0, asStored(100000), monthly(8.75)); }, 0, 0},
       {"rate too small to move 1 + r is a zero rate",
-       [] { return quorvane::monthlyPayment(360, S(100000), fraction(1e-15L)); }, 277.7777777, 1e-6},
+       [] { return quorvane::monthlyPayment(360, asStored(100000), fraction(1e-15L)); }, 277.7777777, 1e-6},
       {"same with a zero loan", [] { return quorvane::monthlyPayment(360, 0, fraction(1e-15L)); }, 0, 0},
-      {"negative rate", [] { return quorvane::monthlyPayment(360, S(100000), monthly(-0.5)); }, 257.4073166, 1e-6},
-      {"v below the range is 0: interest only", [] { return quorvane::monthlyPayment(11988, S(100000), monthly(20)); },
-       1666.6666667, 1e-6},
+      {"negative rate", [] { return quorvane::monthlyPayment(360, asStored(100000), monthly(-0.5)); }, 257.4073166,
+       1e-6},
+      {"v below the range is 0: interest only",
+       [] { return quorvane::monthlyPayment(11988, asStored(100000), monthly(20)); }, 1666.6666667, 1e-6},
   };
   for (const auto& c : cases) check(c);
 }
 
 TEST(LoanFormulas, loanAmount) {
   const ValueCase cases[] = {
-      {"360, 0, 8.75, 786.70", [] { return quorvane::loanAmount(360, 0, percent(8.75), S(786.70)); }, 99999.948442,
-       1e-5},
-      {"rate 0", [] { return quorvane::loanAmount(360, 0, percent(0), S(786.70)); }, 283212, 1e-6},
-      {"rate 0 less the final value", [] { return quorvane::loanAmount(360, S(12), percent(0), S(786.70)); }, 283200,
-       1e-6},
-      {"periods 0", [] { return quorvane::loanAmount(0, 0, percent(8.75), S(786.70)); }, 0, 0},
-      {"with a final value", [] { return quorvane::loanAmount(360, S(10000), percent(8.75), S(786.70)); }, 99268.618719,
-       1e-5},
-      {"1 + r stored as 1 is a zero rate", [] { return quorvane::loanAmount(360, 0, percent(1e-10L), S(786.70)); },
-       283212, 1e-6},
+      {"360, 0, 8.75, 786.70", [] { return quorvane::loanAmount(360, 0, percent(8.75), asStored(786.70)); },
+       99999.948442, 1e-5},
+      {"rate 0", [] { return quorvane::loanAmount(360, 0, percent(0), asStored(786.70)); }, 283212, 1e-6},
+      {"rate 0 less the final value",
+       [] { return quorvane::loanAmount(360, asStored(12), percent(0), asStored(786.70)); }, 283200, 1e-6},
+      {"periods 0", [] { return quorvane::loanAmount(0, 0, percent(8.75), asStored(786.70)); }, 0, 0},
+      {"with a final value", [] { return quorvane::loanAmount(360, asStored(10000), percent(8.75), asStored(786.70)); },
+       99268.618719, 1e-5},
+      {"1 + r stored as 1 is a zero rate",
+       [] { return quorvane::loanAmount(360, 0, percent(1e-10L), asStored(786.70)); }, 283212, 1e-6},
   };
   for (const auto& c : cases) check(c);
 }
@@ -65,49 +67,60 @@ TEST(LoanFormulas, loanAmount) {
 // case the extended one) while the loan is about M / r.
 TEST(LoanFormulas, loanAmountWhereBToTheNLeavesTheRange) {
   const ValueCase cases[] = {
-      {"999 years at 8.75%", [] { return quorvane::loanAmount(11988, 0, percent(8.75), S(786.70)); },
+      {"999 years at 8.75%", [] { return quorvane::loanAmount(11988, 0, percent(8.75), asStored(786.70)); },
        786.70 * 1200 / 8.75, 1e-3},
-      {"300 years at 30%", [] { return quorvane::loanAmount(3600, 0, percent(30), S(786.70)); }, 786.70 * 1200 / 30,
-       1e-3},
-      {"30 years at 2000%", [] { return quorvane::loanAmount(360, 0, percent(2000), S(786.70)); }, 786.70 * 1200 / 2000,
-       1e-4},
-      {"999 years at 2000%", [] { return quorvane::loanAmount(11988, 0, percent(2000), S(786.70)); },
+      {"300 years at 30%", [] { return quorvane::loanAmount(3600, 0, percent(30), asStored(786.70)); },
+       786.70 * 1200 / 30, 1e-3},
+      {"30 years at 2000%", [] { return quorvane::loanAmount(360, 0, percent(2000), asStored(786.70)); },
+       786.70 * 1200 / 2000, 1e-4},
+      {"999 years at 2000%", [] { return quorvane::loanAmount(11988, 0, percent(2000), asStored(786.70)); },
        786.70 * 1200 / 2000, 1e-4},
       {"with a final value, worth nothing now",
-       [] { return quorvane::loanAmount(11988, S(1e6L), percent(8.75), S(786.70)); }, 786.70 * 1200 / 8.75, 1e-3},
-      {"no payment: only the final value", [] { return quorvane::loanAmount(11988, S(1e6L), percent(2000), 0); }, 0, 0},
+       [] { return quorvane::loanAmount(11988, asStored(1e6L), percent(8.75), asStored(786.70)); },
+       786.70 * 1200 / 8.75, 1e-3},
+      {"no payment: only the final value", [] { return quorvane::loanAmount(11988, asStored(1e6L), percent(2000), 0); },
+       0, 0},
   };
   for (const auto& c : cases) check(c);
 }
 
 // Inside the range the intermediate is stored as before, to the bit.
 TEST(LoanFormulas, loanAmountInsideTheRangeKeepsTheStoredIntermediate) {
-  const Extended r = S(8.75L * quorvane::kRateFactor);
-  const Extended b = S(r + 1);
-  const Extended v = S(std::exp(-360 * std::log(b)));
-  const Extended t = S(S(786.70) - S(786.70) * std::exp(360 * std::log(b)));
-  EXPECT_EQ(quorvane::loanAmount(360, 0, percent(8.75), S(786.70)), S(-(v * t) / r));
+  const Extended r = asStored(8.75L * quorvane::kRateFactor);
+  const Extended b = asStored(r + 1);
+  const Extended v = asStored(std::exp(-360 * std::log(b)));
+  const Extended t = asStored(asStored(786.70) - asStored(786.70) * std::exp(360 * std::log(b)));
+  EXPECT_EQ(quorvane::loanAmount(360, 0, percent(8.75), asStored(786.70)), asStored(-(v * t) / r));
 }
 
-TEST(LoanFormulas, CalcIRFindsTheExactRate) {
+TEST(LoanFormulas, InterestRateFindsTheExactRate) {
   const ValueCase cases[] = {
-      {"12 months", [] { return quorvane::interestRate(12, S(100000), 0, S(8745)).percent; }, 8.99682, 5e-6},
-      {"24 months", [] { return quorvane::interestRate(24, S(100000), 0, S(4560)).percent; }, 8.81520, 5e-6},
-      {"360 months", [] { return quorvane::interestRate(360, S(100000), 0, S(786.70)).percent; }, 8.74999, 5e-6},
-      {"2% withheld", [] { return quorvane::interestRate(360, S(100000), S(0.02), S(786.70)).percent; }, 8.97404, 5e-6},
+      {"12 months", [] { return quorvane::interestRate(12, asStored(100000), 0, asStored(8745)).percent; }, 8.99682,
+       5e-6},
+      {"24 months", [] { return quorvane::interestRate(24, asStored(100000), 0, asStored(4560)).percent; }, 8.81520,
+       5e-6},
+      {"360 months", [] { return quorvane::interestRate(360, asStored(100000), 0, asStored(786.70)).percent; }, 8.74999,
+       5e-6},
+      {"2% withheld",
+       [] { return quorvane::interestRate(360, asStored(100000), asStored(0.02), asStored(786.70)).percent; }, 8.97404,
+       5e-6},
       {"payments short of the loan: negative rate",
-       [] { return quorvane::interestRate(360, S(100000), 0, S(200)).percent; }, -2.07498, 5e-6},
-      {"one payment", [] { return quorvane::interestRate(1, S(100), 0, S(50)).percent; }, -600, 1e-9},
-      {"both negative", [] { return quorvane::interestRate(360, S(-100000), 0, S(-786.70)).percent; }, 8.74999, 5e-6},
-      {"n x m equals q exactly", [] { return quorvane::interestRate(10, S(1000), 0, S(100)).percent; }, 0, 0},
-      {"loan 1000 repaid by 561.70", [] { return quorvane::interestRate(360, S(1000), 0, S(561.70)).percent; }, 674.04,
-       5e-3},
-      {"no rate for a negative loan", [] { return quorvane::interestRate(360, S(-1000), 0, S(786.70)).percent; }, 0, 0},
-      {"periods 0", [] { return quorvane::interestRate(0, S(100000), 0, S(786.70)).percent; }, 0, 0},
-      {"negative periods", [] { return quorvane::interestRate(-12, S(100000), 0, S(786.70)).percent; }, 0, 0},
-      {"loan 0", [] { return quorvane::interestRate(360, 0, 0, S(786.70)).percent; }, 0, 0},
-      {"payment 0", [] { return quorvane::interestRate(360, S(100000), 0, 0).percent; }, 0, 0},
-      {"all withheld", [] { return quorvane::interestRate(360, S(100000), 1, S(786.70)).percent; }, 0, 0},
+       [] { return quorvane::interestRate(360, asStored(100000), 0, asStored(200)).percent; }, -2.07498, 5e-6},
+      {"one payment", [] { return quorvane::interestRate(1, asStored(100), 0, asStored(50)).percent; }, -600, 1e-9},
+      {"both negative", [] { return quorvane::interestRate(360, asStored(-100000), 0, asStored(-786.70)).percent; },
+       8.74999, 5e-6},
+      {"n x m equals q exactly", [] { return quorvane::interestRate(10, asStored(1000), 0, asStored(100)).percent; }, 0,
+       0},
+      {"loan 1000 repaid by 561.70",
+       [] { return quorvane::interestRate(360, asStored(1000), 0, asStored(561.70)).percent; }, 674.04, 5e-3},
+      {"no rate for a negative loan",
+       [] { return quorvane::interestRate(360, asStored(-1000), 0, asStored(786.70)).percent; }, 0, 0},
+      {"periods 0", [] { return quorvane::interestRate(0, asStored(100000), 0, asStored(786.70)).percent; }, 0, 0},
+      {"negative periods", [] { return quorvane::interestRate(-12, asStored(100000), 0, asStored(786.70)).percent; }, 0,
+       0},
+      {"loan 0", [] { return quorvane::interestRate(360, 0, 0, asStored(786.70)).percent; }, 0, 0},
+      {"payment 0", [] { return quorvane::interestRate(360, asStored(100000), 0, 0).percent; }, 0, 0},
+      {"all withheld", [] { return quorvane::interestRate(360, asStored(100000), 1, asStored(786.70)).percent; }, 0, 0},
   };
   for (const auto& c : cases) check(c);
 }
@@ -115,7 +128,7 @@ TEST(LoanFormulas, CalcIRFindsTheExactRate) {
 // The solved rate reproduces the payment to the precision of the arithmetic,
 // from tiny to enormous rates and from one month to the longest terms. (Near
 // r = 0 the rate itself is ill-conditioned, so the payment is what is checked.)
-TEST(LoanFormulas, CalcIRRoundTripsThroughThePaymentFormula) {
+TEST(LoanFormulas, InterestRateRoundTripsThroughThePaymentFormula) {
   const int periods[] = {1, 2, 12, 360, 11988, 1000000};
   const Extended monthlyRates[] = {-0.9L, -0.01L, -1e-9L, 1e-9L, 0.0072916L, 0.5L, 40.0L};
   for (int n : periods) {
@@ -134,18 +147,20 @@ TEST(LoanFormulas, CalcIRRoundTripsThroughThePaymentFormula) {
 
 TEST(LoanFormulas, numberOfPayments) {
   const ValueCase cases[] = {
-      {"100000, 786.70, 8.75", [] { return quorvane::numberOfPayments(S(100000), S(786.70), percent(8.75)); }, 360.0009,
-       5e-5},
-      {"rate 0", [] { return quorvane::numberOfPayments(S(100000), S(786.70), percent(0)); }, 127.113258, 1e-6},
+      {"100000, 786.70, 8.75",
+       [] { return quorvane::numberOfPayments(asStored(100000), asStored(786.70), percent(8.75)); }, 360.0009, 5e-5},
+      {"rate 0", [] { return quorvane::numberOfPayments(asStored(100000), asStored(786.70), percent(0)); }, 127.113258,
+       1e-6},
       {"payment below the first month's interest",
-       [] { return quorvane::numberOfPayments(S(100000), S(700), percent(8.75)); }, 0, 0},
-      {"a zero payment never repays", [] { return quorvane::numberOfPayments(S(100000), 0, percent(8.75)); }, 0, 0},
+       [] { return quorvane::numberOfPayments(asStored(100000), asStored(700), percent(8.75)); }, 0, 0},
+      {"a zero payment never repays", [] { return quorvane::numberOfPayments(asStored(100000), 0, percent(8.75)); }, 0,
+       0},
       {"zero payment and zero loan", [] { return quorvane::numberOfPayments(0, 0, percent(8.75)); }, 0, 0},
-      {"rate too small for ln(1 + r)", [] { return quorvane::numberOfPayments(S(100000), S(500), percent(1e-30L)); },
-       200, 1e-9},
-      {"loan 0", [] { return quorvane::numberOfPayments(0, S(786.70), percent(8.75)); }, 0, 0},
+      {"rate too small for ln(1 + r)",
+       [] { return quorvane::numberOfPayments(asStored(100000), asStored(500), percent(1e-30L)); }, 200, 1e-9},
+      {"loan 0", [] { return quorvane::numberOfPayments(0, asStored(786.70), percent(8.75)); }, 0, 0},
       {"negative payment gives a negative term",
-       [] { return quorvane::numberOfPayments(S(95000), S(-75), percent(8.75)); }, -320.15, 5e-3},
+       [] { return quorvane::numberOfPayments(asStored(95000), asStored(-75), percent(8.75)); }, -320.15, 5e-3},
   };
   for (const auto& c : cases) check(c);
 }
@@ -157,21 +172,22 @@ void expectError(const char* call, const std::function<Extended()>& run) {
 
 TEST(LoanFormulas, MathErrors) {
   expectError<quorvane::EInvalidOp>("payment at -1200%",
-                                    [] { return quorvane::monthlyPayment(360, S(1000), monthly(-1200)); });
+                                    [] { return quorvane::monthlyPayment(360, asStored(1000), monthly(-1200)); });
   expectError<quorvane::EInvalidOp>("payment at -1300%",
-                                    [] { return quorvane::monthlyPayment(360, S(1000), monthly(-1300)); });
+                                    [] { return quorvane::monthlyPayment(360, asStored(1000), monthly(-1300)); });
   expectError<quorvane::EOverflow>("payment with (1 + r)^-n past the range",
-                                   [] { return quorvane::monthlyPayment(60000, S(100000), monthly(-2.5)); });
+                                   [] { return quorvane::monthlyPayment(60000, asStored(100000), monthly(-2.5)); });
   expectError<quorvane::EInvalidOp>("loan amount at -1200%",
-                                    [] { return quorvane::loanAmount(360, 0, percent(-1200), S(786.7)); });
+                                    [] { return quorvane::loanAmount(360, 0, percent(-1200), asStored(786.7)); });
   expectError<quorvane::EOverflow>("loan amount with b^n past the range and the loan too",
-                                   [] { return quorvane::loanAmount(360, 0, percent(12), S(1e37L)); });
-  expectError<quorvane::EInvalidOp>("term at -1300%",
-                                    [] { return quorvane::numberOfPayments(S(100000), S(786.7), percent(-1300)); });
-  expectError<quorvane::EOverflow>("rate beyond the range",
-                                   [] { return quorvane::interestRate(360, S(1e-30L), 0, S(1e30L)).percent; });
+                                   [] { return quorvane::loanAmount(360, 0, percent(12), asStored(1e37L)); });
+  expectError<quorvane::EInvalidOp>(
+      "term at -1300%", [] { return quorvane::numberOfPayments(asStored(100000), asStored(786.7), percent(-1300)); });
+  expectError<quorvane::EOverflow>("rate beyond the range", [] {
+    return quorvane::interestRate(360, asStored(1e-30L), 0, asStored(1e30L)).percent;
+  });
   expectError<quorvane::EOverflow>("loan amount result beyond the range",
-                                   [] { return quorvane::loanAmount(360, 0, percent(0), S(1e36L)); });
+                                   [] { return quorvane::loanAmount(360, 0, percent(0), asStored(1e36L)); });
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ void TestAppErrors::cleanup() {
   f_.reset();
 }
 
-// The texts as the users have always seen them, line feed before carriage
-// return at every break.
+// The texts word for word, line feed before carriage return at every
+// break.
 void TestAppErrors::messageTexts() {
   QCOMPARE(AppErrorHandler::kMathErrorText, kMathError);
   QCOMPARE(AppErrorHandler::kOtherErrorText, kUnidentified);

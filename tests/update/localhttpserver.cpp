@@ -62,11 +62,11 @@ void LocalHttpServer::onData(QTcpSocket* socket) {
   buffer.clear();
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString();
   ++requests_[path];
-  if (OnRequest) OnRequest(path);
-  Answer(socket, path);
+  if (onRequest) onRequest(path);
+  answer(socket, path);
 }
 
-void LocalHttpServer::Answer(QTcpSocket* socket, const QString& path) {
+void LocalHttpServer::answer(QTcpSocket* socket, const QString& path) {
   Response response;
   if (responses_.contains(path)) {
     response = responses_.value(path);

@@ -42,13 +42,13 @@ class LocalHttpServer : public QObject {
   void redirect(const QString& path, const QString& location, int status = 302);
   int requests(const QString& path) const { return requests_.value(path); }
   // Runs as each request arrives, before it is answered.
-  std::function<void(const QString& path)> OnRequest;
+  std::function<void(const QString& path)> onRequest;
   int totalRequests() const;
 
  private:
   void onConnection();
   void onData(QTcpSocket* socket);
-  void Answer(QTcpSocket* socket, const QString& path);
+  void answer(QTcpSocket* socket, const QString& path);
   void answerNow(QTcpSocket* socket, const Response& response);
   void stream(QTcpSocket* socket, const QByteArray& chunk);
 

@@ -23,7 +23,7 @@ constexpr qint64 kDownload = 256 * kMiB;
 // take (the unbounded download grew by hundreds of MiB).
 constexpr qint64 kMostGrowth = 32 * kMiB;
 
-qint64 StatusKiB(const char* field) {
+qint64 statusKiB(const char* field) {
   QFile status("/proc/self/status");
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n')) {
@@ -33,18 +33,18 @@ qint64 StatusKiB(const char* field) {
 }
 
 // The peak so far is forgotten, so that the next reading is this run's own.
-bool ResetPeak() {
+bool resetPeak() {
   QFile clearRefs("/proc/self/clear_refs");
   return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-QByteArray Block() {
+QByteArray sampleBlock() {
   QByteArray block(64 * 1024, '\0');
   for (qsizetype i = 0; i < block.size(); ++i) block[i] = char((i * 131 + 7) & 0xff);
   return block;
 }
 
-QByteArray RepeatedSha256(const QByteArray& block, qint64 total) {
+QByteArray repeatedSha256(const QByteArray& block, qint64 total) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
   for (qint64 done = 0; done < total; done += block.size()) {
     hash.addData(QByteArrayView(block).first(std::min<qint64>(block.size(), total - done)));
@@ -73,10 +73,10 @@ class DownloadMemoryTest : public QObject {
 
 void DownloadMemoryTest::initTestCase() {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
-  QVERIFY2(ResetPeak(), "the peak resident size cannot be reset here");
+  QVERIFY2(resetPeak(), "the peak resident size cannot be reset here");
   // Once through with a small file, so that what any first download sets up
   // (windows, fonts, the network stack) is not counted below.
-  StreamingHttpServer small(Block(), kMiB, true);
+  StreamingHttpServer small(sampleBlock(), kMiB, true);
   RecordingMessages messages({true, false});
   download(small, QString(), kDownload);
 }
@@ -108,17 +108,17 @@ void DownloadMemoryTest::staysSmall() {
   QFETCH(qint64, total);
   QFETCH(bool, announced);
   QFETCH(bool, saved);
-  const QByteArray block = Block();
+  const QByteArray block = sampleBlock();
   const QString signature =
-      total < 0 ? QString() : signer_.sign(UpdateSignatureMessage::compose(RepeatedSha256(block, total), "1.6.00", ""));
+      total < 0 ? QString() : signer_.sign(UpdateSignatureMessage::compose(repeatedSha256(block, total), "1.6.00", ""));
   StreamingHttpServer files(block, total, announced);
   QFile::remove(folder_.filePath("quorvane-1.6.00.bin"));
   RecordingMessages messages({true, true});
 
-  QVERIFY(ResetPeak());
-  const qint64 before = StatusKiB("VmRSS:");
+  QVERIFY(resetPeak());
+  const qint64 before = statusKiB("VmRSS:");
   download(files, signature, kDownload);
-  const qint64 growth = (StatusKiB("VmHWM:") - before) * 1024;
+  const qint64 growth = (statusKiB("VmHWM:") - before) * 1024;
 
   QCOMPARE(QFileInfo(folder_.filePath("quorvane-1.6.00.bin")).size(), saved ? total : 0);
   if (!saved) {

@@ -103,7 +103,7 @@ void ProductPageParserTest::parsesWholePages_data() {
   all.redirect = "http://h/other.htm";
   all.productAuthor = "Brindlecote Software";
   all.productAuthorEmail = "support@brindlecote.example";
-  all.Signature = "c2ln";
+  all.signature = "c2ln";
   QTest::newRow("every tag") << QByteArray(
                                     "<HTML><HEAD>\n"
                                     "<META HTTP-EQUIV=\"name\" CONTENT=\"Quorvane\">\n"
@@ -181,7 +181,7 @@ void ProductPageParserTest::parsesWholePages() {
   QCOMPARE(parsed.productAuthor, items.productAuthor);
   QCOMPARE(parsed.productAuthorEmail, items.productAuthorEmail);
   QCOMPARE(parsed.productReadMeExt, items.productReadMeExt);
-  QCOMPARE(parsed.Signature, items.Signature);
+  QCOMPARE(parsed.signature, items.signature);
 }
 
 QTEST_APPLESS_MAIN(ProductPageParserTest)

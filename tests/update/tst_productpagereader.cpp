@@ -23,7 +23,7 @@ const QString kRunParams = QStringLiteral("--install /opt/q -q");
 
 // The mode of a newly created file under the current umask, as the test
 // process itself makes one.
-QFileDevice::Permissions FreshPermissions() {
+QFileDevice::Permissions freshPermissions() {
   QTemporaryDir folder;
   QFile probe(folder.filePath("probe"));
   probe.open(QIODevice::WriteOnly);
@@ -89,7 +89,7 @@ class ProductPageReaderTest : public QObject {
                    const QString& downloadPath = QStringLiteral("/files/quorvane-1.6.00.bin"));
   QString savedPath(const QString& name) const { return folder_->filePath(name); }
   // The signature of `file` as the page that serveUpdate() makes announces it.
-  QString Signed(const QByteArray& file) const;
+  QString signedFor(const QByteArray& file) const;
 
   TestSigner signer_;
   std::unique_ptr<LocalHttpServer> server_;
@@ -138,7 +138,7 @@ void ProductPageReaderTest::serveUpdate(const QByteArray& file, const QString& s
   server_->serveBody(downloadPath, file);
 }
 
-QString ProductPageReaderTest::Signed(const QByteArray& file) const {
+QString ProductPageReaderTest::signedFor(const QByteArray& file) const {
   return signer_.signUpdate(file, "1.6.00", kRunParams);
 }
 
@@ -148,15 +148,15 @@ void ProductPageReaderTest::startsWithTheProgramsSettings() {
   QCOMPARE(fresh.homeUrl(), QString::fromUtf8(quorvane::config::kProductPageUrl));
   QVERIFY(fresh.homeUrl().startsWith("https://"));
   QVERIFY(fresh.homeUrl().endsWith("/Tamsel/Tamsel.htm"));
-  QCOMPARE(fresh.options(), ProductPageReader::wfioDisplayUI | ProductPageReader::wfioDisplayReadMe |
-                                ProductPageReader::wfioRunUpdate | ProductPageReader::wfioExitDuringUpdate);
+  QCOMPARE(fresh.options(), ProductPageReader::DisplayUI | ProductPageReader::DisplayReadMe |
+                                ProductPageReader::RunUpdate | ProductPageReader::ExitDuringUpdate);
   QCOMPARE(fresh.uiFont().family(), "Arial");
   QCOMPARE(fresh.uiFont().pixelSize(), 11);
   QCOMPARE(fresh.timeoutMs(), 30'000);
   const ProductPageTags& tags = fresh.infoTags();
-  QCOMPARE((QStringList{tags.ProductNameTag, tags.VersionTag, tags.DateTag, tags.ReadMeTag, tags.DownloadTag,
-                        tags.RunParamsTag, tags.RedirectTag, tags.AuthorTag, tags.AuthorEMailTag, tags.ReadMeExtTag,
-                        tags.SignatureTag}),
+  QCOMPARE((QStringList{tags.productNameTag, tags.versionTag, tags.dateTag, tags.readMeTag, tags.downloadTag,
+                        tags.runParamsTag, tags.redirectTag, tags.authorTag, tags.authorEmailTag, tags.readMeExtTag,
+                        tags.signatureTag}),
            (QStringList{"name", "version", "date", "readme", "url", "runparams", "redirect", "author", "email", "",
                         "signature"}));
   QVERIFY(!fresh.active());
@@ -602,7 +602,7 @@ void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
   tampered.replace("1.6.00", "6.6.66");
   TestSigner stranger;
   QString signature;
-  if (signing == "signed" || signing == "tampered") signature = Signed(file);
+  if (signing == "signed" || signing == "tampered") signature = signedFor(file);
   if (signing == "stranger") signature = stranger.signUpdate(file, "1.6.00", kRunParams);
   if (signing == "bytes") signature = signer_.sign(file);
   if (signing == "params") signature = signer_.signUpdate(file, "1.6.00", "-q");
@@ -632,7 +632,7 @@ void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
       savedFile.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
   if (started) {
     QCOMPARE(savedFile.readAll(), served);
-    QCOMPARE(mode, FreshPermissions());
+    QCOMPARE(mode, freshPermissions());
     QCOMPARE(messages.questions.size(), 2);
     QVERIFY(messages.questions[1].contains("install it now"));
     QVERIFY(messages.messages.isEmpty());
@@ -668,7 +668,7 @@ void ProductPageReaderTest::saysItCannotVerifyBeforeDownloading() {
   QFETCH(QString, key);
   QFETCH(QString, reason);
   const QByteArray file = "update";
-  serveUpdate(file, Signed(file));
+  serveUpdate(file, signedFor(file));
   info_->setUpdatePublicKey(key);
   RecordingMessages messages({true, true});
   info_->doUpdate();
@@ -692,7 +692,7 @@ void ProductPageReaderTest::refusesALinkAtTheChosenName_data() {
 void ProductPageReaderTest::refusesALinkAtTheChosenName() {
   QFETCH(bool, targetExists);
   const QByteArray file = "update";
-  serveUpdate(file, Signed(file));
+  serveUpdate(file, signedFor(file));
   QTemporaryDir elsewhere;
   const QString target = elsewhere.filePath("private");
   if (targetExists) {
@@ -742,7 +742,7 @@ void ProductPageReaderTest::shortensLongPageItems() {
 // The wait window counts the KiB as they arrive.
 void ProductPageReaderTest::showsTheDownloadsProgress() {
   const QByteArray file = "update";
-  serveUpdate(file, Signed(file));
+  serveUpdate(file, signedFor(file));
   LocalHttpServer::Response endless;
   endless.body = QByteArray(1024, 'u');
   endless.announceLength = false;
@@ -768,7 +768,7 @@ void ProductPageReaderTest::showsTheDownloadsProgress() {
 
 void ProductPageReaderTest::proposesAReducedFileName() {
   const QByteArray file = "update";
-  serveUpdate(file, Signed(file), "/files/..%2F..%2F.hidden%20setup;rm.sh");
+  serveUpdate(file, signedFor(file), "/files/..%2F..%2F.hidden%20setup;rm.sh");
   RecordingMessages messages({true, true});
   info_->doUpdate();
   QCOMPARE(record_.proposed, QStringList{savedPath("hiddensetuprm.sh")});
@@ -796,7 +796,7 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails() {
   QFETCH(QString, failure);
   QFETCH(QString, message);
   const QByteArray file(4096, 'n');
-  serveUpdate(file, Signed(file));
+  serveUpdate(file, signedFor(file));
   LocalHttpServer::Response response;
   response.body = failure == "trickle" ? QByteArray("n") : file;
   response.announceLength = failure != "largeunannounced" && failure != "trickle";
@@ -824,7 +824,7 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails() {
 
 void ProductPageReaderTest::cancelsTheDownload() {
   const QByteArray file = "update";
-  serveUpdate(file, Signed(file));
+  serveUpdate(file, signedFor(file));
   LocalHttpServer::Response silent;
   silent.silent = true;
   server_->serve("/files/quorvane-1.6.00.bin", silent);
@@ -848,7 +848,7 @@ void ProductPageReaderTest::cancelsTheDownload() {
 
 void ProductPageReaderTest::reportsAFailedStart() {
   const QByteArray file = "update";
-  serveUpdate(file, Signed(file));
+  serveUpdate(file, signedFor(file));
   startSucceeds_ = false;
   RecordingMessages messages({true, true});
   info_->doUpdate();

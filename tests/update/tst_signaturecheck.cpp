@@ -68,7 +68,7 @@ void SignatureCheckTest::verifies() {
 
 namespace {
 
-QByteArray Sha256(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha256); }
+QByteArray sha256Of(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha256); }
 
 }  // namespace
 
@@ -76,11 +76,11 @@ QByteArray Sha256(const QByteArray& data) { return QCryptographicHash::hash(data
 void SignatureCheckTest::composesTheDocumentedMessage() {
   QFile golden(QStringLiteral(QUORVANE_GOLDEN_DIR "/update-signature-message.txt"));
   QVERIFY(golden.open(QIODevice::ReadOnly));
-  QCOMPARE(UpdateSignatureMessage::compose(Sha256("#!/bin/sh\necho update\n"), "1.6.00",
+  QCOMPARE(UpdateSignatureMessage::compose(sha256Of("#!/bin/sh\necho update\n"), "1.6.00",
                                            QString::fromUtf8("--install /opt/quorvane --langue=fran\u00e7ais")),
            golden.readAll());
-  QVERIFY(UpdateSignatureMessage::compose(Sha256("x"), "1.6.00\nparameters=-x", "").isEmpty());
-  QVERIFY(UpdateSignatureMessage::compose(Sha256("x"), "1.6.00", "-q\r").isEmpty());
+  QVERIFY(UpdateSignatureMessage::compose(sha256Of("x"), "1.6.00\nparameters=-x", "").isEmpty());
+  QVERIFY(UpdateSignatureMessage::compose(sha256Of("x"), "1.6.00", "-q\r").isEmpty());
 }
 
 void SignatureCheckTest::verifiesUpdates_data() {
@@ -94,7 +94,7 @@ void SignatureCheckTest::verifiesUpdates_data() {
   const QByteArray file("#!/bin/sh\necho 1.6.00\n");
   const QByteArray old("#!/bin/sh\necho 1.4.00\n");
   const auto sign = [this](const QByteArray& data, const QString& version, const QString& params) {
-    return signer_.sign(UpdateSignatureMessage::compose(Sha256(data), version, params));
+    return signer_.sign(UpdateSignatureMessage::compose(sha256Of(data), version, params));
   };
   const QString signedFile = sign(file, "1.6.00", "-q");
   QTest::newRow("as signed") << "1.6.00"
@@ -121,7 +121,8 @@ void SignatureCheckTest::verifiesUpdates_data() {
                                                  << "-q" << file << signer_.sign(file) << R::Mismatch;
   QTest::newRow("signed by a stranger") << "1.6.00"
                                         << "-q" << file
-                                        << stranger_.sign(UpdateSignatureMessage::compose(Sha256(file), "1.6.00", "-q"))
+                                        << stranger_.sign(
+                                               UpdateSignatureMessage::compose(sha256Of(file), "1.6.00", "-q"))
                                         << R::Mismatch;
   QTest::newRow("unsigned") << "1.6.00"
                             << "-q" << file << "" << R::NoSignature;
@@ -133,7 +134,7 @@ void SignatureCheckTest::verifiesUpdates() {
   QFETCH(QByteArray, arrived);
   QFETCH(QString, signature);
   QFETCH(SignatureCheck::Result, result);
-  const SignatureCheck::UpdateClaim claim{Sha256(arrived), pageVersion, pageParameters};
+  const SignatureCheck::UpdateClaim claim{sha256Of(arrived), pageVersion, pageParameters};
   QCOMPARE(SignatureCheck::verifyUpdate(claim, "1.5.00", signature, signer_.publicKey()), result);
   QVERIFY(!SignatureCheck::describe(result).isEmpty());
 }
@@ -143,7 +144,7 @@ void SignatureCheckTest::verifiesUpdates() {
 void SignatureCheckTest::refusesClaimsWithoutAMessage() {
   const QString emptySigned = signer_.sign(QByteArray());
   const SignatureCheck::UpdateClaim noDigest{QByteArray(), "1.6.00", "-q"};
-  const SignatureCheck::UpdateClaim twoLines{Sha256("x"), "1.6.00\n", "-q"};
+  const SignatureCheck::UpdateClaim twoLines{sha256Of("x"), "1.6.00\n", "-q"};
   for (const auto& claim : {noDigest, twoLines}) {
     QCOMPARE(SignatureCheck::verifyUpdate(claim, "1.5.00", emptySigned, signer_.publicKey()),
              SignatureCheck::Result::Mismatch);
@@ -195,9 +196,9 @@ void SignatureCheckTest::signScriptMakesWhatTheProgramVerifies() {
   const QString signature = run({key, file, version, parameters});
   QVERIFY(!publicKey.isEmpty());
   QVERIFY(!signature.isEmpty());
-  const SignatureCheck::UpdateClaim claim{Sha256(content), version, parameters};
+  const SignatureCheck::UpdateClaim claim{sha256Of(content), version, parameters};
   QCOMPARE(SignatureCheck::verifyUpdate(claim, "1.5.00", signature, publicKey), SignatureCheck::Result::Verified);
-  const SignatureCheck::UpdateClaim changed{Sha256(content), version, parameters + " "};
+  const SignatureCheck::UpdateClaim changed{sha256Of(content), version, parameters + " "};
   QCOMPARE(SignatureCheck::verifyUpdate(changed, "1.5.00", signature, publicKey), SignatureCheck::Result::Mismatch);
 }
 

@@ -36,7 +36,7 @@ QStringList captionsOf(const QWidget& window, const QStringList& names) {
 
 }  // namespace
 
-class TfrmUpdateTest : public QObject {
+class UpdateCenterTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -63,9 +63,9 @@ class TfrmUpdateTest : public QObject {
   std::unique_ptr<ProductPageReader> info_;
 };
 
-void TfrmUpdateTest::initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane")); }
+void UpdateCenterTest::initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane")); }
 
-void TfrmUpdateTest::init() {
+void UpdateCenterTest::init() {
   server_ = std::make_unique<LocalHttpServer>();
   info_ = std::make_unique<ProductPageReader>();
   info_->setHomeUrl(server_->url(kPagePath));
@@ -74,12 +74,12 @@ void TfrmUpdateTest::init() {
   info_->setQuitRequest([] {});
 }
 
-void TfrmUpdateTest::cleanup() {
+void UpdateCenterTest::cleanup() {
   info_.reset();
   server_.reset();
 }
 
-void TfrmUpdateTest::window() {
+void UpdateCenterTest::window() {
   UpdateCenter form(*info_);
   QCOMPARE(form.windowTitle(), "Brindlecote Software Update Center");
   QCOMPARE(form.size(), QSize(428, 273));
@@ -99,7 +99,7 @@ void TfrmUpdateTest::window() {
   QCOMPARE(image->pixmap().size(), QSize(144, 155));
 }
 
-void TfrmUpdateTest::labels_data() {
+void UpdateCenterTest::labels_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("bounds");
   QTest::addColumn<QString>("caption");
@@ -131,8 +131,9 @@ void TfrmUpdateTest::labels_data() {
   row("addressLabel", {126, 200, 250, 14}, "Status Unknown", kSilver);
 }
 
-// As created: the design captions, with FormCreate's version and date.
-void TfrmUpdateTest::labels() {
+// As created: the design captions, with the installed version and date that
+// the constructor fills in (showInstalledVersion).
+void UpdateCenterTest::labels() {
   QFETCH(QString, name);
   QFETCH(QRect, bounds);
   QFETCH(QString, caption);
@@ -159,7 +160,7 @@ void TfrmUpdateTest::labels() {
   }
 }
 
-void TfrmUpdateTest::buttons() {
+void UpdateCenterTest::buttons() {
   UpdateCenter form(*info_);
   const QList<std::tuple<QString, QRect, QString>> expected{
       {"retrieveButton", {157, 242, 115, 25}, "Retrieve Update"},
@@ -174,7 +175,7 @@ void TfrmUpdateTest::buttons() {
   }
 }
 
-void TfrmUpdateTest::escapeDoesNotClose() {
+void UpdateCenterTest::escapeDoesNotClose() {
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}}));
   UpdateCenter form(*info_);
   form.show();
@@ -188,7 +189,7 @@ void TfrmUpdateTest::escapeDoesNotClose() {
 
 // The buttons take no focus; their letters with Alt and the desktop's close
 // key reach them from the keyboard.
-void TfrmUpdateTest::keysPressTheButtons_data() {
+void UpdateCenterTest::keysPressTheButtons_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<bool>("closes");
@@ -198,7 +199,7 @@ void TfrmUpdateTest::keysPressTheButtons_data() {
   QTest::newRow("Ctrl+W closes") << int(Qt::Key_W) << int(Qt::ControlModifier) << true << 0;
 }
 
-void TfrmUpdateTest::keysPressTheButtons() {
+void UpdateCenterTest::keysPressTheButtons() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   QFETCH(bool, closes);
@@ -219,7 +220,7 @@ void TfrmUpdateTest::keysPressTheButtons() {
   QTRY_COMPARE(!form.isVisible(), closes);
 }
 
-void TfrmUpdateTest::checkShowsThePage_data() {
+void UpdateCenterTest::checkShowsThePage_data() {
   QTest::addColumn<QByteArray>("page");
   QTest::addColumn<QStringList>("captions");
 
@@ -245,12 +246,12 @@ void TfrmUpdateTest::checkShowsThePage_data() {
       << productPage({{"version", huge}}) << QStringList{"", huge.left(200) + "...", "", ""};
 }
 
-void TfrmUpdateTest::checkShowsThePage() {
+void UpdateCenterTest::checkShowsThePage() {
   QFETCH(QByteArray, page);
   QFETCH(QStringList, captions);
   server_->serveBody(kPagePath, page);
   QList<Qt::CursorShape> cursors;
-  server_->OnRequest = [&cursors](const QString&) {
+  server_->onRequest = [&cursors](const QString&) {
     const QCursor* cursor = QGuiApplication::overrideCursor();
     cursors.append(cursor ? cursor->shape() : Qt::ArrowCursor);
   };
@@ -268,7 +269,7 @@ void TfrmUpdateTest::checkShowsThePage() {
 
 // Reported by the component and then by the window; the labels keep their
 // design and Retrieve Update does nothing at all.
-void TfrmUpdateTest::failedCheckKeepsTheDesign() {
+void UpdateCenterTest::failedCheckKeepsTheDesign() {
   RecordingMessages messages({true, true, true});
   UpdateCenter form(*info_);
   form.checkUpdate();
@@ -294,7 +295,7 @@ void TfrmUpdateTest::failedCheckKeepsTheDesign() {
 
 // Each opening is a new window centred over the main window that checks as
 // it opens; the second shows the stored items without a new request.
-void TfrmUpdateTest::opensCentredAndChecksOnce() {
+void UpdateCenterTest::opensCentredAndChecksOnce() {
   server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"date", "March 1, 1999"}}));
   QWidget mainWindow;
   mainWindow.setGeometry(100, 80, 800, 600);
@@ -324,7 +325,7 @@ void TfrmUpdateTest::opensCentredAndChecksOnce() {
   QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void TfrmUpdateTest::retrieveRunsTheUpdate() {
+void UpdateCenterTest::retrieveRunsTheUpdate() {
   server_->serveBody(kPagePath, productPage({{"version", "1.5.00"}}));
   RecordingMessages messages;
   UpdateCenter form(*info_);
@@ -344,5 +345,5 @@ void TfrmUpdateTest::retrieveRunsTheUpdate() {
   QVERIFY(messages.questions[1].contains("download"));
 }
 
-QTEST_MAIN(TfrmUpdateTest)
+QTEST_MAIN(UpdateCenterTest)
 #include "tst_updatecenter.moc"

@@ -122,7 +122,7 @@ void UpdateCenter::checkUpdate() {
   checked_ = true;
   BusyCursor cursor;
   if (!info_.getInfo()) {
-    cursor.Restore();
+    cursor.restore();
     MessageService::message(QGuiApplication::applicationDisplayName(),
                             tr("Get Info failed due to:") + QChar(13) + info_.lastError(), this);
     return;
