@@ -497,7 +497,7 @@ void ScheduleWindow::printPreview() {
   // ordinary cursor.
   BusyCursor busy;
   report_->preview(printoutWithChart(), [this, &busy](ReportPrinter& pages) {
-    busy.Restore();
+    busy.restore();
     previewWindow()->showModalFor(pages);
   });
 }
