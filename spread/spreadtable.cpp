@@ -55,9 +55,8 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
       grid, acrossValues, downValues,
       [&](Extended value) { return across(formatValue(mode.acrossFormat, value, regional)); },
       [&](Extended value) { return cell(formatValue(mode.downFormat, value, regional)); },
-      [&](Extended a, Extended d) {
-        return cell(formatValue(mode.resultFormat, mode.compute(a, d, fixed), regional));
-      });
+      [&](Extended a, Extended d) { return mode.compute(a, d, fixed); },
+      [&](Extended value) { return cell(formatValue(mode.resultFormat, value, regional)); });
   finish(grid);
   grid.printEnabled = true;
 }
