@@ -130,7 +130,7 @@ void TestMainWindow::startUpWindow() {
   QCOMPARE(parts::statusLine(*w_)->text(), kWelcome);
 
   struct Button {
-    FlatGlyphButton* button;
+    QToolButton* button;
     int x;
     const char* hint;
     bool enabled;
@@ -140,7 +140,7 @@ void TestMainWindow::startUpWindow() {
         Button{parts::disclaimerButton(*w_), 53, "Disclaimer", true}, Button{parts::helpButton(*w_), 96, "Help", true},
         Button{parts::exitButton(*w_), 576, "Exit", true}}) {
     QCOMPARE(b.button->geometry(), QRect(b.x, 4, 25, 24));
-    QCOMPARE(b.button->hint(), QString::fromLatin1(b.hint));
+    QCOMPARE(b.button->toolTip(), QString::fromLatin1(b.hint));
     QCOMPARE(b.button->statusTip(), QString::fromLatin1(b.hint));
     QCOMPARE(b.button->isEnabled(), b.enabled);
     QCOMPARE(b.button->focusPolicy(), Qt::NoFocus);
@@ -402,7 +402,7 @@ void TestMainWindow::toolbarClickBuildsNothing() {
   QCOMPARE(printCommandsEnabled(*w_), kPrintOn);
   const QStringList built = gridRows(*parts::spreadGrid(*w_));
   typeInto(parts::yearsInput(*w_), QStringLiteral("15"));
-  for (FlatGlyphButton* button :
+  for (QToolButton* button :
        {parts::printButton(*w_), parts::disclaimerButton(*w_), parts::helpButton(*w_), parts::exitButton(*w_)}) {
     // Only the focus matters here, not the command behind the button.
     QObject::disconnect(button, nullptr, w_, nullptr);
