@@ -2,6 +2,7 @@
 #include "spreadgridview.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,6 +47,7 @@ SpreadGridView::SpreadGridView(QWidget* parent) : QTableView(parent) {
   // with an out-of-range value can keep it.
   setFocusPolicy(Qt::TabFocus);
   setAutoScroll(false);
+  setCornerButtonEnabled(false);
   viewport()->setMouseTracking(true);
   corner_ = findChild<QAbstractButton*>();
   if (corner_) {
@@ -73,7 +75,7 @@ QString SpreadGridView::cornerText() const {
 
 void SpreadGridView::cornerChanged() {
   if (!corner_) return;
-  corner_->setAccessibleName(cornerText().trimmed());
+  if (corner_->accessibleName() != cornerText().trimmed()) corner_->setAccessibleName(cornerText().trimmed());
   corner_->update();
 }
 
@@ -229,9 +231,24 @@ void SpreadGridView::contextMenuEvent(QContextMenuEvent* event) {
   event->ignore();
 }
 
+// Entering the grid, a screen reader hears the current cell after the
+// table's name: told once the focus change has been announced.
 void SpreadGridView::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   viewport()->update();
+  if (QAccessible::isActive())
+    QMetaObject::invokeMethod(this, &SpreadGridView::announceCurrentCell, Qt::QueuedConnection);
+}
+
+void SpreadGridView::announceCurrentCell() {
+  if (!hasFocus() || !currentIndex().isValid()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* cell = table && table->tableInterface()
+                                   ? table->tableInterface()->cellAt(currentIndex().row(), currentIndex().column())
+                                   : nullptr;
+  if (!cell) return;
+  QAccessibleEvent focused(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focused);
 }
 
 void SpreadGridView::focusOutEvent(QFocusEvent* event) {

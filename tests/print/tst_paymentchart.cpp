@@ -58,6 +58,11 @@ QList<QPair<qreal, qreal>> darkRuns(const QImage& page, Qt::Orientation along, q
 
 using Runs = QList<QPair<qreal, qreal>>;
 
+const quorvane::RegionalSettings kUnitedStates;
+const quorvane::RegionalSettings kCommaDollar{.decimalSeparator = ",", .thousandsSeparator = "."};
+const quorvane::RegionalSettings kGerman{",", ".", "\u20ac", 3, 8};
+const quorvane::RegionalSettings kSwiss{".", "'", "CHF", 2, 2};
+
 // The chart of a table as the core builds it.
 FakeChartSource sourceOf(const quorvane::SpreadInputs& inputs) {
   quorvane::SpreadGrid grid;
@@ -77,6 +82,8 @@ FakeChartSource sourceOf(const quorvane::SpreadInputs& inputs) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(quorvane::RegionalSettings)
 
 class PaymentChartTest : public QObject {
   Q_OBJECT
@@ -112,41 +119,40 @@ void PaymentChartTest::printsOnePage_data() {
   QTest::addColumn<int>("mode");
   QTest::addColumn<double>("payment");
   QTest::addColumn<double>("term");
-  QTest::addColumn<QString>("decimalSeparator");
+  QTest::addColumn<quorvane::RegionalSettings>("regional");
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("header");
-  QTest::newRow("payment") << 0 << 786.7 << 30.0 << "."
-                           << "Chart of Monthly Payments"
+  QTest::newRow("payment") << 0 << 786.7 << 30.0 << kUnitedStates << "Chart of Monthly Payments"
                            << "Loan Amount: $100000 Interest Rate: 8.75% Term: 30 years";
-  QTest::newRow("loan amount") << 1 << 786.7 << 30.0 << "."
-                               << "Chart of Loan Amounts"
+  QTest::newRow("loan amount") << 1 << 786.7 << 30.0 << kUnitedStates << "Chart of Loan Amounts"
                                << "Term: 30 years Interest Rate: 8.75% Payment: $786.7";
-  QTest::newRow("interest rate") << 2 << 786.7 << 30.0 << "."
-                                 << "Chart of Interest Rates"
+  QTest::newRow("interest rate") << 2 << 786.7 << 30.0 << kUnitedStates << "Chart of Interest Rates"
                                  << "Loan Amount: $100000 Payment: $786.7 Term: 30 years";
-  QTest::newRow("term in months") << 3 << 786.7 << 30.0 << "."
-                                  << "Chart of Terms in Months"
+  QTest::newRow("term in months") << 3 << 786.7 << 30.0 << kUnitedStates << "Chart of Terms in Months"
                                   << "Loan Amount: $100000 Interest Rate: 8.75% Payment: $786.7";
-  QTest::newRow("no trailing zero, no grouping") << 3 << 1234.50 << 30.0 << "."
-                                                 << "Chart of Terms in Months"
+  QTest::newRow("no trailing zero, no grouping") << 3 << 1234.50 << 30.0 << kUnitedStates << "Chart of Terms in Months"
                                                  << "Loan Amount: $100000 Interest Rate: 8.75% Payment: $1234.5";
-  QTest::newRow("regional decimal comma") << 1 << 786.7 << 12.5 << ","
-                                          << "Chart of Loan Amounts"
+  QTest::newRow("regional decimal comma") << 1 << 786.7 << 12.5 << kCommaDollar << "Chart of Loan Amounts"
                                           << "Term: 12,5 years Interest Rate: 8,75% Payment: $786,7";
+  // The amounts take the notation's currency symbol where it puts it.
+  QTest::newRow("euro after the amount") << 2 << 786.7 << 30.0 << kGerman << "Chart of Interest Rates"
+                                         << "Loan Amount: 100000 € Payment: 786,7 € Term: 30 years";
+  QTest::newRow("franc before the amount") << 0 << 786.7 << 30.0 << kSwiss << "Chart of Monthly Payments"
+                                           << "Loan Amount: CHF 100000 Interest Rate: 8.75% Term: 30 years";
 }
 
 void PaymentChartTest::printsOnePage() {
   QFETCH(int, mode);
   QFETCH(double, payment);
   QFETCH(double, term);
-  QFETCH(QString, decimalSeparator);
+  QFETCH(quorvane::RegionalSettings, regional);
   QFETCH(QString, title);
   QFETCH(QString, header);
   FakeChartSource source;
   source.calcMode = quorvane::kCalcModes.at(std::size_t(mode));
   source.payment = payment;
   source.years = term;
-  if (decimalSeparator == ",") source.regionalSettings = {.decimalSeparator = ",", .thousandsSeparator = "."};
+  source.regionalSettings = regional;
   PaymentChart chart;
   const QStringList pages = pdftext::layoutPages(printToPdf(chart, source, QStringLiteral("chart.pdf")));
   QCOMPARE(pages.size(), 1);

@@ -299,12 +299,12 @@ void TestMainWindow::startUpGrid() {
   QVERIFY(g.cellRect(7, 11).right() < g.width());
 }
 
-// Hidden controls are skipped; the selectors come before the inputs, the
-// grid after the panel.
+// Left to right, top to bottom: the inputs, the selectors, the grid; hidden
+// controls are skipped.
 void TestMainWindow::startUpTabOrder() {
   const std::vector<QWidget*> expected{
-      parts::yearsInput(*w_),       parts::rateInput(*w_),        parts::modeSelector(*w_), parts::spreadGrid(*w_),
-      parts::rateStepSelector(*w_), parts::loanStepSelector(*w_), parts::loanInput(*w_)};
+      parts::yearsInput(*w_),       parts::rateInput(*w_),  parts::modeSelector(*w_), parts::loanStepSelector(*w_),
+      parts::rateStepSelector(*w_), parts::spreadGrid(*w_), parts::loanInput(*w_)};
   std::vector<QWidget*> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     leave(QApplication::focusWidget());

@@ -71,6 +71,7 @@ class TestTableCommands : public QObject {
   void valuesTypedButNotLeftAreBuiltFirst();
   void popupItemFollowsTheCellUnderThePointer_data();
   void popupItemFollowsTheCellUnderThePointer();
+  void keyboardReachesEveryCellsSchedule();
   void tableCommandsWaitForTheFirstTable();
   void copyTable_data();
   void copyTable();
@@ -199,6 +200,33 @@ void TestTableCommands::popupItemFollowsTheCellUnderThePointer() {
   QTRY_VERIFY(parts::popupMenu(*w_)->isVisible());
   QCOMPARE(parts::action(*w_, "popupScheduleAction")->isEnabled(), enabled);
   parts::popupMenu(*w_)->close();
+}
+
+// Without the mouse: the keys move the current cell, Enter opens its
+// schedule, and the Menu key's pop-up menu offers the same cell's.
+void TestTableCommands::keyboardReachesEveryCellsSchedule() {
+  SpreadGridView* grid = parts::spreadGrid(*w_);
+  gesture::leave(parts::loanInput(*w_));
+  grid->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(grid, Qt::Key_Right);
+  QTest::keyClick(grid, Qt::Key_Return);
+  QTRY_COMPARE(scheduleWindows().size(), 1);
+  QCOMPARE(fourValues(*scheduleWindows().front()), (QStringList{"$95,000.00", "8.25%", "360 months", "$713.70"}));
+  scheduleWindows().front()->close();
+  w_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w_));
+  QTest::keyClick(grid, Qt::Key_Down);
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, grid->cellRect(2, 2).center(),
+                            grid->mapToGlobal(grid->cellRect(2, 2).center()));
+  QApplication::sendEvent(grid, &menuKey);
+  QTRY_VERIFY(parts::popupMenu(*w_)->isVisible());
+  QVERIFY(parts::action(*w_, "popupScheduleAction")->isEnabled());
+  parts::action(*w_, "popupScheduleAction")->trigger();
+  parts::popupMenu(*w_)->close();
+  QTRY_COMPARE(scheduleWindows().size(), 1);
+  QCOMPARE(fourValues(*scheduleWindows().front()), (QStringList{"$96,000.00", "8.25%", "360 months", "$721.22"}));
+  QCOMPARE(grid->selection(), QPoint(2, 2));
 }
 
 void TestTableCommands::tableCommandsWaitForTheFirstTable() {
