@@ -60,6 +60,8 @@ class SpreadGridView : public QTableView, public FormScalable {
   void applyScale(double scaleX, double scaleY) override;
   bool placesOwnChildren() const override { return true; }
   QSize sizeHint() const override;
+  // Typing never moves the current cell to a matching text.
+  void keyboardSearch(const QString&) override {}
 
  public slots:
   // The current cell goes to the centre of the table: a new table starts there.

@@ -143,19 +143,33 @@ void TestSpreadGridView::headersShowTheirTexts() {
   }
 }
 
-// 75 x 20 cells with a line after each, inside a two-pixel border: the
-// eight columns exactly fill the 612 pixels of the window.
+// At the window's width every cell shows whole: 75 x 20 pixels, a line
+// after each, inside the two-pixel frame, the eight columns filling it.
+// Typing in the grid moves nothing.
 void TestSpreadGridView::layoutAtDesignSize() {
-  TableModel model;
-  SpreadGridView grid;
-  grid.setModel(&model);
-  grid.resize(612, 257);
+  GridWindow window;
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  SpreadGridView& grid = *window.grid;
   QCOMPARE(grid.colCount(), 8);
   QCOMPARE(grid.rowCount(), 12);
-  QCOMPARE(grid.cellRect(0, 0), QRect(2, 2, 75, 20));
-  QCOMPARE(grid.cellRect(7, 11), QRect(2 + 7 * 76, 2 + 11 * 21, 75, 20));
-  QCOMPARE(grid.sizeHint(), QSize(612, 256));
+  const QRect inside = grid.rect().adjusted(2, 2, -2, -2);
+  for (int col = 0; col < 8; ++col) {
+    for (int row = 0; row < 12; ++row) {
+      const QRect cell = grid.cellRect(col, row);
+      QVERIFY(inside.contains(cell));
+      QCOMPARE(cell.size(), QSize(75, 20));
+      QVERIFY(!grid.fittedCell(col, row).elided);
+      if (col > 0) QCOMPARE(cell.left(), grid.cellRect(col - 1, row).right() + 2);
+      if (row > 0) QCOMPARE(cell.top(), grid.cellRect(col, row - 1).bottom() + 2);
+    }
+  }
+  QCOMPARE(grid.cellRect(7, 0).right() + 1, inside.right());
+  QCOMPARE(grid.sizeHint().width(), 612);
   QCOMPARE(grid.focusPolicy(), Qt::TabFocus);  // a Tab stop; clicks take the focus through ClickFocus
+  grid.setFocus();
+  grid.setCurrentCell(2, 3);
+  QTest::keyClicks(&grid, QStringLiteral(" $7"));
+  QCOMPARE(grid.selection(), QPoint(2, 3));
 }
 
 void TestSpreadGridView::scaledCellsStayFlush() {
