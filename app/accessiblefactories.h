@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Makes the program's painted controls known to assistive technology: the
-// spread grid as a table, the radio groups with their items, and the
+// radio groups with their items, and the
 // hyperlink labels as links. Installed once, before any window exists.
 
 class AccessibleFactories {

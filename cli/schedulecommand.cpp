@@ -66,14 +66,13 @@ std::int64_t tablePayment(const ScheduleOptions& options) {
   inputs.years = options.years;
   inputs.rate = number(options.rate);
   SpreadGrid grid;
-  SpreadValues values;
   try {
-    SpreadTable::build(inputs, grid, &values);
+    SpreadTable::build(inputs, grid);
   } catch (const EMathError& error) {
     throw NoSchedule(std::string("no payment can be calculated for these values (") + error.className() +
                      "); give one with --payment");
   }
-  const Extended cents = std::roundl(values.body[SpreadGrid::kCentre.col][SpreadGrid::kCentre.row] * 100);
+  const Extended cents = std::roundl(*grid.value(SpreadGrid::kCentre.col, SpreadGrid::kCentre.row) * 100);
   // 2^63 cents: the most that a schedule's amounts can hold.
   if (cents >= 0x1p63L) throw NoSchedule("the payment is too large for these values; give one with --payment");
   if (cents <= 0) {

@@ -31,9 +31,8 @@ std::string SingleTable::build(const TableOptions& options, const RegionalSettin
     SpreadTable::build(inputs, grid);
     return TableWriter::write(grid, options.format);
   }
-  SpreadValues values;
-  SpreadTable::build(inputs, grid, &values);
-  return JsonTableWriter::write(grid, values, inputs, firstJsonMembers);
+  SpreadTable::build(inputs, grid);
+  return JsonTableWriter::write(grid, inputs, firstJsonMembers);
 }
 
 std::string SingleTable::mathErrorMessage(const EMathError& error) {

@@ -68,12 +68,25 @@ QString general(double value, const quorvane::RegionalSettings& regional) {
   return QString::fromStdString(quorvane::formatNumber(value, quorvane::FloatFormat::General, 15, 0, regional));
 }
 
-// An entered value as the page header writes it: $100000, 8.75%, 30 years.
+// An amount with the currency symbol where the notation puts it.
+QString withCurrency(const QString& amount, const quorvane::RegionalSettings& regional) {
+  const QString symbol = QString::fromStdString(regional.currencySymbol);
+  switch (regional.positiveCurrencyPattern) {
+    case 1: return amount + symbol;
+    case 2: return symbol + u' ' + amount;
+    case 3: return amount + u' ' + symbol;
+    default: return symbol + amount;
+  }
+}
+
+// An entered value as the page header writes it: $100000, 8.75%, 30 years
+// in United States notation, 100000 € and 786,7 € in German.
 QString headerValue(quorvane::Quantity quantity, const PaymentChartSource& source) {
-  const QString value = general(source.inputValue(quantity), source.regional());
+  const quorvane::RegionalSettings regional = source.regional();
+  const QString value = general(source.inputValue(quantity), regional);
   switch (quantity) {
     case quorvane::Quantity::Loan:
-    case quorvane::Quantity::Payment: return u'$' + value;
+    case quorvane::Quantity::Payment: return withCurrency(value, regional);
     case quorvane::Quantity::Rate: return value + u'%';
     case quorvane::Quantity::Years: return QCoreApplication::translate("PaymentChart", "%1 years").arg(value);
   }

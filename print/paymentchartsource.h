@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the payment chart reads from the calculator window at the moment of a
-// print request: the mode, the grid's texts and the inputs' current values.
+// What the payment chart prints: the mode, the table's texts and the inputs
+// the table was built from, with the notation it was written in.
 
 #include <QString>
 
@@ -14,10 +14,10 @@ class PaymentChartSource {
 
   virtual quorvane::CalcMode mode() const = 0;
   virtual int gridRowCount() const = 0;
-  // The cell text exactly as the grid holds it.
+  // The cell text exactly as the table writes it.
   virtual QString gridCell(int col, int row) const = 0;
-  // An input's current value; throws quorvane::EConvertError when its text
-  // is not a number.
+  // An input the table was built from; throws quorvane::EConvertError when
+  // there is none.
   virtual double inputValue(quorvane::Quantity quantity) const = 0;
   virtual quorvane::RegionalSettings regional() const = 0;
 };

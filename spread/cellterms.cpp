@@ -6,7 +6,6 @@
 
 #include "formatnumber.h"
 #include "spreadgrid.h"
-#include "spreadtable.h"
 #include "yearsconversion.h"
 
 namespace quorvane {
@@ -21,9 +20,9 @@ const RegionalSettings kPlain{".", "", "", 0, 1};
 
 // A table text without its padding and percent sign; empty when it does not
 // read as a decimal.
-std::optional<DecimalText> readText(const std::string& text) {
+std::optional<DecimalText> readText(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::nullopt;
+  if (first == std::string_view::npos) return std::nullopt;
   std::string_view number(text);
   number = number.substr(first, number.find_last_not_of(' ') - first + 1);
   if (!number.empty() && number.back() == '%') number.remove_suffix(1);
@@ -38,14 +37,21 @@ struct CellValues {
   std::optional<DecimalText>& operator[](Quantity quantity) { return values[static_cast<std::size_t>(quantity)]; }
 };
 
+// A cell's value written as the plain notation's table writes it.
+std::optional<DecimalText> readValue(const SpreadGrid& grid, int col, int row, ValueFormat format) {
+  const std::optional<Extended>& value = grid.value(col, row);
+  if (!value) return std::nullopt;
+  return readText(formatValue(format, *value, kPlain));
+}
+
 CellValues readCell(const SpreadInputs& inputs, const SpreadGrid& grid, CellPos cell) {
   const ModeDescription& mode = describe(inputs.mode);
   CellValues read;
-  read[mode.down] = readText(grid.cell(0, cell.row));
-  read[mode.across] = readText(grid.cell(cell.col, 0));
+  read[mode.down] = readValue(grid, 0, cell.row, mode.downFormat);
+  read[mode.across] = readValue(grid, cell.col, 0, mode.acrossFormat);
   // A term cell holds months, not years.
   auto& result = mode.result == Quantity::Years ? read.months : read[mode.result];
-  result = readText(grid.cell(cell.col, cell.row));
+  result = readValue(grid, cell.col, cell.row, mode.resultFormat);
   for (Quantity quantity : mode.inputs) {
     if (quantity == mode.down || quantity == mode.across) continue;
     if (quantity == Quantity::Years) {
@@ -75,14 +81,18 @@ CellTerms refused(Refusal refusal) {
 }  // namespace
 
 CellTerms cellTerms(const SpreadInputs& inputs, CellPos cell) {
-  if (cell.col < 1 || cell.col >= SpreadGrid::kCols || cell.row < 1 || cell.row >= SpreadGrid::kRows) {
+  TableDocument table;
+  table.build(inputs);
+  return cellTerms(table, cell);
+}
+
+CellTerms cellTerms(const TableDocument& table, CellPos cell) {
+  if (cell.col < 1 || cell.col >= SpreadGrid::kCols || cell.row < 1 || cell.row >= SpreadGrid::kRows ||
+      table.outcome() != TableDocument::Outcome::Built || !table.builtInputs()) {
     return refused(Refusal::NotBodyCell);
   }
-  SpreadInputs plain = inputs;
-  plain.regional = kPlain;
-  SpreadGrid grid;
-  SpreadTable::build(plain, grid);
-  CellValues read = readCell(plain, grid, cell);
+  const SpreadInputs& inputs = *table.builtInputs();
+  CellValues read = readCell(inputs, table.grid(), cell);
   const auto& loan = read[Quantity::Loan];
   const auto& rate = read[Quantity::Rate];
   const auto& payment = read[Quantity::Payment];

@@ -9,6 +9,7 @@
 #include "matherror.h"
 #include "scheduleterms.h"
 #include "spreadinputs.h"
+#include "tabledocument.h"
 
 namespace quorvane {
 
@@ -35,9 +36,13 @@ struct CellTerms {
   bool refused() const { return refusal != Refusal::None; }
 };
 
-// Rebuilds the table of `inputs` and reads the four values of the body cell
-// at `cell` back from its texts: the row and column headers, the cell, and
-// the input that stays fixed in the mode. Raises what the table build raises.
+// The four values of the body cell at `cell` of a built table, as its texts
+// write them: the row and column headers, the cell, and the input that stays
+// fixed in the mode. A table that is not a finished build has no terms
+// (NotBodyCell).
+CellTerms cellTerms(const TableDocument& table, CellPos cell);
+// The same for the table of `inputs`, built first. Raises what the build
+// raises.
 CellTerms cellTerms(const SpreadInputs& inputs, CellPos cell);
 
 }  // namespace quorvane

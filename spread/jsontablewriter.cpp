@@ -63,8 +63,7 @@ std::string inputsOf(const ModeDescription& mode, const SpreadInputs& inputs) {
 
 }  // namespace
 
-std::string JsonTableWriter::write(const SpreadGrid& grid, const SpreadValues& values, const SpreadInputs& inputs,
-                                   std::string_view firstMembers) {
+std::string JsonTableWriter::write(const SpreadGrid& grid, const SpreadInputs& inputs, std::string_view firstMembers) {
   const ModeDescription& mode = describe(inputs.mode);
   const auto text = [&](int col, int row) { return JsonText::quoted(trimmed(grid.cell(col, row))); };
   std::string out = "{";
@@ -73,14 +72,14 @@ std::string JsonTableWriter::write(const SpreadGrid& grid, const SpreadValues& v
   out += ",\"inputs\":" + inputsOf(mode, inputs);
   out += ",\"corner\":" + text(0, 0);
   out += ",\"headerRow\":{\"quantity\":" + JsonText::quoted(nameOf(mode.across)) +
-         ",\"values\":" + list(1, 7, [&](int c) { return valueText(mode.acrossFormat, values.across[c]); }) +
+         ",\"values\":" + list(1, 7, [&](int c) { return valueText(mode.acrossFormat, *grid.value(c, 0)); }) +
          ",\"texts\":" + list(1, 7, [&](int c) { return text(c, 0); }) + '}';
   out += ",\"headerColumn\":{\"quantity\":" + JsonText::quoted(nameOf(mode.down)) +
-         ",\"values\":" + list(1, 11, [&](int r) { return valueText(mode.downFormat, values.down[r]); }) +
+         ",\"values\":" + list(1, 11, [&](int r) { return valueText(mode.downFormat, *grid.value(0, r)); }) +
          ",\"texts\":" + list(1, 11, [&](int r) { return text(0, r); }) + '}';
   out += ",\"result\":" + JsonText::quoted(nameOf(mode.result));
   out += ",\"values\":" + list(1, 11, [&](int r) {
-           return list(1, 7, [&](int c) { return valueText(mode.resultFormat, values.body[c][r]); });
+           return list(1, 7, [&](int c) { return valueText(mode.resultFormat, *grid.value(c, r)); });
          });
   out += ",\"texts\":" + list(1, 11, [&](int r) { return list(1, 7, [&](int c) { return text(c, r); }); });
   return out + "}\n";

@@ -9,7 +9,6 @@
 
 #include "spreadgrid.h"
 #include "spreadinputs.h"
-#include "spreadvalues.h"
 
 namespace quorvane {
 
@@ -17,8 +16,7 @@ class JsonTableWriter {
  public:
   // The object and a line feed. firstMembers, when given, opens the object
   // ("\"row\":4").
-  static std::string write(const SpreadGrid& grid, const SpreadValues& values, const SpreadInputs& inputs,
-                           std::string_view firstMembers = {});
+  static std::string write(const SpreadGrid& grid, const SpreadInputs& inputs, std::string_view firstMembers = {});
 };
 
 }  // namespace quorvane

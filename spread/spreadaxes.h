@@ -28,16 +28,25 @@ class SpreadAxes {
   static Extended read(const std::optional<double>& input);
 
   // Writes row 0 (columns 1..7), column 0 (rows 1..11), then the body column
-  // by column; a math error of a body cell leaves carrying that cell.
-  template <typename AcrossText, typename DownText, typename Body>
+  // by column, each text with its value; a math error of a body cell leaves
+  // carrying that cell. `body` gives a cell's value, `bodyText` its text.
+  template <typename AcrossText, typename DownText, typename Body, typename BodyText>
   static void fill(SpreadGrid& grid, const Across& across, const Down& down, AcrossText acrossText, DownText downText,
-                   Body body) {
-    for (int c = 1; c <= 7; ++c) grid.setCell(c, 0, acrossText(across[c]));
-    for (int r = 1; r <= 11; ++r) grid.setCell(0, r, downText(down[r]));
+                   Body body, BodyText bodyText) {
+    for (int c = 1; c <= 7; ++c) {
+      grid.setCell(c, 0, acrossText(across[c]));
+      grid.setValue(c, 0, across[c]);
+    }
+    for (int r = 1; r <= 11; ++r) {
+      grid.setCell(0, r, downText(down[r]));
+      grid.setValue(0, r, down[r]);
+    }
     for (int c = 1; c <= 7; ++c) {
       for (int r = 1; r <= 11; ++r) {
         try {
-          grid.setCell(c, r, body(across[c], down[r]));
+          const Extended value = body(across[c], down[r]);
+          grid.setCell(c, r, bodyText(value));
+          grid.setValue(c, r, value);
         } catch (EMathError& error) {
           error.setCell({c, r});
           throw;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The 8 x 12 text grid that a table build writes and the window shows.
-// Cells hold texts only; (column, row), row 0 and column 0 are the headers.
+// The 8 x 12 grid that a table build writes and the window shows: each
+// cell's text and, for the cells a build worked out, the value behind it.
+// (column, row); row 0 and column 0 are the headers.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "matherror.h"
+#include "sixbytereal.h"
 
 namespace quorvane {
 
@@ -18,6 +21,9 @@ class SpreadGrid {
 
   const std::string& cell(int col, int row) const { return cells_.at(col).at(row); }
   void setCell(int col, int row, std::string text) { cells_.at(col).at(row) = std::move(text); }
+  // The value a build wrote the cell's text from; none for a sample text.
+  const std::optional<Extended>& value(int col, int row) const { return values_.at(col).at(row); }
+  void setValue(int col, int row, Extended value) { values_.at(col).at(row) = value; }
   void clear();
 
   // What the build finishes with: the selection, the yellow column and row,
@@ -33,6 +39,7 @@ class SpreadGrid {
   // Strings start empty without an initialiser; a `{}` here crashes clang 14
   // on any default-constructed grid.
   std::array<std::array<std::string, kRows>, kCols> cells_;
+  std::array<std::array<std::optional<Extended>, kRows>, kCols> values_;
 };
 
 }  // namespace quorvane

@@ -25,6 +25,8 @@ struct SpreadInputs {
   const std::optional<double>& value(Quantity quantity) const;
   // The increment item of a quantity that has increments (not the years).
   int stepItem(Quantity quantity) const;
+
+  friend bool operator==(const SpreadInputs&, const SpreadInputs&) = default;
 };
 
 }  // namespace quorvane

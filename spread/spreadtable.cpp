@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "spreadtable.h"
 
-#include <algorithm>
-
 #include "inputconverterror.h"
 #include "spreadaxes.h"
 #include "steptables.h"
@@ -44,7 +42,7 @@ void finish(SpreadGrid& grid) {
 
 }  // namespace
 
-void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid, SpreadValues* values) {
+void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
   const ModeDescription& mode = describe(in.mode);
   const EnteredValues entered = readEntered(in, mode);
   const auto downValues =
@@ -53,22 +51,12 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid, SpreadValues* 
       SpreadAxes::acrossValues(entered[mode.across], StepTables::step(mode.across, in.stepItem(mode.across)));
   const FixedInputs fixed{entered.periods, {entered[Quantity::Rate]}};
   const RegionalSettings& regional = in.regional;
-  int filled = 0;
   SpreadAxes::fill(
       grid, acrossValues, downValues,
       [&](Extended value) { return across(formatValue(mode.acrossFormat, value, regional)); },
       [&](Extended value) { return cell(formatValue(mode.downFormat, value, regional)); },
-      [&](Extended a, Extended d) {
-        const Extended result = mode.compute(a, d, fixed);
-        // The fill goes down each column in turn.
-        if (values) values->body[1 + filled / 11][1 + filled % 11] = result;
-        ++filled;
-        return cell(formatValue(mode.resultFormat, result, regional));
-      });
-  if (values) {
-    std::copy(acrossValues.begin(), acrossValues.end(), values->across.begin());
-    std::copy(downValues.begin(), downValues.end(), values->down.begin());
-  }
+      [&](Extended a, Extended d) { return mode.compute(a, d, fixed); },
+      [&](Extended value) { return cell(formatValue(mode.resultFormat, value, regional)); });
   finish(grid);
   grid.printEnabled = true;
 }

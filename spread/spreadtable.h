@@ -4,7 +4,6 @@
 
 #include "spreadgrid.h"
 #include "spreadinputs.h"
-#include "spreadvalues.h"
 
 namespace quorvane {
 
@@ -17,8 +16,7 @@ class SpreadTable {
   // a body cell. An input that is not a number raises EInputConvertError
   // naming it, and years that are not a whole number raise EConvertError,
   // both before any cell is written.
-  // values, when given, receives the numbers behind the texts.
-  static void build(const SpreadInputs& inputs, SpreadGrid& grid, SpreadValues* values = nullptr);
+  static void build(const SpreadInputs& inputs, SpreadGrid& grid);
 
   // The sample layout of a mode: all cells emptied, the sample headers and
   // corner, selection and yellow cross.

@@ -1,131 +1,113 @@
 // SPDX-License-Identifier: MIT
 #include "spreadgridview.h"
 
-#include <qdrawutil.h>
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusTipEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
-#include <algorithm>
 #include <cmath>
 
 #include "clickfocus.h"
-#include "contrastcolour.h"
-#include "textfit.h"
+#include "spreadgriddelegate.h"
+#include "spreadgridheader.h"
 
 namespace {
 
 constexpr int kLine = 1;
-const QColor kBodyLine(192, 192, 192);
+
+// Edge k of a run of equal sections at a scale; rounding the running sum
+// keeps the sections flush.
+int edge(int k, int size, double scale) { return static_cast<int>(std::lround(k * size * scale)); }
 
 }  // namespace
 
-SpreadGridView::SpreadGridView(QWidget* parent)
-    : QWidget(parent), cells_(kColCount), colWidths_(kColCount, kDefaultColWidth) {
-  setRowCount(kDefaultRowCount);
-  // Reached by clicking only, never by Tab; ClickFocus takes it so that an
-  // input with an out-of-range value can keep it.
-  setFocusPolicy(Qt::NoFocus);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
+SpreadGridView::SpreadGridView(QWidget* parent) : QTableView(parent) {
+  setHorizontalHeader(new SpreadGridHeader(Qt::Horizontal, this));
+  setVerticalHeader(new SpreadGridHeader(Qt::Vertical, this));
+  setItemDelegate(new SpreadGridDelegate(this));
+  setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  setLineWidth(2);
+  setShowGrid(false);
+  setWordWrap(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab moves on to the next control, never from cell to cell.
+  setTabKeyNavigation(false);
+  // A Tab stop; a click takes the focus through ClickFocus, so that an input
+  // with an out-of-range value can keep it.
+  setFocusPolicy(Qt::TabFocus);
+  setAutoScroll(false);
+  setCornerButtonEnabled(false);
+  viewport()->setMouseTracking(true);
+  corner_ = findChild<QAbstractButton*>();
+  if (corner_) {
+    corner_->setObjectName(QStringLiteral("spreadGridCorner"));
+    corner_->setFocusPolicy(Qt::NoFocus);
+    corner_->installEventFilter(this);
+  }
+  connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid()) emit openRequested(index.column() + 1, index.row() + 1);
+  });
+  applySizes();
 }
 
-void SpreadGridView::setRowCount(int rows) {
-  rows = std::max(rows, 1);
-  for (auto& column : cells_) column.resize(rows);
-  selection_.setY(std::min(selection_.y(), rows - 1));
-  update();
+void SpreadGridView::setModel(QAbstractItemModel* model) {
+  QTableView::setModel(model);
+  applySizes();
+  if (model) connect(model, &QAbstractItemModel::headerDataChanged, this, &SpreadGridView::cornerChanged);
+  cornerChanged();
+  moveToCentre();
+}
+
+QString SpreadGridView::cornerText() const {
+  return model() ? model()->headerData(0, Qt::Horizontal, kCornerRole).toString() : QString();
+}
+
+void SpreadGridView::cornerChanged() {
+  if (!corner_) return;
+  if (corner_->accessibleName() != cornerText().trimmed()) corner_->setAccessibleName(cornerText().trimmed());
+  corner_->update();
 }
 
 QString SpreadGridView::cell(int col, int row) const {
-  if (col < 0 || col >= kColCount || row < 0 || row >= rowCount()) return {};
-  return cells_[col][row];
+  if (!model() || col < 0 || col >= kColCount || row < 0 || row >= kRowCount) return {};
+  if (col == 0 && row == 0) return cornerText();
+  if (row == 0) return model()->headerData(col - 1, Qt::Horizontal).toString();
+  if (col == 0) return model()->headerData(row - 1, Qt::Vertical).toString();
+  return model()->index(row - 1, col - 1).data().toString();
 }
 
-void SpreadGridView::setCell(int col, int row, const QString& text) {
-  if (col < 0 || col >= kColCount || row < 0 || row >= rowCount()) return;
-  if (cells_[col][row] == text) return;
-  cells_[col][row] = text;
-  update(cellRect(col, row));
+QPoint SpreadGridView::selection() const {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return {};
+  return QPoint(current.column() + 1, current.row() + 1);
 }
 
-int SpreadGridView::colWidth(int col) const { return col >= 0 && col < kColCount ? colWidths_[col] : 0; }
-
-void SpreadGridView::setColWidth(int col, int width) {
-  if (col < 0 || col >= kColCount || colWidths_[col] == width) return;
-  colWidths_[col] = std::max(width, 0);
-  update();
+void SpreadGridView::setCurrentCell(int col, int row) {
+  if (!model() || isFixed(col, row)) return;
+  const QModelIndex index = model()->index(row - 1, col - 1);
+  if (index.isValid()) setCurrentIndex(index);
 }
 
-void SpreadGridView::setSelection(int col, int row) {
-  if (col < 0 || col >= kColCount || row < 0 || row >= rowCount()) return;
-  if (selection_ == QPoint(col, row)) return;
-  const QRect old = cellRect(selection_.x(), selection_.y());
-  selection_ = QPoint(col, row);
-  update(old);
-  update(cellRect(col, row));
-  notifyCurrentCell();
-}
-
-void SpreadGridView::notifyTableRebuilt() {
-  if (!QAccessible::isActive()) return;
-  // Rows and columns of the table that assistive technology sees: the body.
-  QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::DataChanged);
-  change.setFirstRow(0);
-  change.setLastRow(rowCount() - 2);
-  change.setFirstColumn(0);
-  change.setLastColumn(kColCount - 2);
-  QAccessible::updateAccessibility(&change);
-  QAccessibleEvent shown(this, QAccessible::VisibleDataChanged);
-  QAccessible::updateAccessibility(&shown);
-}
-
-void SpreadGridView::notifyCurrentCell() {
-  if (!QAccessible::isActive() || isFixed(selection_.x(), selection_.y())) return;
-  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-  QAccessibleInterface* cell = table && table->tableInterface()
-                                   ? table->tableInterface()->cellAt(selection_.y() - 1, selection_.x() - 1)
-                                   : nullptr;
-  if (!cell) return;
-  QAccessibleEvent selected(cell, QAccessible::Selection);
-  QAccessible::updateAccessibility(&selected);
-  if (!hasFocus()) return;
-  QAccessibleEvent focused(cell, QAccessible::Focus);
-  QAccessible::updateAccessibility(&focused);
-}
-
-void SpreadGridView::setColumnColour(int col, const QColor& colour) {
-  columnColours_[col] = colour;
-  update();
-}
-
-void SpreadGridView::setRowColour(int row, const QColor& colour) {
-  rowColours_[row] = colour;
-  update();
-}
-
-bool SpreadGridView::hasOwnColour(int col, int row) const {
-  if (isFixed(col, row)) return false;
-  return columnColours_.count(col) || rowColours_.count(row);
-}
-
-QColor SpreadGridView::cellColour(int col, int row) const {
-  if (isFixed(col, row)) return palette().color(QPalette::Button);
-  if (auto it = columnColours_.find(col); it != columnColours_.end()) return it->second;
-  if (auto it = rowColours_.find(row); it != rowColours_.end()) return it->second;
-  return palette().color(QPalette::Base);
-}
+void SpreadGridView::moveToCentre() { setCurrentCell(kColCount / 2, kRowCount / 2); }
 
 void SpreadGridView::setHint(const QString& hint) {
   if (hint == hint_) return;
   hint_ = hint;
-  setStatusTip(hint);
+  const QList<QWidget*> parts{this, viewport(), horizontalHeader(), verticalHeader(), corner_};
+  for (QWidget* part : parts) {
+    if (part) part->setStatusTip(hint);
+  }
   // The status line learns of a hint on entering; a hint that changes while
   // the mouse is already here is passed on at once.
   if (underMouse()) {
@@ -134,184 +116,142 @@ void SpreadGridView::setHint(const QString& hint) {
   }
 }
 
-// Left edge of every column and the right end, with a one-pixel line after
-// each cell; rounding the running sum keeps the columns flush when scaled.
-SpreadGridView::Edges SpreadGridView::columnEdges() const {
-  Edges edges{};
-  int sum = 0;
-  for (int col = 0; col <= kColCount; ++col) {
-    edges[col] = kBorder + static_cast<int>(std::lround(sum * scaleX_));
-    if (col < kColCount) sum += colWidths_[col] + kLine;
+// The whole grid at the design size is 8 columns of 75 pixels and 12 rows of
+// 20, each with a one-pixel line after it, inside a two-pixel frame.
+void SpreadGridView::applySizes() {
+  const int colSize = kDefaultColWidth + kLine;
+  const int rowSize = kDefaultRowHeight + kLine;
+  verticalHeader()->setFixedWidth(edge(1, colSize, scaleX_));
+  horizontalHeader()->setFixedHeight(edge(1, rowSize, scaleY_));
+  for (int col = 1; col < kColCount; ++col) {
+    setColumnWidth(col - 1, edge(col + 1, colSize, scaleX_) - edge(col, colSize, scaleX_));
   }
-  return edges;
-}
-
-int SpreadGridView::rowTop(int row) const {
-  return kBorder + static_cast<int>(std::lround(row * (kDefaultRowHeight + kLine) * scaleY_));
-}
-
-QRect SpreadGridView::cellRect(int col, int row) const { return cellRect(columnEdges(), col, row); }
-
-QRect SpreadGridView::cellRect(const Edges& edges, int col, int row) const {
-  if (col < 0 || col >= kColCount || row < 0 || row >= rowCount()) return {};
-  const int top = rowTop(row);
-  return QRect(edges[col], top, edges[col + 1] - edges[col] - kLine, rowTop(row + 1) - top - kLine);
-}
-
-std::optional<QPoint> SpreadGridView::cellAt(QPoint position) const {
-  const Edges edges = columnEdges();
-  for (int col = 0; col < kColCount; ++col) {
-    if (position.x() < edges[col] || position.x() >= edges[col + 1]) continue;
-    for (int row = 0; row < rowCount(); ++row) {
-      if (position.y() >= rowTop(row) && position.y() < rowTop(row + 1)) return QPoint(col, row);
-    }
+  for (int row = 1; row < kRowCount; ++row) {
+    setRowHeight(row - 1, edge(row + 1, rowSize, scaleY_) - edge(row, rowSize, scaleY_));
   }
-  return std::nullopt;
 }
 
 void SpreadGridView::applyScale(double scaleX, double scaleY) {
   scaleX_ = scaleX;
   scaleY_ = scaleY;
-  update();
+  applySizes();
 }
 
-QSize SpreadGridView::sizeHint() const { return QSize(columnEdges().back() + kBorder, rowTop(rowCount()) + kBorder); }
+QSize SpreadGridView::sizeHint() const {
+  const int frame = 2 * frameWidth();
+  return QSize(edge(kColCount, kDefaultColWidth + kLine, scaleX_) + frame,
+               edge(kRowCount, kDefaultRowHeight + kLine, scaleY_) + frame);
+}
 
-void SpreadGridView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), palette().color(QPalette::Base));
-  const Edges edges = columnEdges();
-  const int bottom = rowTop(rowCount());
-  // Grid lines: dark between the header cells, light in the body.
-  painter.fillRect(QRect(kBorder, kBorder, edges.back() - kBorder, bottom - kBorder), kBodyLine);
-  painter.fillRect(QRect(kBorder, kBorder, edges[1] - kBorder, bottom - kBorder), palette().color(QPalette::Dark));
-  painter.fillRect(QRect(kBorder, kBorder, edges.back() - kBorder, rowTop(1) - kBorder),
-                   palette().color(QPalette::Dark));
+// A section of the grid, its line included, in widget coordinates: the
+// headers and the body start inside the frame, the body after the headers.
+QRect SpreadGridView::sectionRect(int col, int row) const {
+  if (col < 0 || col >= kColCount || row < 0 || row >= kRowCount) return {};
+  const QHeaderView* across = horizontalHeader();
+  const QHeaderView* down = verticalHeader();
+  const int frame = frameWidth();
+  const int left = frame + (col == 0 ? 0 : down->width() + across->sectionViewportPosition(col - 1));
+  const int top = frame + (row == 0 ? 0 : across->height() + down->sectionViewportPosition(row - 1));
+  const int width = col == 0 ? down->width() : across->sectionSize(col - 1);
+  const int height = row == 0 ? across->height() : down->sectionSize(row - 1);
+  return QRect(left, top, width, height);
+}
+
+QRect SpreadGridView::cellRect(int col, int row) const {
+  const QRect section = sectionRect(col, row);
+  return section.isNull() ? QRect() : SpreadGridDelegate::cellRect(section);
+}
+
+std::optional<QPoint> SpreadGridView::cellAt(QPoint position) const {
   for (int col = 0; col < kColCount; ++col) {
-    for (int row = 0; row < rowCount(); ++row) paintCell(painter, col, row, cellRect(edges, col, row));
+    for (int row = 0; row < kRowCount; ++row) {
+      if (sectionRect(col, row).contains(position)) return QPoint(col, row);
+    }
   }
-  qDrawWinPanel(&painter, rect(), palette(), true);
+  return std::nullopt;
 }
-
-void SpreadGridView::paintCell(QPainter& painter, int col, int row, const QRect& rect) const {
-  if (rect.isEmpty()) return;
-  const bool fixed = isFixed(col, row);
-  const bool selected = !fixed && selection_ == QPoint(col, row);
-  const bool marked = selected && hasFocus();
-  QColor background = cellColour(col, row);
-  // A colour of the cell's own (the yellow cross) keeps its text readable
-  // also under a dark palette, whose text is light.
-  QColor text = hasOwnColour(col, row) ? ContrastColour::textOn(background) : palette().color(QPalette::Text);
-  if (selected && !marked) {
-    background = kSelectedBackground;
-    text = kSelectedText;
-  }
-  painter.fillRect(rect, background);
-  if (fixed) {
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-  }
-  painter.setPen(text);
-  painter.setFont(font());
-  TextFit::draw(painter, textRect(rect), Qt::AlignCenter | Qt::TextSingleLine, cells_[col][row],
-                TextFit::readableMinimum(font().pixelSize()));
-  if (marked) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect.adjusted(1, 1, -1, -1);
-    option.backgroundColor = background;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-  }
-}
-
-QRect SpreadGridView::textRect(const QRect& cell) { return cell.adjusted(2, 0, -2, 0); }
 
 TextFit::Fitted SpreadGridView::fittedCell(int col, int row) const {
-  return TextFit::fit(cell(col, row), font(), textRect(cellRect(col, row)).width(),
-                      TextFit::readableMinimum(font().pixelSize()), this);
+  const QFont& cellFont =
+      isFixed(col, row) && col + row > 0 ? (row == 0 ? horizontalHeader() : verticalHeader())->font() : font();
+  return SpreadGridDelegate::fit(cell(col, row), sectionRect(col, row), cellFont, this);
 }
 
 QString SpreadGridView::cellToolTip(int col, int row) const {
   return fittedCell(col, row).elided ? cell(col, row).trimmed() : QString();
 }
 
-bool SpreadGridView::event(QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
-  const auto* help = static_cast<QHelpEvent*>(event);
-  const std::optional<QPoint> at = cellAt(help->pos());
-  const QString tip = at ? cellToolTip(at->x(), at->y()) : QString();
-  if (tip.isEmpty()) {
-    QToolTip::hideText();
-    event->ignore();
-  } else {
-    QToolTip::showText(help->globalPos(), tip, this, cellRect(at->x(), at->y()));
+// The corner is drawn as a header cell holding the model's corner text.
+bool SpreadGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == corner_ && event->type() == QEvent::Paint) {
+    QPainter painter(corner_);
+    SpreadGridDelegate::paintHeaderCell(painter, corner_->rect(), cornerText(), font(), palette());
+    return true;
   }
-  return true;
-}
-
-bool SpreadGridView::moveCurrent(int col, int row) {
-  col = std::clamp(col, 1, kColCount - 1);
-  row = std::clamp(row, 1, std::max(1, rowCount() - 1));
-  if (QPoint(col, row) == selection_) return false;
-  setSelection(col, row);
-  return true;
+  return QTableView::eventFilter(watched, event);
 }
 
 void SpreadGridView::mousePressEvent(QMouseEvent* event) {
-  selecting_ = false;
-  if (event->button() != Qt::LeftButton) return;
-  const std::optional<QPoint> cell = cellAt(event->position().toPoint());
-  if (!ClickFocus::take(this)) return;
-  update(cellRect(selection_.x(), selection_.y()));
-  if (!cell || isFixed(cell->x(), cell->y())) return;
-  // A message box raised by the focus change took the release with it.
-  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
-  setSelection(cell->x(), cell->y());
-  selecting_ = true;
-}
-
-void SpreadGridView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !selecting_) return;
-  selecting_ = false;
-  emit clicked();
+  if (event->button() == Qt::LeftButton) {
+    if (!ClickFocus::take(this)) return;
+    // A message box raised by the focus change took the release with it.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+  }
+  QTableView::mousePressEvent(event);
 }
 
 void SpreadGridView::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = viewport()->mapTo(this, event->position().toPoint());
   emit mouseMoved(event->modifiers(), at.x(), at.y());
+  QTableView::mouseMoveEvent(event);
 }
 
 void SpreadGridView::keyPressEvent(QKeyEvent* event) {
-  const QPoint at = selection_;
-  const int lastRow = rowCount() - 1;
-  const bool control = event->modifiers() & Qt::ControlModifier;
-  bool moved = false;
   switch (event->key()) {
-    case Qt::Key_Left: moved = moveCurrent(at.x() - 1, at.y()); break;
-    case Qt::Key_Right: moved = moveCurrent(at.x() + 1, at.y()); break;
-    case Qt::Key_Up: moved = moveCurrent(at.x(), at.y() - 1); break;
-    case Qt::Key_Down: moved = moveCurrent(at.x(), at.y() + 1); break;
-    case Qt::Key_Home: moved = control ? moveCurrent(1, 1) : moveCurrent(1, at.y()); break;
-    case Qt::Key_End: moved = control ? moveCurrent(kColCount - 1, lastRow) : moveCurrent(kColCount - 1, at.y()); break;
-    case Qt::Key_PageUp: moved = moveCurrent(at.x(), 1); break;
-    case Qt::Key_PageDown: moved = moveCurrent(at.x(), lastRow); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (currentIndex().isValid()) emit openRequested(selection().x(), selection().y());
+      event->accept();
+      return;
+    default: QTableView::keyPressEvent(event);
   }
-  event->accept();
-  if (moved) emit clicked();
 }
 
+// The menu belongs to the current cell when asked for from the keyboard, to
+// the cell under the pointer otherwise; the window's pop-up menu then opens.
+void SpreadGridView::contextMenuEvent(QContextMenuEvent* event) {
+  std::optional<QPoint> at;
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    if (currentIndex().isValid()) at = selection();
+  } else {
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid()) at = QPoint(index.column() + 1, index.row() + 1);
+  }
+  emit menuRequested(at ? at->x() : -1, at ? at->y() : -1);
+  event->ignore();
+}
+
+// Entering the grid, a screen reader hears the current cell after the
+// table's name: told once the focus change has been announced.
 void SpreadGridView::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  update(cellRect(selection_.x(), selection_.y()));
-  notifyCurrentCell();
+  QTableView::focusInEvent(event);
+  viewport()->update();
+  if (QAccessible::isActive())
+    QMetaObject::invokeMethod(this, &SpreadGridView::announceCurrentCell, Qt::QueuedConnection);
+}
+
+void SpreadGridView::announceCurrentCell() {
+  if (!hasFocus() || !currentIndex().isValid()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* cell = table && table->tableInterface()
+                                   ? table->tableInterface()->cellAt(currentIndex().row(), currentIndex().column())
+                                   : nullptr;
+  if (!cell) return;
+  QAccessibleEvent focused(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focused);
 }
 
 void SpreadGridView::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  update(cellRect(selection_.x(), selection_.y()));
+  QTableView::focusOutEvent(event);
+  viewport()->update();
 }

@@ -2,75 +2,117 @@
 #include "statusline.h"
 
 #include <qdrawutil.h>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QPainter>
 
 #include "longtimeformat.h"
 
 namespace {
 
-constexpr int kGap = 2;
 constexpr int kPadding = 6;
+// The status bar sets its items 6 pixels apart; each sunken panel reaches
+// out 2 of them, leaving the 2-pixel gaps the line was designed with.
+constexpr int kReach = 2;
 
 }  // namespace
 
-StatusLine::StatusLine(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+StatusLine::StatusLine(const QString& text, QWidget* parent) : QStatusBar(parent), text_(text) {
+  setSizeGripEnabled(false);
+  setContentsMargins(0, 0, kReach, 0);
+  message_ = makePanel("statusMessage", Qt::AlignLeft);
+  // The message takes what the clock leaves, however long its text.
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  message_->setContentsMargins(kPadding, 0, kPadding - kReach, 0);
+  date_ = makePanel("statusDate", Qt::AlignHCenter);
+  time_ = makePanel("statusTime", Qt::AlignHCenter);
+  addWidget(message_, 1);
+  addPermanentWidget(date_);
+  addPermanentWidget(time_);
+  fitClockPanels();
+  showMessage();
+  showClock();
   clock_.setInterval(1000);
-  connect(&clock_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+  connect(&clock_, &QTimer::timeout, this, &StatusLine::showClock);
   clock_.start();
+}
+
+QLabel* StatusLine::makePanel(const char* name, Qt::Alignment alignment) {
+  auto* label = new QLabel(this);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setContentsMargins(kPadding - kReach, 0, kPadding - kReach, 0);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setTextFormat(Qt::PlainText);
+  label->installEventFilter(this);
+  return label;
 }
 
 void StatusLine::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
-  update();
+  showMessage();
+}
+
+// Elided to the panel's width, the whole text in the tool tip and in the
+// name a screen reader reads.
+void StatusLine::showMessage() {
+  const int width = message_->contentsRect().width();
+  const QString shown = message_->fontMetrics().elidedText(text_, Qt::ElideRight, width);
+  message_->setText(shown);
+  message_->setToolTip(shown == text_ ? QString() : text_);
+  message_->setAccessibleName(text_.trimmed());
 }
 
 QDateTime StatusLine::now() const { return fixedTime_.isValid() ? fixedTime_ : QDateTime::currentDateTime(); }
 
 void StatusLine::setFixedTime(const QDateTime& time) {
   fixedTime_ = time;
-  update();
+  showClock();
 }
 
 QString StatusLine::dateText() const { return locale().toString(now().date(), QLocale::LongFormat); }
 
 QString StatusLine::timeText() const { return locale().toString(now().time(), LongTimeFormat::of(locale())); }
 
-// Wide enough for the longest text of its kind, so the panels do not jump.
-int StatusLine::panelWidth(const QString& sample) const {
-  return fontMetrics().horizontalAdvance(sample) + 2 * kPadding;
+void StatusLine::showClock() {
+  date_->setText(dateText());
+  time_->setText(timeText());
 }
 
-QRect StatusLine::timePanel() const {
-  const QString widest = locale().toString(QTime(23, 58, 58), LongTimeFormat::of(locale()));
-  const int width = panelWidth(widest + QStringLiteral(" M"));
-  return QRect(this->width() - width - kGap, kGap, width, height() - 2 * kGap);
+// Wide enough for the longest text of its kind, so that the panels do not
+// jump as the clock runs.
+void StatusLine::fitClockPanels() {
+  const auto fit = [this](QLabel* panel, const QString& widest) {
+    const int reach = panelOf(panel).width() - panel->width();
+    panel->setFixedWidth(panel->fontMetrics().horizontalAdvance(widest) + 2 * kPadding - reach);
+  };
+  fit(date_, locale().toString(QDate(2000, 9, 27), QLocale::LongFormat) + QStringLiteral("MM"));
+  fit(time_, locale().toString(QTime(23, 58, 58), LongTimeFormat::of(locale())) + QStringLiteral(" M"));
 }
 
-QRect StatusLine::datePanel() const {
-  const QString widest = locale().toString(QDate(2000, 9, 27), QLocale::LongFormat);
-  const int width = panelWidth(widest + QStringLiteral("MM"));
-  const QRect time = timePanel();
-  return QRect(time.left() - kGap - width, kGap, width, time.height());
+QRect StatusLine::panelOf(const QLabel* label) const {
+  const int left = label == message_ ? 0 : kReach;
+  const int right = label == time_ ? 0 : kReach;
+  return label->geometry().adjusted(-left, -1, right, 0);
 }
-
-QRect StatusLine::textPanel() const {
-  const QRect date = datePanel();
-  return QRect(kGap, kGap, std::max(0, date.left() - 2 * kGap), date.height());
-}
-
-QSize StatusLine::sizeHint() const { return QSize(400, fontMetrics().height() + 4 * kGap + 4); }
 
 void StatusLine::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  painter.setFont(font());
-  painter.setPen(palette().color(QPalette::WindowText));
-  const auto panel = [&](const QRect& area, const QString& text, Qt::Alignment alignment) {
-    qDrawShadePanel(&painter, area, palette(), true, 1);
-    painter.drawText(area.adjusted(kPadding, 0, -kPadding, 0), alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
-  };
-  panel(textPanel(), text_, Qt::AlignLeft);
-  panel(datePanel(), dateText(), Qt::AlignHCenter);
-  panel(timePanel(), timeText(), Qt::AlignHCenter);
+  for (const QLabel* label : {message_, date_, time_}) qDrawShadePanel(&painter, panelOf(label), palette(), true, 1);
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FontChange && (watched == date_ || watched == time_)) fitClockPanels();
+  if (watched == message_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) showMessage();
+  return QStatusBar::eventFilter(watched, event);
+}
+
+void StatusLine::changeEvent(QEvent* event) {
+  QStatusBar::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) {
+    fitClockPanels();
+    showClock();
+  }
 }

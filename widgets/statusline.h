@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The status line: a text field with the current hint, then the date in the
-// long format and the time, each in its own sunken panel, updated every
-// second.
+// The status line: a status bar with the current hint or message, then the
+// date in the long format and the time, each a label in its own sunken
+// panel, the clock updated every second. A message too long for its panel
+// ends in "…" and shows whole in its tool tip; assistive technology always
+// reads the whole of it.
 
 #include <QDateTime>
-#include <QLocale>
+#include <QStatusBar>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
 
-class StatusLine : public QWidget {
+class QLabel;
+
+class StatusLine : public QStatusBar {
   Q_OBJECT
 
  public:
@@ -25,19 +28,26 @@ class StatusLine : public QWidget {
   QDateTime now() const;
   void setFixedTime(const QDateTime& time);
 
-  // The text panel and the two clock panels, left to right.
-  QRect textPanel() const;
-  QRect datePanel() const;
-  QRect timePanel() const;
-
-  QSize sizeHint() const override;
+  // The sunken panels of the message, the date and the time, left to right.
+  QRect messagePanel() const { return panelOf(message_); }
+  QRect datePanel() const { return panelOf(date_); }
+  QRect timePanel() const { return panelOf(time_); }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int panelWidth(const QString& sample) const;
+  QLabel* makePanel(const char* name, Qt::Alignment alignment);
+  void showMessage();
+  void showClock();
+  void fitClockPanels();
+  QRect panelOf(const QLabel* label) const;
 
+  QLabel* message_;
+  QLabel* date_;
+  QLabel* time_;
   QString text_;
   QDateTime fixedTime_;
   QTimer clock_;

@@ -60,7 +60,7 @@ Command menu(const char* item) {
 }
 
 Command button(const char* name) {
-  return [name](MainWindow& w) { parts::named<FlatGlyphButton>(w, name)->click(); };
+  return [name](MainWindow& w) { parts::named<QToolButton>(w, name)->click(); };
 }
 
 ProductPageReader& productPageReader(const MainWindow& w) {

@@ -29,9 +29,6 @@ QString squeezed(const QStringList& texts) {
   return words.join(u' ');
 }
 
-// Left edge and width of the boxes of the eight grid columns.
-constexpr int kBoxes[8][2] = {{50, 90}, {141, 85}, {227, 85}, {313, 85}, {399, 85}, {485, 85}, {571, 85}, {657, 86}};
-
 // The printed page at two pixels per layout unit.
 constexpr int kRasterDpi = 192;
 constexpr qreal kPixelsPerUnit = kRasterDpi / 96.0;
@@ -58,6 +55,21 @@ QList<QPair<qreal, qreal>> darkRuns(const QImage& page, Qt::Orientation along, q
 
 using Runs = QList<QPair<qreal, qreal>>;
 
+// The boxes of one table line as printed, left to right, each from its left
+// edge to its right one: where a scan line below the texts meets their
+// borders.
+Runs printedBoxes(const QImage& page, qreal lineTop) {
+  const Runs edges = darkRuns(page, Qt::Horizontal, lineTop + 19.5, 0, 794);
+  Runs boxes;
+  for (int i = 0; i + 1 < edges.size(); i += 2) boxes.append({edges[i].first, edges[i + 1].second});
+  return boxes;
+}
+
+const quorvane::RegionalSettings kUnitedStates;
+const quorvane::RegionalSettings kCommaDollar{.decimalSeparator = ",", .thousandsSeparator = "."};
+const quorvane::RegionalSettings kGerman{",", ".", "\u20ac", 3, 8};
+const quorvane::RegionalSettings kSwiss{".", "'", "CHF", 2, 2};
+
 // The chart of a table as the core builds it.
 FakeChartSource sourceOf(const quorvane::SpreadInputs& inputs) {
   quorvane::SpreadGrid grid;
@@ -77,6 +89,8 @@ FakeChartSource sourceOf(const quorvane::SpreadInputs& inputs) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(quorvane::RegionalSettings)
 
 class PaymentChartTest : public QObject {
   Q_OBJECT
@@ -112,41 +126,40 @@ void PaymentChartTest::printsOnePage_data() {
   QTest::addColumn<int>("mode");
   QTest::addColumn<double>("payment");
   QTest::addColumn<double>("term");
-  QTest::addColumn<QString>("decimalSeparator");
+  QTest::addColumn<quorvane::RegionalSettings>("regional");
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("header");
-  QTest::newRow("payment") << 0 << 786.7 << 30.0 << "."
-                           << "Chart of Monthly Payments"
+  QTest::newRow("payment") << 0 << 786.7 << 30.0 << kUnitedStates << "Chart of Monthly Payments"
                            << "Loan Amount: $100000 Interest Rate: 8.75% Term: 30 years";
-  QTest::newRow("loan amount") << 1 << 786.7 << 30.0 << "."
-                               << "Chart of Loan Amounts"
+  QTest::newRow("loan amount") << 1 << 786.7 << 30.0 << kUnitedStates << "Chart of Loan Amounts"
                                << "Term: 30 years Interest Rate: 8.75% Payment: $786.7";
-  QTest::newRow("interest rate") << 2 << 786.7 << 30.0 << "."
-                                 << "Chart of Interest Rates"
+  QTest::newRow("interest rate") << 2 << 786.7 << 30.0 << kUnitedStates << "Chart of Interest Rates"
                                  << "Loan Amount: $100000 Payment: $786.7 Term: 30 years";
-  QTest::newRow("term in months") << 3 << 786.7 << 30.0 << "."
-                                  << "Chart of Terms in Months"
+  QTest::newRow("term in months") << 3 << 786.7 << 30.0 << kUnitedStates << "Chart of Terms in Months"
                                   << "Loan Amount: $100000 Interest Rate: 8.75% Payment: $786.7";
-  QTest::newRow("no trailing zero, no grouping") << 3 << 1234.50 << 30.0 << "."
-                                                 << "Chart of Terms in Months"
+  QTest::newRow("no trailing zero, no grouping") << 3 << 1234.50 << 30.0 << kUnitedStates << "Chart of Terms in Months"
                                                  << "Loan Amount: $100000 Interest Rate: 8.75% Payment: $1234.5";
-  QTest::newRow("regional decimal comma") << 1 << 786.7 << 12.5 << ","
-                                          << "Chart of Loan Amounts"
+  QTest::newRow("regional decimal comma") << 1 << 786.7 << 12.5 << kCommaDollar << "Chart of Loan Amounts"
                                           << "Term: 12,5 years Interest Rate: 8,75% Payment: $786,7";
+  // The amounts take the notation's currency symbol where it puts it.
+  QTest::newRow("euro after the amount") << 2 << 786.7 << 30.0 << kGerman << "Chart of Interest Rates"
+                                         << "Loan Amount: 100000 € Payment: 786,7 € Term: 30 years";
+  QTest::newRow("franc before the amount") << 0 << 786.7 << 30.0 << kSwiss << "Chart of Monthly Payments"
+                                           << "Loan Amount: CHF 100000 Interest Rate: 8.75% Term: 30 years";
 }
 
 void PaymentChartTest::printsOnePage() {
   QFETCH(int, mode);
   QFETCH(double, payment);
   QFETCH(double, term);
-  QFETCH(QString, decimalSeparator);
+  QFETCH(quorvane::RegionalSettings, regional);
   QFETCH(QString, title);
   QFETCH(QString, header);
   FakeChartSource source;
   source.calcMode = quorvane::kCalcModes.at(std::size_t(mode));
   source.payment = payment;
   source.years = term;
-  if (decimalSeparator == ",") source.regionalSettings = {.decimalSeparator = ",", .thousandsSeparator = "."};
+  source.regionalSettings = regional;
   PaymentChart chart;
   const QStringList pages = pdftext::layoutPages(printToPdf(chart, source, QStringLiteral("chart.pdf")));
   QCOMPARE(pages.size(), 1);
@@ -182,22 +195,23 @@ void PaymentChartTest::cellTextsSitInsideTheirBoxes() {
   FakeChartSource source;
   source.grid[7][3] = QStringLiteral(" $1,234,567.89");
   PaymentChart chart;
-  const auto words = pdftext::words(printToPdf(chart, source, QStringLiteral("boxes.pdf")));
+  const QString pdf = printToPdf(chart, source, QStringLiteral("boxes.pdf"));
+  const auto words = pdftext::words(pdf);
   // The table starts below the title and the page header.
-  const qreal tableTop =
-      (chart.report.margins().top() + chart.titleBand.height() + chart.pageHeaderBand.height()) * 0.75;
+  const qreal tableTop = chart.report.margins().top() + chart.titleBand.height() + chart.pageHeaderBand.height();
+  const Runs boxes = printedBoxes(pdftext::raster(pdf, kRasterDpi), tableTop);
+  QCOMPARE(boxes.size(), 8);
   int checked = 0;
   for (const auto& row : source.grid) {
     for (int col = 0; col < 8; ++col) {
       const QString text = row[col].trimmed();
       if (text.contains(u' ')) continue;  // the corner caption is three words
+      const qreal left = boxes[col].first * 0.75;
+      const qreal right = boxes[col].second * 0.75;
       const auto found = std::find_if(words.begin(), words.end(), [&](const pdftext::Word& w) {
-        return w.text == text && w.box.top() > tableTop && w.box.left() > kBoxes[col][0] * 0.75 &&
-               w.box.left() < (kBoxes[col][0] + kBoxes[col][1]) * 0.75;
+        return w.text == text && w.box.top() > tableTop * 0.75 && w.box.left() > left && w.box.left() < right;
       });
       QVERIFY2(found != words.end(), qPrintable(text));
-      const qreal left = kBoxes[col][0] * 0.75;
-      const qreal right = (kBoxes[col][0] + kBoxes[col][1]) * 0.75;
       QVERIFY2(found->box.left() > left + 1 && found->box.right() < right - 1, qPrintable(text));
       // Centred in the box, each leading blank moving it half a blank
       // (1.25 points at this size) to the right.
@@ -230,11 +244,15 @@ void PaymentChartTest::wideTextsStayWholeInsideTheirBoxes() {
   if (swiss) inputs.regional = {".", "'", "CHF", 2, 12};
   const FakeChartSource source = sourceOf(inputs);
   PaymentChart chart;
-  const auto words = pdftext::words(printToPdf(chart, source, QStringLiteral("wide.pdf")));
+  const QString pdf = printToPdf(chart, source, QStringLiteral("wide.pdf"));
+  const auto words = pdftext::words(pdf);
+  const QImage page = pdftext::raster(pdf, kRasterDpi);
   const qreal tableTop = chart.report.margins().top() + chart.titleBand.height() + chart.pageHeaderBand.height();
   for (int line = 0; line < 12; ++line) {
+    const Runs boxes = printedBoxes(page, tableTop + 24 * line);
+    QCOMPARE(boxes.size(), 8);
     for (int col = 0; col < 8; ++col) {
-      const QRectF box(kBoxes[col][0], tableTop + 24 * line, kBoxes[col][1], 22);
+      const QRectF box(boxes[col].first, tableTop + 24 * line, boxes[col].second - boxes[col].first, 22);
       QStringList inBox;
       qreal left = box.right();
       qreal right = box.left();
@@ -290,12 +308,19 @@ void PaymentChartTest::rulesAndBoxesLieWhereLaidOut() {
     found = darkRuns(page, Qt::Vertical, 35, header, table);
     expected = {{header + 5, header + 6}, {header + 48, header + 49}};
   } else if (scan == "box edges across a line") {
-    // Below the texts of the sixth line.
+    // The eight boxes of the sixth line side by side, one unit apart, their
+    // borders one unit wide, and together as wide as the rules above.
     found = darkRuns(page, Qt::Horizontal, table + 5 * 24 + 19.5, 0, 794);
-    for (const auto& box : kBoxes) {
-      expected << qMakePair<qreal, qreal>(box[0], box[0] + 1);
-      expected << qMakePair<qreal, qreal>(box[0] + box[1] - 1, box[0] + box[1]);
+    const Runs boxes = printedBoxes(page, table + 5 * 24);
+    QCOMPARE(boxes.size(), 8);
+    qreal left = boxes.front().first;
+    for (const auto& box : boxes) {
+      expected << qMakePair(left, left + 1);
+      expected << qMakePair(box.second - 1, box.second);
+      QVERIFY(box.second - box.first > 80);
+      left = box.second + 1;
     }
+    QVERIFY(boxes.front().first > rule.front().first && boxes.back().second < rule.front().second);
   } else {
     // Left of the texts of the first column.
     found = darkRuns(page, Qt::Vertical, 52.5, table - 10, footer);

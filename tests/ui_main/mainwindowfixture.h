@@ -74,8 +74,25 @@ inline void clickItem(RadioGroup* group, int item) {
   QTest::mouseClick(group, Qt::LeftButton, {}, group->itemRect(item).center());
 }
 
+// The part of the grid that shows a cell (the body's viewport, a header or
+// the corner), and the cell's centre in it: where a mouse event lands.
+inline std::pair<QWidget*, QPoint> gridPart(SpreadGridView* grid, int col, int row) {
+  const QPoint centre = grid->cellRect(col, row).center();
+  QWidget* part = grid->childAt(centre);
+  if (!part) part = grid;
+  return {part, part->mapFrom(grid, centre)};
+}
+
 inline void clickCell(SpreadGridView* grid, int col, int row) {
-  QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(col, row).center());
+  const auto [part, at] = gridPart(grid, col, row);
+  QTest::mouseClick(part, Qt::LeftButton, {}, at);
+}
+
+// As a user's double-click arrives: a click, then the double-click.
+inline void doubleClickCell(SpreadGridView* grid, int col, int row) {
+  const auto [part, at] = gridPart(grid, col, row);
+  QTest::mouseClick(part, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(part, Qt::LeftButton, {}, at);
 }
 
 }  // namespace gesture

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <QToolButton>
+
 #include "flatglyphbutton.h"
 #include "hyperlinklabel.h"
 #include "inputpanel.h"
@@ -39,10 +41,10 @@ inline SpreadGridView* spreadGrid(const QObject& w) { return named<SpreadGridVie
 inline StatusLine* statusLine(const QObject& w) { return named<StatusLine>(w, "statusLine"); }
 inline QWidget* client(const QObject& w) { return named<QWidget>(w, "client"); }
 inline QWidget* toolbar(const QObject& w) { return named<QWidget>(w, "toolbar"); }
-inline FlatGlyphButton* printButton(const QObject& w) { return named<FlatGlyphButton>(w, "printButton"); }
-inline FlatGlyphButton* disclaimerButton(const QObject& w) { return named<FlatGlyphButton>(w, "disclaimerButton"); }
-inline FlatGlyphButton* helpButton(const QObject& w) { return named<FlatGlyphButton>(w, "helpButton"); }
-inline FlatGlyphButton* exitButton(const QObject& w) { return named<FlatGlyphButton>(w, "exitButton"); }
+inline QToolButton* printButton(const QObject& w) { return named<QToolButton>(w, "printButton"); }
+inline QToolButton* disclaimerButton(const QObject& w) { return named<QToolButton>(w, "disclaimerButton"); }
+inline QToolButton* helpButton(const QObject& w) { return named<QToolButton>(w, "helpButton"); }
+inline QToolButton* exitButton(const QObject& w) { return named<QToolButton>(w, "exitButton"); }
 inline HyperlinkLabel* homePageLink(const QObject& w) { return named<HyperlinkLabel>(w, "homePageLink"); }
 inline HyperlinkLabel* suggestionPageLink(const QObject& w) { return named<HyperlinkLabel>(w, "suggestionPageLink"); }
 inline HyperlinkLabel* supportMailLink(const QObject& w) { return named<HyperlinkLabel>(w, "supportMailLink"); }

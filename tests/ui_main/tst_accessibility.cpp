@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What assistive technology finds in the program's windows: a name for
 // every control a user can reach or press, the radio groups' items as radio
-// buttons that can be pressed, links as links, and the grid's notice that
-// the table was built anew.
+// buttons that can be pressed, links as links, the grid as a table whose
+// cells Tab and the arrow keys reach with their headers, its notice that the
+// table was built anew, and a chart whose header belongs to its table.
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -73,6 +74,8 @@ class TestAccessibility : public QObject {
   void pressingAnItemChoosesIt();
   void linksAreLinks();
   void buildingTellsTheGrid();
+  void tabReachesTheGridAndArrowsMoveTheCurrentCell();
+  void printedHeaderMatchesThePrintedTable();
 
  private:
   std::unique_ptr<MainWindowFixture> f_;
@@ -154,16 +157,99 @@ void TestAccessibility::linksAreLinks() {
   QCOMPARE(urls.urls, QList<QUrl>{QUrl(QString::fromUtf8(quorvane::config::kHomeUrl))});
 }
 
-// One notice for the whole table, whatever builds it.
+// One notice for the whole table, whatever builds it, and none for a build
+// of the same inputs.
 void TestAccessibility::buildingTellsTheGrid() {
   const QString tableChanged = described(QAccessible::TableModelChanged, QStringLiteral("rows 0-10 columns 0-6"));
   leave(parts::loanInput(*w_));
   QCOMPARE(recorded().count(tableChanged), 1);
-  QVERIFY(recorded().contains(described(QAccessible::VisibleDataChanged)));
   recorded().clear();
   typeInto(parts::yearsInput(*w_), QStringLiteral("15"));
   QTest::keyClick(parts::yearsInput(*w_), Qt::Key_Return);
   QCOMPARE(recorded().count(tableChanged), 1);
+  recorded().clear();
+  QTest::keyClick(parts::yearsInput(*w_), Qt::Key_Return);
+  QCOMPARE(recorded().count(tableChanged), 0);
+}
+
+namespace {
+
+// What a screen reader says for the focused cell: its text, then its row
+// and column headers.
+QString spoken(QAccessibleInterface* cell) {
+  QAccessibleTableCellInterface* table = cell->tableCellInterface();
+  if (!table) return QStringLiteral("not a table cell");
+  const auto header = [](const QList<QAccessibleInterface*>& cells) {
+    return cells.isEmpty() ? QStringLiteral("no header") : cells.front()->text(QAccessible::Name);
+  };
+  return QStringLiteral("%1 | %2 | %3")
+      .arg(cell->text(QAccessible::Name), header(table->rowHeaderCells()), header(table->columnHeaderCells()));
+}
+
+QAccessibleInterface* focusedCell(SpreadGridView* grid) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+  return table ? table->focusChild() : nullptr;
+}
+
+}  // namespace
+
+// Tab from the last input reaches the grid after the selectors; the arrows
+// move the current cell, which stays there, and each cell is heard with its
+// headers. Enter opens the schedule of the cell the keys moved to.
+void TestAccessibility::tabReachesTheGridAndArrowsMoveTheCurrentCell() {
+  SpreadGridView* grid = parts::spreadGrid(*w_);
+  leave(parts::loanInput(*w_));
+  QWidget* focus = QApplication::focusWidget();
+  for (int tabs = 0; tabs < 8 && focus != grid; ++tabs) {
+    leave(focus);
+    focus = QApplication::focusWidget();
+  }
+  QCOMPARE(focus, grid);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Grid is displaying Payment Amounts"));
+  QCOMPARE(table->tableInterface()->rowCount(), 11);
+  QCOMPARE(table->tableInterface()->columnCount(), 7);
+  QCOMPARE(spoken(focusedCell(grid)), QStringLiteral("$786.70 | $100,000 | 8.75%"));
+  QTest::keyClick(grid, Qt::Key_Right);
+  QTest::keyClick(grid, Qt::Key_Down);
+  QCOMPARE(spoken(focusedCell(grid)), QStringLiteral("$812.67 | $101,000 | 9%"));
+  QVERIFY(recorded().contains(described(QAccessible::Focus, QStringLiteral("cell 6,4"))));
+  QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+  QCOMPARE(spoken(focusedCell(grid)), QStringLiteral("$697.08 | $95,000 | 8%"));
+  QCoreApplication::processEvents();
+  QCOMPARE(grid->selection(), QPoint(1, 1));
+  QVERIFY(focusedCell(grid)->state().focused);
+  // The headers are no cells of their own: they hold no current cell.
+  QTest::keyClick(grid, Qt::Key_Up);
+  QTest::keyClick(grid, Qt::Key_Left);
+  QCOMPARE(grid->selection(), QPoint(1, 1));
+  // A build of the same inputs leaves the current cell alone; new inputs
+  // start again at the centre.
+  w_->rebuildTable();
+  QCOMPARE(grid->selection(), QPoint(1, 1));
+  parts::yearsInput(*w_)->setText(QStringLiteral("15"));
+  w_->rebuildTable();
+  QCOMPARE(grid->selection(), QPoint(4, 6));
+}
+
+// Typing 15 years and pressing the print button without leaving the input:
+// the chart's header and its table are both those of the 15-year build.
+void TestAccessibility::printedHeaderMatchesThePrintedTable() {
+  PaymentChart chart;
+  w_->setPrintWindows(nullptr, &chart);
+  leave(parts::loanInput(*w_));
+  typeInto(parts::yearsInput(*w_), QStringLiteral("15"));
+  QAccessibleInterface* print = QAccessible::queryAccessibleInterface(parts::printButton(*w_));
+  print->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_COMPARE(chart.rowThreeValue->text(), QStringLiteral("15 years"));
+  QCOMPARE(chart.rowOneValue->text(), QStringLiteral("$100000"));
+  QCOMPARE(chart.rowTwoValue->text(), QStringLiteral("8.75%"));
+  // The last line printed is the table's last row, as the grid shows it.
+  SpreadGridView* grid = parts::spreadGrid(*w_);
+  for (int col = 0; col < 8; ++col) QCOMPARE(chart.columnLabels()[col]->text(), grid->cell(col, 11));
+  QCOMPARE(grid->cell(4, 6), QStringLiteral(" $999.45"));
+  w_->setPrintWindows(nullptr, nullptr);
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestAccessibility)

@@ -201,7 +201,6 @@ void TestAppErrors::mathErrorFromEveryTrigger_data() {
     parts::loanInput(w)->focusAndSelect();
     leave(parts::loanInput(w));
   }) << 0;
-  QTest::newRow("clicking a body cell") << T([](MainWindow& w) { clickCell(parts::spreadGrid(w), 6, 2); }) << 0;
   QTest::newRow("clicking an increment") << T([](MainWindow& w) { clickItem(parts::loanStepSelector(w), 6); }) << 0;
   QTest::newRow("switching to Term") << T([](MainWindow& w) { clickItem(parts::modeSelector(w), 3); }) << 3;
   QTest::newRow("switching to Loans") << T([](MainWindow& w) { clickItem(parts::modeSelector(w), 1); }) << 1;
@@ -238,8 +237,6 @@ void TestAppErrors::clickInterruptedByABox_data() {
   QTest::newRow("increment, no number on leaving") << "increment" << true << "12a" << notANumber;
   QTest::newRow("cell, math error on leaving") << "cell" << true << "-1300" << kMathError;
   QTest::newRow("cell, no number on leaving") << "cell" << true << "12a" << notANumber;
-  QTest::newRow("cell, math error on the click's build") << "cell" << false << "-1300" << kMathError;
-  QTest::newRow("cell, no number on the click's build") << "cell" << false << "12a" << notANumber;
 }
 
 // A box that opens inside a click takes the mouse: the release goes to the
@@ -266,8 +263,8 @@ void TestAppErrors::clickInterruptedByABox() {
     selectionWhileShown = grid->selection();
     QTest::mouseRelease(parts::statusLine(*w_), Qt::LeftButton);
   };
-  QWidget* pressed = control == "cell" ? static_cast<QWidget*>(grid) : steps;
-  const QPoint at = control == "cell" ? grid->cellRect(6, 2).center() : steps->itemRect(6).center();
+  QWidget* pressed = control == "cell" ? gridPart(grid, 6, 2).first : steps;
+  const QPoint at = control == "cell" ? gridPart(grid, 6, 2).second : steps->itemRect(6).center();
   QTest::mousePress(pressed, Qt::LeftButton, {}, at);
   if (!inputFails) QTest::mouseRelease(pressed, Qt::LeftButton, {}, at);
   QCOMPARE(f_->messages.texts, QStringList{message});

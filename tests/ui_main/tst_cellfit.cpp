@@ -3,6 +3,7 @@
 // every digit is either drawn, in a smaller size where needed, or the cell
 // is elided with "…" and its tool tip holds the whole text.
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -12,6 +13,12 @@ namespace {
 
 // Swiss notation as the regional settings would give it.
 const quorvane::RegionalSettings kSwiss{".", "'", "CHF", 2, 12};
+
+// Every column `width` pixels wide, the line after it besides.
+void narrowColumns(SpreadGridView& grid, int width) {
+  grid.verticalHeader()->setFixedWidth(width + 1);
+  for (int col = 0; col + 1 < grid.colCount(); ++col) grid.setColumnWidth(col, width + 1);
+}
 
 }  // namespace
 
@@ -48,7 +55,7 @@ void TestCellFit::noDigitIsCutSilently() {
   parts::loanInput(window)->setText(loan);
   window.rebuildTable();
   SpreadGridView* grid = parts::spreadGrid(window);
-  for (int col = 0; col < grid->colCount(); ++col) grid->setColWidth(col, columnWidth);
+  narrowColumns(*grid, columnWidth);
   QCOMPARE(grid->cell(4, 6), centre);
   bool anyElided = false;
   for (int col = 0; col < grid->colCount(); ++col) {
@@ -79,16 +86,17 @@ void TestCellFit::elidedCellShowsItsTextAsToolTip() {
   parts::loanInput(window)->setText(QStringLiteral("2500000"));
   window.rebuildTable();
   SpreadGridView* grid = parts::spreadGrid(window);
-  for (int col = 0; col < grid->colCount(); ++col) grid->setColWidth(col, 45);
+  narrowColumns(*grid, 45);
   const QPoint centre = grid->cellRect(4, 6).center();
   QCursor::setPos(grid->mapToGlobal(centre));
-  QHelpEvent help(QEvent::ToolTip, centre, grid->mapToGlobal(centre));
-  QApplication::sendEvent(grid, &help);
+  const QPoint inView = grid->viewport()->mapFrom(grid, centre);
+  QHelpEvent help(QEvent::ToolTip, inView, grid->mapToGlobal(centre));
+  QApplication::sendEvent(grid->viewport(), &help);
   QTRY_COMPARE(QToolTip::text(), QStringLiteral("CHF 19'667.51"));
   // A cell that shows its whole text has no tip.
-  for (int col = 0; col < grid->colCount(); ++col) grid->setColWidth(col, 75);
-  QHelpEvent again(QEvent::ToolTip, centre, grid->mapToGlobal(centre));
-  QApplication::sendEvent(grid, &again);
+  narrowColumns(*grid, 75);
+  QHelpEvent again(QEvent::ToolTip, inView, grid->mapToGlobal(centre));
+  QApplication::sendEvent(grid->viewport(), &again);
   QTRY_VERIFY(!QToolTip::isVisible());
 }
 

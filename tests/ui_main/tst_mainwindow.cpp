@@ -130,7 +130,7 @@ void TestMainWindow::startUpWindow() {
   QCOMPARE(parts::statusLine(*w_)->text(), kWelcome);
 
   struct Button {
-    FlatGlyphButton* button;
+    QToolButton* button;
     int x;
     const char* hint;
     bool enabled;
@@ -140,7 +140,7 @@ void TestMainWindow::startUpWindow() {
         Button{parts::disclaimerButton(*w_), 53, "Disclaimer", true}, Button{parts::helpButton(*w_), 96, "Help", true},
         Button{parts::exitButton(*w_), 576, "Exit", true}}) {
     QCOMPARE(b.button->geometry(), QRect(b.x, 4, 25, 24));
-    QCOMPARE(b.button->hint(), QString::fromLatin1(b.hint));
+    QCOMPARE(b.button->toolTip(), QString::fromLatin1(b.hint));
     QCOMPARE(b.button->statusTip(), QString::fromLatin1(b.hint));
     QCOMPARE(b.button->isEnabled(), b.enabled);
     QCOMPARE(b.button->focusPolicy(), Qt::NoFocus);
@@ -253,7 +253,7 @@ void TestMainWindow::startUpGrid() {
   const SpreadGridView& g = *parts::spreadGrid(*w_);
   QCOMPARE(g.colCount(), 8);
   QCOMPARE(g.rowCount(), 12);
-  QCOMPARE(g.focusPolicy(), Qt::NoFocus);
+  QCOMPARE(g.focusPolicy(), Qt::TabFocus);
   QCOMPARE(g.font().family(), QStringLiteral("Arial"));
   QCOMPARE(g.font().pixelSize(), 11);
   const QStringList expected{" Loan / Rate\t8.00%\t8.25%\t8.50%\t8.75%\t9.00%\t9.25%\t9.50%",
@@ -270,25 +270,41 @@ void TestMainWindow::startUpGrid() {
                              " $105,000\t\t\t\t\t\t\t"};
   QCOMPARE(gridRows(g), expected);
   QCOMPARE(g.selection(), QPoint(4, 6));
-  for (int col = 0; col < 8; ++col) QCOMPARE(g.colWidth(col), 75);
-  QCOMPARE(g.cellColour(4, 1), kYellow);
-  QCOMPARE(g.cellColour(1, 6), kYellow);
-  QCOMPARE(g.cellColour(4, 6), kYellow);
-  QVERIFY(g.cellColour(1, 1) != kYellow);
-  QVERIFY(g.cellColour(4, 0) != kYellow);  // headers are never coloured
-  QVERIFY(g.cellColour(0, 6) != kYellow);
-  QCOMPARE(g.selectedBackground(), kYellow);
-  QCOMPARE(g.selectedText(), QColor(Qt::red));
+  // The yellow cross through the centre, as the table shows it; the centre
+  // cell red on yellow while the focus is in an input.
+  const QImage shown = const_cast<SpreadGridView&>(g).grab().toImage();
+  const auto background = [&](int col, int row) {
+    return shown.pixelColor(g.cellRect(col, row).topLeft() + QPoint(3, 3));
+  };
+  for (int col = 0; col < 8; ++col) QCOMPARE(g.cellRect(col, 3).width(), 75);
+  QCOMPARE(background(4, 1), kYellow);
+  QCOMPARE(background(1, 6), kYellow);
+  QCOMPARE(background(4, 6), kYellow);
+  QVERIFY(background(1, 1) != kYellow);
+  QVERIFY(background(4, 0) != kYellow);  // headers are never coloured
+  QVERIFY(background(0, 6) != kYellow);
+  leave(parts::loanInput(*w_));
+  const QImage built = const_cast<SpreadGridView&>(g).grab().toImage();
+  const QRect centre = g.cellRect(4, 6);
+  bool red = false;
+  for (int y = centre.top(); y <= centre.bottom(); ++y) {
+    for (int x = centre.left(); x <= centre.right(); ++x) {
+      const QColor pixel = built.pixelColor(x, y);
+      red = red || (pixel.red() > 200 && pixel.green() < 100 && pixel.blue() < 100);
+    }
+  }
+  QVERIFY(red);
   QCOMPARE(g.cellRect(1, 1).size(), QSize(75, 20));
   QVERIFY(g.cellRect(7, 11).bottom() < g.height());
   QVERIFY(g.cellRect(7, 11).right() < g.width());
 }
 
-// Hidden controls are skipped; the selectors come before the inputs.
+// Left to right, top to bottom: the inputs, the selectors, the grid; hidden
+// controls are skipped.
 void TestMainWindow::startUpTabOrder() {
-  const std::vector<QWidget*> expected{parts::yearsInput(*w_),       parts::rateInput(*w_),
-                                       parts::modeSelector(*w_),     parts::rateStepSelector(*w_),
-                                       parts::loanStepSelector(*w_), parts::loanInput(*w_)};
+  const std::vector<QWidget*> expected{
+      parts::yearsInput(*w_),       parts::rateInput(*w_),  parts::modeSelector(*w_), parts::loanStepSelector(*w_),
+      parts::rateStepSelector(*w_), parts::spreadGrid(*w_), parts::loanInput(*w_)};
   std::vector<QWidget*> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     leave(QApplication::focusWidget());
@@ -402,7 +418,7 @@ void TestMainWindow::toolbarClickBuildsNothing() {
   QCOMPARE(printCommandsEnabled(*w_), kPrintOn);
   const QStringList built = gridRows(*parts::spreadGrid(*w_));
   typeInto(parts::yearsInput(*w_), QStringLiteral("15"));
-  for (FlatGlyphButton* button :
+  for (QToolButton* button :
        {parts::printButton(*w_), parts::disclaimerButton(*w_), parts::helpButton(*w_), parts::exitButton(*w_)}) {
     // Only the focus matters here, not the command behind the button.
     QObject::disconnect(button, nullptr, w_, nullptr);
@@ -416,30 +432,28 @@ void TestMainWindow::toolbarClickBuildsNothing() {
   QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), QStringLiteral(" $999.45"));
 }
 
-// Clicking a body cell (also the selected one) or moving the current cell
-// with the keys builds the table; a header click does nothing.
+// Clicking a body cell makes it the current cell, and it stays there, as
+// after a move with the keys; neither builds. Leaving an input for the grid
+// builds what was typed and starts at the centre. A header click does nothing.
 void TestMainWindow::gridClicks() {
   SpreadGridView* grid = parts::spreadGrid(*w_);
+  typeInto(parts::loanInput(*w_), QStringLiteral("150000"));
   clickCell(grid, 2, 3);
   QCOMPARE(QApplication::focusWidget(), grid);
-  QCOMPARE(grid->cell(4, 6), QStringLiteral(" $786.70"));
-  QCOMPARE(grid->selection(), QPoint(4, 6));
+  QCOMPARE(grid->cell(0, 6), QStringLiteral(" $150,000"));
+  QCOMPARE(grid->selection(), QPoint(2, 3));
 
-  // Changed behind the grid's back: only a build shows it.
-  parts::loanInput(*w_)->setText(QStringLiteral("150000.00"));
   const QStringList before = gridRows(*grid);
   for (const QPoint header : {QPoint(0, 3), QPoint(3, 0), QPoint(0, 0), QPoint(7, 0), QPoint(0, 11)}) {
     clickCell(grid, header.x(), header.y());
     QCOMPARE(gridRows(*grid), before);
-    QCOMPARE(grid->selection(), QPoint(4, 6));
+    QCOMPARE(grid->selection(), QPoint(2, 3));
   }
-  clickCell(grid, 4, 6);
-  QCOMPARE(grid->cell(0, 6), QStringLiteral(" $150,000"));
-
-  parts::loanInput(*w_)->setText(QStringLiteral("120000.00"));
+  clickCell(grid, 6, 9);
   QTest::keyClick(grid, Qt::Key_Right);
-  QCOMPARE(grid->cell(0, 6), QStringLiteral(" $120,000"));
-  QCOMPARE(grid->selection(), QPoint(4, 6));
+  QCoreApplication::processEvents();
+  QCOMPARE(grid->selection(), QPoint(7, 9));
+  QCOMPARE(gridRows(*grid), before);
   QVERIFY(f_->messages.texts.isEmpty());
 }
 

@@ -151,13 +151,10 @@ void TestModeSwitch::switchLaysOutAndBuilds() {
   QCOMPARE(parts::spreadGrid(*w_)->selection(), QPoint(4, 6));
   QVERIFY(parts::printButton(*w_)->isEnabled());
 
-  // Tab: the three rows, then the shown selectors in their fixed order, then
-  // the mode selector, and round again.
-  QList<QWidget*> expected{named(l.rows[1]), named(l.rows[2])};
-  for (const char* selector : {"rateStepSelector", "loanStepSelector", "paymentStepSelector"}) {
-    if (QString::fromLatin1(selector) != l.hiddenSelector) expected.append(named(selector));
-  }
-  expected << parts::modeSelector(*w_) << named(l.rows[0]);
+  // Tab: the three rows, the mode selector, the shown selectors left to
+  // right, the grid, and round again.
+  QList<QWidget*> expected{named(l.rows[1]), named(l.rows[2]),       parts::modeSelector(*w_), named(l.left),
+                           named(l.right),   parts::spreadGrid(*w_), named(l.rows[0])};
   QList<QWidget*> visited;
   for (int i = 0; i < expected.size(); ++i) {
     leave(QApplication::focusWidget());

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
+#include "builttable.h"
 #include "exportfile.h"
 #include "mainwindowfixture.h"
 #include "schedulewindow.h"
@@ -23,6 +24,8 @@ QList<ScheduleWindow*> scheduleWindows() {
   }
   return found;
 }
+
+int buildCount(const MainWindow& w) { return parts::named<BuiltTable>(w, "builtTable")->document().buildCount(); }
 
 QStringList fourValues(const ScheduleWindow& window) {
   QStringList values;
@@ -41,11 +44,10 @@ void contextMenuAt(QWidget* target, QPoint at) {
 void open(MainWindow& w, Gesture gesture, QPoint cell) {
   SpreadGridView* grid = parts::spreadGrid(w);
   switch (gesture) {
-    case Gesture::DoubleClick:
-      QTest::mouseDClick(grid, Qt::LeftButton, {}, grid->cellRect(cell.x(), cell.y()).center());
-      break;
+    case Gesture::DoubleClick: gesture::doubleClickCell(grid, cell.x(), cell.y()); break;
     case Gesture::PopupMenu:
-      contextMenuAt(grid, grid->cellRect(cell.x(), cell.y()).center());
+      contextMenuAt(gesture::gridPart(grid, cell.x(), cell.y()).first,
+                    gesture::gridPart(grid, cell.x(), cell.y()).second);
       parts::action(w, "popupScheduleAction")->trigger();
       parts::popupMenu(w)->close();
       break;
@@ -69,6 +71,7 @@ class TestTableCommands : public QObject {
   void valuesTypedButNotLeftAreBuiltFirst();
   void popupItemFollowsTheCellUnderThePointer_data();
   void popupItemFollowsTheCellUnderThePointer();
+  void keyboardReachesEveryCellsSchedule();
   void tableCommandsWaitForTheFirstTable();
   void copyTable_data();
   void copyTable();
@@ -116,11 +119,14 @@ void TestTableCommands::scheduleOfOneCellOfEachMode() {
   QFETCH(QPoint, cell);
   QFETCH(QStringList, values);
   gesture::clickItem(parts::modeSelector(*w_), mode);
+  const int builds = buildCount(*w_);
   open(*w_, gesture, cell);
   QTRY_COMPARE(scheduleWindows().size(), 1);
   QCOMPARE(fourValues(*scheduleWindows().front()), values);
-  // The first click re-centred the selection, as any click on the grid does.
-  QCOMPARE(parts::spreadGrid(*w_)->selection(), QPoint(4, 6));
+  // Nothing changed since the mode's table: no build, and the current cell
+  // stays where the click put it.
+  QCOMPARE(buildCount(*w_), builds);
+  QCOMPARE(parts::spreadGrid(*w_)->selection(), gesture == Gesture::DoubleClick ? cell : QPoint(4, 6));
   QVERIFY(f_->messages.texts.isEmpty());
   // The File menu's item opens another window beside the first.
   parts::action(*w_, "scheduleAction")->trigger();
@@ -162,8 +168,10 @@ void TestTableCommands::cellsWithoutRepaymentOpenNone() {
 // and the schedule is that table's centre cell.
 void TestTableCommands::valuesTypedButNotLeftAreBuiltFirst() {
   gesture::typeInto(parts::loanInput(*w_), QStringLiteral("150000"));
+  const int builds = buildCount(*w_);
   open(*w_, Gesture::FileMenuKey, {});
   QTRY_COMPARE(scheduleWindows().size(), 1);
+  QCOMPARE(buildCount(*w_), builds + 1);
   QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), QStringLiteral(" $1,180.05"));
   QCOMPARE(fourValues(*scheduleWindows().front()), (QStringList{"$150,000.00", "8.75%", "360 months", "$1,180.05"}));
 }
@@ -183,10 +191,42 @@ void TestTableCommands::popupItemFollowsTheCellUnderThePointer() {
   QFETCH(bool, enabled);
   SpreadGridView* grid = parts::spreadGrid(*w_);
   QWidget* widget = w_->findChild<QWidget*>(target);
-  contextMenuAt(widget, widget == grid ? grid->cellRect(cell.x(), cell.y()).center() : QPoint(300, 10));
+  if (widget == grid) {
+    const auto [part, at] = gesture::gridPart(grid, cell.x(), cell.y());
+    contextMenuAt(part, at);
+  } else {
+    contextMenuAt(widget, QPoint(300, 10));
+  }
   QTRY_VERIFY(parts::popupMenu(*w_)->isVisible());
   QCOMPARE(parts::action(*w_, "popupScheduleAction")->isEnabled(), enabled);
   parts::popupMenu(*w_)->close();
+}
+
+// Without the mouse: the keys move the current cell, Enter opens its
+// schedule, and the Menu key's pop-up menu offers the same cell's.
+void TestTableCommands::keyboardReachesEveryCellsSchedule() {
+  SpreadGridView* grid = parts::spreadGrid(*w_);
+  gesture::leave(parts::loanInput(*w_));
+  grid->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(grid, Qt::Key_Right);
+  QTest::keyClick(grid, Qt::Key_Return);
+  QTRY_COMPARE(scheduleWindows().size(), 1);
+  QCOMPARE(fourValues(*scheduleWindows().front()), (QStringList{"$95,000.00", "8.25%", "360 months", "$713.70"}));
+  scheduleWindows().front()->close();
+  w_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w_));
+  QTest::keyClick(grid, Qt::Key_Down);
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, grid->cellRect(2, 2).center(),
+                            grid->mapToGlobal(grid->cellRect(2, 2).center()));
+  QApplication::sendEvent(grid, &menuKey);
+  QTRY_VERIFY(parts::popupMenu(*w_)->isVisible());
+  QVERIFY(parts::action(*w_, "popupScheduleAction")->isEnabled());
+  parts::action(*w_, "popupScheduleAction")->trigger();
+  parts::popupMenu(*w_)->close();
+  QTRY_COMPARE(scheduleWindows().size(), 1);
+  QCOMPARE(fourValues(*scheduleWindows().front()), (QStringList{"$96,000.00", "8.25%", "360 months", "$721.22"}));
+  QCOMPARE(grid->selection(), QPoint(2, 2));
 }
 
 void TestTableCommands::tableCommandsWaitForTheFirstTable() {

@@ -88,7 +88,7 @@ QStringList clipped(const QWidget& window) {
       if (advance(grid->font(), corner) > room) faults << overflow(*grid, corner, advance(grid->font(), corner), room);
     }
     if (const auto* status = qobject_cast<const StatusLine*>(widget)) {
-      const int room = status->textPanel().width() - 12;
+      const int room = status->messagePanel().width() - 12;
       if (advance(status->font(), status->text()) > room)
         faults << overflow(*status, status->text(), advance(status->font(), status->text()), room);
     }

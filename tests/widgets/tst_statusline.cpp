@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
+#include <QLabel>
 #include <QtTest>
 
 #include "statusline.h"
@@ -10,6 +12,7 @@ class TestStatusLine : public QObject {
   void panelsFit_data();
   void panelsFit();
   void clockTicks();
+  void longMessageEndsInAnEllipsis();
 };
 
 namespace {
@@ -44,6 +47,8 @@ void TestStatusLine::panelsFit() {
   line.setFont(font);
   line.setLocale(QLocale(locale));
   line.resize(612, 22);
+  line.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&line));
   // The longest month name and a two-digit day at 12 and 23 hours.
   for (const QDateTime& at :
        {QDateTime(QDate(2024, 9, 30), QTime(23, 59, 59)), QDateTime(QDate(2024, 12, 25), QTime(12, 0, 0))}) {
@@ -52,7 +57,7 @@ void TestStatusLine::panelsFit() {
     QVERIFY(line.timeText().contains(QStringLiteral("59")) || at.time().second() == 0);
     QVERIFY2(!line.timeText().contains(u'(') && line.timeText() == line.timeText().trimmed(),
              qPrintable(line.timeText()));
-    const QRect text = line.textPanel();
+    const QRect text = line.messagePanel();
     const QRect date = line.datePanel();
     const QRect time = line.timePanel();
     QVERIFY(text.right() < date.left());
@@ -71,8 +76,33 @@ void TestStatusLine::clockTicks() {
   line.show();
   QVERIFY(QTest::qWaitForWindowExposed(&line));
   PaintCounter counter;
-  line.installEventFilter(&counter);
+  line.findChild<QLabel*>(QStringLiteral("statusTime"))->installEventFilter(&counter);
   QTRY_VERIFY_WITH_TIMEOUT(counter.paints >= 2, 3500);
+}
+
+// A message wider than its panel is cut with "…"; the tool tip and what a
+// screen reader hears keep the whole of it, and a shorter one shows whole.
+void TestStatusLine::longMessageEndsInAnEllipsis() {
+  const QString path(
+      QStringLiteral("Saved the chart to /home/someone/Documents/loans/%1/chart.pdf").arg(QString(60, u'x')));
+  StatusLine line(path);
+  line.resize(612, 22);
+  line.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&line));
+  auto* message = line.findChild<QLabel*>(QStringLiteral("statusMessage"));
+  QVERIFY(message->text().endsWith(QChar(0x2026)));
+  QVERIFY(path.startsWith(message->text().chopped(1)));
+  QVERIFY(message->fontMetrics().horizontalAdvance(message->text()) <= message->contentsRect().width());
+  QCOMPARE(message->toolTip(), path);
+  QCOMPARE(QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name), path);
+  line.setText(QStringLiteral("Welcome"));
+  QCOMPARE(message->text(), QStringLiteral("Welcome"));
+  QVERIFY(message->toolTip().isEmpty());
+  // A wider window shows more of a long message.
+  line.setText(path);
+  const int shown = message->text().size();
+  line.resize(900, 22);
+  QTRY_VERIFY(message->text().size() > shown);
 }
 
 QTEST_MAIN(TestStatusLine)

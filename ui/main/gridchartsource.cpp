@@ -1,28 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "gridchartsource.h"
 
+#include "builttable.h"
 #include "inputconverterror.h"
-#include "inputpanel.h"
-#include "matherror.h"
-#include "numericedit.h"
-#include "radiogroup.h"
-#include "spreadgridview.h"
 
-namespace {
+using quorvane::SpreadGrid;
 
-// An input holding text that is not a number fails the print request the
-// same way it fails a table build.
-double valueOf(const NumericEdit* input, quorvane::Quantity quantity) {
-  const std::optional<double> value = input->value();
-  if (!value) throw quorvane::EInputConvertError(quantity);
-  return *value;
+quorvane::CalcMode GridChartSource::mode() const { return table_.document().mode(); }
+int GridChartSource::gridRowCount() const { return SpreadGrid::kRows; }
+QString GridChartSource::gridCell(int col, int row) const {
+  return QString::fromStdString(table_.document().cell(col, row));
 }
 
-}  // namespace
-
-quorvane::CalcMode GridChartSource::mode() const { return panel_.mode(); }
-int GridChartSource::gridRowCount() const { return grid_.rowCount(); }
-QString GridChartSource::gridCell(int col, int row) const { return grid_.cell(col, row); }
+// A table that is no finished build has no inputs to print; the window
+// builds before it prints, so this reports the input that failed it.
 double GridChartSource::inputValue(quorvane::Quantity quantity) const {
-  return valueOf(panel_.input(quantity), quantity);
+  const auto& inputs = table_.document().builtInputs();
+  if (!inputs || !inputs->value(quantity)) throw quorvane::EInputConvertError(quantity);
+  return *inputs->value(quantity);
+}
+
+quorvane::RegionalSettings GridChartSource::regional() const {
+  const auto& inputs = table_.document().builtInputs();
+  return inputs ? inputs->regional : quorvane::RegionalSettings();
 }

@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The payment chart's view of the main window: the panel's mode, the grid's
-// texts and the inputs' current values, read at the moment the report asks
-// for them.
+// The payment chart's view of the window's table document: the mode, the
+// texts and the inputs of the last finished build, so that the chart's
+// header always belongs to the table under it.
 
 #include "paymentchartsource.h"
 
-class InputPanel;
-class SpreadGridView;
+class BuiltTable;
 
 class GridChartSource : public PaymentChartSource {
  public:
-  GridChartSource(const InputPanel& panel, const SpreadGridView& grid, const quorvane::RegionalSettings& regional)
-      : panel_(panel), grid_(grid), regional_(regional) {}
+  explicit GridChartSource(const BuiltTable& table) : table_(table) {}
 
   quorvane::CalcMode mode() const override;
   int gridRowCount() const override;
   QString gridCell(int col, int row) const override;
   double inputValue(quorvane::Quantity quantity) const override;
-  quorvane::RegionalSettings regional() const override { return regional_; }
+  quorvane::RegionalSettings regional() const override;
 
  private:
-  const InputPanel& panel_;
-  const SpreadGridView& grid_;
-  quorvane::RegionalSettings regional_;
+  const BuiltTable& table_;
 };

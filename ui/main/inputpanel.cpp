@@ -81,8 +81,8 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
   placeAt(paymentInput_, QPoint(kInputX, kRowY[2]));
   paymentInput_->hide();
   paymentStepSelector_->hide();
-  applyTabOrder({rateStepSelector_, loanStepSelector_, loanInput_, yearsInput_, rateInput_, paymentInput_,
-                 paymentStepSelector_, modeSelector_});
+  applyTabOrder({loanInput_, yearsInput_, rateInput_, paymentInput_, modeSelector_, loanStepSelector_,
+                 rateStepSelector_, paymentStepSelector_});
 }
 
 NumericEdit* InputPanel::makeInput(const char* name, int decimals, Quantity quantity, const QString& separator) {
@@ -192,7 +192,10 @@ void InputPanel::applyLayout(CalcMode calcMode) {
   // A switch writes the titles without the colon the start-up layout has.
   leftStepsLabel_->setText(stepsTitle(mode.down));
   rightStepsLabel_->setText(stepsTitle(mode.across));
-  order.insert(order.end(), {rateStepSelector_, loanStepSelector_, paymentStepSelector_, modeSelector_});
+  // Left to right, as the panel reads: the inputs, the mode, the two shown
+  // increment selectors; the hidden one last.
+  RadioGroup* third = stepSelector(mode.result == Quantity::Years ? Quantity::Rate : mode.result);
+  order.insert(order.end(), {modeSelector_, left, right, third});
   applyTabOrder(order);
 }
 

@@ -9,11 +9,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QToolButton>
 
+#include "builttable.h"
 #include "currentprinter.h"
 #include "dialogcommands.h"
 #include "eventguard.h"
-#include "flatglyphbutton.h"
 #include "formscaler.h"
 #include "framecentring.h"
 #include "gridchartsource.h"
@@ -34,6 +35,7 @@
 #include "reportprinter.h"
 #include "spreadgridview.h"
 #include "spreadtabledriver.h"
+#include "spreadtablemodel.h"
 #include "statusline.h"
 #include "tablecommands.h"
 #include "toolbarpanel.h"
@@ -56,11 +58,17 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   setWindowTitle(tr("Quorvane %1").arg(QString::fromUtf8(quorvane::config::kVersionCaption)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  builtTable_ = new BuiltTable(this);
+  tableModel_ = new SpreadTableModel(*builtTable_, this);
   buildClient();
   menus_ = std::make_unique<MainMenus>(menuBar(), this);
-  table_ = std::make_unique<SpreadTableDriver>(*panel_, *grid_, regional_, [this] { enablePrint(); });
-  chartSource_ = std::make_unique<GridChartSource>(*panel_, *grid_, regional_);
-  tableCommands_ = new TableCommands(*menus_, *grid_, *table_, *status_, regional_, this);
+  table_ = std::make_unique<SpreadTableDriver>(*panel_, *builtTable_, regional_);
+  chartSource_ = std::make_unique<GridChartSource>(*builtTable_);
+  tableCommands_ = new TableCommands(*menus_, *grid_, *builtTable_, *table_, *status_, regional_, this);
+  // A new table, or one that failed part-way, starts at its centre cell;
+  // otherwise the current cell stays where the user put it.
+  connect(builtTable_, &BuiltTable::changed, grid_, &SpreadGridView::moveToCentre);
+  connect(builtTable_, &BuiltTable::built, this, &MainWindow::enablePrint);
   productPage_ = new ProductPageReader(this);
   productPage_->setObjectName(QStringLiteral("productPageReader"));
   wireInputs();
@@ -89,7 +97,9 @@ void MainWindow::buildClient() {
   grid_ = new SpreadGridView(client_);
   grid_->setObjectName(QStringLiteral("spreadGrid"));
   grid_->setFont(PixelFont::arial(11));
+  grid_->setModel(tableModel_);
   grid_->setGeometry(0, kToolbarHeight + kPanelHeight, width, kGridHeight);
+  placeGridInTabOrder();
 
   status_ = new StatusLine(tr("    Welcome to Brindlecote Software's Quorvane"), client_);
   status_->setObjectName(QStringLiteral("statusLine"));
@@ -117,7 +127,6 @@ void MainWindow::wireInputs() {
             EventGuard::guarded(this, &MainWindow::rebuildTable));
   }
   connect(panel_->modeSelector(), &RadioGroup::clicked, this, EventGuard::guarded(this, &MainWindow::onModeChosen));
-  connect(grid_, &SpreadGridView::clicked, this, EventGuard::guarded(this, &MainWindow::rebuildTable));
   connect(grid_, &SpreadGridView::mouseMoved, this, &MainWindow::showGridHint);
 }
 
@@ -159,14 +168,25 @@ quorvane::CalcMode MainWindow::mode() const { return panel_->mode(); }
 
 void MainWindow::rebuildTable() { table_->build(); }
 
-void MainWindow::writeSampleLayout() { table_->writeSample(); }
+// The grid's name for a screen reader says what the table holds.
+void MainWindow::writeSampleLayout() {
+  table_->writeSample();
+  grid_->setAccessibleName(QCoreApplication::translate("ModeDescription", quorvane::describe(mode()).gridHint));
+}
 
 void MainWindow::resetInputs() { panel_->resetInputs(); }
 
 void MainWindow::focusInput(Quantity quantity) { panel_->input(quantity)->focusAndSelect(); }
 
+// The grid is the last Tab stop of the client, after the inputs and
+// selectors, whichever the mode shows.
+void MainWindow::placeGridInTabOrder() {
+  if (!panel_->tabOrder().empty()) QWidget::setTabOrder(panel_->tabOrder().back(), grid_);
+}
+
 void MainWindow::onModeChosen() {
   panel_->applyLayout(panel_->mode());
+  placeGridInTabOrder();
   panel_->firstInput()->focusAndSelect();
   writeSampleLayout();
   rebuildTable();
@@ -193,7 +213,7 @@ void MainWindow::enablePrint() {
   toolbar_->printButton()->setEnabled(true);
   menus_->popupPrintAction()->setEnabled(true);
   menus_->printAction()->setEnabled(true);
-  tableCommands_->tableBuilt();
+  if (tableCommands_) tableCommands_->tableBuilt();
 }
 
 void MainWindow::exitProgram() { close(); }
@@ -215,10 +235,13 @@ void MainWindow::previewPages(ReportPrinter& printer) {
   if (preview_) preview_->showModalFor(printer);
 }
 
-// Prints what the grid holds now; a value typed but not yet left reaches
-// the chart only through the next build.
+// Builds first, as leaving the input would, so that a value typed but not
+// yet built reaches the chart; the chart prints the table document, whose
+// header and table therefore always belong together.
 void MainWindow::showPreview() {
-  if (chart_) chart_->preview(*chartSource_);
+  if (!chart_) return;
+  rebuildTable();
+  chart_->preview(*chartSource_);
 }
 
 void MainWindow::showPrinterSetup() { PrinterSetupCommand::run(this, CurrentPrinter::get()); }

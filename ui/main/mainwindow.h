@@ -15,7 +15,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class FlatGlyphButton;
+class BuiltTable;
 class GridChartSource;
 class ReportPrinter;
 class PreviewWindow;
@@ -29,6 +29,7 @@ class NumericEdit;
 class RadioGroup;
 class SpreadGridView;
 class SpreadTableDriver;
+class SpreadTableModel;
 class StatusLine;
 class TableCommands;
 class ToolbarPanel;
@@ -94,6 +95,7 @@ class MainWindow : public QMainWindow {
   void buildClient();
   void wireInputs();
   void wireCommands();
+  void placeGridInTabOrder();
   void enablePrint();
   void centreOnScreen();
 
@@ -104,6 +106,8 @@ class MainWindow : public QMainWindow {
   SpreadGridView* grid_ = nullptr;
   StatusLine* status_ = nullptr;
   FormScaler* scaler_ = nullptr;
+  BuiltTable* builtTable_ = nullptr;
+  SpreadTableModel* tableModel_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<SpreadTableDriver> table_;
   std::unique_ptr<GridChartSource> chartSource_;

@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "spreadtabledriver.h"
 
-#include <QColor>
-#include <QCoreApplication>
-
+#include "builttable.h"
 #include "inputpanel.h"
 #include "numericedit.h"
 #include "radiogroup.h"
-#include "spreadgridview.h"
-#include "spreadtable.h"
 
-using quorvane::SpreadGrid;
 using quorvane::SpreadInputs;
-using quorvane::SpreadTable;
 
-SpreadTableDriver::SpreadTableDriver(const InputPanel& panel, SpreadGridView& grid,
-                                     const quorvane::RegionalSettings& regional, std::function<void()> tableBuilt)
-    : panel_(panel), grid_(grid), regional_(regional), tableBuilt_(std::move(tableBuilt)) {}
+SpreadTableDriver::SpreadTableDriver(const InputPanel& panel, BuiltTable& table,
+                                     const quorvane::RegionalSettings& regional)
+    : panel_(panel), table_(table), regional_(regional) {}
 
 SpreadInputs SpreadTableDriver::readInputs() const {
   using quorvane::Quantity;
@@ -33,56 +27,6 @@ SpreadInputs SpreadTableDriver::readInputs() const {
   return inputs;
 }
 
-void SpreadTableDriver::build() {
-  const SpreadInputs inputs = readInputs();
-  SpreadGrid grid = gridOf(grid_);
-  try {
-    SpreadTable::build(inputs, grid);
-  } catch (...) {
-    // The cells written before the failure are shown, the rest keep theirs.
-    // A click may have moved the selection; left there it would look like
-    // the result while the error is reported.
-    showTexts(grid, grid_);
-    grid_.setSelection(SpreadGrid::kCentre.col, SpreadGrid::kCentre.row);
-    throw;
-  }
-  showTexts(grid, grid_);
-  if (!grid.printEnabled) return;
-  showMarks(grid, grid_);
-  if (tableBuilt_) tableBuilt_();
-}
+void SpreadTableDriver::build() { table_.build(readInputs()); }
 
-void SpreadTableDriver::writeSample() {
-  grid_.setRowCount(SpreadGrid::kRows);
-  SpreadGrid grid;
-  SpreadTable::writeSampleLayout(panel_.mode(), grid);
-  // The corner names the axes in the user's language; the builds keep it.
-  grid.setCell(0, 0, QCoreApplication::translate("ModeDescription", grid.cell(0, 0).c_str()).toStdString());
-  showTexts(grid, grid_);
-  showMarks(grid, grid_);
-  for (int col = 0; col < grid_.colCount(); ++col) grid_.setColWidth(col, SpreadGridView::kDefaultColWidth);
-}
-
-SpreadGrid SpreadTableDriver::gridOf(const SpreadGridView& view) {
-  SpreadGrid grid;
-  for (int col = 0; col < SpreadGrid::kCols; ++col) {
-    for (int row = 0; row < SpreadGrid::kRows; ++row) grid.setCell(col, row, view.cell(col, row).toStdString());
-  }
-  return grid;
-}
-
-void SpreadTableDriver::showTexts(const SpreadGrid& grid, SpreadGridView& view) {
-  for (int col = 0; col < SpreadGrid::kCols; ++col) {
-    for (int row = 0; row < SpreadGrid::kRows; ++row) {
-      view.setCell(col, row, QString::fromStdString(grid.cell(col, row)));
-    }
-  }
-  view.notifyTableRebuilt();
-}
-
-void SpreadTableDriver::showMarks(const SpreadGrid& grid, SpreadGridView& view) {
-  const QColor yellow(255, 255, 0);
-  view.setSelection(grid.selection.col, grid.selection.row);
-  view.setColumnColour(grid.yellowColumn, yellow);
-  view.setRowColour(grid.yellowRow, yellow);
-}
+void SpreadTableDriver::writeSample() { table_.writeSample(panel_.mode()); }

@@ -2,18 +2,16 @@
 #include "tablecommands.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QDate>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QShortcut>
 
+#include "builttable.h"
 #include "eventguard.h"
 #include "exportfile.h"
 #include "mainmenus.h"
 #include "schedulewindow.h"
 #include "spreadgridview.h"
-#include "spreadtable.h"
 #include "spreadtabledriver.h"
 #include "statusline.h"
 #include "tableclipboard.h"
@@ -22,12 +20,19 @@
 using quorvane::CellPos;
 using quorvane::CellTerms;
 
-TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, SpreadTableDriver& table, StatusLine& status,
-                             const quorvane::RegionalSettings& regional, QWidget* window)
-    : QObject(window), grid_(grid), table_(table), status_(status), regional_(regional), window_(window) {
+TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, const BuiltTable& table,
+                             SpreadTableDriver& driver, StatusLine& status, const quorvane::RegionalSettings& regional,
+                             QWidget* window)
+    : QObject(window),
+      grid_(grid),
+      table_(table),
+      driver_(driver),
+      status_(status),
+      regional_(regional),
+      window_(window) {
   setObjectName(QStringLiteral("tableCommands"));
   wire(menus);
-  grid_.installEventFilter(this);
+  wireGrid();
 }
 
 // As the window's other commands: queued, so that the menu has closed
@@ -57,11 +62,29 @@ void TableCommands::tableBuilt() {
   for (QAction* action : tableActions_) action->setEnabled(true);
 }
 
+// Enter or a double-click opens the cell's schedule once the key or the
+// clicks have been handled, from the event loop rather than inside the
+// handler. A context menu over the grid remembers its cell for the pop-up
+// menu, which the main window opens as the event travels on.
+void TableCommands::wireGrid() {
+  connect(&grid_, &SpreadGridView::openRequested, this, [this](int col, int row) {
+    const CellPos cell{col, row};
+    QMetaObject::invokeMethod(this, EventGuard::guarded(this, [this, cell] { openSchedule(cell); }),
+                              Qt::QueuedConnection);
+  });
+  connect(&grid_, &SpreadGridView::menuRequested, this, [this](int col, int row) {
+    pendingCell_.reset();
+    if (col > 0 && row > 0) pendingCell_ = CellPos{col, row};
+  });
+}
+
 QList<QStringList> TableCommands::gridTexts() const {
   QList<QStringList> rows;
-  for (int row = 0; row < grid_.rowCount(); ++row) {
+  for (int row = 0; row < quorvane::SpreadGrid::kRows; ++row) {
     QStringList cells;
-    for (int col = 0; col < grid_.colCount(); ++col) cells << grid_.cell(col, row).trimmed();
+    for (int col = 0; col < quorvane::SpreadGrid::kCols; ++col) {
+      cells << QString::fromStdString(table_.document().cell(col, row)).trimmed();
+    }
     rows << cells;
   }
   return rows;
@@ -71,9 +94,8 @@ void TableCommands::copyTable() { TableClipboard::copy(gridTexts(), 1); }
 
 // The same CSV as quorvane-table --format csv writes.
 void TableCommands::exportTable() {
-  const quorvane::SpreadGrid grid = SpreadTableDriver::gridOf(grid_);
   ExportFile::save(window_, QStringLiteral("table.csv"),
-                   quorvane::TableWriter::write(grid, quorvane::TableFormat::Csv));
+                   quorvane::TableWriter::write(table_.document().grid(), quorvane::TableFormat::Csv));
 }
 
 void TableCommands::openCentreSchedule() { openSchedule(quorvane::SpreadGrid::kCentre); }
@@ -82,21 +104,9 @@ void TableCommands::openPopupSchedule() {
   if (popupCell_) openSchedule(*popupCell_);
 }
 
-bool TableCommands::gridIsStale() const {
-  quorvane::SpreadGrid fresh;
-  quorvane::SpreadTable::build(table_.readInputs(), fresh);
-  const quorvane::SpreadGrid shown = SpreadTableDriver::gridOf(grid_);
-  for (int col = 0; col < quorvane::SpreadGrid::kCols; ++col) {
-    for (int row = 0; row < quorvane::SpreadGrid::kRows; ++row) {
-      if (fresh.cell(col, row) != shown.cell(col, row)) return true;
-    }
-  }
-  return false;
-}
-
 void TableCommands::openSchedule(CellPos cell) {
-  if (gridIsStale()) table_.build();
-  CellTerms found = quorvane::cellTerms(table_.readInputs(), cell);
+  driver_.build();
+  CellTerms found = quorvane::cellTerms(table_.document(), cell);
   if (found.refused()) {
     status_.setText(refusalText(found.refusal));
     return;
@@ -124,30 +134,4 @@ QString TableCommands::refusalText(CellTerms::Refusal refusal) {
       return tr("This cell has no payment schedule: its amounts are too large to be worked out to the cent.");
   }
   return {};
-}
-
-// A double-click opens the cell's schedule once the clicks themselves have
-// been handled: the first click's rebuild re-centres the selection, and the
-// window opens from the event loop rather than inside the mouse handler.
-// A context menu over the grid remembers its cell for the pop-up menu,
-// which the main window opens as the event travels on.
-bool TableCommands::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &grid_) return false;
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const std::optional<QPoint> at = grid_.cellAt(mouse->position().toPoint());
-    if (mouse->button() == Qt::LeftButton && at && !grid_.isFixed(at->x(), at->y())) {
-      const CellPos cell{at->x(), at->y()};
-      QMetaObject::invokeMethod(this, EventGuard::guarded(this, [this, cell] { openSchedule(cell); }),
-                                Qt::QueuedConnection);
-    }
-  } else if (event->type() == QEvent::ContextMenu) {
-    const auto* menu = static_cast<QContextMenuEvent*>(event);
-    const std::optional<QPoint> at = menu->reason() == QContextMenuEvent::Keyboard
-                                         ? std::optional<QPoint>(grid_.selection())
-                                         : grid_.cellAt(menu->pos());
-    pendingCell_.reset();
-    if (at && !grid_.isFixed(at->x(), at->y())) pendingCell_ = CellPos{at->x(), at->y()};
-  }
-  return false;
 }

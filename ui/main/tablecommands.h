@@ -2,8 +2,9 @@
 #pragma once
 // The main window's commands on the table as a whole and on one of its
 // cells: Copy Table, Export Table, and the payment schedule of a body cell,
-// opened by a double-click on the cell, from the pop-up menu for the cell
-// under the pointer, or from the File menu for the centre cell.
+// opened by Enter or a double-click on the cell, from the pop-up menu for
+// the cell it was opened over (the current cell from the keyboard), or from
+// the File menu for the centre cell. All of them read the table document.
 
 #include <QObject>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include "cellterms.h"
 #include "regionalsettings.h"
 
+class BuiltTable;
 class MainMenus;
 class SpreadGridView;
 class SpreadTableDriver;
@@ -22,13 +24,13 @@ class TableCommands : public QObject {
   Q_OBJECT
 
  public:
-  TableCommands(const MainMenus& menus, SpreadGridView& grid, SpreadTableDriver& table, StatusLine& status,
-                const quorvane::RegionalSettings& regional, QWidget* window);
+  TableCommands(const MainMenus& menus, SpreadGridView& grid, const BuiltTable& table, SpreadTableDriver& driver,
+                StatusLine& status, const quorvane::RegionalSettings& regional, QWidget* window);
 
   // A table was built: from now on it can be copied and exported.
   void tableBuilt();
 
-  // The grid's 12 rows of 8 texts as shown, without their padding.
+  // The table's 12 rows of 8 texts, without their padding.
   QList<QStringList> gridTexts() const;
   // Why a cell opens no schedule, in one sentence for the status line.
   static QString refusalText(quorvane::CellTerms::Refusal refusal);
@@ -39,19 +41,17 @@ class TableCommands : public QObject {
   void openCentreSchedule();
   void openPopupSchedule();
   // Opens the schedule window of a body cell, or says in the status line
-  // why the cell has none. A table that no longer matches the inputs is
-  // built first, so that the window and the grid show the same values.
+  // why the cell has none. Inputs changed since the last build are built
+  // first, once, so that the window and the grid show the same values.
   void openSchedule(quorvane::CellPos cell);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void wire(const MainMenus& menus);
-  bool gridIsStale() const;
+  void wireGrid();
 
   SpreadGridView& grid_;
-  SpreadTableDriver& table_;
+  const BuiltTable& table_;
+  SpreadTableDriver& driver_;
   StatusLine& status_;
   quorvane::RegionalSettings regional_;
   QWidget* window_;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "toolbarpanel.h"
 
-#include "flatglyphbutton.h"
+#include <QToolButton>
+
 #include "hyperlinklabel.h"
 #include "quorvaneconfig.h"
 #include "toolbarglyphs.h"
@@ -26,9 +27,16 @@ ToolbarPanel::ToolbarPanel(QWidget* parent) : QFrame(parent) {
       makeLink("suggestionMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSuggestEmail));
 }
 
-FlatGlyphButton* ToolbarPanel::makeButton(const char* name, const QIcon& glyph, const QString& hint, int x) {
-  auto* button = new FlatGlyphButton(glyph, hint, this);
+QToolButton* ToolbarPanel::makeButton(const char* name, const QIcon& glyph, const QString& hint, int x) {
+  auto* button = new QToolButton(this);
   button->setObjectName(QString::fromLatin1(name));
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  button->setIcon(glyph);
+  button->setIconSize(QSize(16, 16));
+  button->setToolTip(hint);
+  button->setStatusTip(hint);
   // A glyph has no name to read out; its hint names it.
   button->setAccessibleName(hint);
   button->setGeometry(x, 4, 25, 24);
