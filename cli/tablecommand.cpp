@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "batchcommand.h"
+#include "comparecommand.h"
 #include "matherror.h"
 #include "schedulecommand.h"
 #include "scheduleoptions.h"
@@ -19,6 +20,9 @@ TableCommand::Result TableCommand::run(const std::vector<std::string>& args, con
 
 TableCommand::Result TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
                                        std::istream& standardInput) {
+  if (CompareCommand::isCompareRequest(args)) {
+    return CompareCommand::run(args, regional, standardInput, ScheduleCommand::monthAfterToday());
+  }
   if (ScheduleOptionsParser::isScheduleRequest(args)) {
     return ScheduleCommand::run(args, regional, ScheduleCommand::monthAfterToday());
   }
