@@ -90,6 +90,108 @@
     </message>
 </context>
 <context>
+    <name>CompareModel</name>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Getilgt</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Insgesamt gezahlt</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen insgesamt</translation>
+    </message>
+    <message>
+        <source>Months vs. first</source>
+        <translation>Monate ggü. erstem</translation>
+    </message>
+    <message>
+        <source>Total paid vs. first</source>
+        <translation>Gezahlt ggü. erstem</translation>
+    </message>
+    <message>
+        <source>Interest vs. first</source>
+        <translation>Zinsen ggü. erstem</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Szenario %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Scenarios - Quorvane</source>
+        <translation>Szenarien vergleichen - Quorvane</translation>
+    </message>
+    <message>
+        <source>Move &amp;Left</source>
+        <translation>Nach &amp;links</translation>
+    </message>
+    <message>
+        <source>Move &amp;Right</source>
+        <translation>Nach &amp;rechts</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>Als CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Dieses Szenario kann nicht verglichen werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CurrentPrinter</name>
     <message>
         <source>Print to PDF File</source>
@@ -412,6 +514,14 @@ geöffnet werden kann.
     <message>
         <source>&amp;Copy Table</source>
         <translation>Tabelle &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scenarios...</source>
+        <translation>Szenarien &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Zum &amp;Vergleich hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1027,10 @@ Es wurde verworfen und wird nicht gestartet. Unter folgendem Namen wurde nichts 
         <source>The schedule could not be printed: %1</source>
         <translation>Der Tilgungsplan konnte nicht gedruckt werden: %1</translation>
     </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Zum Ver&amp;gleich hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -947,6 +1061,21 @@ Es wurde verworfen und wird nicht gestartet. Unter folgendem Namen wurde nichts 
     <message>
         <source>it is signed for a version that is not newer than this one</source>
         <translation>es ist für eine Version signiert, die nicht neuer als diese ist</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleCurveArea</name>
+    <message>
+        <source>Balance over time</source>
+        <translation>Restschuld im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>%1: %2, paid off %3</source>
+        <translation>%1: %2, getilgt %3</translation>
+    </message>
+    <message>
+        <source>No scenarios</source>
+        <translation>Keine Szenarien</translation>
     </message>
 </context>
 <context>

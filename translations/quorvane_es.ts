@@ -90,6 +90,108 @@
     </message>
 </context>
 <context>
+    <name>CompareModel</name>
+    <message>
+        <source>1 month</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <translation>Amortización extra</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Primera cuota</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Liquidado en</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Intereses totales</translation>
+    </message>
+    <message>
+        <source>Months vs. first</source>
+        <translation>Meses frente al primero</translation>
+    </message>
+    <message>
+        <source>Total paid vs. first</source>
+        <translation>Total pagado frente al primero</translation>
+    </message>
+    <message>
+        <source>Interest vs. first</source>
+        <translation>Intereses frente al primero</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Escenario %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Scenarios - Quorvane</source>
+        <translation>Comparar escenarios - Quorvane</translation>
+    </message>
+    <message>
+        <source>Move &amp;Left</source>
+        <translation>Mover a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Move &amp;Right</source>
+        <translation>Mover a la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>E&amp;xportar CSV...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Este escenario no se puede comparar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CurrentPrinter</name>
     <message>
         <source>Print to PDF File</source>
@@ -413,6 +515,14 @@ pantalla.
     <message>
         <source>&amp;Copy Table</source>
         <translation>&amp;Copiar tabla</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scenarios...</source>
+        <translation>Co&amp;mparar escenarios...</translation>
+    </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Añadir a la co&amp;mparación</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1028,10 @@ Se ha descartado y no se ejecutará. No se ha guardado nada como
         <source>The schedule could not be printed: %1</source>
         <translation>No se pudo imprimir el cuadro: %1</translation>
     </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Añadir a la co&amp;mparación</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -948,6 +1062,21 @@ Se ha descartado y no se ejecutará. No se ha guardado nada como
     <message>
         <source>it is signed for a version that is not newer than this one</source>
         <translation>está firmada para una versión que no es más reciente que esta</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleCurveArea</name>
+    <message>
+        <source>Balance over time</source>
+        <translation>Saldo pendiente en el tiempo</translation>
+    </message>
+    <message>
+        <source>%1: %2, paid off %3</source>
+        <translation>%1: %2, liquidado en %3</translation>
+    </message>
+    <message>
+        <source>No scenarios</source>
+        <translation>Ningún escenario</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,108 @@
     </message>
 </context>
 <context>
+    <name>CompareModel</name>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <translation>Remb. anticipé</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Échéances</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Remboursé en</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total payé</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Months vs. first</source>
+        <translation>Mois par rapport au 1er</translation>
+    </message>
+    <message>
+        <source>Total paid vs. first</source>
+        <translation>Total payé par rapport au 1er</translation>
+    </message>
+    <message>
+        <source>Interest vs. first</source>
+        <translation>Intérêts par rapport au 1er</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Scénario %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Scenarios - Quorvane</source>
+        <translation>Comparer des scénarios - Quorvane</translation>
+    </message>
+    <message>
+        <source>Move &amp;Left</source>
+        <translation>Vers la &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Move &amp;Right</source>
+        <translation>Vers la &amp;droite</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>E&amp;xporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Ce scénario ne peut pas être comparé : %1.</translation>
+    </message>
+</context>
+<context>
     <name>CurrentPrinter</name>
     <message>
         <source>Print to PDF File</source>
@@ -413,6 +515,14 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
     <message>
         <source>&amp;Copy Table</source>
         <translation>&amp;Copier le tableau</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scenarios...</source>
+        <translation>Co&amp;mparer des scénarios...</translation>
+    </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Ajouter à la co&amp;mparaison</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1028,10 @@ Elle a été supprimée et ne sera pas lancée. Rien n&apos;a été enregistré 
         <source>The schedule could not be printed: %1</source>
         <translation>L’échéancier n’a pas pu être imprimé : %1</translation>
     </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Ajouter à la co&amp;mparaison</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -948,6 +1062,21 @@ Elle a été supprimée et ne sera pas lancée. Rien n&apos;a été enregistré 
     <message>
         <source>it is signed for a version that is not newer than this one</source>
         <translation>elle est signée pour une version qui n&apos;est pas plus récente que celle-ci</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleCurveArea</name>
+    <message>
+        <source>Balance over time</source>
+        <translation>Capital restant dû dans le temps</translation>
+    </message>
+    <message>
+        <source>%1: %2, paid off %3</source>
+        <translation>%1 : %2, remboursé en %3</translation>
+    </message>
+    <message>
+        <source>No scenarios</source>
+        <translation>Aucun scénario</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
+#include "comparewindow.h"
 #include "eventguard.h"
 #include "exportfile.h"
 #include "mainmenus.h"
@@ -40,8 +41,11 @@ void TableCommands::wire(const MainMenus& menus) {
   command(menus.exportTableAction(), &TableCommands::exportTable);
   command(menus.scheduleAction(), &TableCommands::openCentreSchedule);
   command(menus.popupScheduleAction(), &TableCommands::openPopupSchedule);
+  command(menus.popupCompareAction(), &TableCommands::comparePopupCell);
+  command(menus.compareAction(), &TableCommands::showComparison);
   tableActions_ = {menus.copyTableAction(), menus.exportTableAction()};
   popupSchedule_ = menus.popupScheduleAction();
+  popupCompare_ = menus.popupCompareAction();
   // Ctrl+C copies the table only from the grid; in an input it copies the
   // input's text as always.
   auto* copyKey = new QShortcut(QKeySequence::Copy, &grid_, nullptr, nullptr, Qt::WidgetShortcut);
@@ -50,6 +54,7 @@ void TableCommands::wire(const MainMenus& menus) {
   connect(menus.popupMenu(), &QMenu::aboutToShow, this, [this] {
     popupCell_ = std::exchange(pendingCell_, std::nullopt);
     popupSchedule_->setEnabled(popupCell_.has_value());
+    popupCompare_->setEnabled(popupCell_.has_value());
   });
 }
 
@@ -94,17 +99,33 @@ bool TableCommands::gridIsStale() const {
   return false;
 }
 
-void TableCommands::openSchedule(CellPos cell) {
+std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
   if (gridIsStale()) table_.build();
   CellTerms found = quorvane::cellTerms(table_.readInputs(), cell);
   if (found.refused()) {
     status_.setText(refusalText(found.refusal));
-    return;
+    return std::nullopt;
   }
   const QDate next = QDate::currentDate().addMonths(1);
   found.terms.firstMonth = {next.year(), next.month()};
+  return found;
+}
+
+void TableCommands::comparePopupCell() {
+  if (!popupCell_) return;
+  if (const auto found = termsOf(*popupCell_)) CompareWindow::shared(regional_, window_)->addScenario(found->terms);
+}
+
+void TableCommands::showComparison() { CompareWindow::shared(regional_, window_)->showWindow(); }
+
+void TableCommands::openSchedule(CellPos cell) {
+  const std::optional<CellTerms> found = termsOf(cell);
+  if (!found) return;
   auto* schedule =
-      new ScheduleWindow(found.terms, QString::fromStdString(found.rateText), regional_, QLocale(), window_);
+      new ScheduleWindow(found->terms, QString::fromStdString(found->rateText), regional_, QLocale(), window_);
+  connect(schedule, &ScheduleWindow::comparisonRequested, this, [this](const quorvane::ScheduleTerms& terms) {
+    CompareWindow::shared(regional_, window_)->addScenario(terms);
+  });
   schedule->show();
   schedule->raise();
   schedule->activateWindow();

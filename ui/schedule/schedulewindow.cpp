@@ -179,6 +179,7 @@ void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
       {"printPreviewAction", tr("Print Pre&view"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
        &ScheduleWindow::printPreview, true},
       {"printAction", tr("&Print..."), QKeySequence::Print, &ScheduleWindow::printSchedule, true},
+      {"compareAction", tr("Add to Co&mparison"), QKeySequence(), &ScheduleWindow::addToComparison, true},
       {"helpAction", tr("&Help"), QKeySequence::HelpContents, &ScheduleWindow::showHelp, false},
       {"closeAction", tr("Cl&ose"), QKeySequence(Qt::Key_Escape), &ScheduleWindow::closeWindow, false},
   };
@@ -330,5 +331,9 @@ void ScheduleWindow::printSchedule() {
 }
 
 void ScheduleWindow::closeWindow() { close(); }
+
+void ScheduleWindow::addToComparison() {
+  if (schedule_) emit comparisonRequested(schedule_->terms());
+}
 
 void ScheduleWindow::showHelp() { HelpCommands::context(this, kHelpContext); }
