@@ -3,6 +3,8 @@
 
 #include "accessiblefactories.h"
 #include "apperrorhandler.h"
+#include "appsettings.h"
+#include "comparewindow.h"
 #include "hintdelaystyle.h"
 #include "mainwindow.h"
 #include "paymentchart.h"
@@ -25,8 +27,14 @@ void Startup::configure(QuorvaneApplication& app) {
   AccessibleFactories::install();
 }
 
-int Startup::run(QuorvaneApplication& app) {
+void Startup::openSettings(bool resetSettings) {
+  AppSettings::openUserSettings();
+  if (resetSettings) AppSettings::reset();
+}
+
+int Startup::run(QuorvaneApplication& app, bool resetSettings) {
   configure(app);
+  openSettings(resetSettings);
   // Read once, after QApplication has taken over the user's locale.
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
 
@@ -41,6 +49,9 @@ int Startup::run(QuorvaneApplication& app) {
   app.setExceptionHandler(
       [&errors](QObject* sender, std::exception_ptr error) { errors.handleException(sender, error); });
   mainWindow.show();
+  if (AppSettings::value(QStringLiteral("compareWindow/open")).toBool()) {
+    CompareWindow::shared(regional, &mainWindow)->showWindow();
+  }
   const int result = QApplication::exec();
   app.setExceptionHandler({});
   return result;

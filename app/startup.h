@@ -8,8 +8,13 @@ class QuorvaneApplication;
 
 class Startup {
  public:
-  static int run(QuorvaneApplication& app);
+  // resetSettings: forget what was remembered, as File > Reset does, without
+  // asking.
+  static int run(QuorvaneApplication& app, bool resetSettings = false);
   // Title, desktop entry name, icon, hint delay, translations, accessibility:
   // the settings made before any window exists.
   static void configure(QuorvaneApplication& app);
+  // The user's settings from now on; with resetSettings nothing that was
+  // remembered is kept.
+  static void openSettings(bool resetSettings);
 };

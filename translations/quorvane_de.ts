@@ -90,6 +90,53 @@
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>es ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>quorvane: the settings file %1 is ignored: %2
+</source>
+        <translation>quorvane: die Einstellungsdatei %1 wird nicht verwendet: %2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: the setting %1 in %2 is ignored: %3
+</source>
+        <translation>quorvane: die Einstellung %1 in %2 wird nicht verwendet: %3
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mode</source>
+        <translation>„%1“ ist kein Modus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from %2 to %3</source>
+        <translation>„%1“ ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>not an increment from 0 to %1</source>
+        <translation>keine Schrittweite von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount in cents</source>
+        <translation>„%1“ ist kein Betrag in Cent</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month from 1900-01 to 9999-12</source>
+        <translation>„%1“ ist kein Monat von 1900-01 bis 9999-12</translation>
+    </message>
+    <message>
+        <source>a value is missing or not a number</source>
+        <translation>ein Wert fehlt oder ist keine Zahl</translation>
+    </message>
+</context>
+<context>
     <name>CompareModel</name>
     <message>
         <source>1 month</source>
@@ -329,6 +376,21 @@
     </message>
 </context>
 <context>
+    <name>InputMemory</name>
+    <message>
+        <source>they give no table</source>
+        <translation>sie ergeben keine Tabelle</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Put back the inputs, mode and increments of a first start, and forget the remembered windows, folders and comparison?</source>
+        <translation>Eingaben, Modus und Schrittweiten wie beim ersten Start wiederherstellen und die gemerkten Fenster, Ordner und den Vergleich vergessen?</translation>
+    </message>
+</context>
+<context>
     <name>InputPanel</name>
     <message>
         <source>Calculate:</source>
@@ -370,11 +432,28 @@
 <context>
     <name>LaunchCheck</name>
     <message>
+        <source>quorvane (Quorvane) %1
+%2
+</source>
+        <translation>quorvane (Quorvane) %1
+%2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
+</source>
+        <translation>quorvane: Es kann keine Anzeige geöffnet werden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit xvfb-run quorvane
+</translation>
+    </message>
+    <message>
         <source>Usage: quorvane [OPTION]...
 Open the Quorvane loan calculator window.
 
   -h, --help          show this help and exit
   --version           show the version and exit
+  --reset             start with the inputs, mode and increments of a first
+                      start, forgetting the remembered ones, the windows&apos;
+                      places, the folders and the comparison
   -platform NAME      Qt&apos;s window system: xcb, wayland, offscreen ... (as
                       QT_QPA_PLATFORM sets it)
   -display DISPLAY    the X display to open (as DISPLAY sets it)
@@ -388,6 +467,9 @@ Exit status: 0 when the window is closed, 1 when no display can be opened.
 
   -h, --help          diese Hilfe zeigen und beenden
   --version           die Version zeigen und beenden
+  --reset             mit den Eingaben, dem Modus und den Schrittweiten eines
+                      ersten Starts beginnen und die gemerkten, die Plätze der
+                      Fenster, die Ordner und den Vergleich vergessen
   -platform NAME      Qts Fenstersystem: xcb, wayland, offscreen ... (wie
                       QT_QPA_PLATFORM es setzt)
   -display DISPLAY    die zu öffnende X-Anzeige (wie DISPLAY sie setzt)
@@ -396,20 +478,6 @@ Qts weitere Optionen wie -style und -reverse wirken wie von Qt beschrieben.
 
 Rückgabewert: 0, wenn das Fenster geschlossen wird, 1, wenn keine Anzeige
 geöffnet werden kann.
-</translation>
-    </message>
-    <message>
-        <source>quorvane (Quorvane) %1
-%2
-</source>
-        <translation>quorvane (Quorvane) %1
-%2
-</translation>
-    </message>
-    <message>
-        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
-</source>
-        <translation>quorvane: Es kann keine Anzeige geöffnet werden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit xvfb-run quorvane
 </translation>
     </message>
 </context>
@@ -1320,6 +1388,13 @@ Es wurde verworfen und wird nicht gestartet. Unter folgendem Namen wurde nichts 
     <message>
         <source>%1 KiB received</source>
         <translation>%1 KiB empfangen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowGeometry</name>
+    <message>
+        <source>not the place of a window</source>
+        <translation>keine Fensterposition</translation>
     </message>
 </context>
 </TS>

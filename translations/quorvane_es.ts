@@ -90,6 +90,53 @@
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>no es un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>quorvane: the settings file %1 is ignored: %2
+</source>
+        <translation>quorvane: se ignora el archivo de configuración %1: %2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: the setting %1 in %2 is ignored: %3
+</source>
+        <translation>quorvane: se ignora el ajuste %1 de %2: %3
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mode</source>
+        <translation>«%1» no es un modo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from %2 to %3</source>
+        <translation>«%1» no es un número de %2 a %3</translation>
+    </message>
+    <message>
+        <source>not an increment from 0 to %1</source>
+        <translation>no es un incremento de 0 a %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount in cents</source>
+        <translation>«%1» no es un importe en céntimos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month from 1900-01 to 9999-12</source>
+        <translation>«%1» no es un mes de 1900-01 a 9999-12</translation>
+    </message>
+    <message>
+        <source>a value is missing or not a number</source>
+        <translation>falta un valor o no es un número</translation>
+    </message>
+</context>
+<context>
     <name>CompareModel</name>
     <message>
         <source>1 month</source>
@@ -329,6 +376,21 @@
     </message>
 </context>
 <context>
+    <name>InputMemory</name>
+    <message>
+        <source>they give no table</source>
+        <translation>no dan ninguna tabla</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Put back the inputs, mode and increments of a first start, and forget the remembered windows, folders and comparison?</source>
+        <translation>¿Restablecer los datos, el modo y los incrementos de un primer inicio y olvidar las ventanas, carpetas y la comparación recordados?</translation>
+    </message>
+</context>
+<context>
     <name>InputPanel</name>
     <message>
         <source>Calculate:</source>
@@ -370,11 +432,28 @@
 <context>
     <name>LaunchCheck</name>
     <message>
+        <source>quorvane (Quorvane) %1
+%2
+</source>
+        <translation>quorvane (Quorvane) %1
+%2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
+</source>
+        <translation>quorvane: no se puede abrir una pantalla (no están definidas DISPLAY ni WAYLAND_DISPLAY); ejecútelo en una sesión de escritorio o en una pantalla virtual con xvfb-run quorvane
+</translation>
+    </message>
+    <message>
         <source>Usage: quorvane [OPTION]...
 Open the Quorvane loan calculator window.
 
   -h, --help          show this help and exit
   --version           show the version and exit
+  --reset             start with the inputs, mode and increments of a first
+                      start, forgetting the remembered ones, the windows&apos;
+                      places, the folders and the comparison
   -platform NAME      Qt&apos;s window system: xcb, wayland, offscreen ... (as
                       QT_QPA_PLATFORM sets it)
   -display DISPLAY    the X display to open (as DISPLAY sets it)
@@ -388,6 +467,9 @@ Abre la ventana de la calculadora de préstamos Quorvane.
 
   -h, --help          muestra esta ayuda y termina
   --version           muestra la versión y termina
+  --reset             empieza con los datos, el modo y los incrementos de un
+                      primer inicio y olvida los recordados, la posición de las
+                      ventanas, las carpetas y la comparación
   -platform NOMBRE    sistema de ventanas de Qt: xcb, wayland, offscreen ...
                       (como lo fija QT_QPA_PLATFORM)
   -display PANTALLA   la pantalla X que se abre (como la fija DISPLAY)
@@ -397,20 +479,6 @@ Qt.
 
 Estado de salida: 0 al cerrar la ventana, 1 si no se puede abrir ninguna
 pantalla.
-</translation>
-    </message>
-    <message>
-        <source>quorvane (Quorvane) %1
-%2
-</source>
-        <translation>quorvane (Quorvane) %1
-%2
-</translation>
-    </message>
-    <message>
-        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
-</source>
-        <translation>quorvane: no se puede abrir una pantalla (no están definidas DISPLAY ni WAYLAND_DISPLAY); ejecútelo en una sesión de escritorio o en una pantalla virtual con xvfb-run quorvane
 </translation>
     </message>
 </context>
@@ -1321,6 +1389,13 @@ Se ha descartado y no se ejecutará. No se ha guardado nada como
     <message>
         <source>%1 KiB received</source>
         <translation>%1 KiB recibidos</translation>
+    </message>
+</context>
+<context>
+    <name>WindowGeometry</name>
+    <message>
+        <source>not the place of a window</source>
+        <translation>no es la posición de una ventana</translation>
     </message>
 </context>
 </TS>

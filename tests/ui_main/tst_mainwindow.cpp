@@ -304,7 +304,7 @@ void TestMainWindow::menus_data() {
   QTest::addColumn<QStringList>("entries");
   QTest::newRow("File") << "fileMenu"
                         << "&File"
-                        << QStringList{"&Reset (off)",
+                        << QStringList{"&Reset",
                                        "-",
                                        "Payment &Schedule... [Ctrl+L]",
                                        "Co&mpare Scenarios...",

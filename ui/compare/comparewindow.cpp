@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "appsettings.h"
 #include "balancecurvearea.h"
 #include "comparemodel.h"
 #include "eventguard.h"
@@ -18,6 +19,7 @@
 #include "plaincomparison.h"
 #include "scheduleerror.h"
 #include "tableclipboard.h"
+#include "windowgeometry.h"
 
 QPointer<CompareWindow> CompareWindow::shared_;
 
@@ -50,10 +52,36 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   buildCommands(commands);
   layout->addLayout(commands);
 
+  restoreScenarios();
   connect(model_, &CompareModel::scenariosChanged, this, &CompareWindow::scenariosChanged);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::updateCommands);
   scenariosChanged();
   resize(760, 560);
+  WindowGeometry::keep(this, QStringLiteral("compareWindow"));
+}
+
+// The scenarios kept from the last run; one that no longer works out is
+// told on standard error, not in a message box at start.
+void CompareWindow::restoreScenarios() {
+  const std::vector<quorvane::ScheduleTerms> kept = AppSettings::comparison();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    try {
+      model_->addScenario(kept[i]);
+    } catch (const quorvane::ScheduleError& error) {
+      AppSettings::warnIgnored(QStringLiteral("comparison/%1").arg(i + 1), QString::fromUtf8(error.what()));
+    }
+  }
+}
+
+// Whether the window is open is kept too, so that the next start opens it.
+void CompareWindow::showEvent(QShowEvent* event) {
+  AppSettings::setValue(QStringLiteral("compareWindow/open"), true);
+  QWidget::showEvent(event);
+}
+
+void CompareWindow::closeEvent(QCloseEvent* event) {
+  AppSettings::setValue(QStringLiteral("compareWindow/open"), false);
+  QWidget::closeEvent(event);
 }
 
 CompareWindow::~CompareWindow() = default;
@@ -62,6 +90,8 @@ CompareWindow* CompareWindow::shared(const quorvane::RegionalSettings& regional,
   if (!shared_) shared_ = new CompareWindow(regional, QLocale(), parent);
   return shared_;
 }
+
+CompareWindow* CompareWindow::existing() { return shared_; }
 
 QAction* CompareWindow::addCommand(const char* name, const QString& caption, const QKeySequence& key,
                                    void (CompareWindow::*slot)()) {
@@ -165,6 +195,9 @@ void CompareWindow::closeWindow() { close(); }
 void CompareWindow::scenariosChanged() {
   QList<BalanceCurve> curves;
   const quorvane::ScenarioComparison& comparison = model_->comparison();
+  std::vector<quorvane::ScheduleTerms> kept;
+  for (int i = 0; i < comparison.count(); ++i) kept.push_back(comparison.schedule(i).terms());
+  AppSettings::setComparison(kept);
   for (int i = 0; i < comparison.count(); ++i) {
     curves << BalanceCurve{model_->scenarioName(i), comparison.schedule(i).terms().firstMonth,
                            comparison.balanceCurve(i)};

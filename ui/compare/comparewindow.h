@@ -27,6 +27,8 @@ class CompareWindow : public QWidget {
 
   // The program's Compare window, made on first use as a window of parent.
   static CompareWindow* shared(const quorvane::RegionalSettings& regional, QWidget* parent);
+  // The program's Compare window if it has been made, or nullptr.
+  static CompareWindow* existing();
 
   CompareModel* model() const { return model_; }
   // The selected scenario's column, or -1.
@@ -46,7 +48,12 @@ class CompareWindow : public QWidget {
   void exportCsv();
   void closeWindow();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void restoreScenarios();
   QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key, void (CompareWindow::*slot)());
   void buildCommands(class QHBoxLayout* layout);
   void scenariosChanged();

@@ -33,7 +33,6 @@ void MainMenus::buildFile() {
   QMenu* file = bar_->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("fileMenu"));
   fileReset_ = item(file, "resetAction", tr("&Reset"));
-  fileReset_->setEnabled(false);  // nothing it could reset yet
   file->addSeparator();
   fileSchedule_ = item(file, "scheduleAction", tr("Payment &Schedule..."));
   fileSchedule_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));

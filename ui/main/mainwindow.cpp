@@ -18,6 +18,7 @@
 #include "gridchartsource.h"
 #include "helpcommands.h"
 #include "hyperlinklabel.h"
+#include "inputmemory.h"
 #include "inputpanel.h"
 #include "mainmenus.h"
 #include "messageservice.h"
@@ -37,6 +38,7 @@
 #include "tablecommands.h"
 #include "toolbarpanel.h"
 #include "updatecenter.h"
+#include "windowgeometry.h"
 
 using quorvane::Quantity;
 
@@ -60,6 +62,9 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   table_ = std::make_unique<SpreadTableDriver>(*panel_, *grid_, regional_, [this] { enablePrint(); });
   chartSource_ = std::make_unique<GridChartSource>(*panel_, *grid_, regional_);
   tableCommands_ = new TableCommands(*menus_, *grid_, *table_, *status_, regional_, this);
+  inputMemory_ = new InputMemory(*panel_, *table_, this);
+  connect(menus_->resetAction(), &QAction::triggered, inputMemory_,
+          EventGuard::guarded(inputMemory_, &InputMemory::reset), Qt::QueuedConnection);
   productPage_ = new ProductPageReader(this);
   productPage_->setObjectName(QStringLiteral("productPageReader"));
   wireInputs();
@@ -70,6 +75,8 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   });
   writeSampleLayout();
   resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+  placeKept_ = WindowGeometry::keep(this, QStringLiteral("mainWindow"));
+  inputMemory_->restore();
 }
 
 MainWindow::~MainWindow() { ReportPrinter::setPreviewHook({}); }
@@ -193,6 +200,7 @@ void MainWindow::enablePrint() {
   menus_->popupPrintAction()->setEnabled(true);
   menus_->printAction()->setEnabled(true);
   tableCommands_->tableBuilt();
+  inputMemory_->keep(table_->readInputs());
 }
 
 void MainWindow::exitProgram() { close(); }
@@ -257,7 +265,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
   if (!shown_) {
     shown_ = true;
-    centreOnScreen();
+    if (!placeKept_) centreOnScreen();
   }
   QMainWindow::showEvent(event);
 }

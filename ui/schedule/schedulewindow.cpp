@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "appsettings.h"
 #include "eventguard.h"
 #include "exportfile.h"
 #include "helpcommands.h"
@@ -23,6 +24,7 @@
 #include "schedulemodel.h"
 #include "schedulereport.h"
 #include "tableclipboard.h"
+#include "windowgeometry.h"
 
 using quorvane::ScheduleError;
 using quorvane::ScheduleTerms;
@@ -52,6 +54,8 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   setObjectName(QStringLiteral("scheduleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Payment Schedule - Quorvane"));
+  if (const auto extra = AppSettings::scheduleExtraCents()) terms_.extraCents = *extra;
+  if (const auto first = AppSettings::scheduleFirstMonth()) terms_.firstMonth = *first;
   model_ = new ScheduleModel(regional_, locale_, this);
 
   auto* layout = new QVBoxLayout(this);
@@ -91,6 +95,7 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   layout->addLayout(commands);
   recompute();
   fitWidth();
+  WindowGeometry::keep(this, QStringLiteral("scheduleWindow"));
 }
 
 // Wide enough for every column, with room for the Extra column that an
@@ -242,6 +247,10 @@ void ScheduleWindow::recompute() {
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
   showProblem(problem);
   showSummary();
+  if (schedule_) {
+    AppSettings::setScheduleExtraCents(schedule_->terms().extraCents);
+    AppSettings::setScheduleFirstMonth(schedule_->terms().firstMonth);
+  }
 }
 
 QString ScheduleWindow::problem() const { return problemLabel_->text(); }
