@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
@@ -36,6 +37,12 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  // Every figure stays in sight; the chart takes what room is left.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           CompareModel::kLines * table_->verticalHeader()->defaultSectionSize() +
+                           2 * table_->frameWidth() + table_->horizontalScrollBar()->sizeHint().height() + 4);
   curves_ = BalanceCurveArea::create(regional_, locale, this);
 
   auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -56,7 +63,7 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   connect(model_, &CompareModel::scenariosChanged, this, &CompareWindow::scenariosChanged);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::updateCommands);
   scenariosChanged();
-  resize(760, 560);
+  resize(760, 640);
   WindowGeometry::keep(this, QStringLiteral("compareWindow"));
 }
 
