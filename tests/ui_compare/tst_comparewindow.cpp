@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "appsettings.h"
 #include "comparecommand.h"
 #include "comparemodel.h"
 #include "comparewindow.h"
@@ -87,6 +88,7 @@ class TestCompareWindow : public QObject {
   void aScenarioWithoutScheduleIsTold();
   void scheduleWindowAddsItsSchedule();
   void oneWindowForTheProgram();
+  void scenariosAreKeptForTheNextRun();
 };
 
 // Export CSV writes byte for byte what the command line writes for the
@@ -221,6 +223,28 @@ void TestCompareWindow::oneWindowForTheProgram() {
   first->addScenario(loanOf(1));
   first->close();
   QCOMPARE(CompareWindow::shared(RegionalSettings::unitedStates(), &owner)->model()->columnCount(), 1);
+}
+
+// The next run's window starts with the scenarios in the order they were
+// left, and opens again if it was open.
+void TestCompareWindow::scenariosAreKeptForTheNextRun() {
+  QTemporaryDir folder;
+  AppSettings::openFile(folder.filePath(QStringLiteral("kept.ini")));
+  QList<QStringList> shown;
+  {
+    const auto first = window();
+    for (const ScheduleTerms& terms : scenarioTerms()) first->addScenario(terms);
+    first->selectColumn(2);
+    trigger(action(*first, "moveLeftAction"));
+    shown = first->model()->texts();
+  }
+  QVERIFY(AppSettings::value(QStringLiteral("compareWindow/open")).toBool());
+  const auto next = window();
+  QCOMPARE(next->model()->texts(), shown);
+  next->show();
+  next->close();
+  QVERIFY(!AppSettings::value(QStringLiteral("compareWindow/open")).toBool());
+  AppSettings::close();
 }
 
 QTEST_MAIN(TestCompareWindow)

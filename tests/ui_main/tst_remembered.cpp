@@ -2,6 +2,7 @@
 // What the main window remembers between runs: a restart shows the last
 // mode, inputs and increments with their table built and the window where
 // it was; File > Reset and quorvane --reset bring back a first start.
+#include <QDateEdit>
 #include <QTemporaryDir>
 
 #include "appsettings.h"
@@ -9,6 +10,7 @@
 #include "comparewindow.h"
 #include "launchcheck.h"
 #include "mainwindowfixture.h"
+#include "schedulewindow.h"
 #include "startup.h"
 
 namespace {
@@ -48,6 +50,7 @@ class TestRemembered : public QObject {
   void restartShowsTheLastTable();
   void resetBringsBackAFirstStart_data();
   void resetBringsBackAFirstStart();
+  void scheduleWindowStartsFromTheLastExtraPayment();
   void resetOption_data();
   void resetOption();
 
@@ -139,6 +142,26 @@ void TestRemembered::resetBringsBackAFirstStart() {
     QCOMPARE(compare->model()->columnCount(), 1);
     QVERIFY(AppSettings::inputs().has_value());
   }
+}
+
+void TestRemembered::scheduleWindowStartsFromTheLastExtraPayment() {
+  const auto terms = quorvane::ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1});
+  const auto open = [&] {
+    auto* window = new ScheduleWindow(terms, QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates(),
+                                      QLocale(QLocale::English, QLocale::UnitedStates));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return std::unique_ptr<ScheduleWindow>(window);
+  };
+  {
+    const auto first = open();
+    first->findChild<NumericEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("100"));
+    first->findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2030, 4, 1));
+  }
+  const auto next = open();
+  QVERIFY(next->schedule());
+  QCOMPARE(next->schedule()->terms().extraCents, 10000);
+  QCOMPARE(next->schedule()->terms().firstMonth, (quorvane::YearMonth{2030, 4}));
+  QCOMPARE(next->findChild<NumericEdit*>(QStringLiteral("extraInput"))->text(), QStringLiteral("100.00"));
 }
 
 void TestRemembered::resetOption_data() {
