@@ -14,11 +14,19 @@ WindowGeometry::WindowGeometry(QWidget* window, const QString& name) : QObject(w
   window->installEventFilter(this);
 }
 
-bool WindowGeometry::keep(QWidget* window, const QString& name) {
+bool WindowGeometry::keep(QWidget* window, const QString& name, Restore restore) {
   new WindowGeometry(window, name);
   const QByteArray kept = AppSettings::geometry(name);
   if (kept.isEmpty()) return false;
-  if (window->restoreGeometry(kept)) return true;
+  if (restore == Restore::SizeOnly) {
+    QWidget probe;
+    if (probe.restoreGeometry(kept)) {
+      window->resize(probe.size());
+      return true;
+    }
+  } else if (window->restoreGeometry(kept)) {
+    return true;
+  }
   AppSettings::warnIgnored(name + QStringLiteral("/geometry"), tr("not the place of a window"));
   return false;
 }

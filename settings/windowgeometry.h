@@ -13,9 +13,13 @@ class WindowGeometry : public QObject {
   Q_OBJECT
 
  public:
+  enum class Restore { Place, SizeOnly };
+
   // Restores the window's kept place, if any, and keeps it from now on;
-  // true when a place was restored. The keeper lives as the window's child.
-  static bool keep(QWidget* window, const QString& name);
+  // true when a place was restored. SizeOnly is for a window of which
+  // several may be open: each new one takes the last size, and the window
+  // system places it. The keeper lives as the window's child.
+  static bool keep(QWidget* window, const QString& name, Restore restore = Restore::Place);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -255,6 +255,11 @@ void TestAppSettings::windowPlaceIsKept() {
   QWidget again;
   QVERIFY(WindowGeometry::keep(&again, QStringLiteral("someWindow")));
   QCOMPARE(again.size(), QSize(333, 222));
+  QWidget another;
+  another.move(10, 10);
+  QVERIFY(WindowGeometry::keep(&another, QStringLiteral("someWindow"), WindowGeometry::Restore::SizeOnly));
+  QCOMPARE(another.size(), QSize(333, 222));
+  QCOMPARE(another.pos(), QPoint(10, 10));
 
   AppSettings::setGeometry(QStringLiteral("badWindow"), QByteArray("not a geometry"));
   StandardErrorCapture errors;

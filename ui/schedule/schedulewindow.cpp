@@ -95,7 +95,7 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   layout->addLayout(commands);
   recompute();
   fitWidth();
-  WindowGeometry::keep(this, QStringLiteral("scheduleWindow"));
+  WindowGeometry::keep(this, QStringLiteral("scheduleWindow"), WindowGeometry::Restore::SizeOnly);
 }
 
 // Wide enough for every column, with room for the Extra column that an
