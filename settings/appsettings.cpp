@@ -131,9 +131,9 @@ std::optional<quorvane::SpreadInputs> AppSettings::inputs() {
     }
     if (!ok || !std::isfinite(number) || number < bounds.low || number > bounds.high ||
         (bounds.whole && number != std::floor(number))) {
-      return ignore(bounds.key, tr("\"%1\" is not a number from %2 to %3")
-                                    .arg(text)
-                                    .arg(QString::number(bounds.low, 'f', 0), QString::number(bounds.high, 'f', 0)));
+      return ignore(bounds.key,
+                    tr("\"%1\" is not a number from %2 to %3")
+                        .arg(text, QString::number(bounds.low, 'f', 0), QString::number(bounds.high, 'f', 0)));
     }
     target = number;
   }
