@@ -61,6 +61,11 @@ LaunchCheck::Action LaunchCheck::decide(const std::vector<std::string>& args, co
   return Action::Start;
 }
 
+bool LaunchCheck::asksForReset(const std::vector<std::string>& args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  return std::find(args.begin(), end, "--reset") != end;
+}
+
 QString LaunchCheck::helpText() {
   return tr(
       "Usage: quorvane [OPTION]...\n"
@@ -68,6 +73,9 @@ QString LaunchCheck::helpText() {
       "\n"
       "  -h, --help          show this help and exit\n"
       "  --version           show the version and exit\n"
+      "  --reset             start with the inputs, mode and increments of a first\n"
+      "                      start, forgetting the remembered ones, the windows'\n"
+      "                      places, the folders and the comparison\n"
       "  -platform NAME      Qt's window system: xcb, wayland, offscreen ... (as\n"
       "                      QT_QPA_PLATFORM sets it)\n"
       "  -display DISPLAY    the X display to open (as DISPLAY sets it)\n"

@@ -20,6 +20,8 @@ class LaunchCheck {
   using Environment = std::function<std::string(const char* name)>;
 
   static Action decide(const std::vector<std::string>& args, const Environment& environment);
+  // --reset: start as File > Reset leaves the program, without asking.
+  static bool asksForReset(const std::vector<std::string>& args);
 
   static QString helpText();
   static QString versionText();

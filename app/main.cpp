@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // quorvane: the loan calculator window. Of its command line it reads only
-// --help and --version; the rest is Qt's.
+// --help, --version and --reset; the rest is Qt's.
 //
 // How a keystroke becomes a table, from the input to the calculation core
 // and back: README.md, "Where the code lives".
@@ -48,5 +48,5 @@ int main(int argc, char** argv) {
   std::optional<DisplayFailureGuard> guard(std::in_place);
   QuorvaneApplication app(argc, argv);
   guard.reset();
-  return Startup::run(app);
+  return Startup::run(app, LaunchCheck::asksForReset(args));
 }

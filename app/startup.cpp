@@ -4,6 +4,8 @@
 #include "accessiblefactories.h"
 #include "afterfirstpaint.h"
 #include "apperrorhandler.h"
+#include "appsettings.h"
+#include "comparewindow.h"
 #include "firstpaintprobe.h"
 #include "hintdelaystyle.h"
 #include "mainwindow.h"
@@ -32,8 +34,14 @@ void Startup::showMainWindow(QWidget& mainWindow) {
   mainWindow.show();
 }
 
-int Startup::run(QuorvaneApplication& app) {
+void Startup::openSettings(bool resetSettings) {
+  AppSettings::openUserSettings();
+  if (resetSettings) AppSettings::reset();
+}
+
+int Startup::run(QuorvaneApplication& app, bool resetSettings) {
   configure(app);
+  openSettings(resetSettings);
   // Read once, after QApplication has taken over the user's locale.
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
 
@@ -48,8 +56,10 @@ int Startup::run(QuorvaneApplication& app) {
   app.setExceptionHandler(
       [&errors](QObject* sender, std::exception_ptr error) { errors.handleException(sender, error); });
   FirstPaintProbe::installIfAsked(mainWindow);
-  FirstPaintProbe::installIfAsked(mainWindow);
   showMainWindow(mainWindow);
+  if (AppSettings::value(QStringLiteral("compareWindow/open")).toBool()) {
+    CompareWindow::shared(regional, &mainWindow)->showWindow();
+  }
   const int result = QApplication::exec();
   app.setExceptionHandler({});
   return result;

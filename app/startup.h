@@ -9,7 +9,9 @@ class QWidget;
 
 class Startup {
  public:
-  static int run(QuorvaneApplication& app);
+  // resetSettings: forget what was remembered, as File > Reset does, without
+  // asking.
+  static int run(QuorvaneApplication& app, bool resetSettings = false);
   // Title, desktop entry name, hint delay, translations, accessibility: the
   // settings made before any window exists. The window icon follows the
   // main window's first paint.
@@ -18,4 +20,7 @@ class Startup {
   // its window icon, which the first paint does not need: the platform
   // converts every size of it as it is set.
   static void showMainWindow(QWidget& mainWindow);
+  // The user's settings from now on; with resetSettings nothing that was
+  // remembered is kept.
+  static void openSettings(bool resetSettings);
 };

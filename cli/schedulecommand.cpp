@@ -132,6 +132,10 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const R
   return result;
 }
 
+ScheduleTerms ScheduleCommand::terms(const ScheduleOptions& options, YearMonth nextMonth) {
+  return termsOf(options, nextMonth);
+}
+
 YearMonth ScheduleCommand::monthAfterToday() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   const std::tm* local = std::localtime(&now);

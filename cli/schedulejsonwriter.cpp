@@ -42,7 +42,9 @@ std::string amounts(const ScheduleRow& row) {
          member("extra", JsonText::cents(row.extraCents)) + ',' + member("balance", JsonText::cents(row.balanceCents));
 }
 
-std::string termsOf(const ScheduleTerms& terms) {
+}  // namespace
+
+std::string ScheduleJsonWriter::terms(const ScheduleTerms& terms) {
   return '{' + member("loan", JsonText::cents(terms.loanCents)) + ',' +
          member("rate", decimalOf(terms.annualRatePercent)) + ',' + member("months", std::to_string(terms.months)) +
          ',' + member("payment", JsonText::cents(terms.paymentCents)) + ',' +
@@ -50,7 +52,7 @@ std::string termsOf(const ScheduleTerms& terms) {
          member("first", JsonText::quoted(terms.firstMonth.text())) + '}';
 }
 
-std::string totalsOf(const ScheduleTotals& totals) {
+std::string ScheduleJsonWriter::totals(const ScheduleTotals& totals) {
   return '{' + member("payments", std::to_string(totals.payments)) + ',' +
          member("paid", JsonText::cents(totals.paidCents)) + ',' +
          member("regular", JsonText::cents(totals.paymentCents)) + ',' +
@@ -58,8 +60,6 @@ std::string totalsOf(const ScheduleTotals& totals) {
          member("interest", JsonText::cents(totals.interestCents)) + ',' +
          member("paidOff", JsonText::quoted(totals.payoffMonth.text())) + '}';
 }
-
-}  // namespace
 
 std::string ScheduleJsonWriter::write(const PaymentSchedule& schedule) {
   std::string rows;
@@ -72,10 +72,10 @@ std::string ScheduleJsonWriter::write(const PaymentSchedule& schedule) {
             member("date", JsonText::quoted(row.month.text())) + ',' + amounts(row) + '}';
   }
   std::string out =
-      '{' + member("terms", termsOf(schedule.terms())) + ',' + member("rows", rows.empty() ? "[]" : rows + ']') + ',' +
-      member("years", years.empty() ? "[]" : years + ']') + ',' + member("totals", totalsOf(schedule.totals()));
+      '{' + member("terms", terms(schedule.terms())) + ',' + member("rows", rows.empty() ? "[]" : rows + ']') + ',' +
+      member("years", years.empty() ? "[]" : years + ']') + ',' + member("totals", totals(schedule.totals()));
   if (const auto& plain = schedule.withoutExtra()) {
-    out += ',' + member("withoutExtra", totalsOf(*plain)) + ',' +
+    out += ',' + member("withoutExtra", totals(*plain)) + ',' +
            member("monthsSaved", std::to_string(schedule.monthsSaved())) + ',' +
            member("interestSaved", JsonText::cents(schedule.interestSavedCents()));
   }

@@ -14,6 +14,9 @@ class ScheduleJsonWriter {
  public:
   // The object and a line feed.
   static std::string write(const PaymentSchedule& schedule);
+  // The objects of the terms and of the totals, as write() gives them.
+  static std::string terms(const ScheduleTerms& terms);
+  static std::string totals(const ScheduleTotals& totals);
 };
 
 }  // namespace quorvane

@@ -214,8 +214,11 @@ std::string TableOptionsParser::helpText() {
          "  or:  quorvane-table --schedule --loan AMOUNT --years YEARS --rate PERCENT\n"
          "                      [--payment AMOUNT] [--extra AMOUNT] [--first YYYY-MM]\n"
          "                      [--format FORMAT]\n"
+         "  or:  quorvane-table --compare FILE [--format FORMAT]\n"
          "Print one Quorvane spread table: 11 values down, 7 across, 77 results;\n"
-         "or, with --schedule, the month-by-month payment schedule of one loan.\n"
+         "or, with --schedule, the month-by-month payment schedule of one loan;\n"
+         "or, with --compare, the schedules of several loans side by side\n"
+         "(quorvane-table --compare --help tells more).\n"
          "\n"
          "  --mode MODE           payment (default), loans, rates or term\n"
          "  --loan AMOUNT         loan amount (default " +

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "appsettings.h"
+
 namespace {
 
 QString askWithDialog(QWidget* parent);
@@ -30,11 +32,15 @@ State& current() {
 // print only needs the part that was wrong changed.
 QString askWithDialog(QWidget* parent) {
   QString start = current().askedName;
-  if (start.isEmpty()) start = QDir::home().filePath(QStringLiteral("chart.pdf"));
+  if (start.isEmpty()) {
+    const QString kept = AppSettings::printFolder();
+    start = QDir(kept.isEmpty() ? QDir::homePath() : kept).filePath(QStringLiteral("chart.pdf"));
+  }
   QString name =
       QFileDialog::getSaveFileName(parent, QCoreApplication::translate("CurrentPrinter", "Print to PDF File"), start,
                                    QCoreApplication::translate("CurrentPrinter", "PDF files (*.pdf)"));
   if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+  if (!name.isEmpty()) AppSettings::setPrintFolder(QFileInfo(name).absolutePath());
   return name;
 }
 

@@ -90,6 +90,53 @@
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>es ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>quorvane: the settings file %1 is ignored: %2
+</source>
+        <translation>quorvane: die Einstellungsdatei %1 wird nicht verwendet: %2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: the setting %1 in %2 is ignored: %3
+</source>
+        <translation>quorvane: die Einstellung %1 in %2 wird nicht verwendet: %3
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mode</source>
+        <translation>„%1“ ist kein Modus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from %2 to %3</source>
+        <translation>„%1“ ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>not an increment from 0 to %1</source>
+        <translation>keine Schrittweite von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount in cents</source>
+        <translation>„%1“ ist kein Betrag in Cent</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month from 1900-01 to 9999-12</source>
+        <translation>„%1“ ist kein Monat von 1900-01 bis 9999-12</translation>
+    </message>
+    <message>
+        <source>a value is missing or not a number</source>
+        <translation>ein Wert fehlt oder ist keine Zahl</translation>
+    </message>
+</context>
+<context>
     <name>ChartData</name>
     <message>
         <source>With the extra payment</source>
@@ -220,6 +267,112 @@
     <message>
         <source>Balance chart</source>
         <translation>Diagramm der Restschuld</translation>
+    </message>
+</context>
+<context>
+    <name>CompareModel</name>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Getilgt</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Insgesamt gezahlt</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen insgesamt</translation>
+    </message>
+    <message>
+        <source>Months vs. first</source>
+        <translation>Monate ggü. erstem</translation>
+    </message>
+    <message>
+        <source>Total paid vs. first</source>
+        <translation>Gezahlt ggü. erstem</translation>
+    </message>
+    <message>
+        <source>Interest vs. first</source>
+        <translation>Zinsen ggü. erstem</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Szenario %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Scenarios - Quorvane</source>
+        <translation>Szenarien vergleichen - Quorvane</translation>
+    </message>
+    <message>
+        <source>Move &amp;Left</source>
+        <translation>Nach &amp;links</translation>
+    </message>
+    <message>
+        <source>Move &amp;Right</source>
+        <translation>Nach &amp;rechts</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>Als CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Dieses Szenario kann nicht verglichen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Balance curves</source>
+        <translation>Restschuldkurven</translation>
     </message>
 </context>
 <context>
@@ -360,6 +513,21 @@
     </message>
 </context>
 <context>
+    <name>InputMemory</name>
+    <message>
+        <source>they give no table</source>
+        <translation>sie ergeben keine Tabelle</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Put back the inputs, mode and increments of a first start, and forget the remembered windows, folders and comparison?</source>
+        <translation>Eingaben, Modus und Schrittweiten wie beim ersten Start wiederherstellen und die gemerkten Fenster, Ordner und den Vergleich vergessen?</translation>
+    </message>
+</context>
+<context>
     <name>InputPanel</name>
     <message>
         <source>Calculate:</source>
@@ -401,11 +569,28 @@
 <context>
     <name>LaunchCheck</name>
     <message>
+        <source>quorvane (Quorvane) %1
+%2
+</source>
+        <translation>quorvane (Quorvane) %1
+%2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
+</source>
+        <translation>quorvane: Es kann keine Anzeige geöffnet werden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit xvfb-run quorvane
+</translation>
+    </message>
+    <message>
         <source>Usage: quorvane [OPTION]...
 Open the Quorvane loan calculator window.
 
   -h, --help          show this help and exit
   --version           show the version and exit
+  --reset             start with the inputs, mode and increments of a first
+                      start, forgetting the remembered ones, the windows&apos;
+                      places, the folders and the comparison
   -platform NAME      Qt&apos;s window system: xcb, wayland, offscreen ... (as
                       QT_QPA_PLATFORM sets it)
   -display DISPLAY    the X display to open (as DISPLAY sets it)
@@ -419,6 +604,9 @@ Exit status: 0 when the window is closed, 1 when no display can be opened.
 
   -h, --help          diese Hilfe zeigen und beenden
   --version           die Version zeigen und beenden
+  --reset             mit den Eingaben, dem Modus und den Schrittweiten eines
+                      ersten Starts beginnen und die gemerkten, die Plätze der
+                      Fenster, die Ordner und den Vergleich vergessen
   -platform NAME      Qts Fenstersystem: xcb, wayland, offscreen ... (wie
                       QT_QPA_PLATFORM es setzt)
   -display DISPLAY    die zu öffnende X-Anzeige (wie DISPLAY sie setzt)
@@ -427,20 +615,6 @@ Qts weitere Optionen wie -style und -reverse wirken wie von Qt beschrieben.
 
 Rückgabewert: 0, wenn das Fenster geschlossen wird, 1, wenn keine Anzeige
 geöffnet werden kann.
-</translation>
-    </message>
-    <message>
-        <source>quorvane (Quorvane) %1
-%2
-</source>
-        <translation>quorvane (Quorvane) %1
-%2
-</translation>
-    </message>
-    <message>
-        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
-</source>
-        <translation>quorvane: Es kann keine Anzeige geöffnet werden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit xvfb-run quorvane
 </translation>
     </message>
 </context>
@@ -545,6 +719,14 @@ geöffnet werden kann.
     <message>
         <source>&amp;Copy Table</source>
         <translation>Tabelle &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scenarios...</source>
+        <translation>Szenarien &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Zum &amp;Vergleich hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1258,10 @@ Es wurde nichts heruntergeladen.</translation>
         <source>Saved the schedule to %1</source>
         <translation>Tilgungsplan gespeichert unter %1</translation>
     </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Zum Ver&amp;gleich hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1106,13 +1292,6 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>it is signed for a version that is not newer than this one</source>
         <translation>es ist für eine Version signiert, die nicht neuer als diese ist</translation>
-    </message>
-</context>
-<context>
-    <name>SpreadGridAccessible</name>
-    <message>
-        <source>Spread table</source>
-        <translation>Wertetabelle</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1533,13 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>%1 KiB received</source>
         <translation>%1 KiB empfangen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowGeometry</name>
+    <message>
+        <source>not the place of a window</source>
+        <translation>keine Fensterposition</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,53 @@
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>no es un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>quorvane: the settings file %1 is ignored: %2
+</source>
+        <translation>quorvane: se ignora el archivo de configuración %1: %2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: the setting %1 in %2 is ignored: %3
+</source>
+        <translation>quorvane: se ignora el ajuste %1 de %2: %3
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mode</source>
+        <translation>«%1» no es un modo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from %2 to %3</source>
+        <translation>«%1» no es un número de %2 a %3</translation>
+    </message>
+    <message>
+        <source>not an increment from 0 to %1</source>
+        <translation>no es un incremento de 0 a %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount in cents</source>
+        <translation>«%1» no es un importe en céntimos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month from 1900-01 to 9999-12</source>
+        <translation>«%1» no es un mes de 1900-01 a 9999-12</translation>
+    </message>
+    <message>
+        <source>a value is missing or not a number</source>
+        <translation>falta un valor o no es un número</translation>
+    </message>
+</context>
+<context>
     <name>ChartData</name>
     <message>
         <source>With the extra payment</source>
@@ -220,6 +267,112 @@
     <message>
         <source>Balance chart</source>
         <translation>Gráfico del capital pendiente</translation>
+    </message>
+</context>
+<context>
+    <name>CompareModel</name>
+    <message>
+        <source>1 month</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <translation>Amortización extra</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Primera cuota</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Liquidado en</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Intereses totales</translation>
+    </message>
+    <message>
+        <source>Months vs. first</source>
+        <translation>Meses frente al primero</translation>
+    </message>
+    <message>
+        <source>Total paid vs. first</source>
+        <translation>Total pagado frente al primero</translation>
+    </message>
+    <message>
+        <source>Interest vs. first</source>
+        <translation>Intereses frente al primero</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Escenario %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Scenarios - Quorvane</source>
+        <translation>Comparar escenarios - Quorvane</translation>
+    </message>
+    <message>
+        <source>Move &amp;Left</source>
+        <translation>Mover a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Move &amp;Right</source>
+        <translation>Mover a la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>E&amp;xportar CSV...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Este escenario no se puede comparar: %1.</translation>
+    </message>
+    <message>
+        <source>Balance curves</source>
+        <translation>Curvas del saldo</translation>
     </message>
 </context>
 <context>
@@ -360,6 +513,21 @@
     </message>
 </context>
 <context>
+    <name>InputMemory</name>
+    <message>
+        <source>they give no table</source>
+        <translation>no dan ninguna tabla</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Put back the inputs, mode and increments of a first start, and forget the remembered windows, folders and comparison?</source>
+        <translation>¿Restablecer los datos, el modo y los incrementos de un primer inicio y olvidar las ventanas, carpetas y la comparación recordados?</translation>
+    </message>
+</context>
+<context>
     <name>InputPanel</name>
     <message>
         <source>Calculate:</source>
@@ -401,11 +569,28 @@
 <context>
     <name>LaunchCheck</name>
     <message>
+        <source>quorvane (Quorvane) %1
+%2
+</source>
+        <translation>quorvane (Quorvane) %1
+%2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
+</source>
+        <translation>quorvane: no se puede abrir una pantalla (no están definidas DISPLAY ni WAYLAND_DISPLAY); ejecútelo en una sesión de escritorio o en una pantalla virtual con xvfb-run quorvane
+</translation>
+    </message>
+    <message>
         <source>Usage: quorvane [OPTION]...
 Open the Quorvane loan calculator window.
 
   -h, --help          show this help and exit
   --version           show the version and exit
+  --reset             start with the inputs, mode and increments of a first
+                      start, forgetting the remembered ones, the windows&apos;
+                      places, the folders and the comparison
   -platform NAME      Qt&apos;s window system: xcb, wayland, offscreen ... (as
                       QT_QPA_PLATFORM sets it)
   -display DISPLAY    the X display to open (as DISPLAY sets it)
@@ -419,6 +604,9 @@ Abre la ventana de la calculadora de préstamos Quorvane.
 
   -h, --help          muestra esta ayuda y termina
   --version           muestra la versión y termina
+  --reset             empieza con los datos, el modo y los incrementos de un
+                      primer inicio y olvida los recordados, la posición de las
+                      ventanas, las carpetas y la comparación
   -platform NOMBRE    sistema de ventanas de Qt: xcb, wayland, offscreen ...
                       (como lo fija QT_QPA_PLATFORM)
   -display PANTALLA   la pantalla X que se abre (como la fija DISPLAY)
@@ -428,20 +616,6 @@ Qt.
 
 Estado de salida: 0 al cerrar la ventana, 1 si no se puede abrir ninguna
 pantalla.
-</translation>
-    </message>
-    <message>
-        <source>quorvane (Quorvane) %1
-%2
-</source>
-        <translation>quorvane (Quorvane) %1
-%2
-</translation>
-    </message>
-    <message>
-        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
-</source>
-        <translation>quorvane: no se puede abrir una pantalla (no están definidas DISPLAY ni WAYLAND_DISPLAY); ejecútelo en una sesión de escritorio o en una pantalla virtual con xvfb-run quorvane
 </translation>
     </message>
 </context>
@@ -546,6 +720,14 @@ pantalla.
     <message>
         <source>&amp;Copy Table</source>
         <translation>&amp;Copiar tabla</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scenarios...</source>
+        <translation>Co&amp;mparar escenarios...</translation>
+    </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Añadir a la co&amp;mparación</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1259,10 @@ No se ha descargado nada.</translation>
         <source>Saved the schedule to %1</source>
         <translation>Cuadro de amortización guardado en %1</translation>
     </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Añadir a la co&amp;mparación</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1107,13 +1293,6 @@ No se ha descargado nada.</translation>
     <message>
         <source>it is signed for a version that is not newer than this one</source>
         <translation>está firmada para una versión que no es más reciente que esta</translation>
-    </message>
-</context>
-<context>
-    <name>SpreadGridAccessible</name>
-    <message>
-        <source>Spread table</source>
-        <translation>Tabla de resultados</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1534,13 @@ No se ha descargado nada.</translation>
     <message>
         <source>%1 KiB received</source>
         <translation>%1 KiB recibidos</translation>
+    </message>
+</context>
+<context>
+    <name>WindowGeometry</name>
+    <message>
+        <source>not the place of a window</source>
+        <translation>no es la posición de una ventana</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,53 @@
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>ce n’est pas un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>quorvane: the settings file %1 is ignored: %2
+</source>
+        <translation>quorvane : le fichier de réglages %1 est ignoré : %2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: the setting %1 in %2 is ignored: %3
+</source>
+        <translation>quorvane : le réglage %1 de %2 est ignoré : %3
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mode</source>
+        <translation>« %1 » n’est pas un mode</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from %2 to %3</source>
+        <translation>« %1 » n’est pas un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <source>not an increment from 0 to %1</source>
+        <translation>pas un pas de 0 à %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount in cents</source>
+        <translation>« %1 » n’est pas un montant en centimes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month from 1900-01 to 9999-12</source>
+        <translation>« %1 » n’est pas un mois de 1900-01 à 9999-12</translation>
+    </message>
+    <message>
+        <source>a value is missing or not a number</source>
+        <translation>une valeur manque ou n’est pas un nombre</translation>
+    </message>
+</context>
+<context>
     <name>ChartData</name>
     <message>
         <source>With the extra payment</source>
@@ -220,6 +267,112 @@
     <message>
         <source>Balance chart</source>
         <translation>Graphique du capital restant dû</translation>
+    </message>
+</context>
+<context>
+    <name>CompareModel</name>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <translation>Remb. anticipé</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Échéances</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Remboursé en</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total payé</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Months vs. first</source>
+        <translation>Mois par rapport au 1er</translation>
+    </message>
+    <message>
+        <source>Total paid vs. first</source>
+        <translation>Total payé par rapport au 1er</translation>
+    </message>
+    <message>
+        <source>Interest vs. first</source>
+        <translation>Intérêts par rapport au 1er</translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation>Scénario %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Scenarios - Quorvane</source>
+        <translation>Comparer des scénarios - Quorvane</translation>
+    </message>
+    <message>
+        <source>Move &amp;Left</source>
+        <translation>Vers la &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Move &amp;Right</source>
+        <translation>Vers la &amp;droite</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>E&amp;xporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Ce scénario ne peut pas être comparé : %1.</translation>
+    </message>
+    <message>
+        <source>Balance curves</source>
+        <translation>Courbes du solde</translation>
     </message>
 </context>
 <context>
@@ -360,6 +513,21 @@
     </message>
 </context>
 <context>
+    <name>InputMemory</name>
+    <message>
+        <source>they give no table</source>
+        <translation>elles ne donnent aucun tableau</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Put back the inputs, mode and increments of a first start, and forget the remembered windows, folders and comparison?</source>
+        <translation>Rétablir les saisies, le mode et les pas d’un premier démarrage, et oublier les fenêtres, dossiers et la comparaison mémorisés ?</translation>
+    </message>
+</context>
+<context>
     <name>InputPanel</name>
     <message>
         <source>Calculate:</source>
@@ -401,11 +569,28 @@
 <context>
     <name>LaunchCheck</name>
     <message>
+        <source>quorvane (Quorvane) %1
+%2
+</source>
+        <translation>quorvane (Quorvane) %1
+%2
+</translation>
+    </message>
+    <message>
+        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
+</source>
+        <translation>quorvane : impossible d&apos;ouvrir un écran (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; lancez-le dans une session de bureau, ou sur un écran virtuel avec xvfb-run quorvane
+</translation>
+    </message>
+    <message>
         <source>Usage: quorvane [OPTION]...
 Open the Quorvane loan calculator window.
 
   -h, --help          show this help and exit
   --version           show the version and exit
+  --reset             start with the inputs, mode and increments of a first
+                      start, forgetting the remembered ones, the windows&apos;
+                      places, the folders and the comparison
   -platform NAME      Qt&apos;s window system: xcb, wayland, offscreen ... (as
                       QT_QPA_PLATFORM sets it)
   -display DISPLAY    the X display to open (as DISPLAY sets it)
@@ -419,6 +604,9 @@ Ouvre la fenêtre du calculateur de prêt Quorvane.
 
   -h, --help          afficher cette aide et quitter
   --version           afficher la version et quitter
+  --reset             démarrer avec les saisies, le mode et les pas d&apos;un premier
+                      démarrage, en oubliant ceux mémorisés, la place des
+                      fenêtres, les dossiers et la comparaison
   -platform NOM       système de fenêtres de Qt : xcb, wayland, offscreen ...
                       (comme le définit QT_QPA_PLATFORM)
   -display ÉCRAN      l&apos;écran X à ouvrir (comme le définit DISPLAY)
@@ -428,20 +616,6 @@ documente.
 
 Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
 être ouvert.
-</translation>
-    </message>
-    <message>
-        <source>quorvane (Quorvane) %1
-%2
-</source>
-        <translation>quorvane (Quorvane) %1
-%2
-</translation>
-    </message>
-    <message>
-        <source>quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); start it in a desktop session, or on a virtual display with xvfb-run quorvane
-</source>
-        <translation>quorvane : impossible d&apos;ouvrir un écran (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; lancez-le dans une session de bureau, ou sur un écran virtuel avec xvfb-run quorvane
 </translation>
     </message>
 </context>
@@ -546,6 +720,14 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
     <message>
         <source>&amp;Copy Table</source>
         <translation>&amp;Copier le tableau</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scenarios...</source>
+        <translation>Co&amp;mparer des scénarios...</translation>
+    </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Ajouter à la co&amp;mparaison</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1259,10 @@ Rien n&apos;a été téléchargé.</translation>
         <source>Saved the schedule to %1</source>
         <translation>Échéancier enregistré dans %1</translation>
     </message>
+    <message>
+        <source>Add to Co&amp;mparison</source>
+        <translation>Ajouter à la co&amp;mparaison</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1107,13 +1293,6 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>it is signed for a version that is not newer than this one</source>
         <translation>elle est signée pour une version qui n&apos;est pas plus récente que celle-ci</translation>
-    </message>
-</context>
-<context>
-    <name>SpreadGridAccessible</name>
-    <message>
-        <source>Spread table</source>
-        <translation>Tableau des résultats</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1534,13 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>%1 KiB received</source>
         <translation>%1 Kio reçus</translation>
+    </message>
+</context>
+<context>
+    <name>WindowGeometry</name>
+    <message>
+        <source>not the place of a window</source>
+        <translation>pas la place d’une fenêtre</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Every --format json output of quorvane-table, read back with jq: the
 # tables of the four modes, schedules with and without an extra payment, and
-# a batch as one object a line.
+# a batch and a comparison as one object a line.
 #   check-json.sh TOOL
 set -uo pipefail
 tool=$1
@@ -50,4 +50,10 @@ batch=$(printf 'loan,mode\n150000,\n\nabc,\n200000,rates\n' | "$tool" --batch - 
 [ "$(printf '%s\n' "$batch" | wc -l)" -eq 2 ] || { echo "FAIL batch: not one line a table"; status=1; }
 printf '%s\n' "$batch" | jq -e -s "length == 2 and map(.row) == [1, 4] and .[0].values[5][3] == 1180.05
   and .[1].mode == \"rates\" and all(.[]; $table_shape)" >/dev/null || { echo "FAIL batch: $batch"; status=1; }
+# The comparison's totals are the schedule's: 150,000 at 8.75 % over 30 years.
+compare=$(printf 'loan,years,rate,extra,first\n150000,30,8.75,,2026-01\nabc,30,8,,\n150000,30,8.75,100,2026-01\n' |
+  "$tool" --compare - --format json 2>/dev/null)
+printf '%s\n' "$compare" | jq -e -s 'length == 2 and map(.row) == [1, 3] and .[0].totals.interest == 274818.86
+  and .[0].paidDifference == 0 and .[1].paidDifference == (.[1].totals.paid - .[0].totals.paid)
+  and .[1].monthsDifference < 0' >/dev/null || { echo "FAIL compare: $compare"; status=1; }
 exit $status

@@ -319,9 +319,17 @@ void TestMainWindow::menus_data() {
   QTest::addColumn<QString>("title");
   QTest::addColumn<QStringList>("entries");
   QTest::newRow("File") << "fileMenu"
-                        << "&File" << QStringList{"&Reset (off)",           "-", "Payment &Schedule... [Ctrl+L]",
-                                                  "&Export Table... (off)", "-", "Prin&t Setup...",
-                                                  "&Print (off)",           "-", "E&xit"};
+                        << "&File"
+                        << QStringList{"&Reset",
+                                       "-",
+                                       "Payment &Schedule... [Ctrl+L]",
+                                       "Co&mpare Scenarios...",
+                                       "&Export Table... (off)",
+                                       "-",
+                                       "Prin&t Setup...",
+                                       "&Print (off)",
+                                       "-",
+                                       "E&xit"};
   QTest::newRow("Edit") << "editMenu"
                         << "&Edit" << QStringList{"&Copy Table (off) [Ctrl+Shift+C]"};
   QTest::newRow("Internet") << "internetMenu"
@@ -348,9 +356,10 @@ void TestMainWindow::menus_data() {
   QTest::newRow("Help, e-mail") << "helpMailMenu"
                                 << "Contact Tech Support by &Email"
                                 << QStringList{QString::fromUtf8(quorvane::config::kSupportEmail)};
-  QTest::newRow("pop-up") << "popupMenu"
-                          << ""
-                          << QStringList{"&Print Preview (off)", "Payment &Schedule...", "&About...", "-", "E&xit"};
+  QTest::newRow("pop-up")
+      << "popupMenu"
+      << ""
+      << QStringList{"&Print Preview (off)", "Payment &Schedule...", "Add to Co&mparison", "&About...", "-", "E&xit"};
 }
 
 void TestMainWindow::menus() {

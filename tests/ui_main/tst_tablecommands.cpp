@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include "builttable.h"
+#include "comparemodel.h"
+#include "comparewindow.h"
 #include "exportfile.h"
 #include "mainwindowfixture.h"
 #include "schedulewindow.h"
@@ -76,6 +78,7 @@ class TestTableCommands : public QObject {
   void copyTable_data();
   void copyTable();
   void exportTableWritesTheCommandLinesCsv();
+  void addToComparisonFromThePopupAndTheSchedule();
 
  private:
   std::unique_ptr<MainWindowFixture> f_;
@@ -291,6 +294,30 @@ void TestTableCommands::exportTableWritesTheCommandLinesCsv() {
   QCOMPARE(lines.size(), 13);
   QCOMPARE(lines[0], QByteArray("Loan / Rate,8%,8.25%,8.5%,8.75%,9%,9.25%,9.5%\r"));
   QCOMPARE(lines[6], QByteArray("\"$100,000\",$733.76,$751.27,$768.91,$786.70,$804.62,$822.68,$840.85\r"));
+}
+
+// The pop-up menu's cell and a schedule window's schedule land in the one
+// Compare window, which closes with the main window.
+void TestTableCommands::addToComparisonFromThePopupAndTheSchedule() {
+  SpreadGridView* grid = parts::spreadGrid(*w_);
+  const auto [part, at] = gesture::gridPart(grid, 1, 1);
+  contextMenuAt(part, at);
+  parts::action(*w_, "popupCompareAction")->trigger();
+  parts::popupMenu(*w_)->close();
+  QCoreApplication::processEvents();
+  auto* compare = w_->findChild<CompareWindow*>(QStringLiteral("compareWindow"));
+  QVERIFY(compare);
+  QTRY_VERIFY(compare->isVisible());
+  parts::action(*w_, "scheduleAction")->trigger();
+  QTRY_COMPARE(scheduleWindows().size(), 1);
+  parts::action(*scheduleWindows().front(), "compareAction")->trigger();
+  QCoreApplication::processEvents();
+  QCOMPARE(w_->findChildren<CompareWindow*>().size(), 1);
+  const CompareModel& model = *compare->model();
+  QCOMPARE(model.columnCount(), 2);
+  QCOMPARE(model.index(int(CompareModel::Line::Payment), 0).data().toString(), QStringLiteral("$697.08"));
+  QCOMPARE(model.index(int(CompareModel::Line::Payment), 1).data().toString(), QStringLiteral("$786.70"));
+  QVERIFY(f_->messages.texts.isEmpty());
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestTableCommands)

@@ -421,7 +421,7 @@ void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
   } while (widget != extraInput(*window));
   QCOMPARE(order, (QStringList{"extraInput", "firstMonthInput", "chartPlacementInput", "scheduleTable", "chartView",
                                "copyButton", "exportButton", "exportChartButton", "printPreviewButton", "printButton",
-                               "helpButton", "closeButton"}));
+                               "compareButton", "helpButton", "closeButton"}));
 
   auto* table = window->table();
   table->setFocus();

@@ -33,10 +33,10 @@ void MainMenus::buildFile() {
   QMenu* file = bar_->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("fileMenu"));
   fileReset_ = item(file, "resetAction", tr("&Reset"));
-  fileReset_->setEnabled(false);  // nothing it could reset yet
   file->addSeparator();
   fileSchedule_ = item(file, "scheduleAction", tr("Payment &Schedule..."));
   fileSchedule_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  fileCompare_ = item(file, "compareAction", tr("Co&mpare Scenarios..."));
   fileExportTable_ = item(file, "exportTableAction", tr("&Export Table..."));
   fileExportTable_->setEnabled(false);
   file->addSeparator();
@@ -93,6 +93,7 @@ void MainMenus::buildPop(QWidget* owner) {
   popPrint_ = item(pop_, "popupPrintAction", tr("&Print Preview"));
   popPrint_->setEnabled(false);
   popSchedule_ = item(pop_, "popupScheduleAction", tr("Payment &Schedule..."));
+  popCompare_ = item(pop_, "popupCompareAction", tr("Add to Co&mparison"));
   popAbout_ = item(pop_, "popupAboutAction", tr("&About..."));
   pop_->addSeparator();
   popExit_ = item(pop_, "popupExitAction", tr("E&xit"));

@@ -29,6 +29,8 @@ class MainMenus {
   QAction* exportTableAction() const { return fileExportTable_; }
   QAction* copyTableAction() const { return editCopyTable_; }
   QAction* popupScheduleAction() const { return popSchedule_; }
+  QAction* compareAction() const { return fileCompare_; }
+  QAction* popupCompareAction() const { return popCompare_; }
   QAction* homePageAction() const { return webHome_; }
   QAction* suggestionPageAction() const { return webSuggest_; }
   QAction* suggestionMailAction() const { return emailSuggest_; }
@@ -63,6 +65,8 @@ class MainMenus {
   QAction* fileExportTable_ = nullptr;
   QAction* editCopyTable_ = nullptr;
   QAction* popSchedule_ = nullptr;
+  QAction* fileCompare_ = nullptr;
+  QAction* popCompare_ = nullptr;
   QAction* webHome_ = nullptr;
   QAction* webSuggest_ = nullptr;
   QAction* emailSuggest_ = nullptr;

@@ -20,6 +20,7 @@
 #include "gridchartsource.h"
 #include "helpcommands.h"
 #include "hyperlinklabel.h"
+#include "inputmemory.h"
 #include "inputpanel.h"
 #include "mainmenus.h"
 #include "messageservice.h"
@@ -40,6 +41,7 @@
 #include "tablecommands.h"
 #include "toolbarpanel.h"
 #include "updatecenter.h"
+#include "windowgeometry.h"
 
 using quorvane::Quantity;
 
@@ -69,6 +71,9 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   // otherwise the current cell stays where the user put it.
   connect(builtTable_, &BuiltTable::changed, grid_, &SpreadGridView::moveToCentre);
   connect(builtTable_, &BuiltTable::built, this, &MainWindow::enablePrint);
+  inputMemory_ = new InputMemory(*panel_, *table_, this);
+  connect(menus_->resetAction(), &QAction::triggered, inputMemory_,
+          EventGuard::guarded(inputMemory_, &InputMemory::reset), Qt::QueuedConnection);
   productPage_ = new ProductPageReader(this);
   productPage_->setObjectName(QStringLiteral("productPageReader"));
   wireInputs();
@@ -79,6 +84,8 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   });
   writeSampleLayout();
   resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+  placeKept_ = WindowGeometry::keep(this, QStringLiteral("mainWindow"));
+  inputMemory_->restore();
 }
 
 MainWindow::~MainWindow() { ReportPrinter::setPreviewHook({}); }
@@ -214,6 +221,7 @@ void MainWindow::enablePrint() {
   menus_->popupPrintAction()->setEnabled(true);
   menus_->printAction()->setEnabled(true);
   if (tableCommands_) tableCommands_->tableBuilt();
+  if (const auto& built = builtTable_->document().builtInputs(); built && inputMemory_) inputMemory_->keep(*built);
 }
 
 void MainWindow::exitProgram() { close(); }
@@ -281,7 +289,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
   if (!shown_) {
     shown_ = true;
-    centreOnScreen();
+    if (!placeKept_) centreOnScreen();
   }
   QMainWindow::showEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "builttable.h"
+#include "comparewindow.h"
 #include "eventguard.h"
 #include "exportfile.h"
 #include "mainmenus.h"
@@ -45,8 +46,11 @@ void TableCommands::wire(const MainMenus& menus) {
   command(menus.exportTableAction(), &TableCommands::exportTable);
   command(menus.scheduleAction(), &TableCommands::openCentreSchedule);
   command(menus.popupScheduleAction(), &TableCommands::openPopupSchedule);
+  command(menus.popupCompareAction(), &TableCommands::comparePopupCell);
+  command(menus.compareAction(), &TableCommands::showComparison);
   tableActions_ = {menus.copyTableAction(), menus.exportTableAction()};
   popupSchedule_ = menus.popupScheduleAction();
+  popupCompare_ = menus.popupCompareAction();
   // Ctrl+C copies the table only from the grid; in an input it copies the
   // input's text as always.
   auto* copyKey = new QShortcut(QKeySequence::Copy, &grid_, nullptr, nullptr, Qt::WidgetShortcut);
@@ -55,6 +59,7 @@ void TableCommands::wire(const MainMenus& menus) {
   connect(menus.popupMenu(), &QMenu::aboutToShow, this, [this] {
     popupCell_ = std::exchange(pendingCell_, std::nullopt);
     popupSchedule_->setEnabled(popupCell_.has_value());
+    popupCompare_->setEnabled(popupCell_.has_value());
   });
 }
 
@@ -104,17 +109,35 @@ void TableCommands::openPopupSchedule() {
   if (popupCell_) openSchedule(*popupCell_);
 }
 
-void TableCommands::openSchedule(CellPos cell) {
+// The table is built first when the inputs changed since the last build,
+// so that the schedule is the cell's as the grid shows it.
+std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
   driver_.build();
   CellTerms found = quorvane::cellTerms(table_.document(), cell);
   if (found.refused()) {
     status_.setText(refusalText(found.refusal));
-    return;
+    return std::nullopt;
   }
   const QDate next = QDate::currentDate().addMonths(1);
   found.terms.firstMonth = {next.year(), next.month()};
+  return found;
+}
+
+void TableCommands::comparePopupCell() {
+  if (!popupCell_) return;
+  if (const auto found = termsOf(*popupCell_)) CompareWindow::shared(regional_, window_)->addScenario(found->terms);
+}
+
+void TableCommands::showComparison() { CompareWindow::shared(regional_, window_)->showWindow(); }
+
+void TableCommands::openSchedule(CellPos cell) {
+  const std::optional<CellTerms> found = termsOf(cell);
+  if (!found) return;
   auto* schedule =
-      new ScheduleWindow(found.terms, QString::fromStdString(found.rateText), regional_, QLocale(), window_);
+      new ScheduleWindow(found->terms, QString::fromStdString(found->rateText), regional_, QLocale(), window_);
+  connect(schedule, &ScheduleWindow::comparisonRequested, this, [this](const quorvane::ScheduleTerms& terms) {
+    CompareWindow::shared(regional_, window_)->addScenario(terms);
+  });
   schedule->show();
   schedule->raise();
   schedule->activateWindow();

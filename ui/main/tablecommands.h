@@ -40,6 +40,10 @@ class TableCommands : public QObject {
   void exportTable();
   void openCentreSchedule();
   void openPopupSchedule();
+  // The pop-up menu's cell goes into the Compare window, as its schedule
+  // window would add it.
+  void comparePopupCell();
+  void showComparison();
   // Opens the schedule window of a body cell, or says in the status line
   // why the cell has none. Inputs changed since the last build are built
   // first, once, so that the window and the grid show the same values.
@@ -48,6 +52,9 @@ class TableCommands : public QObject {
  private:
   void wire(const MainMenus& menus);
   void wireGrid();
+  // The cell's schedule terms, first paid next month; refused ones are said
+  // in the status line.
+  std::optional<quorvane::CellTerms> termsOf(quorvane::CellPos cell);
 
   SpreadGridView& grid_;
   const BuiltTable& table_;
@@ -57,6 +64,7 @@ class TableCommands : public QObject {
   QWidget* window_;
   QList<class QAction*> tableActions_;
   class QAction* popupSchedule_ = nullptr;
+  class QAction* popupCompare_ = nullptr;
   // The cell a context menu was asked for over, until the pop-up menu
   // shows; then the cell its schedule item opens.
   std::optional<quorvane::CellPos> pendingCell_;

@@ -6,12 +6,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "appsettings.h"
 #include "messageservice.h"
 
 // The dialog adds the suffix itself, before it checks for an existing file:
 // a suffix added afterwards could replace a file nobody was asked about.
 QString ExportFile::askWithDialog(QWidget* parent, const QString& suggested) {
-  static QString lastFolder = QDir::homePath();
+  static QString lastFolder = !AppSettings::exportFolder().isEmpty() ? AppSettings::exportFolder() : QDir::homePath();
   QFileDialog dialog(parent, tr("Export as CSV"), lastFolder, tr("CSV files (*.csv)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -19,6 +20,7 @@ QString ExportFile::askWithDialog(QWidget* parent, const QString& suggested) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString name = dialog.selectedFiles().constFirst();
   lastFolder = QFileInfo(name).absolutePath();
+  AppSettings::setExportFolder(lastFolder);
   return name;
 }
 

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "appsettings.h"
 #include "busycursor.h"
 #include "chartdescription.h"
 #include "chartexport.h"
@@ -42,6 +43,7 @@
 #include "schedulemodel.h"
 #include "schedulereport.h"
 #include "tableclipboard.h"
+#include "windowgeometry.h"
 
 using quorvane::ScheduleError;
 using quorvane::ScheduleTerms;
@@ -71,6 +73,8 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   setObjectName(QStringLiteral("scheduleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Payment Schedule - Quorvane"));
+  if (const auto extra = AppSettings::scheduleExtraCents()) terms_.extraCents = *extra;
+  if (const auto first = AppSettings::scheduleFirstMonth()) terms_.firstMonth = *first;
   model_ = new ScheduleModel(regional_, locale_, this);
 
   auto* client = new QWidget(this);
@@ -117,6 +121,7 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   recompute();
   fitWidth();
   fitChart();
+  WindowGeometry::keep(this, QStringLiteral("scheduleWindow"), WindowGeometry::Restore::SizeOnly);
 }
 
 // The chart goes with the table; the chooser of where sits with the inputs.
@@ -308,6 +313,7 @@ void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
       {"printPreviewAction", tr("Print Pre&view"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
        &ScheduleWindow::printPreview, true},
       {"printAction", tr("&Print..."), QKeySequence::Print, &ScheduleWindow::printSchedule, true},
+      {"compareAction", tr("Add to Co&mparison"), QKeySequence(), &ScheduleWindow::addToComparison, true},
       {"helpAction", tr("&Help"), QKeySequence::HelpContents, &ScheduleWindow::showHelp, false},
       {"closeAction", tr("Cl&ose"), QKeySequence(Qt::Key_Escape), &ScheduleWindow::closeWindow, false},
   };
@@ -371,6 +377,10 @@ void ScheduleWindow::recompute() {
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
   showProblem(problem);
   showSummary();
+  if (schedule_) {
+    AppSettings::setScheduleExtraCents(schedule_->terms().extraCents);
+    AppSettings::setScheduleFirstMonth(schedule_->terms().firstMonth);
+  }
   updateChart();
 }
 
@@ -525,5 +535,9 @@ void ScheduleWindow::showStatus(const QString& text) {
 QString ScheduleWindow::statusText() const { return statusLabel_->fullText(); }
 
 void ScheduleWindow::closeWindow() { close(); }
+
+void ScheduleWindow::addToComparison() {
+  if (schedule_) emit comparisonRequested(schedule_->terms());
+}
 
 void ScheduleWindow::showHelp() { HelpCommands::context(this, kHelpContext); }

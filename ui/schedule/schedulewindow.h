@@ -74,6 +74,12 @@ class ScheduleWindow : public QMainWindow {
   void printSchedule();
   void showHelp();
   void closeWindow();
+  void addToComparison();
+
+ signals:
+  // Add to Comparison: the schedule shown, with its extra payment and first
+  // month.
+  void comparisonRequested(const quorvane::ScheduleTerms& terms);
 
  private:
   void buildValues(QGridLayout* layout);

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "plaincomparison.h"
+
+#include <algorithm>
+
+#include "scheduleformatter.h"
+
+namespace quorvane {
+
+std::string PlainComparison::csv(const ScenarioComparison& comparison, const std::vector<int>& numbers) {
+  return write(comparison, numbers, ',', "\r\n");
+}
+
+std::string PlainComparison::tsv(const ScenarioComparison& comparison, const std::vector<int>& numbers) {
+  return write(comparison, numbers, '\t', "\n");
+}
+
+// As the schedule's export: no field ever needs quoting.
+std::string PlainComparison::write(const ScenarioComparison& comparison, const std::vector<int>& numbers,
+                                   char separator, const char* end) {
+  std::string out =
+      "scenario,loan,rate,term,payment,extra,first,months,payoff,paid,interest,months_difference,paid_difference,"
+      "interest_difference";
+  std::replace(out.begin(), out.end(), ',', separator);
+  out += end;
+  const auto amount = [](std::int64_t cents) { return ScheduleFormatter::plainAmount(cents); };
+  for (int i = 0; i < comparison.count(); ++i) {
+    const ScenarioFigures f = comparison.figures(i);
+    const std::size_t at = static_cast<std::size_t>(i);
+    out += std::to_string(at < numbers.size() ? numbers[at] : i + 1);
+    for (const std::string& field :
+         {amount(f.terms.loanCents), ScenarioComparison::rateText(f.terms.annualRatePercent),
+          std::to_string(f.terms.months), amount(f.terms.paymentCents), amount(f.terms.extraCents),
+          f.terms.firstMonth.text(), std::to_string(f.totals.payments), f.totals.payoffMonth.text(),
+          amount(f.totals.paidCents), amount(f.totals.interestCents), std::to_string(f.monthsDifference),
+          amount(f.paidDifferenceCents), amount(f.interestDifferenceCents)}) {
+      out += separator;
+      out += field;
+    }
+    out += end;
+  }
+  return out;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A comparison of scenarios for a spreadsheet: a header line, then one line
+// a scenario in plain numbers (two decimals after ".", no grouping, no
+// symbol, "-" for negatives), months as YYYY-MM. The command line and the
+// Compare window's export write exactly this.
+
+#include <string>
+#include <vector>
+
+#include "scenariocomparison.h"
+
+namespace quorvane {
+
+class PlainComparison {
+ public:
+  // numbers: the number written before each scenario, one for each; an
+  // empty list numbers them from 1.
+  static std::string csv(const ScenarioComparison& comparison, const std::vector<int>& numbers = {});
+  static std::string tsv(const ScenarioComparison& comparison, const std::vector<int>& numbers = {});
+
+ private:
+  static std::string write(const ScenarioComparison& comparison, const std::vector<int>& numbers, char separator,
+                           const char* end);
+};
+
+}  // namespace quorvane

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Keeps a window's place and size in the settings as it moves and resizes,
+// and puts it back there when the window is made again.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QWidget;
+
+class WindowGeometry : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Restore { Place, SizeOnly };
+
+  // Restores the window's kept place, if any, and keeps it from now on;
+  // true when a place was restored. SizeOnly is for a window of which
+  // several may be open: each new one takes the last size, and the window
+  // system places it. The keeper lives as the window's child.
+  static bool keep(QWidget* window, const QString& name, Restore restore = Restore::Place);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  WindowGeometry(QWidget* window, const QString& name);
+  void save();
+
+  QWidget* window_;
+  QString name_;
+  // A drag sends a stream of moves; the place is written once it settles.
+  QTimer settle_;
+};

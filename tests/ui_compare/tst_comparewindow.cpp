@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+// The Compare window: the figures it shows are those quorvane-table
+// --compare prints, its commands remove, reorder, copy and export the
+// scenarios, and a schedule window adds its schedule as it stands.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFile>
+#include <QMimeData>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "appsettings.h"
+#include "chartview.h"
+#include "comparecommand.h"
+#include "comparemodel.h"
+#include "comparewindow.h"
+#include "exportfile.h"
+#include "numericedit.h"
+#include "recordingmessages.h"
+#include "schedulewindow.h"
+
+using quorvane::RegionalSettings;
+using quorvane::ScheduleTerms;
+
+namespace {
+
+const QLocale& unitedStates() {
+  static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+  return locale;
+}
+
+std::unique_ptr<CompareWindow> window() {
+  return std::make_unique<CompareWindow>(RegionalSettings::unitedStates(), unitedStates());
+}
+
+// The three scenarios of the comparison, as CSV rows and as terms.
+const char* const kScenarioCsv =
+    "loan,years,rate,payment,extra,first\n"
+    "150000,30,8.75,1180.05,,2026-01\n"
+    "150000,30,8.75,1180.05,100,2026-01\n"
+    "200000,15,6.5,1800,,2027-03\n";
+
+QList<ScheduleTerms> scenarioTerms() {
+  return {ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1}),
+          ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "100", {2026, 1}),
+          ScheduleTerms::fromTexts("200000", "6.5", 180, "1800", "", {2027, 3})};
+}
+
+ScheduleTerms loanOf(int thousands) {
+  return ScheduleTerms::fromTexts(std::to_string(thousands * 1000), "6", 12, "1000", "", {2026, 1});
+}
+
+QStringList row(const CompareModel& model, CompareModel::Line line) {
+  QStringList cells;
+  for (int c = 0; c < model.columnCount(); ++c) cells << model.index(int(line), c).data().toString();
+  return cells;
+}
+
+QAction* action(const QWidget& window, const char* name) {
+  return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Commands run queued, from the event loop.
+void trigger(QAction* command) {
+  QVERIFY(command);
+  QVERIFY(command->isEnabled());
+  command->trigger();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TestCompareWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { ExportFile::setFileNameQuestion({}); }
+  void figuresAreThoseOfTheCommandLine();
+  void showsTheScenariosInColumns();
+  void commandsReorderAndRemove_data();
+  void commandsReorderAndRemove();
+  void holdsManyScenariosInOneChart();
+  void copyPutsTheTableOnTheClipboard();
+  void aScenarioWithoutScheduleIsTold();
+  void scheduleWindowAddsItsSchedule();
+  void oneWindowForTheProgram();
+  void scenariosAreKeptForTheNextRun();
+};
+
+// Export CSV writes byte for byte what the command line writes for the
+// same scenarios.
+void TestCompareWindow::figuresAreThoseOfTheCommandLine() {
+  const auto shown = window();
+  for (const ScheduleTerms& terms : scenarioTerms()) shown->addScenario(terms);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("comparison.csv"));
+  ExportFile::setFileNameQuestion([&](QWidget*, const QString& suggested) {
+    [&] { QCOMPARE(suggested, QStringLiteral("comparison.csv")); }();
+    return path;
+  });
+  trigger(action(*shown, "exportAction"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const auto command = quorvane::CompareCommand::runText(kScenarioCsv, "-", quorvane::TableFormat::Csv,
+                                                         RegionalSettings::unitedStates(), {2031, 7});
+  QCOMPARE(command.err, std::string());
+  QCOMPARE(file.readAll().toStdString(), command.out);
+}
+
+void TestCompareWindow::showsTheScenariosInColumns() {
+  const auto shown = window();
+  for (const ScheduleTerms& terms : scenarioTerms()) shown->addScenario(terms);
+  const CompareModel& model = *shown->model();
+  QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Scenario 2"));
+  QCOMPARE(model.headerData(int(CompareModel::Line::TotalInterest), Qt::Vertical).toString(),
+           QStringLiteral("Total interest"));
+  using Line = CompareModel::Line;
+  QCOMPARE(row(model, Line::Rate), (QStringList{"8.75%", "8.75%", "6.5%"}));
+  QCOMPARE(row(model, Line::Term), (QStringList{"360 months", "360 months", "180 months"}));
+  QCOMPARE(row(model, Line::FirstMonth), (QStringList{"01/2026", "01/2026", "03/2027"}));
+  QCOMPARE(row(model, Line::Payments), (QStringList{"360", "266", "171"}));
+  QCOMPARE(row(model, Line::TotalInterest).mid(0, 2), (QStringList{"$274,818.86", "$189,569.29"}));
+  QCOMPARE(row(model, Line::MonthsDifference).mid(0, 2), (QStringList{"0", "-94"}));
+  QCOMPARE(row(model, Line::InterestDifference).mid(0, 2), (QStringList{"$0.00", "($85,249.57)"}));
+}
+
+void TestCompareWindow::commandsReorderAndRemove_data() {
+  QTest::addColumn<int>("selected");
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QStringList>("loans");
+  QTest::addColumn<int>("selectedAfter");
+  QTest::newRow("move right") << 0 << "moveRightAction" << QStringList{"$2,000.00", "$1,000.00", "$3,000.00"} << 1;
+  QTest::newRow("move left") << 2 << "moveLeftAction" << QStringList{"$1,000.00", "$3,000.00", "$2,000.00"} << 1;
+  QTest::newRow("remove middle") << 1 << "removeAction" << QStringList{"$1,000.00", "$3,000.00"} << 1;
+  QTest::newRow("remove last") << 2 << "removeAction" << QStringList{"$1,000.00", "$2,000.00"} << 1;
+}
+
+void TestCompareWindow::commandsReorderAndRemove() {
+  QFETCH(int, selected);
+  QFETCH(QString, command);
+  QFETCH(QStringList, loans);
+  QFETCH(int, selectedAfter);
+  const auto shown = window();
+  for (int thousands : {1, 2, 3}) shown->addScenario(loanOf(thousands));
+  shown->selectColumn(selected);
+  QCOMPARE(action(*shown, "moveLeftAction")->isEnabled(), selected > 0);
+  QCOMPARE(action(*shown, "moveRightAction")->isEnabled(), selected < 2);
+  trigger(action(*shown, command.toLatin1().constData()));
+  QCOMPARE(row(*shown->model(), CompareModel::Line::Loan), loans);
+  QCOMPARE(shown->currentColumn(), selectedAfter);
+  // The differences follow the new first scenario.
+  QCOMPARE(row(*shown->model(), CompareModel::Line::PaidDifference).constFirst(), QStringLiteral("$0.00"));
+}
+
+void TestCompareWindow::holdsManyScenariosInOneChart() {
+  const auto shown = window();
+  for (int thousands = 1; thousands <= 10; ++thousands) shown->addScenario(loanOf(thousands));
+  QCOMPARE(shown->model()->columnCount(), 10);
+  const auto* chart = shown->findChild<ChartView*>(QStringLiteral("balanceCurves"));
+  QVERIFY(chart);
+  const auto curves = [chart] { return chart->renderer().data().curves; };
+  QCOMPARE(curves().size(), std::size_t(10));
+  QCOMPARE(curves().at(9).label, QStringLiteral("Scenario 10"));
+  QCOMPARE(curves().at(9).startBalanceCents(), 1000000);
+  QCOMPARE(curves().at(9).endBalanceCents(), 0);
+  QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("Scenario 10: from $10,000")),
+           qPrintable(chart->accessibleDescription()));
+  shown->selectColumn(9);
+  trigger(action(*shown, "removeAction"));
+  QCOMPARE(curves().size(), std::size_t(9));
+  shown->grab();  // paints without a fault
+}
+
+void TestCompareWindow::copyPutsTheTableOnTheClipboard() {
+  const auto shown = window();
+  QVERIFY(!action(*shown, "copyAction")->isEnabled());
+  for (const ScheduleTerms& terms : scenarioTerms()) shown->addScenario(terms);
+  trigger(action(*shown, "copyAction"));
+  const QMimeData* copied = QApplication::clipboard()->mimeData();
+  QVERIFY(copied);
+  const QStringList lines = copied->text().split(u'\n');
+  QCOMPARE(lines.value(0), QStringLiteral("\tScenario 1\tScenario 2\tScenario 3"));
+  QCOMPARE(lines.value(1), QStringLiteral("Loan\t$150,000.00\t$150,000.00\t$200,000.00"));
+  QCOMPARE(lines.size(), CompareModel::kLines + 2);  // and the last line's end
+  QVERIFY(copied->html().contains(QStringLiteral("<th>Scenario 3</th>")));
+  QVERIFY(copied->html().contains(QStringLiteral("<td>($85,249.57)</td>")));
+}
+
+void TestCompareWindow::aScenarioWithoutScheduleIsTold() {
+  RecordingMessages messages;
+  const auto shown = window();
+  shown->addScenario(ScheduleTerms::fromTexts("90000000000000000", "100", 11988, "0.01", "", {2026, 1}));
+  QCOMPARE(shown->model()->columnCount(), 0);
+  QCOMPARE(messages.messages.size(), 1);
+  QVERIFY(messages.messages.constFirst().startsWith(QStringLiteral("This scenario cannot be compared: ")));
+}
+
+// The schedule window hands on its terms with the extra payment and first
+// month as they stand.
+void TestCompareWindow::scheduleWindowAddsItsSchedule() {
+  const auto shown = window();
+  ScheduleWindow schedule(scenarioTerms().constFirst(), QStringLiteral("8.75"), RegionalSettings::unitedStates(),
+                          unitedStates());
+  schedule.setAttribute(Qt::WA_DeleteOnClose, false);
+  connect(&schedule, &ScheduleWindow::comparisonRequested, shown.get(), &CompareWindow::addScenario);
+  schedule.findChild<NumericEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("100"));
+  trigger(action(schedule, "compareAction"));
+  schedule.findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2027, 3, 1));
+  trigger(action(schedule, "compareAction"));
+  using Line = CompareModel::Line;
+  QCOMPARE(row(*shown->model(), Line::Extra), (QStringList{"$100.00", "$100.00"}));
+  QCOMPARE(row(*shown->model(), Line::FirstMonth), (QStringList{"01/2026", "03/2027"}));
+  QCOMPARE(row(*shown->model(), Line::TotalPaid), (QStringList{"$339,569.29", "$339,569.29"}));
+  QVERIFY(shown->isVisible());
+}
+
+void TestCompareWindow::oneWindowForTheProgram() {
+  QWidget owner;
+  CompareWindow* first = CompareWindow::shared(RegionalSettings::unitedStates(), &owner);
+  QCOMPARE(CompareWindow::shared(RegionalSettings::unitedStates(), &owner), first);
+  first->addScenario(loanOf(1));
+  first->close();
+  QCOMPARE(CompareWindow::shared(RegionalSettings::unitedStates(), &owner)->model()->columnCount(), 1);
+}
+
+// The next run's window starts with the scenarios in the order they were
+// left, and opens again if it was open.
+void TestCompareWindow::scenariosAreKeptForTheNextRun() {
+  QTemporaryDir folder;
+  AppSettings::openFile(folder.filePath(QStringLiteral("kept.ini")));
+  QList<QStringList> shown;
+  {
+    const auto first = window();
+    for (const ScheduleTerms& terms : scenarioTerms()) first->addScenario(terms);
+    first->selectColumn(2);
+    trigger(action(*first, "moveLeftAction"));
+    shown = first->model()->texts();
+  }
+  QVERIFY(AppSettings::value(QStringLiteral("compareWindow/open")).toBool());
+  const auto next = window();
+  QCOMPARE(next->model()->texts(), shown);
+  next->show();
+  next->close();
+  QVERIFY(!AppSettings::value(QStringLiteral("compareWindow/open")).toBool());
+  AppSettings::close();
+}
+
+QTEST_MAIN(TestCompareWindow)
+#include "tst_comparewindow.moc"

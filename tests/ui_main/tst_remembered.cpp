@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+// What the main window remembers between runs: a restart shows the last
+// mode, inputs and increments with their table built and the window where
+// it was; File > Reset and quorvane --reset bring back a first start.
+#include <QDateEdit>
+#include <QTemporaryDir>
+
+#include "appsettings.h"
+#include "comparemodel.h"
+#include "comparewindow.h"
+#include "launchcheck.h"
+#include "mainwindowfixture.h"
+#include "schedulewindow.h"
+#include "startup.h"
+
+namespace {
+
+QStringList gridTexts(const MainWindow& w) {
+  QStringList texts;
+  const SpreadGridView* grid = parts::spreadGrid(w);
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    for (int col = 0; col < grid->colCount(); ++col) texts << grid->cell(col, row);
+  }
+  return texts;
+}
+
+// The mode, the four inputs' values and the three increments as shown.
+QStringList panelState(const MainWindow& w) {
+  QStringList state{QString::number(parts::modeSelector(w)->itemIndex())};
+  for (const NumericEdit* input :
+       {parts::loanInput(w), parts::yearsInput(w), parts::rateInput(w), parts::paymentInput(w)}) {
+    state << QString::number(input->value().value_or(-1), 'g', 17);
+  }
+  for (const RadioGroup* steps :
+       {parts::loanStepSelector(w), parts::rateStepSelector(w), parts::paymentStepSelector(w)}) {
+    state << QString::number(steps->itemIndex());
+  }
+  return state;
+}
+
+}  // namespace
+
+class TestRemembered : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void restartShowsTheLastTable();
+  void resetBringsBackAFirstStart_data();
+  void resetBringsBackAFirstStart();
+  void scheduleWindowStartsFromTheLastExtraPayment();
+  void resetOption_data();
+  void resetOption();
+
+ private:
+  // Changes the mode, an input and an increment; each builds the table.
+  void useWindow(MainWindow& w);
+
+  QTemporaryDir config_;
+  QStringList firstStartPanel_;
+  QStringList firstStartGrid_;
+};
+
+// The user's configuration folder is a temporary one, before any settings
+// are read.
+void TestRemembered::initTestCase() {
+  qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+  MainWindowFixture fresh;
+  QVERIFY(fresh.ready());
+  firstStartPanel_ = panelState(*fresh.window);
+  firstStartGrid_ = gridTexts(*fresh.window);
+}
+
+void TestRemembered::init() { AppSettings::openFile(config_.filePath(QStringLiteral("test.ini"))); }
+
+void TestRemembered::cleanup() {
+  AppSettings::reset();
+  AppSettings::close();
+}
+
+void TestRemembered::useWindow(MainWindow& w) {
+  gesture::clickItem(parts::modeSelector(w), 2);
+  gesture::typeInto(parts::loanInput(w), QStringLiteral("150000"));
+  gesture::leave(parts::loanInput(w));
+  gesture::clickItem(parts::rateStepSelector(w), 6);
+}
+
+void TestRemembered::restartShowsTheLastTable() {
+  QStringList panel;
+  QStringList grid;
+  QSize size;
+  {
+    MainWindowFixture first;
+    QVERIFY(first.ready());
+    useWindow(*first.window);
+    first.window->resize(first.window->size() + QSize(40, 30));
+    panel = panelState(*first.window);
+    grid = gridTexts(*first.window);
+    size = first.window->size();
+    QVERIFY(first.messages.texts.isEmpty());
+  }
+  QVERIFY(panel != firstStartPanel_);
+  MainWindowFixture again;
+  QVERIFY(again.ready());
+  QCOMPARE(panelState(*again.window), panel);
+  QCOMPARE(gridTexts(*again.window), grid);  // built at once, not the sample layout
+  QCOMPARE(again.window->size(), size);
+  QVERIFY(parts::printAction(*again.window)->isEnabled());
+}
+
+void TestRemembered::resetBringsBackAFirstStart_data() {
+  QTest::addColumn<bool>("answer");
+  QTest::newRow("yes") << true;
+  QTest::newRow("no") << false;
+}
+
+void TestRemembered::resetBringsBackAFirstStart() {
+  QFETCH(bool, answer);
+  MainWindowFixture f;
+  QVERIFY(f.ready());
+  useWindow(*f.window);
+  CompareWindow* compare = CompareWindow::shared(quorvane::RegionalSettings::unitedStates(), f.window.get());
+  compare->addScenario(quorvane::ScheduleTerms::fromTexts("1000", "6", 12, "100", "", {2026, 1}));
+  const QStringList used = panelState(*f.window);
+  RecordingMessages answers({answer});
+  QAction* reset = parts::action(*f.window, "resetAction");
+  QVERIFY(reset->isEnabled());
+  reset->trigger();
+  QCoreApplication::processEvents();
+  QCOMPARE(answers.questions.size(), 1);
+  if (answer) {
+    QCOMPARE(panelState(*f.window), firstStartPanel_);
+    QCOMPARE(gridTexts(*f.window), firstStartGrid_);
+    QCOMPARE(compare->model()->columnCount(), 0);
+    QVERIFY(!AppSettings::inputs());
+    QVERIFY(AppSettings::geometry(QStringLiteral("mainWindow")).isEmpty());
+  } else {
+    QCOMPARE(panelState(*f.window), used);
+    QCOMPARE(compare->model()->columnCount(), 1);
+    QVERIFY(AppSettings::inputs().has_value());
+  }
+}
+
+void TestRemembered::scheduleWindowStartsFromTheLastExtraPayment() {
+  const auto terms = quorvane::ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1});
+  const auto open = [&] {
+    auto* window = new ScheduleWindow(terms, QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates(),
+                                      QLocale(QLocale::English, QLocale::UnitedStates));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return std::unique_ptr<ScheduleWindow>(window);
+  };
+  {
+    const auto first = open();
+    first->findChild<NumericEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("100"));
+    first->findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2030, 4, 1));
+  }
+  const auto next = open();
+  QVERIFY(next->schedule());
+  QCOMPARE(next->schedule()->terms().extraCents, 10000);
+  QCOMPARE(next->schedule()->terms().firstMonth, (quorvane::YearMonth{2030, 4}));
+  QCOMPARE(next->findChild<NumericEdit*>(QStringLiteral("extraInput"))->text(), QStringLiteral("100.00"));
+}
+
+void TestRemembered::resetOption_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<bool>("reset");
+  QTest::newRow("none") << QStringList{} << false;
+  QTest::newRow("--reset") << QStringList{"--reset"} << true;
+  QTest::newRow("among Qt's") << QStringList{"-style", "fusion", "--reset"} << true;
+  QTest::newRow("after --") << QStringList{"--", "--reset"} << false;
+}
+
+// quorvane --reset: the user's settings file forgets, without a question.
+void TestRemembered::resetOption() {
+  QFETCH(QStringList, args);
+  QFETCH(bool, reset);
+  std::vector<std::string> words;
+  for (const QString& arg : args) words.push_back(arg.toStdString());
+  QCOMPARE(LaunchCheck::asksForReset(words), reset);
+  AppSettings::close();
+  Startup::openSettings(false);
+  QVERIFY(AppSettings::fileName().startsWith(config_.path() + QStringLiteral("/Quorvane/")));
+  AppSettings::setInputs(quorvane::SpreadInputs{});
+  AppSettings::close();
+  RecordingMessages answers;
+  Startup::openSettings(LaunchCheck::asksForReset(words));
+  QCOMPARE(AppSettings::inputs().has_value(), !reset);
+  QVERIFY(answers.questions.isEmpty());
+}
+
+QUORVANE_WINDOW_TEST_MAIN(TestRemembered)
+#include "tst_remembered.moc"

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "comparemodel.h"
+
+#include <QDate>
+
+#include "monthformat.h"
+
+using quorvane::ScenarioFigures;
+
+CompareModel::CompareModel(const quorvane::RegionalSettings& regional, const QLocale& locale, QObject* parent)
+    : QAbstractTableModel(parent),
+      formatter_(regional),
+      decimalSeparator_(QString::fromStdString(regional.decimalSeparator)),
+      locale_(locale),
+      monthFormat_(MonthFormat::of(locale)) {}
+
+void CompareModel::addScenario(const quorvane::ScheduleTerms& terms) {
+  quorvane::ScenarioComparison grown = comparison_;
+  grown.add(terms);
+  const int column = comparison_.count();
+  beginInsertColumns({}, column, column);
+  comparison_ = std::move(grown);
+  endInsertColumns();
+  emit scenariosChanged();
+}
+
+// Every difference is taken from the first scenario, which either change
+// can replace: the whole table changes.
+void CompareModel::changeAll(const std::function<void()>& change) {
+  beginResetModel();
+  change();
+  endResetModel();
+  emit scenariosChanged();
+}
+
+void CompareModel::removeScenario(int column) {
+  if (column < 0 || column >= comparison_.count()) return;
+  changeAll([&] { comparison_.remove(column); });
+}
+
+void CompareModel::moveScenario(int from, int to) {
+  const int count = comparison_.count();
+  if (from < 0 || from >= count || to < 0 || to >= count || from == to) return;
+  changeAll([&] { comparison_.move(from, to); });
+}
+
+void CompareModel::clear() {
+  changeAll([&] { comparison_.clear(); });
+}
+
+int CompareModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLines; }
+
+int CompareModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : comparison_.count(); }
+
+QString CompareModel::amount(std::int64_t cents) const { return QString::fromStdString(formatter_.amount(cents)); }
+
+// A rise is marked with a plus; the currency format marks a fall itself.
+QString CompareModel::difference(std::int64_t cents) const {
+  return (cents > 0 ? QStringLiteral("+") : QString()) + amount(cents);
+}
+
+QString CompareModel::month(const quorvane::YearMonth& month) const {
+  return locale_.toString(QDate(month.year, month.month, 1), monthFormat_);
+}
+
+QString CompareModel::text(Line line, const ScenarioFigures& f) const {
+  switch (line) {
+    case Line::Loan: return amount(f.terms.loanCents);
+    case Line::Rate:
+      return QString::fromStdString(quorvane::ScenarioComparison::rateText(f.terms.annualRatePercent))
+                 .replace(u'.', decimalSeparator_) +
+             u'%';
+    case Line::Term: return f.terms.months == 1 ? tr("1 month") : tr("%1 months").arg(f.terms.months);
+    case Line::Payment: return amount(f.terms.paymentCents);
+    case Line::Extra: return amount(f.terms.extraCents);
+    case Line::FirstMonth: return month(f.terms.firstMonth);
+    case Line::Payments: return QString::number(f.totals.payments);
+    case Line::Payoff: return month(f.totals.payoffMonth);
+    case Line::TotalPaid: return amount(f.totals.paidCents);
+    case Line::TotalInterest: return amount(f.totals.interestCents);
+    case Line::MonthsDifference:
+      return (f.monthsDifference > 0 ? QStringLiteral("+") : QString()) + QString::number(f.monthsDifference);
+    case Line::PaidDifference: return difference(f.paidDifferenceCents);
+    case Line::InterestDifference: return difference(f.interestDifferenceCents);
+  }
+  return {};
+}
+
+QString CompareModel::lineName(Line line) {
+  switch (line) {
+    case Line::Loan: return tr("Loan");
+    case Line::Rate: return tr("Rate");
+    case Line::Term: return tr("Term");
+    case Line::Payment: return tr("Payment");
+    case Line::Extra: return tr("Extra payment");
+    case Line::FirstMonth: return tr("First payment");
+    case Line::Payments: return tr("Payments");
+    case Line::Payoff: return tr("Paid off");
+    case Line::TotalPaid: return tr("Total paid");
+    case Line::TotalInterest: return tr("Total interest");
+    case Line::MonthsDifference: return tr("Months vs. first");
+    case Line::PaidDifference: return tr("Total paid vs. first");
+    case Line::InterestDifference: return tr("Interest vs. first");
+  }
+  return {};
+}
+
+QString CompareModel::scenarioName(int column) const { return tr("Scenario %1").arg(column + 1); }
+
+QVariant CompareModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= kLines || index.column() >= comparison_.count()) return {};
+  switch (role) {
+    case Qt::DisplayRole: return text(Line(index.row()), comparison_.figures(index.column()));
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
+    default: return {};
+  }
+}
+
+QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Horizontal) return section < comparison_.count() ? scenarioName(section) : QVariant();
+  return section < kLines ? lineName(Line(section)) : QVariant();
+}
+
+QList<QStringList> CompareModel::texts() const {
+  QStringList header{QString()};
+  for (int c = 0; c < comparison_.count(); ++c) header << scenarioName(c);
+  QList<QStringList> texts{header};
+  for (int line = 0; line < kLines; ++line) {
+    QStringList row{lineName(Line(line))};
+    for (int c = 0; c < comparison_.count(); ++c) row << text(Line(line), comparison_.figures(c));
+    texts << row;
+  }
+  return texts;
+}

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+#include "comparewindow.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "appsettings.h"
+#include "chartdata.h"
+#include "chartdescription.h"
+#include "chartformat.h"
+#include "chartview.h"
+#include "comparemodel.h"
+#include "eventguard.h"
+#include "exportfile.h"
+#include "messageservice.h"
+#include "monthformat.h"
+#include "plaincomparison.h"
+#include "scheduleerror.h"
+#include "tableclipboard.h"
+#include "windowgeometry.h"
+
+QPointer<CompareWindow> CompareWindow::shared_;
+
+CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const QLocale& locale, QWidget* parent)
+    : QWidget(parent, Qt::Window), regional_(regional) {
+  setObjectName(QStringLiteral("compareWindow"));
+  setWindowTitle(tr("Compare Scenarios - Quorvane"));
+  model_ = new CompareModel(regional_, locale, this);
+
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("compareTable"));
+  table_->setModel(model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectColumns);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  // Every figure stays in sight; the chart takes what room is left.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           CompareModel::kLines * table_->verticalHeader()->defaultSectionSize() +
+                           2 * table_->frameWidth() + table_->horizontalScrollBar()->sizeHint().height() + 4);
+  curves_ = new ChartView(this);
+  curves_->setObjectName(QStringLiteral("balanceCurves"));
+  curves_->setAccessibleName(tr("Balance curves"));
+  chartFormat_ = ChartFormat(regional_, locale, MonthFormat::of(locale));
+
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->setObjectName(QStringLiteral("compareSplitter"));
+  splitter->addWidget(table_);
+  splitter->addWidget(curves_);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
+  splitter->setChildrenCollapsible(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(splitter, 1);
+  auto* commands = new QHBoxLayout;
+  buildCommands(commands);
+  layout->addLayout(commands);
+
+  restoreScenarios();
+  connect(model_, &CompareModel::scenariosChanged, this, &CompareWindow::scenariosChanged);
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::updateCommands);
+  scenariosChanged();
+  resize(760, 640);
+  WindowGeometry::keep(this, QStringLiteral("compareWindow"));
+}
+
+// The scenarios kept from the last run; one that no longer works out is
+// told on standard error, not in a message box at start.
+void CompareWindow::restoreScenarios() {
+  const std::vector<quorvane::ScheduleTerms> kept = AppSettings::comparison();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    try {
+      model_->addScenario(kept[i]);
+    } catch (const quorvane::ScheduleError& error) {
+      AppSettings::warnIgnored(QStringLiteral("comparison/%1").arg(i + 1), QString::fromUtf8(error.what()));
+    }
+  }
+}
+
+// Whether the window is open is kept too, so that the next start opens it.
+void CompareWindow::showEvent(QShowEvent* event) {
+  AppSettings::setValue(QStringLiteral("compareWindow/open"), true);
+  QWidget::showEvent(event);
+}
+
+void CompareWindow::closeEvent(QCloseEvent* event) {
+  AppSettings::setValue(QStringLiteral("compareWindow/open"), false);
+  QWidget::closeEvent(event);
+}
+
+CompareWindow::~CompareWindow() = default;
+
+CompareWindow* CompareWindow::shared(const quorvane::RegionalSettings& regional, QWidget* parent) {
+  if (!shared_) shared_ = new CompareWindow(regional, QLocale(), parent);
+  return shared_;
+}
+
+CompareWindow* CompareWindow::existing() { return shared_; }
+
+QAction* CompareWindow::addCommand(const char* name, const QString& caption, const QKeySequence& key,
+                                   void (CompareWindow::*slot)()) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(key);
+  addAction(action);
+  connect(action, &QAction::triggered, this, EventGuard::guarded(this, slot), Qt::QueuedConnection);
+  return action;
+}
+
+void CompareWindow::buildCommands(QHBoxLayout* layout) {
+  const struct {
+    const char* name;
+    QString caption;
+    QKeySequence key;
+    void (CompareWindow::*slot)();
+  } commands[] = {
+      {"moveLeftAction", tr("Move &Left"), QKeySequence(Qt::CTRL | Qt::Key_Left), &CompareWindow::moveLeft},
+      {"moveRightAction", tr("Move &Right"), QKeySequence(Qt::CTRL | Qt::Key_Right), &CompareWindow::moveRight},
+      {"removeAction", tr("Re&move"), QKeySequence::Delete, &CompareWindow::removeScenario},
+      {"copyAction", tr("&Copy"), QKeySequence::Copy, &CompareWindow::copyComparison},
+      {"exportAction", tr("E&xport CSV..."), QKeySequence(Qt::CTRL | Qt::Key_E), &CompareWindow::exportCsv},
+      {"closeAction", tr("Cl&ose"), QKeySequence(Qt::Key_Escape), &CompareWindow::closeWindow},
+  };
+  for (const auto& command : commands) {
+    QAction* action = addCommand(command.name, command.caption, command.key, command.slot);
+    auto* button = new QToolButton(this);
+    button->setObjectName(
+        QString::fromLatin1(command.name).replace(QStringLiteral("Action"), QStringLiteral("Button")));
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (command.slot == &CompareWindow::closeWindow) layout->addStretch(1);
+    layout->addWidget(button);
+  }
+  leftAction_ = findChild<QAction*>(QStringLiteral("moveLeftAction"));
+  rightAction_ = findChild<QAction*>(QStringLiteral("moveRightAction"));
+  removeAction_ = findChild<QAction*>(QStringLiteral("removeAction"));
+  tableActions_ = {findChild<QAction*>(QStringLiteral("copyAction")),
+                   findChild<QAction*>(QStringLiteral("exportAction"))};
+}
+
+int CompareWindow::currentColumn() const {
+  const QModelIndexList columns = table_->selectionModel()->selectedColumns();
+  return columns.isEmpty() ? -1 : columns.constFirst().column();
+}
+
+void CompareWindow::selectColumn(int column) {
+  if (column < 0 || column >= model_->columnCount()) return;
+  table_->selectColumn(column);
+  table_->scrollTo(model_->index(0, column));
+}
+
+void CompareWindow::addScenario(const quorvane::ScheduleTerms& terms) {
+  try {
+    model_->addScenario(terms);
+  } catch (const quorvane::ScheduleError& error) {
+    MessageService::information(tr("This scenario cannot be compared: %1.").arg(QString::fromUtf8(error.what())), this);
+    return;
+  }
+  showWindow();
+  selectColumn(model_->columnCount() - 1);
+}
+
+void CompareWindow::showWindow() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void CompareWindow::removeScenario() {
+  const int column = currentColumn();
+  if (column < 0) return;
+  model_->removeScenario(column);
+  selectColumn(std::min(column, model_->columnCount() - 1));
+}
+
+void CompareWindow::moveBy(int step) {
+  const int column = currentColumn();
+  const int to = column + step;
+  if (column < 0 || to < 0 || to >= model_->columnCount()) return;
+  model_->moveScenario(column, to);
+  selectColumn(to);
+}
+
+void CompareWindow::moveLeft() { moveBy(-1); }
+void CompareWindow::moveRight() { moveBy(1); }
+
+void CompareWindow::copyComparison() {
+  if (model_->columnCount() > 0) TableClipboard::copy(model_->texts(), 1);
+}
+
+// The same CSV as quorvane-table --compare --format csv writes.
+void CompareWindow::exportCsv() {
+  if (model_->columnCount() == 0) return;
+  ExportFile::save(this, QStringLiteral("comparison.csv"), quorvane::PlainComparison::csv(model_->comparison()));
+}
+
+void CompareWindow::closeWindow() { close(); }
+
+void CompareWindow::scenariosChanged() {
+  std::vector<BalanceCurve> curves;
+  const quorvane::ScenarioComparison& comparison = model_->comparison();
+  std::vector<quorvane::ScheduleTerms> kept;
+  for (int i = 0; i < comparison.count(); ++i) kept.push_back(comparison.schedule(i).terms());
+  AppSettings::setComparison(kept);
+  for (int i = 0; i < comparison.count(); ++i) {
+    curves.push_back(BalanceCurve::fromSchedule(comparison.schedule(i), model_->scenarioName(i)));
+  }
+  const ChartData data = ChartData::comparison(std::move(curves));
+  curves_->setChart(data, chartFormat_, ChartDescription::of(data, chartFormat_));
+  table_->resizeColumnsToContents();
+  updateCommands();
+}
+
+void CompareWindow::updateCommands() {
+  const int column = currentColumn();
+  removeAction_->setEnabled(column >= 0);
+  leftAction_->setEnabled(column > 0);
+  rightAction_->setEnabled(column >= 0 && column + 1 < model_->columnCount());
+  for (QAction* action : tableActions_) action->setEnabled(model_->columnCount() > 0);
+}
