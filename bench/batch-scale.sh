@@ -43,13 +43,13 @@ for format in csv json; do
   done
 done
 
-# Throughput: the best of three runs of 10^5 rows for each number of threads;
+# Throughput: the best of five runs of 10^5 rows for each number of threads;
 # the output must be the same for each.
 rowsFile 100000 "$work/rows.csv"
 "$tool" --batch "$work/rows.csv" --format csv --jobs 1 | md5sum >"$work/sum1"
 best() {  # JOBS
   local best=1e99 wall user kb
-  for _ in 1 2 3; do
+  for _ in 1 2 3 4 5; do
     read -r wall user kb < <(measure "$tool" --batch "$work/rows.csv" --format csv --jobs "$1")
     best=$(awk -v a="$best" -v b="$wall" 'BEGIN { print (b < a) ? b : a }')
   done

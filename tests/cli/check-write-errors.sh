@@ -23,6 +23,13 @@ if [ -w /dev/full ]; then
   # A bad argument keeps its own status; it writes nothing to the output.
   err=$("$tool" --loan x 2>&1 >/dev/full); rc=$?
   expect "bad argument to /dev/full" 2 "quorvane-table: --loan 'x': not a finite number" "$rc" "$err"
+  # A batch stops at the first table that cannot be written, on one thread
+  # and on several; it says so once.
+  for jobs in 1 4; do
+    err=$({ echo loan; yes 100000 | head -n 5000; } | "$tool" --batch - --jobs "$jobs" 2>&1 >/dev/full); rc=$?
+    expect "batch --jobs $jobs to /dev/full" 1 "quorvane-table: cannot write the output: No space left on device" \
+      "$rc" "$err"
+  done
 fi
 err=$("$tool" --version 2>&1 >&-); rc=$?
 expect "closed output" 1 "quorvane-table: cannot write the output: Bad file descriptor" "$rc" "$err"
