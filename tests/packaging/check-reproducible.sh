@@ -18,12 +18,14 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The tree's files, without build folders or anything else lying in it.
+# The tree's files: the tracked ones, or outside a git checkout every file
+# outside folders with a CMakeCache.txt (build folders, whatever their name).
 if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$(realpath "$source")" ]; then
   (cd "$source" && git ls-files | while IFS= read -r path; do [ -e "$path" ] && printf '%s\0' "$path"; done |
     xargs -0 tar --no-recursion -cf -) >"$work/tree.tar"
 else
-  tar -C "$source" --exclude-vcs --exclude='./obj-*' --exclude='./build*' -cf "$work/tree.tar" .
+  (cd "$source" && find . -mindepth 1 -type d \( -name .git -o -exec test -e '{}/CMakeCache.txt' \; \) -prune -o \
+    ! -type d -print0 | tar --null --no-recursion -T - -cf -) >"$work/tree.tar"
 fi
 
 build() {
