@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "csvreader.h"
+#include "decimaltext.h"
 #include "jsontext.h"
 #include "optionword.h"
 #include "plaincomparison.h"
@@ -262,7 +263,7 @@ class TextComparison {
  private:
   std::vector<std::string> cellsOf(int index) const {
     const ScenarioFigures f = comparison_.figures(index);
-    std::string rate = ScenarioComparison::rateText(f.terms.annualRatePercent);
+    std::string rate = DecimalText::text(f.terms.annualRatePercent);
     if (const auto point = rate.find('.'); point != std::string::npos) rate.replace(point, 1, separator_);
     const auto amount = [this](std::int64_t cents) { return formatter_.amount(cents); };
     return {"Row " + std::to_string(rows_[static_cast<std::size_t>(index)]),

@@ -10,7 +10,6 @@
 #include "matherror.h"
 #include "paymentschedule.h"
 #include "scheduleerror.h"
-#include "schedulejsonwriter.h"
 #include "scheduleoptions.h"
 #include "schedulewriter.h"
 #include "spreadtable.h"
@@ -110,8 +109,7 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const R
       return result;
     }
     const PaymentSchedule schedule(termsOf(options, nextMonth));
-    result.out = options.format == TableFormat::Json ? ScheduleJsonWriter::write(schedule)
-                                                     : ScheduleWriter::write(schedule, options.format, regional);
+    result.out = ScheduleWriter::write(schedule, options.format, regional);
   } catch (const UsageError& error) {
     result = {CommandResult::kUsage, {}, std::string(error.what()) + "\n"};
   } catch (const ScheduleError& error) {

@@ -1,36 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "schedulejsonwriter.h"
 
+#include "decimaltext.h"
 #include "jsontext.h"
 
 namespace quorvane {
 
 namespace {
 
-// A fraction read from a decimal text as that decimal; its denominator has no
-// prime factors but 2 and 5, so a power of ten is a multiple of it.
+// A fraction read from a decimal text as that decimal; any other (none is)
+// as the nearest number.
 std::string decimalOf(DecimalText::Fraction fraction) {
-  using I128 = __int128;
-  I128 numerator = fraction.numerator;
-  I128 denominator = fraction.denominator;
-  int decimals = 0;
-  while (numerator % denominator != 0 && decimals < 30) {
-    numerator *= 10;
-    ++decimals;
-  }
-  if (numerator % denominator != 0) {
-    return JsonText::number(static_cast<Extended>(fraction.numerator) / fraction.denominator);
-  }
-  I128 whole = numerator / denominator;
-  const bool negative = whole < 0;
-  std::string digits;
-  for (I128 rest = negative ? -whole : whole; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
-       rest /= 10) {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
-  }
-  if (decimals > 0) digits.insert(digits.end() - decimals, '.');
-  if (negative) digits.insert(digits.begin(), '-');
-  return digits;
+  if (auto decimal = DecimalText::decimal(fraction)) return *decimal;
+  return JsonText::number(static_cast<Extended>(fraction.numerator) / fraction.denominator);
 }
 
 std::string member(const char* name, const std::string& value) { return std::string("\"") + name + "\":" + value; }

@@ -7,36 +7,15 @@
 #include <vector>
 
 #include "decimaltext.h"
-#include "int128.h"
 #include "plainschedule.h"
 #include "schedulecolumns.h"
+#include "schedulejsonwriter.h"
 
 namespace quorvane {
 
 namespace {
 
 using Spec = ScheduleColumnSpec;
-
-// The decimal text of the rate's fraction in the locale's notation. A fraction
-// read from a decimal text has a denominator that divides a power of 10; any
-// other is shown as the fraction it is.
-std::string rateText(DecimalText::Fraction rate, const RegionalSettings& regional) {
-  int decimals = 0;
-  Int128 power = 1;
-  for (; power % rate.denominator != 0 && decimals < 36; power *= 10) ++decimals;
-  Int128 scaled = 0;
-  if (power % rate.denominator != 0 ||
-      __builtin_mul_overflow(static_cast<Int128>(rate.numerator), power / rate.denominator, &scaled)) {
-    return std::to_string(rate.numerator) + "/" + std::to_string(rate.denominator);
-  }
-  std::string digits;
-  for (Int128 rest = scaled < 0 ? -scaled : scaled; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
-       rest /= 10) {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
-  }
-  if (decimals > 0) digits.insert(digits.size() - decimals, regional.decimalSeparator);
-  return scaled < 0 ? "-" + digits : digits;
-}
 
 class TextSchedule {
  public:
@@ -114,8 +93,8 @@ class TextSchedule {
   std::string title() const {
     const ScheduleTerms& terms = schedule_.terms();
     std::string text = "Loan " + style_.amount(terms.loanCents) + " at " +
-                       rateText(terms.annualRatePercent, regional_) + "% for " + std::to_string(terms.months) +
-                       " months, payment " + style_.amount(terms.paymentCents);
+                       DecimalText::text(terms.annualRatePercent, regional_.decimalSeparator) + "% for " +
+                       std::to_string(terms.months) + " months, payment " + style_.amount(terms.paymentCents);
     if (terms.extraCents > 0) text += " and " + style_.amount(terms.extraCents) + " extra";
     return text;
   }
@@ -158,6 +137,7 @@ std::string ScheduleWriter::write(const PaymentSchedule& schedule, TableFormat f
   switch (format) {
     case TableFormat::Csv: return PlainSchedule::csv(schedule);
     case TableFormat::Tsv: return PlainSchedule::tsv(schedule);
+    case TableFormat::Json: return ScheduleJsonWriter::write(schedule);
     case TableFormat::Text: break;
   }
   return TextSchedule(schedule, regional).write();

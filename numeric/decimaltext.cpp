@@ -132,4 +132,29 @@ std::string DecimalText::plainText() const {
   return text;
 }
 
+// A reduced fraction whose denominator has no prime factor but 2 and 5 has a
+// finite decimal text; a denominator dividing 10^n needs n decimals.
+std::optional<std::string> DecimalText::decimal(Fraction fraction, std::string_view separator) {
+  int decimals = 0;
+  Int128 power = 1;
+  for (; power % fraction.denominator != 0 && decimals < 36; power *= 10) ++decimals;
+  Int128 scaled = 0;
+  if (power % fraction.denominator != 0 ||
+      __builtin_mul_overflow(static_cast<Int128>(fraction.numerator), power / fraction.denominator, &scaled)) {
+    return std::nullopt;
+  }
+  std::string digits;
+  for (Int128 rest = scaled < 0 ? -scaled : scaled; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
+       rest /= 10) {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+  }
+  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), separator);
+  return scaled < 0 ? "-" + digits : digits;
+}
+
+std::string DecimalText::text(Fraction fraction, std::string_view separator) {
+  if (auto shown = decimal(fraction, separator)) return *shown;
+  return std::to_string(fraction.numerator) + "/" + std::to_string(fraction.denominator);
+}
+
 }  // namespace quorvane

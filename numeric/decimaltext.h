@@ -31,6 +31,12 @@ class DecimalText {
   // Shortest plain notation with "." before the decimals: "8.333", "-0.5".
   std::string plainText() const;
 
+  // The decimal text of a fraction, with `separator` before the decimals
+  // ("8.75", "-0.5"); empty when it has none, as 1/3.
+  static std::optional<std::string> decimal(Fraction fraction, std::string_view separator = ".");
+  // That text, or "numerator/denominator" where there is none.
+  static std::string text(Fraction fraction, std::string_view separator = ".");
+
   bool isZero() const { return digits_.empty(); }
   bool isNegative() const { return negative_; }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "decimaltext.h"
 #include "scheduleformatter.h"
 
 namespace quorvane {
@@ -29,11 +30,11 @@ std::string PlainComparison::write(const ScenarioComparison& comparison, const s
     const std::size_t at = static_cast<std::size_t>(i);
     out += std::to_string(at < numbers.size() ? numbers[at] : i + 1);
     for (const std::string& field :
-         {amount(f.terms.loanCents), ScenarioComparison::rateText(f.terms.annualRatePercent),
-          std::to_string(f.terms.months), amount(f.terms.paymentCents), amount(f.terms.extraCents),
-          f.terms.firstMonth.text(), std::to_string(f.totals.payments), f.totals.payoffMonth.text(),
-          amount(f.totals.paidCents), amount(f.totals.interestCents), std::to_string(f.monthsDifference),
-          amount(f.paidDifferenceCents), amount(f.interestDifferenceCents)}) {
+         {amount(f.terms.loanCents), DecimalText::text(f.terms.annualRatePercent), std::to_string(f.terms.months),
+          amount(f.terms.paymentCents), amount(f.terms.extraCents), f.terms.firstMonth.text(),
+          std::to_string(f.totals.payments), f.totals.payoffMonth.text(), amount(f.totals.paidCents),
+          amount(f.totals.interestCents), std::to_string(f.monthsDifference), amount(f.paidDifferenceCents),
+          amount(f.interestDifferenceCents)}) {
       out += separator;
       out += field;
     }

@@ -32,25 +32,4 @@ ScenarioFigures ScenarioComparison::figures(int index) const {
   return figures;
 }
 
-// A reduced fraction whose denominator has no prime factor but 2 and 5 has
-// a finite decimal text; a denominator of 10^n needs n decimals.
-std::string ScenarioComparison::rateText(DecimalText::Fraction rate) {
-  using I128 = __int128;
-  int decimals = 0;
-  I128 power = 1;
-  for (; power % rate.denominator != 0 && decimals < 36; power *= 10) ++decimals;
-  I128 scaled = 0;
-  if (power % rate.denominator != 0 ||
-      __builtin_mul_overflow(static_cast<I128>(rate.numerator), power / rate.denominator, &scaled)) {
-    return std::to_string(rate.numerator) + "/" + std::to_string(rate.denominator);
-  }
-  std::string digits;
-  for (I128 rest = scaled < 0 ? -scaled : scaled; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
-       rest /= 10) {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
-  }
-  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-  return scaled < 0 ? "-" + digits : digits;
-}
-
 }  // namespace quorvane

@@ -39,10 +39,6 @@ class ScenarioComparison {
   const PaymentSchedule& schedule(int index) const { return schedules_.at(static_cast<std::size_t>(index)); }
   ScenarioFigures figures(int index) const;
 
-  // The rate of terms in plain notation with "." before the decimals:
-  // "8.75", "8.333"; a fraction no decimal text gives reads "1/3".
-  static std::string rateText(DecimalText::Fraction rate);
-
  private:
   std::vector<PaymentSchedule> schedules_;
 };

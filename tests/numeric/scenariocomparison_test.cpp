@@ -104,12 +104,12 @@ TEST(ScenarioComparison, DifferencesFollowTheFirst) {
   EXPECT_EQ(after.paidDifferenceCents, -before.paidDifferenceCents);
 }
 
-TEST(ScenarioComparison, RateText) {
+TEST(DecimalText, TextOfAFraction) {
   const std::pair<DecimalText::Fraction, const char*> cases[] = {
       {{875, 100}, "8.75"}, {{8333, 1000}, "8.333"}, {{6, 1}, "6"},
       {{1, 2}, "0.5"},      {{1, 3}, "1/3"},         {{-1, 4}, "-0.25"},
   };
-  for (const auto& [rate, text] : cases) EXPECT_EQ(ScenarioComparison::rateText(rate), text) << text;
+  for (const auto& [rate, text] : cases) EXPECT_EQ(DecimalText::text(rate), text) << text;
 }
 
 TEST(PlainComparison, OneLineAScenarioNumberedAsGiven) {

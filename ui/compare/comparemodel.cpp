@@ -3,6 +3,7 @@
 
 #include <QDate>
 
+#include "decimaltext.h"
 #include "monthformat.h"
 
 using quorvane::ScenarioFigures;
@@ -67,7 +68,7 @@ QString CompareModel::text(Line line, const ScenarioFigures& f) const {
   switch (line) {
     case Line::Loan: return amount(f.terms.loanCents);
     case Line::Rate:
-      return QString::fromStdString(quorvane::ScenarioComparison::rateText(f.terms.annualRatePercent))
+      return QString::fromStdString(quorvane::DecimalText::text(f.terms.annualRatePercent))
                  .replace(u'.', decimalSeparator_) +
              u'%';
     case Line::Term: return f.terms.months == 1 ? tr("1 month") : tr("%1 months").arg(f.terms.months);
