@@ -4,13 +4,11 @@
 #include <QAccessible>
 
 #include "hyperlinklabelaccessible.h"
-#include "radiogroupaccessible.h"
 #include "spreadgridaccessible.h"
 
 void AccessibleFactories::install() {
   static const bool installed = [] {
     QAccessible::installFactory(&SpreadGridAccessible::create);
-    QAccessible::installFactory(&RadioGroupAccessible::create);
     QAccessible::installFactory(&HyperlinkLabelAccessible::create);
     return true;
   }();

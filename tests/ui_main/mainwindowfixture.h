@@ -70,9 +70,7 @@ inline void paste(NumericEdit* input, const QString& text) {
   QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
 }
 
-inline void clickItem(RadioGroup* group, int item) {
-  QTest::mouseClick(group, Qt::LeftButton, {}, group->itemRect(item).center());
-}
+inline void clickItem(RadioGroup* group, int item) { QTest::mouseClick(group->button(item), Qt::LeftButton); }
 
 inline void clickCell(SpreadGridView* grid, int col, int row) {
   QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(col, row).center());

@@ -213,7 +213,7 @@ void TestAppErrors::mathErrorFromEveryTrigger() {
   QFETCH(Trigger, trigger);
   QFETCH(int, mode);
   clickItem(parts::loanStepSelector(*w_), 3);
-  QCOMPARE(QApplication::focusWidget(), parts::loanStepSelector(*w_));
+  QCOMPARE(parts::focusedControl(), parts::loanStepSelector(*w_));
   parts::rateInput(*w_)->setText(QStringLiteral("-1300"));
   QTest::failOnWarning(QRegularExpression(QStringLiteral("unguarded")));
   trigger(*w_);
@@ -266,12 +266,12 @@ void TestAppErrors::clickInterruptedByABox() {
     selectionWhileShown = grid->selection();
     QTest::mouseRelease(parts::statusLine(*w_), Qt::LeftButton);
   };
-  QWidget* pressed = control == "cell" ? static_cast<QWidget*>(grid) : steps;
-  const QPoint at = control == "cell" ? grid->cellRect(6, 2).center() : steps->itemRect(6).center();
+  QWidget* pressed = control == "cell" ? static_cast<QWidget*>(grid) : steps->button(6);
+  const QPoint at = control == "cell" ? grid->cellRect(6, 2).center() : steps->button(6)->rect().center();
   QTest::mousePress(pressed, Qt::LeftButton, {}, at);
   if (!inputFails) QTest::mouseRelease(pressed, Qt::LeftButton, {}, at);
   QCOMPARE(f_->messages.texts, QStringList{message});
-  QCOMPARE(steps->pressedItem(), -1);
+  QVERIFY(!steps->button(6)->isDown());
   QCOMPARE(steps->itemIndex(), 3);
   QCOMPARE(selectionWhileShown, QPoint(4, 6));
   QCOMPARE(grid->selection(), QPoint(4, 6));

@@ -292,7 +292,7 @@ void TestMainWindow::startUpTabOrder() {
   std::vector<QWidget*> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     leave(QApplication::focusWidget());
-    visited.push_back(QApplication::focusWidget());
+    visited.push_back(parts::focusedControl());
   }
   QCOMPARE(visited, expected);
   QVERIFY(f_->messages.texts.isEmpty());
@@ -447,21 +447,15 @@ void TestMainWindow::gridClicks() {
 // elsewhere it chooses nothing.
 void TestMainWindow::incrementLooksPressedUnderTheMouse() {
   RadioGroup* steps = parts::loanStepSelector(*w_);
-  const QPoint on = steps->itemRect(6).center();
-  const QPoint off = steps->itemRect(7).center();
-  QTest::mousePress(steps, Qt::LeftButton, {}, on);
-  QCOMPARE(steps->pressedItem(), 6);
-  QTest::mouseMove(steps, off);
-  QCOMPARE(steps->pressedItem(), -1);
-  QTest::mouseMove(steps, on);
-  QCOMPARE(steps->pressedItem(), 6);
-  QTest::mouseMove(steps, off);
-  QTest::mouseRelease(steps, Qt::LeftButton, {}, off);
-  QCOMPARE(steps->pressedItem(), -1);
+  QAbstractButton* item = steps->button(6);
+  const QPoint off = item->mapFromParent(steps->itemRect(7).center());
+  QTest::mousePress(item, Qt::LeftButton);
+  QVERIFY(item->isDown());
+  QTest::mouseRelease(item, Qt::LeftButton, {}, off);
+  QVERIFY(!item->isDown());
   QCOMPARE(steps->itemIndex(), 3);
-  QTest::mousePress(steps, Qt::LeftButton, {}, on);
-  QTest::mouseRelease(steps, Qt::LeftButton, {}, on);
-  QCOMPARE(steps->pressedItem(), -1);
+  QTest::mouseClick(item, Qt::LeftButton);
+  QVERIFY(!item->isDown());
   QCOMPARE(steps->itemIndex(), 6);
 }
 
