@@ -134,7 +134,7 @@ void TestDarkPalette::previewToolBarTextFollowsTheSilver() {
   preview.show();
   QVERIFY(QTest::qWaitForWindowExposed(&preview));
   for (const char* name : {"closeButton", "printButton", "wholePageButton"}) {
-    auto* button = preview.findChild<FlatGlyphButton*>(QString::fromLatin1(name));
+    auto* button = preview.findChild<QToolButton*>(QString::fromLatin1(name));
     QVERIFY(button);
     const QImage image = button->grab().toImage();
     // The caption, right of the glyph.
