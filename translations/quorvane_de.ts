@@ -210,12 +210,25 @@
         <source>Quorvane Help - %1</source>
         <translation>Quorvane-Hilfe (englisch) - %1</translation>
     </message>
-</context>
-<context>
-    <name>HyperlinkLabel</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>Help contents</source>
+        <translation>Inhalt der Hilfe</translation>
+    </message>
+    <message>
+        <source>Help index</source>
+        <translation>Index der Hilfe</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Im Index der Hilfe suchen</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Contents and index</source>
+        <translation>Inhalt und Index</translation>
     </message>
 </context>
 <context>
@@ -1082,10 +1095,6 @@ Es wurde verworfen und wird nicht gestartet. Unter folgendem Namen wurde nichts 
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Get Info failed due to:</source>
-        <translation>Die Abfrage ist fehlgeschlagen:</translation>
     </message>
     <message>
         <source>Update Information</source>

@@ -210,12 +210,25 @@
         <source>Quorvane Help - %1</source>
         <translation>Ayuda de Quorvane (en inglés) - %1</translation>
     </message>
-</context>
-<context>
-    <name>HyperlinkLabel</name>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>Help contents</source>
+        <translation>Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>Help index</source>
+        <translation>Índice de la ayuda</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Buscar en el índice de la ayuda</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Contents and index</source>
+        <translation>Contenido e índice</translation>
     </message>
 </context>
 <context>
@@ -1083,10 +1096,6 @@ Se ha descartado y no se ejecutará. No se ha guardado nada como
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Get Info failed due to:</source>
-        <translation>No se ha podido obtener la información:</translation>
     </message>
     <message>
         <source>Update Information</source>

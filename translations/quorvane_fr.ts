@@ -210,12 +210,25 @@
         <source>Quorvane Help - %1</source>
         <translation>Aide de Quorvane (en anglais) - %1</translation>
     </message>
-</context>
-<context>
-    <name>HyperlinkLabel</name>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>Help contents</source>
+        <translation>Sommaire de l’aide</translation>
+    </message>
+    <message>
+        <source>Help index</source>
+        <translation>Index de l’aide</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Rechercher dans l’index de l’aide</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
+    </message>
+    <message>
+        <source>Contents and index</source>
+        <translation>Sommaire et index</translation>
     </message>
 </context>
 <context>
@@ -1083,10 +1096,6 @@ Elle a été supprimée et ne sera pas lancée. Rien n&apos;a été enregistré 
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Get Info failed due to:</source>
-        <translation>La lecture des informations a échoué :</translation>
     </message>
     <message>
         <source>Update Information</source>
