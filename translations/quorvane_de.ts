@@ -88,6 +88,22 @@
         <source>The monthly payment is not a number.</source>
         <translation>Die Monatsrate ist keine Zahl.</translation>
     </message>
+    <message>
+        <source>The loan amount is missing.</source>
+        <translation>Der Darlehensbetrag fehlt.</translation>
+    </message>
+    <message>
+        <source>The term in years is missing.</source>
+        <translation>Die Laufzeit in Jahren fehlt.</translation>
+    </message>
+    <message>
+        <source>The interest rate is missing.</source>
+        <translation>Der Zinssatz fehlt.</translation>
+    </message>
+    <message>
+        <source>The monthly payment is missing.</source>
+        <translation>Die Monatsrate fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>

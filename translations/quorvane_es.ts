@@ -88,6 +88,22 @@
         <source>The monthly payment is not a number.</source>
         <translation>La cuota mensual no es un número.</translation>
     </message>
+    <message>
+        <source>The loan amount is missing.</source>
+        <translation>Falta el importe del préstamo.</translation>
+    </message>
+    <message>
+        <source>The term in years is missing.</source>
+        <translation>Falta el plazo en años.</translation>
+    </message>
+    <message>
+        <source>The interest rate is missing.</source>
+        <translation>Falta el tipo de interés.</translation>
+    </message>
+    <message>
+        <source>The monthly payment is missing.</source>
+        <translation>Falta la cuota mensual.</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>

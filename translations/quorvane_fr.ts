@@ -88,6 +88,22 @@
         <source>The monthly payment is not a number.</source>
         <translation>La mensualité n&apos;est pas un nombre.</translation>
     </message>
+    <message>
+        <source>The loan amount is missing.</source>
+        <translation>Le montant du prêt manque.</translation>
+    </message>
+    <message>
+        <source>The term in years is missing.</source>
+        <translation>La durée en années manque.</translation>
+    </message>
+    <message>
+        <source>The interest rate is missing.</source>
+        <translation>Le taux d’intérêt manque.</translation>
+    </message>
+    <message>
+        <source>The monthly payment is missing.</source>
+        <translation>La mensualité manque.</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>

@@ -291,7 +291,10 @@ void TestAppErrors::conversionErrorChangesNothing_data() {
                                                     << "The loan amount is not a number.";
   QTest::newRow("empty rate") << 0 << true << "rateInput"
                               << ""
-                              << "The interest rate is not a number.";
+                              << "The interest rate is missing.";
+  QTest::newRow("blank payment") << 1 << true << "paymentInput"
+                                 << "  "
+                                 << "The monthly payment is missing.";
   QTest::newRow("thousands separator") << 1 << true << "paymentInput"
                                        << "1,000.00"
                                        << "The monthly payment is not a number.";

@@ -536,8 +536,8 @@ void TestMainWindow::keyFilter_data() {
                                    << "305";
   QTest::newRow("second separator") << "loanInput" << false << ".1"
                                     << "100000.001";
-  QTest::newRow("leading zero") << "loanInput" << true << "0"
-                                << "100000.00";
+  QTest::newRow("leading zero") << "rateInput" << true << "0.5"
+                                << "0.5";
   QTest::newRow("zero after a digit") << "loanInput" << true << "1005"
                                       << "1005";
   QTest::newRow("decimal rate") << "rateInput" << true << "9.5"
