@@ -55,6 +55,7 @@ class TfrmUpdateTest : public QObject {
 
   void checkShowsThePage_data();
   void checkShowsThePage();
+  void longValuesKeepTheirWholeText();
   void failedCheckKeepsTheDesign();
   void opensCentredAndChecksOnce();
   void retrieveRunsTheUpdate();
@@ -304,6 +305,23 @@ void TfrmUpdateTest::checkShowsThePage() {
   QCOMPARE(colour(form, "statusLabel"), kRed);
   QCOMPARE(captionsOf(form, kResultLabels), captions);
   for (const QString& name : kResultLabels) QCOMPARE(colour(form, name), kBlue);
+}
+
+// A value too long for its label even in the smallest readable font ends in
+// "…" and is whole in its tool tip; one that fits has none.
+void TfrmUpdateTest::longValuesKeepTheirWholeText() {
+  const QString address = QStringLiteral(
+      "http://downloads.brindlecote.example/quorvane/releases/1.6.00/for-every-supported-desktop/quorvane-setup.bin");
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"url", address}}));
+  RecordingMessages messages;
+  UpdateCenter form(*info_);
+  form.checkUpdate();
+  QLabel* shown = labelNamed(form, "addressLabel");
+  QVERIFY(shown->text().endsWith(QChar(0x2026)));
+  QVERIFY(QFontMetricsF(shown->font()).horizontalAdvance(shown->text()) <= shown->contentsRect().width());
+  QCOMPARE(shown->toolTip(), address);
+  QCOMPARE(labelNamed(form, "versionLabel")->text(), "1.6.00");
+  QVERIFY(labelNamed(form, "versionLabel")->toolTip().isEmpty());
 }
 
 // Reported once, by the component; the labels keep their design and
