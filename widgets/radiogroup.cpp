@@ -104,11 +104,19 @@ void RadioGroup::onToggled(int index, bool checked) {
 QRadioButton* RadioGroup::tabStop() const { return button(std::max(0, buttons_->checkedId())); }
 
 // The group is the tab stop, wherever the tab order puts it, and hands the
-// focus to the checked item (the first while none is); the arrow keys reach
-// the others.
+// focus on to the checked item (the first while none is); the arrow keys
+// reach the others. Handed on once the group's own focus is told, so that a
+// screen reader hears the group and then, last, the checked item.
 void RadioGroup::focusInEvent(QFocusEvent* event) {
   QGroupBox::focusInEvent(event);
-  if (QRadioButton* stop = tabStop()) stop->setFocus(event->reason());
+  const Qt::FocusReason reason = event->reason();
+  QMetaObject::invokeMethod(
+      this,
+      [this, reason] {
+        QRadioButton* stop = tabStop();
+        if (stop && hasFocus()) stop->setFocus(reason);
+      },
+      Qt::QueuedConnection);
 }
 
 // Tab from an item leaves the group from the group's own place in the tab

@@ -17,6 +17,16 @@
 
 namespace {
 
+// What the program told assistive technology had the focus, in order.
+QList<QObject*>& focusTold() {
+  static QList<QObject*> objects;
+  return objects;
+}
+
+void recordFocus(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::Focus) focusTold().append(event->object());
+}
+
 // Two inputs around a group of nine items in three columns, the fifth
 // checked.
 struct Form {
@@ -53,7 +63,10 @@ class TestRadioGroup : public QObject {
   void itemsFitTheirRoom();
 };
 
-void TestRadioGroup::initTestCase() { QVERIFY(accessibleevents::listen()); }
+void TestRadioGroup::initTestCase() {
+  QVERIFY(accessibleevents::listen());
+  QAccessible::installUpdateHandler(&recordFocus);
+}
 
 void TestRadioGroup::tabLandsOnTheCheckedItem_data() {
   QTest::addColumn<bool>("backwards");
@@ -72,7 +85,7 @@ void TestRadioGroup::tabLandsOnTheCheckedItem() {
   start->setFocus();
   const Qt::KeyboardModifiers shift = backwards ? Qt::ShiftModifier : Qt::NoModifier;
   QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab, shift);
-  QCOMPARE(QApplication::focusWidget(), f.group->button(4));
+  QTRY_COMPARE(QApplication::focusWidget(), f.group->button(4));
   QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab, shift);
   QCOMPARE(QApplication::focusWidget(), end);
 }
@@ -94,6 +107,7 @@ void TestRadioGroup::arrowsChooseWithinTheGroup() {
   QVERIFY(QTest::qWaitForWindowActive(&f.window));
   QSignalSpy clicked(f.group, &RadioGroup::clicked);
   f.group->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(QApplication::focusWidget(), f.group->button(4));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
   QCOMPARE(f.group->itemIndex(), item);
   QCOMPARE(QApplication::focusWidget(), f.group->button(item));
@@ -123,15 +137,18 @@ void TestRadioGroup::screenReaderHearsTheCheckedItem() {
   QCOMPARE(group->role(), QAccessible::Grouping);
   QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Increment Interest Rates By"));
   QCOMPARE(group->childCount(), 9);
-  accessibleevents::recorded().clear();
   f.before->setFocus();
+  focusTold().clear();
   QTest::keyClick(f.before, Qt::Key_Tab);
+  QTRY_COMPARE(QApplication::focusWidget(), f.group->button(4));
   QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
   QCOMPARE(focused->parent()->object(), f.group);
   QCOMPARE(focused->role(), QAccessible::RadioButton);
   QCOMPARE(focused->text(QAccessible::Name), QStringLiteral(".333"));
   QVERIFY(focused->state().checked && focused->state().focused);
-  QVERIFY(accessibleevents::recorded().contains(accessibleevents::described(QAccessible::Focus)));
+  // The group's focus is told first, the checked item's last: the item is
+  // what a screen reader says.
+  QCOMPARE(focusTold(), (QList<QObject*>{f.group, f.group->button(4)}));
   for (int i = 0; i < group->childCount(); ++i) QCOMPARE(bool(group->child(i)->state().checked), i == 4);
 }
 
