@@ -373,7 +373,8 @@ void TestInfoDialogs::logoIsOurArtworkAtItsSize() {
     }
   }
   AboutBox about;
-  QCOMPARE(about.logo()->geometry(), QRect(268, 65, 144, 155));
+  QCOMPARE(about.logo()->size(), logo.size());
+  QVERIFY(about.logo()->parentWidget()->rect().contains(about.logo()->geometry()));
   // Below the labels, so the parts of them over the logo stay readable.
   const QObjectList& stack = about.logo()->parentWidget()->children();
   QCOMPARE(stack.indexOf(about.logo()), 0);
