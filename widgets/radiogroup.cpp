@@ -4,11 +4,13 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 
 #include "clickfocus.h"
 
@@ -98,6 +100,10 @@ void RadioGroup::onToggled(int index, bool checked) {
   // Unchecking the old item of a change is half of it: one signal, when
   // the new item is checked.
   if (!checked && buttons_->checkedId() >= 0) return;
+  if (holdingChoice_) {
+    choiceHeld_ = true;
+    return;
+  }
   emit clicked();
 }
 
@@ -159,16 +165,43 @@ void RadioGroup::placeButtons() {
 
 QSize RadioGroup::sizeHint() const { return QSize(150, 78); }
 
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  auto* radio = qobject_cast<QRadioButton*>(watched);
+  if (!radio) return QGroupBox::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return refusesPress(radio, *static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress: return choseByArrow(radio, *static_cast<QKeyEvent*>(event));
+    default: return false;
+  }
+}
+
 // A press runs through ClickFocus first: an input that keeps the focus
 // refuses it, and a message box raised by the focus change takes the
 // release with it.
-bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
-  auto* radio = qobject_cast<QRadioButton*>(watched);
-  if (!radio || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
-    return QGroupBox::eventFilter(watched, event);
-  if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+bool RadioGroup::refusesPress(QRadioButton* radio, const QMouseEvent& press) {
+  if (press.button() != Qt::LeftButton) return false;
   if (!ClickFocus::take(radio)) return true;
   return !(QApplication::mouseButtons() & Qt::LeftButton);
+}
+
+// Qt's arrow keys check the next item and then give it the focus; the
+// choice is told only after that, so that what it runs has the last word
+// on the focus, as after a click (a new mode puts it into the first input).
+bool RadioGroup::choseByArrow(QRadioButton* radio, QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: break;
+    default: return false;
+  }
+  if (holdingChoice_) return false;
+  holdingChoice_ = true;
+  QCoreApplication::sendEvent(radio, &key);
+  holdingChoice_ = false;
+  if (std::exchange(choiceHeld_, false)) emit clicked();
+  return true;
 }
 
 // The frame of the old design: a sunken line from the middle of the first

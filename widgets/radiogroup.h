@@ -13,6 +13,8 @@
 #include <QStringList>
 
 class QButtonGroup;
+class QKeyEvent;
+class QMouseEvent;
 class QProxyStyle;
 
 class RadioGroup : public QGroupBox {
@@ -51,6 +53,8 @@ class RadioGroup : public QGroupBox {
   void placeButtons();
   QRadioButton* tabStop() const;
   void onToggled(int index, bool checked);
+  bool refusesPress(QRadioButton* radio, const QMouseEvent& press);
+  bool choseByArrow(QRadioButton* radio, QKeyEvent& key);
 
   QStringList items_;
   int columns_;
@@ -58,4 +62,7 @@ class RadioGroup : public QGroupBox {
   QButtonGroup* buttons_;
   QList<QRadioButton*> radios_;
   QProxyStyle* compact_;
+  // While an arrow key is handled, a change is told once it is done.
+  bool holdingChoice_ = false;
+  bool choiceHeld_ = false;
 };

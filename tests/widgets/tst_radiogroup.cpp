@@ -58,6 +58,7 @@ class TestRadioGroup : public QObject {
   void tabLandsOnTheCheckedItem();
   void arrowsChooseWithinTheGroup_data();
   void arrowsChooseWithinTheGroup();
+  void choiceByArrowIsToldLast();
   void sameItemRaisesNothing();
   void screenReaderHearsTheCheckedItem();
   void itemsFitTheirRoom();
@@ -114,6 +115,20 @@ void TestRadioGroup::arrowsChooseWithinTheGroup() {
   QCOMPARE(clicked.count(), 1);
   // Tab still leaves for the input after the group.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), f.after);
+}
+
+// What a choice runs may move the focus (a new mode puts it into the first
+// input): an arrow key's choice is told after the key has moved the focus,
+// so that the move stands, as after a click.
+void TestRadioGroup::choiceByArrowIsToldLast() {
+  Form f;
+  QVERIFY(QTest::qWaitForWindowActive(&f.window));
+  connect(f.group, &RadioGroup::clicked, f.after, [&f] { f.after->setFocus(); });
+  f.group->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(QApplication::focusWidget(), f.group->button(4));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QCOMPARE(f.group->itemIndex(), 5);
   QCOMPARE(QApplication::focusWidget(), f.after);
 }
 
