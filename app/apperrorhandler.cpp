@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "apperrorhandler.h"
 
+#include <QLineEdit>
+
 #include "inputconverterror.h"
 #include "mainwindow.h"
 #include "matherror.h"
@@ -35,6 +37,16 @@ void AppErrorHandler::handleException(QObject*, std::exception_ptr error) {
   }
 }
 
+QString AppErrorHandler::missingText(quorvane::Quantity input) {
+  switch (input) {
+    case quorvane::Quantity::Loan: return tr("The loan amount is missing.");
+    case quorvane::Quantity::Years: return tr("The term in years is missing.");
+    case quorvane::Quantity::Rate: return tr("The interest rate is missing.");
+    case quorvane::Quantity::Payment: return tr("The monthly payment is missing.");
+  }
+  return {};
+}
+
 QString AppErrorHandler::notANumberText(quorvane::Quantity input) {
   switch (input) {
     case quorvane::Quantity::Loan: return tr("The loan amount is not a number.");
@@ -47,14 +59,20 @@ QString AppErrorHandler::notANumberText(quorvane::Quantity input) {
 
 // Anything but a math error changes nothing; an input that is not a number
 // is named and gets the focus with its text selected, so that the next key
-// replaces it rather than the next click running into the same message.
+// replaces it rather than the next click running into the same message. An
+// empty input is named as missing, not as a text that is no number.
 void AppErrorHandler::report(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const quorvane::EInputConvertError& notANumber) {
-    MessageService::information(tr(kOtherError) + QStringLiteral("\n\r") + notANumberText(notANumber.input()),
-                                &window_);
-    window_.focusInput(notANumber.input());
+    const quorvane::Quantity input = notANumber.input();
+    window_.focusInput(input);
+    const auto* edit = qobject_cast<const QLineEdit*>(window_.focusWidget());
+    const bool missing = edit && edit->text().trimmed().isEmpty();
+    MessageService::information(
+        tr(kOtherError) + QStringLiteral("\n\r") + (missing ? missingText(input) : notANumberText(input)), &window_);
+    // The message box had the focus meanwhile.
+    window_.focusInput(input);
   } catch (...) {
     MessageService::information(tr(kOtherError), &window_);
   }

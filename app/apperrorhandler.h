@@ -27,8 +27,10 @@ class AppErrorHandler {
 
   void handleException(QObject* sender, std::exception_ptr error);
 
-  // The line added below kOtherErrorText for an input that is not a number.
+  // The line added below kOtherErrorText for an input that is not a number,
+  // and for one that is empty.
   static QString notANumberText(quorvane::Quantity input);
+  static QString missingText(quorvane::Quantity input);
 
  private:
   void rebuild();

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -72,6 +73,12 @@ void HelpViewer::buildWindow() {
   splitter->setSizes({250, 570});
   setCentralWidget(splitter);
   buildToolBar();
+  nameForScreenReaders();
+  // Tab runs left to right, top to bottom as the parts were put into the
+  // window: the tabs, the contents or the index filter and list, the page.
+  // Closed as any window from the keyboard.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 
   connect(contents_, &QHelpContentWidget::linkActivated, this, &HelpViewer::showPage);
   connect(index_, &QHelpIndexWidget::documentActivated, this,
@@ -92,6 +99,14 @@ void HelpViewer::buildWindow() {
     updateTitle();
     selectInContents();
   });
+}
+
+void HelpViewer::nameForScreenReaders() {
+  contents_->setAccessibleName(tr("Help contents"));
+  index_->setAccessibleName(tr("Help index"));
+  filter_->setAccessibleName(tr("Search the help index"));
+  page_->setAccessibleName(tr("Help page"));
+  navigation_->setAccessibleName(tr("Contents and index"));
 }
 
 QWidget* HelpViewer::buildIndexPane() {

@@ -64,6 +64,7 @@ class HelpViewer : public QMainWindow {
   void buildWindow();
   QWidget* buildIndexPane();
   void buildToolBar();
+  void nameForScreenReaders();
   void showLinks(const QList<QHelpLink>& links);
   void showPage(const QUrl& url);
   void selectInContents();

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,6 @@
 #include "contrastcolour.h"
 #include "currentprinter.h"
 #include "eventguard.h"
-#include "flatglyphbutton.h"
 #include "pixelfont.h"
 #include "previewglyphs.h"
 #include "reportpreview.h"
@@ -30,8 +31,8 @@ namespace {
 
 constexpr int kToolBarHeight = 30;
 constexpr int kScrollStep = 50;
-constexpr int kDesignPrintLeft = 497;
-constexpr int kDesignCloseLeft = 564;
+// The page counter's width when it is no wider.
+constexpr int kDesignCounterWidth = 72;
 
 }  // namespace
 
@@ -82,23 +83,27 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-// Like the main window's tool bar buttons these never take the focus: it
-// stays in the page view, where the keys are looked at.
-FlatGlyphButton* PreviewWindow::addButton(const char* name, int left, int width, PreviewGlyphs::Glyph glyph,
-                                          const QString& caption, const QString& hint) {
-  auto* button = new FlatGlyphButton(PreviewGlyphs::icon(glyph), hint, toolBar_);
+// Flat buttons that show their bevel under the mouse. Tab reaches them, a
+// click leaves the focus where it is (in the page view, where the keys are
+// looked at).
+QToolButton* PreviewWindow::addButton(const char* name, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
+                                      const QString& hint) {
+  auto* button = new QToolButton(toolBar_);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(left, 3, width, 24);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::TabFocus);
+  button->setIcon(PreviewGlyphs::icon(glyph));
+  button->setIconSize(QSize(16, 16));
+  button->setToolTip(hint);
+  button->setStatusTip(hint);
+  button->setFixedHeight(24);
   if (!caption.isEmpty()) {
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // A longer caption in another language widens its button rather than
-    // being cut; the English ones fit their design widths.
-    const int captionWidth =
-        button->iconSize().width() + 12 +
-        static_cast<int>(std::ceil(QFontMetricsF(button->font()).horizontalAdvance(QString(caption).remove(u'&'))));
-    button->resize(std::max(width, captionWidth), button->height());
   }
+  // A longer caption in another language widens its button rather than
+  // being cut; the English ones fit their design widths.
+  button->setFixedWidth(std::max(width, button->sizeHint().width()));
   // Read out without the caption's blank and accelerator mark; a glyph
   // alone is named by its hint.
   button->setAccessibleName(caption.isEmpty() ? hint : QString(caption).remove(u'&').trimmed());
@@ -109,32 +114,28 @@ void PreviewWindow::buildToolBar() {
   using Glyph = PreviewGlyphs::Glyph;
   pageLabel_ = new QLabel(tr("Page 1 of 1"), toolBar_);
   pageLabel_->setObjectName(QStringLiteral("pageLabel"));
-  pageLabel_->setGeometry(15, 8, 72, 15);
   pageLabel_->setFont(PixelFont::arial(11, true));
+  pageLabel_->setFixedHeight(15);
   QPalette black = pageLabel_->palette();
   black.setColor(QPalette::WindowText, Qt::black);
   pageLabel_->setPalette(black);
 
-  wholePageButton_ = addButton("wholePageButton", 241, 84, Glyph::WholePage, tr(" Zoom &Out"),
-                               tr("Fits the full page into the window"));
-  actualSizeButton_ =
-      addButton("actualSizeButton", 326, 83, Glyph::ActualSize, tr(" &100%"), tr("Displays page at actual size"));
-  pageWidthButton_ = addButton("pageWidthButton", 410, 83, Glyph::PageWidth, tr(" Zoom &in"),
-                               tr("Fits the width of the page into the window"));
-  // Each zoom button one pixel after the one before, where a wider caption
-  // pushes it from its design place.
-  for (const auto& [before, button] :
-       {std::pair{wholePageButton_, actualSizeButton_}, {actualSizeButton_, pageWidthButton_}})
-    button->move(std::max(button->x(), before->geometry().right() + 2), button->y());
-  printButton_ = addButton("printButton", kDesignPrintLeft, 66, Glyph::Print, tr(" &Print"), tr("Prints the document"));
-  closeButton_ = addButton("closeButton", kDesignCloseLeft, 66, Glyph::Close, tr(" &Close"), tr("Exit print preview"));
   previousPageButton_ =
-      addButton("previousPageButton", 113, 39, Glyph::PreviousPage, QString(), tr("Displays previous page"));
-  nextPageButton_ = addButton("nextPageButton", 155, 39, Glyph::NextPage, QString(), tr("Displays next page"));
+      addButton("previousPageButton", 39, Glyph::PreviousPage, QString(), tr("Displays previous page"));
+  nextPageButton_ = addButton("nextPageButton", 39, Glyph::NextPage, QString(), tr("Displays next page"));
+  wholePageButton_ =
+      addButton("wholePageButton", 84, Glyph::WholePage, tr(" Zoom &Out"), tr("Fits the full page into the window"));
+  actualSizeButton_ =
+      addButton("actualSizeButton", 83, Glyph::ActualSize, tr(" &100%"), tr("Displays page at actual size"));
+  pageWidthButton_ = addButton("pageWidthButton", 83, Glyph::PageWidth, tr(" Zoom &in"),
+                               tr("Fits the width of the page into the window"));
+  printButton_ = addButton("printButton", 66, Glyph::Print, tr(" &Print"), tr("Prints the document"));
+  closeButton_ = addButton("closeButton", 66, Glyph::Close, tr(" &Close"), tr("Exit print preview"));
   previousPageButton_->setEnabled(false);
+  layOutToolBar();
 
-  const auto command = [this](FlatGlyphButton* button, void (PreviewWindow::*slot)()) {
-    connect(button, &FlatGlyphButton::clicked, this, EventGuard::guarded(this, slot));
+  const auto command = [this](QToolButton* button, void (PreviewWindow::*slot)()) {
+    connect(button, &QToolButton::clicked, this, EventGuard::guarded(this, slot));
   };
   command(previousPageButton_, &PreviewWindow::showPreviousPage);
   command(nextPageButton_, &PreviewWindow::showNextPage);
@@ -143,9 +144,44 @@ void PreviewWindow::buildToolBar() {
   command(actualSizeButton_, &PreviewWindow::showActualSize);
   // A failed print is reported from here, not unwound through the button.
   command(printButton_, &PreviewWindow::printPages);
-  connect(closeButton_, &FlatGlyphButton::clicked, this, &PreviewWindow::closeWindow);
-  // Escape stays without effect; the desktop's close key joins Alt+C.
+  connect(closeButton_, &QToolButton::clicked, this, &PreviewWindow::closeWindow);
+  // Escape closes as in any dialog; the desktop's close key joins Alt+C.
   connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &PreviewWindow::closeWindow);
+}
+
+// The design's places from the left, Print and Close at the right edge: a
+// longer counter or caption (another language, a four-digit page count)
+// pushes what follows it to the right instead of being cut, and in a
+// narrow window Print and Close stay clear of the zoom buttons. Tab runs
+// in the same order, then to the page.
+void PreviewWindow::layOutToolBar() {
+  auto* row = new QHBoxLayout(toolBar_);
+  // Inside the tool bar's one-pixel frame: the counter at 15, Close ending
+  // 10 pixels from the window's edge.
+  row->setContentsMargins(14, 2, 9, 2);
+  row->setSpacing(0);
+  const auto add = [row](QWidget* control, int spaceAfter) {
+    row->addWidget(control, 0, Qt::AlignVCenter);
+    row->addSpacing(spaceAfter);
+  };
+  add(pageLabel_, 26);
+  add(previousPageButton_, 3);
+  add(nextPageButton_, 47);
+  add(wholePageButton_, 1);
+  add(actualSizeButton_, 1);
+  add(pageWidthButton_, 4);
+  row->addStretch(1);
+  add(printButton_, 1);
+  add(closeButton_, 0);
+  pageLabel_->setMinimumWidth(kDesignCounterWidth);
+  QWidget* previous = nullptr;
+  for (QWidget* control : {static_cast<QWidget*>(previousPageButton_), static_cast<QWidget*>(nextPageButton_),
+                           static_cast<QWidget*>(wholePageButton_), static_cast<QWidget*>(actualSizeButton_),
+                           static_cast<QWidget*>(pageWidthButton_), static_cast<QWidget*>(printButton_),
+                           static_cast<QWidget*>(closeButton_), static_cast<QWidget*>(pageView_)}) {
+    if (previous) setTabOrder(previous, control);
+    previous = control;
+  }
 }
 
 void PreviewWindow::showModalFor(ReportPrinter& printer) {
@@ -164,7 +200,15 @@ void PreviewWindow::showModalFor(ReportPrinter& printer) {
 
 int PreviewWindow::pageCount() const { return printer_ ? printer_->pageCount() : 1; }
 
-void PreviewWindow::showPageIndicator(int page) { pageLabel_->setText(tr("Page %1 of %2").arg(page).arg(pageCount())); }
+// Wide enough for the last page's counter, so that neither the counter nor
+// the buttons move while paging.
+void PreviewWindow::showPageIndicator(int page) {
+  const int count = pageCount();
+  const QString widest = tr("Page %1 of %2").arg(count).arg(count);
+  const int needed = static_cast<int>(std::ceil(QFontMetricsF(pageLabel_->font()).horizontalAdvance(widest))) + 1;
+  pageLabel_->setMinimumWidth(std::max(kDesignCounterWidth, needed));
+  pageLabel_->setText(tr("Page %1 of %2").arg(page).arg(count));
+}
 
 void PreviewWindow::resetForNewPages() {
   pageView_->setZoom(100);
@@ -189,25 +233,12 @@ void PreviewWindow::fitToScreen() {
     setWindowState(windowState() & ~Qt::WindowMaximized);
     setOuterBounds(fit.bounds);
   }
-  placeRightButtons();
 }
 
 void PreviewWindow::setOuterBounds(const QRect& bounds) {
   const QSize frameExtra = frameGeometry().size() - geometry().size();
   move(bounds.topLeft());
   resize(bounds.size() - frameExtra);
-}
-
-// Never left of their design places: in a narrow window they would cover
-// the zoom buttons.
-void PreviewWindow::placeRightButtons() {
-  const int width = frameGeometry().width();
-  // At their design widths: Close at width - 76, Print at width - 144.
-  const int printMin = std::max(kDesignPrintLeft, pageWidthButton_->geometry().right() + 5);
-  const int printLeft = std::max(width - 12 - closeButton_->width() - printButton_->width(), printMin);
-  printButton_->move(printLeft, printButton_->y());
-  closeButton_->move(std::max(width - 10 - closeButton_->width(), printLeft + printButton_->width() + 1),
-                     closeButton_->y());
 }
 
 void PreviewWindow::rewindToFirstPage() {
@@ -323,9 +354,6 @@ void PreviewWindow::dialogKey(QKeyEvent* event) {
     case Qt::Key_Up: vertical->setValue(vertical->value() - kScrollStep); break;
     case Qt::Key_Down: vertical->setValue(vertical->value() + kScrollStep); break;
     case Qt::Key_F1: emit helpRequested(kHelpContext); break;
-    case Qt::Key_Escape:
-      // The window has no cancel button: Escape does not close it.
-      break;
     default: QDialog::keyPressEvent(event); return;
   }
   event->accept();
@@ -355,11 +383,6 @@ void PreviewWindow::activateOnce() {
   if (!fitPending_ || !isActiveWindow()) return;
   fitPending_ = false;
   fitToScreen();
-}
-
-void PreviewWindow::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  placeRightButtons();
 }
 
 void PreviewWindow::done(int result) {

@@ -14,7 +14,7 @@
 class QKeyEvent;
 class QLabel;
 class QWidget;
-class FlatGlyphButton;
+class QToolButton;
 class ReportPreview;
 class ReportPrinter;
 
@@ -56,18 +56,17 @@ class PreviewWindow : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void done(int result) override;
 
  private:
-  FlatGlyphButton* addButton(const char* name, int left, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
-                             const QString& hint);
+  QToolButton* addButton(const char* name, int width, PreviewGlyphs::Glyph glyph, const QString& caption,
+                         const QString& hint);
   void buildToolBar();
+  void layOutToolBar();
   int pageCount() const;
   void showPageIndicator(int page);
   void dialogKey(QKeyEvent* event);
-  void placeRightButtons();
   // Window bounds frame included, as the screen metrics give them.
   void setOuterBounds(const QRect& bounds);
   void activateOnce();
@@ -77,13 +76,13 @@ class PreviewWindow : public QDialog {
   QWidget* toolBar_ = nullptr;
   ReportPreview* pageView_ = nullptr;
   QLabel* pageLabel_ = nullptr;
-  FlatGlyphButton* wholePageButton_ = nullptr;
-  FlatGlyphButton* actualSizeButton_ = nullptr;
-  FlatGlyphButton* pageWidthButton_ = nullptr;
-  FlatGlyphButton* printButton_ = nullptr;
-  FlatGlyphButton* closeButton_ = nullptr;
-  FlatGlyphButton* previousPageButton_ = nullptr;
-  FlatGlyphButton* nextPageButton_ = nullptr;
+  QToolButton* wholePageButton_ = nullptr;
+  QToolButton* actualSizeButton_ = nullptr;
+  QToolButton* pageWidthButton_ = nullptr;
+  QToolButton* printButton_ = nullptr;
+  QToolButton* closeButton_ = nullptr;
+  QToolButton* previousPageButton_ = nullptr;
+  QToolButton* nextPageButton_ = nullptr;
   ReportPrinter* printer_ = nullptr;
   bool fitPending_ = false;
   // Set once this preview has asked for the PDF file to write, until

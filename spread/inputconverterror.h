@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// An input of the table build whose text is not a number. It names the
-// input, so that the window can say which one and put the focus there.
+// An input of the table build whose text is not a number, or is empty. It
+// names the input, so that the window can say which one and put the focus
+// there.
 
 #include "matherror.h"
 #include "modedescription.h"

@@ -53,4 +53,12 @@ Extended StepTables::step(Quantity quantity, int item) {
 const StepTables::Captions& StepTables::captions(Quantity quantity) { return stepsOf(quantity).captions; }
 const char* StepTables::title(Quantity quantity) { return stepsOf(quantity).title; }
 
+std::string StepTables::caption(Quantity quantity, int item, std::string_view separator) {
+  if (item < 0 || item >= kItems) throw std::out_of_range("increment item out of range");
+  std::string caption = stepsOf(quantity).captions[item];
+  const std::size_t point = caption.find('.');
+  if (point != std::string::npos) caption.replace(point, 1, separator);
+  return caption;
+}
+
 }  // namespace quorvane

@@ -5,6 +5,8 @@
 // selectors and the command line show for them.
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "modedescription.h"
 #include "sixbytereal.h"
@@ -21,6 +23,9 @@ class StepTables {
   // none. Throws std::out_of_range for an item outside 0..8.
   static Extended step(Quantity quantity, int item);
   static const Captions& captions(Quantity quantity);
+  // One item's caption as a window shows it: the decimal point written as
+  // the locale's separator (",125" for ".125" where it is a comma).
+  static std::string caption(Quantity quantity, int item, std::string_view separator);
   // The selector's title, e.g. "Increment Loan Amounts By".
   static const char* title(Quantity quantity);
 };

@@ -88,6 +88,22 @@
         <source>The monthly payment is not a number.</source>
         <translation>Die Monatsrate ist keine Zahl.</translation>
     </message>
+    <message>
+        <source>The loan amount is missing.</source>
+        <translation>Der Darlehensbetrag fehlt.</translation>
+    </message>
+    <message>
+        <source>The term in years is missing.</source>
+        <translation>Die Laufzeit in Jahren fehlt.</translation>
+    </message>
+    <message>
+        <source>The interest rate is missing.</source>
+        <translation>Der Zinssatz fehlt.</translation>
+    </message>
+    <message>
+        <source>The monthly payment is missing.</source>
+        <translation>Die Monatsrate fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>AppSettings</name>
@@ -496,12 +512,25 @@
         <source>Quorvane Help - %1</source>
         <translation>Quorvane-Hilfe (englisch) - %1</translation>
     </message>
-</context>
-<context>
-    <name>HyperlinkLabel</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>Help contents</source>
+        <translation>Inhalt der Hilfe</translation>
+    </message>
+    <message>
+        <source>Help index</source>
+        <translation>Index der Hilfe</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Im Index der Hilfe suchen</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Contents and index</source>
+        <translation>Inhalt und Index</translation>
     </message>
 </context>
 <context>
@@ -1420,10 +1449,6 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Get Info failed due to:</source>
-        <translation>Die Abfrage ist fehlgeschlagen:</translation>
     </message>
     <message>
         <source>Update Information</source>

@@ -88,6 +88,22 @@
         <source>The monthly payment is not a number.</source>
         <translation>La cuota mensual no es un número.</translation>
     </message>
+    <message>
+        <source>The loan amount is missing.</source>
+        <translation>Falta el importe del préstamo.</translation>
+    </message>
+    <message>
+        <source>The term in years is missing.</source>
+        <translation>Falta el plazo en años.</translation>
+    </message>
+    <message>
+        <source>The interest rate is missing.</source>
+        <translation>Falta el tipo de interés.</translation>
+    </message>
+    <message>
+        <source>The monthly payment is missing.</source>
+        <translation>Falta la cuota mensual.</translation>
+    </message>
 </context>
 <context>
     <name>AppSettings</name>
@@ -496,12 +512,25 @@
         <source>Quorvane Help - %1</source>
         <translation>Ayuda de Quorvane (en inglés) - %1</translation>
     </message>
-</context>
-<context>
-    <name>HyperlinkLabel</name>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>Help contents</source>
+        <translation>Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>Help index</source>
+        <translation>Índice de la ayuda</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Buscar en el índice de la ayuda</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Contents and index</source>
+        <translation>Contenido e índice</translation>
     </message>
 </context>
 <context>
@@ -1421,10 +1450,6 @@ No se ha descargado nada.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Get Info failed due to:</source>
-        <translation>No se ha podido obtener la información:</translation>
     </message>
     <message>
         <source>Update Information</source>

@@ -88,6 +88,22 @@
         <source>The monthly payment is not a number.</source>
         <translation>La mensualité n&apos;est pas un nombre.</translation>
     </message>
+    <message>
+        <source>The loan amount is missing.</source>
+        <translation>Le montant du prêt manque.</translation>
+    </message>
+    <message>
+        <source>The term in years is missing.</source>
+        <translation>La durée en années manque.</translation>
+    </message>
+    <message>
+        <source>The interest rate is missing.</source>
+        <translation>Le taux d’intérêt manque.</translation>
+    </message>
+    <message>
+        <source>The monthly payment is missing.</source>
+        <translation>La mensualité manque.</translation>
+    </message>
 </context>
 <context>
     <name>AppSettings</name>
@@ -496,12 +512,25 @@
         <source>Quorvane Help - %1</source>
         <translation>Aide de Quorvane (en anglais) - %1</translation>
     </message>
-</context>
-<context>
-    <name>HyperlinkLabel</name>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>Help contents</source>
+        <translation>Sommaire de l’aide</translation>
+    </message>
+    <message>
+        <source>Help index</source>
+        <translation>Index de l’aide</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Rechercher dans l’index de l’aide</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
+    </message>
+    <message>
+        <source>Contents and index</source>
+        <translation>Sommaire et index</translation>
     </message>
 </context>
 <context>
@@ -1421,10 +1450,6 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Get Info failed due to:</source>
-        <translation>La lecture des informations a échoué :</translation>
     </message>
     <message>
         <source>Update Information</source>

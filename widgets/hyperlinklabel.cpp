@@ -1,40 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "hyperlinklabel.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QUrl>
 
-namespace {
-
-const QColor kLinkColour(0, 0, 255);
-const QColor kPressedColour(128, 0, 128);
-
-}  // namespace
-
-HyperlinkLabel::HyperlinkLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
-  setTextFormat(Qt::PlainText);
-  setText(caption);
-  setCursor(Qt::PointingHandCursor);
+HyperlinkLabel::HyperlinkLabel(const QString& caption, QWidget* parent) : QLabel(parent), caption_(caption) {
+  setTextFormat(Qt::RichText);
+  setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   // From the keyboard only: a click must not move the focus.
   setFocusPolicy(Qt::TabFocus);
-  setTextColour(kLinkColour);
-  QFont underlined = font();
-  underlined.setUnderline(true);
-  setFont(underlined);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Link, QColor(0, 0, 255));
+  setPalette(colours);
+  // The link's own address is not used: a blank one opens the caption.
+  connect(this, &QLabel::linkActivated, this, &HyperlinkLabel::click);
+  showLink();
+}
+
+void HyperlinkLabel::setCaption(const QString& caption) {
+  caption_ = caption;
+  showLink();
+}
+
+void HyperlinkLabel::setUrl(const QString& url) {
+  url_ = url;
+  showLink();
 }
 
 QString HyperlinkLabel::target() const {
   const QString url = url_.trimmed();
-  return url.isEmpty() ? text().trimmed() : url;
+  return url.isEmpty() ? caption_.trimmed() : url;
 }
 
 void HyperlinkLabel::click() {
@@ -46,74 +44,35 @@ void HyperlinkLabel::click() {
   QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
 
-void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    colourBeforePress_ = textColour();
-    setTextColour(kPressedColour);
-  }
-  QLabel::mousePressEvent(event);
+// Never sized, the label has no room to fit the caption to yet.
+void HyperlinkLabel::showLink() {
+  const QString shown = testAttribute(Qt::WA_Resized)
+                            ? fontMetrics().elidedText(caption_, Qt::ElideRight, contentsRect().width())
+                            : caption_;
+  const QString href = target().isEmpty() ? QStringLiteral("#") : target();
+  setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(href.toHtmlEscaped(), shown.toHtmlEscaped()));
+  setToolTip(shown == caption_ ? QString() : caption_);
 }
 
-void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !colourBeforePress_.isValid()) {
-    QLabel::mouseReleaseEvent(event);
-    return;
-  }
-  setTextColour(colourBeforePress_);
-  colourBeforePress_ = QColor();
-  // Like a button, releasing outside the label cancels the click.
-  if (rect().contains(event->position().toPoint())) click();
+// A hidden label hears of its size only when it is shown.
+void HyperlinkLabel::showEvent(QShowEvent* event) {
+  showLink();
+  QLabel::showEvent(event);
 }
 
-void HyperlinkLabel::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  QAction* copy = menu.addAction(tr("Copy"));
-  connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(text()); });
-  menu.exec(event->globalPos());
+void HyperlinkLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  showLink();
 }
 
-// A font set from outside (the dialogs give their links Arial 8) must not
-// lose the underline that marks the label as a link.
+// A label takes the focus before its link does; the link gets it at once,
+// so that the first Enter opens it and the next Tab leaves the label.
+void HyperlinkLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  QLabel::focusNextPrevChild(event->reason() != Qt::BacktabFocusReason);
+}
+
 void HyperlinkLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange && !font().underline()) {
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    setFont(underlined);
-  }
+  if (event->type() == QEvent::FontChange) showLink();
 }
-
-void HyperlinkLabel::keyPressEvent(QKeyEvent* event) {
-  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      if (plain) {
-        click();
-        event->accept();
-        return;
-      }
-      break;
-    default: break;
-  }
-  QLabel::keyPressEvent(event);
-}
-
-void HyperlinkLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  option.rect = contentsRect();
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-}
-
-void HyperlinkLabel::setTextColour(const QColor& colour) {
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  setPalette(palette);
-}
-
-QColor HyperlinkLabel::textColour() const { return palette().color(QPalette::WindowText); }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A label that opens its target through the desktop's default handler: blue
-// and underlined with a hand cursor, purple while the left button is held,
-// and a context menu with "Copy" for its caption. Tab reaches it, and Enter
-// or Space opens it as a click does.
+// A label holding one link, drawn and run by Qt's own link support: blue and
+// underlined, opened by a click, or from the keyboard by Tab and Enter,
+// through the desktop's default handler. A caption too long for the label
+// ends in "…" and is whole in the tool tip.
 
-#include <QColor>
 #include <QLabel>
 #include <QString>
 
@@ -16,8 +15,12 @@ class HyperlinkLabel : public QLabel {
  public:
   explicit HyperlinkLabel(const QString& caption = QString(), QWidget* parent = nullptr);
 
+  // What the label shows; text() is the link's markup.
+  QString caption() const { return caption_; }
+  void setCaption(const QString& caption);
+
   QString url() const { return url_; }
-  void setUrl(const QString& url) { url_ = url; }
+  void setUrl(const QString& url);
 
   // The target a click opens: the URL if it is not blank, else the caption.
   QString target() const;
@@ -29,17 +32,14 @@ class HyperlinkLabel : public QLabel {
   void clicked();
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
-  void setTextColour(const QColor& colour);
-  QColor textColour() const;
+  void showLink();
 
+  QString caption_;
   QString url_;
-  QColor colourBeforePress_;
 };

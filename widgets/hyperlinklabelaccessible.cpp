@@ -16,7 +16,7 @@ HyperlinkLabel* HyperlinkLabelAccessible::label() const { return static_cast<Hyp
 
 QString HyperlinkLabelAccessible::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: return label()->accessibleName().isEmpty() ? label()->text() : label()->accessibleName();
+    case QAccessible::Name: return label()->accessibleName().isEmpty() ? label()->caption() : label()->accessibleName();
     case QAccessible::Value: return label()->target();
     default: return QAccessibleWidget::text(t);
   }

@@ -199,10 +199,22 @@ void NumericEdit::confirm() {
   if (hasFocus()) selectAll();
 }
 
+// A zero is refused only where it would stand before the other digits of
+// the whole part ("05"); "0", "0.5" and a zero before the separator are
+// numbers as typed.
 bool NumericEdit::acceptsCharacter(QChar c) const {
-  if (c >= u'0' && c <= u'9') return !(c == u'0' && insertionPoint() == 0);
+  if (c >= u'0' && c <= u'9') return c != u'0' || !zeroWouldLead();
   if (separator_.size() == 1 && c == separator_[0]) return decimals_ > 0 && !separatorOutsideSelection();
   return false;
+}
+
+bool NumericEdit::zeroWouldLead() const {
+  QString rest = text();
+  const int at = insertionPoint();
+  if (hasSelectedText()) rest.remove(selectionStart(), selectedText().size());
+  const bool afterSign = at == 1 && rest.startsWith(u'-');
+  if (at != 0 && !afterSign) return false;
+  return at < rest.size() && rest[at].isDigit();
 }
 
 int NumericEdit::insertionPoint() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }

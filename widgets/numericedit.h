@@ -75,6 +75,7 @@ class NumericEdit : public QLineEdit, public FocusKeeper {
   void confirm();
   bool acceptsCharacter(QChar c) const;
   int insertionPoint() const;
+  bool zeroWouldLead() const;
   bool separatorOutsideSelection() const;
   void toggleSign();
 

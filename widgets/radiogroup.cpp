@@ -2,45 +2,143 @@
 #include "radiogroup.h"
 
 #include <qdrawutil.h>
-#include <QAccessible>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <algorithm>
+#include <utility>
 
 #include "clickfocus.h"
 
+namespace {
+
+// A compact indicator, about the height of a capital letter, with a small
+// gap after it, so that three columns of four-digit captions fit into 150
+// pixels.
+class CompactRadioStyle : public QProxyStyle {
+ public:
+  // A proxy of the application's style; a base style object would be
+  // taken over, and deleted with the proxy.
+  CompactRadioStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (widget) {
+      const int height = widget->fontMetrics().height();
+      switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return std::max(9, height - 2);
+        case PM_RadioButtonLabelSpacing: return std::max(3, height / 4);
+        default: break;
+      }
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
 RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
-    : QWidget(parent), items_(items), columns_(std::max(columns, 1)) {
-  // A tab stop; clicks on an item take the focus through ClickFocus.
+    : QGroupBox(parent),
+      items_(items),
+      columns_(std::max(columns, 1)),
+      buttons_(new QButtonGroup(this)),
+      compact_(new CompactRadioStyle) {
   setFocusPolicy(Qt::TabFocus);
+  compact_->setParent(this);
+  for (int i = 0; i < items_.size(); ++i) {
+    auto* radio = new QRadioButton(items_[i], this);
+    radio->setObjectName(QStringLiteral("item%1").arg(i));
+    radio->setStyle(compact_);
+    // The group is the tab stop; a click takes the focus through
+    // ClickFocus, so that an input being left can keep it.
+    radio->setFocusPolicy(Qt::NoFocus);
+    radio->installEventFilter(this);
+    buttons_->addButton(radio, i);
+    radios_ << radio;
+  }
+  connect(buttons_, &QButtonGroup::idToggled, this, &RadioGroup::onToggled);
+  placeButtons();
+}
+
+// The buttons go before their style: they ask it for their metrics to the
+// last.
+RadioGroup::~RadioGroup() {
+  qDeleteAll(radios_);
+  radios_.clear();
+}
+
+QRadioButton* RadioGroup::button(int index) const {
+  return index >= 0 && index < radios_.size() ? radios_[index] : nullptr;
 }
 
 void RadioGroup::setItemIndex(int index) {
   if (index < -1 || index >= items_.size() || index == index_) return;
-  index_ = index;
-  update();
-  notifyChoice();
+  if (index >= 0) {
+    radios_[index]->setChecked(true);
+    return;
+  }
+  // An exclusive group keeps one button checked.
+  buttons_->setExclusive(false);
+  radios_[index_]->setChecked(false);
+  buttons_->setExclusive(true);
+}
+
+void RadioGroup::onToggled(int index, bool checked) {
+  // Qt makes a checked radio button a tab stop; here the group is the one.
+  radios_[index]->setFocusPolicy(Qt::NoFocus);
+  if (checked) {
+    index_ = index;
+  } else if (index == index_) {
+    index_ = -1;
+  } else {
+    return;
+  }
+  // Unchecking the old item of a change is half of it: one signal, when
+  // the new item is checked.
+  if (!checked && buttons_->checkedId() >= 0) return;
+  if (holdingChoice_) {
+    choiceHeld_ = true;
+    return;
+  }
   emit clicked();
 }
 
-// The checked item's radio button reports the change, and has the focus
-// when the group has it.
-void RadioGroup::notifyChoice() {
-  if (!QAccessible::isActive() || index_ < 0) return;
-  QAccessible::State checked;
-  checked.checked = true;
-  QAccessibleStateChangeEvent change(this, checked);
-  change.setChild(index_);
-  QAccessible::updateAccessibility(&change);
-  if (!hasFocus()) return;
-  QAccessibleEvent focused(this, QAccessible::Focus);
-  focused.setChild(index_);
-  QAccessible::updateAccessibility(&focused);
+QRadioButton* RadioGroup::tabStop() const { return button(std::max(0, buttons_->checkedId())); }
+
+// The group is the tab stop, wherever the tab order puts it, and hands the
+// focus on to the checked item (the first while none is); the arrow keys
+// reach the others. Handed on once the group's own focus is told, so that a
+// screen reader hears the group and then, last, the checked item.
+void RadioGroup::focusInEvent(QFocusEvent* event) {
+  QGroupBox::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  QMetaObject::invokeMethod(
+      this,
+      [this, reason] {
+        QRadioButton* stop = tabStop();
+        if (stop && hasFocus()) stop->setFocus(reason);
+      },
+      Qt::QueuedConnection);
+}
+
+// Tab from an item leaves the group from the group's own place in the tab
+// order, as the items themselves are no tab stops.
+bool RadioGroup::focusNextPrevChild(bool next) {
+  QWidget* candidate = this;
+  for (;;) {
+    candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    if (candidate == this) return false;
+    if (isAncestorOf(candidate) || qobject_cast<RadioGroup*>(candidate->parentWidget()) ||
+        candidate->window() != window() || candidate->focusProxy())
+      continue;
+    if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisibleTo(window()) && candidate->isEnabled()) break;
+  }
+  candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 int RadioGroup::itemsPerColumn() const {
@@ -61,117 +159,65 @@ QRect RadioGroup::itemRect(int index) const {
                itemHeight);
 }
 
-int RadioGroup::itemAt(QPoint position) const {
-  for (int i = 0; i < items_.size(); ++i) {
-    if (itemRect(i).contains(position)) return i;
-  }
-  return -1;
+void RadioGroup::placeButtons() {
+  for (int i = 0; i < radios_.size(); ++i) radios_[i]->setGeometry(itemRect(i));
 }
 
 QSize RadioGroup::sizeHint() const { return QSize(150, 78); }
 
-// A compact indicator, about the height of a capital letter, so that three
-// columns of four-digit captions fit into 150 pixels.
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  auto* radio = qobject_cast<QRadioButton*>(watched);
+  if (!radio) return QGroupBox::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return refusesPress(radio, *static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress: return choseByArrow(radio, *static_cast<QKeyEvent*>(event));
+    default: return false;
+  }
+}
+
+// A press runs through ClickFocus first: an input that keeps the focus
+// refuses it, and a message box raised by the focus change takes the
+// release with it.
+bool RadioGroup::refusesPress(QRadioButton* radio, const QMouseEvent& press) {
+  if (press.button() != Qt::LeftButton) return false;
+  if (!ClickFocus::take(radio)) return true;
+  return !(QApplication::mouseButtons() & Qt::LeftButton);
+}
+
+// Qt's arrow keys check the next item and then give it the focus; the
+// choice is told only after that, so that what it runs has the last word
+// on the focus, as after a click (a new mode puts it into the first input).
+bool RadioGroup::choseByArrow(QRadioButton* radio, QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: break;
+    default: return false;
+  }
+  if (holdingChoice_) return false;
+  holdingChoice_ = true;
+  QCoreApplication::sendEvent(radio, &key);
+  holdingChoice_ = false;
+  if (std::exchange(choiceHeld_, false)) emit clicked();
+  return true;
+}
+
+// The frame of the old design: a sunken line from the middle of the first
+// text line, no title.
 void RadioGroup::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QFontMetrics metrics = fontMetrics();
-  const int frameTop = metrics.height() / 2 - 2;
+  const int frameTop = fontMetrics().height() / 2 - 2;
   qDrawShadeRect(&painter, QRect(0, frameTop, width(), height() - frameTop), palette(), true, 1, 0);
-  const int indicator = std::max(9, metrics.height() - 2);
-  const int gap = std::max(3, metrics.height() / 4);
-  for (int i = 0; i < items_.size(); ++i) {
-    const QRect item = itemRect(i);
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    option.state |= i == index_ ? QStyle::State_On : QStyle::State_Off;
-    if (i == pressedItem()) option.state |= QStyle::State_Sunken;
-    option.rect = QRect(item.left(), item.center().y() - indicator / 2 + 1, indicator, indicator);
-    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
-    const QRect label(option.rect.right() + 1 + gap, item.top(), item.right() - option.rect.right() - gap,
-                      item.height());
-    style()->drawItemText(&painter, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
-                          isEnabled(), items_[i], QPalette::WindowText);
-    if (i == index_ && hasFocus()) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      const int textWidth =
-          metrics.horizontalAdvance(QString(items_[i]).replace(QStringLiteral("&&"), QStringLiteral("&")));
-      focus.rect =
-          QRect(label.left() - 2, item.center().y() - metrics.height() / 2 - 1, textWidth + 4, metrics.height() + 2);
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
-  }
 }
 
-void RadioGroup::setPressed(int item, bool inside) {
-  if (item == pressed_ && inside == pressedInside_) return;
-  pressed_ = item;
-  pressedInside_ = item >= 0 && inside;
-  update();
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  placeButtons();
 }
 
-void RadioGroup::mousePressEvent(QMouseEvent* event) {
-  setPressed(-1, false);
-  if (event->button() != Qt::LeftButton) return;
-  const int item = itemAt(event->position().toPoint());
-  if (item < 0 || !ClickFocus::take(this)) return;
-  // A message box raised by the focus change took the release with it.
-  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
-  setPressed(item, true);
-}
-
-void RadioGroup::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || pressed_ < 0) return;
-  const int item = pressed_;
-  setPressed(-1, false);
-  if (itemAt(event->position().toPoint()) == item) setItemIndex(item);
-}
-
-// Like a push button, the item looks pressed only while the mouse is on it.
-void RadioGroup::mouseMoveEvent(QMouseEvent* event) {
-  if (pressed_ < 0) return;
-  if (!(event->buttons() & Qt::LeftButton)) {
-    setPressed(-1, false);
-    return;
-  }
-  setPressed(pressed_, itemAt(event->position().toPoint()) == pressed_);
-}
-
-void RadioGroup::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  if (pressed_ < 0) return;
-  if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
-    setPressed(pressed_, false);
-  } else {
-    setPressed(-1, false);
-  }
-}
-
-void RadioGroup::keyPressEvent(QKeyEvent* event) {
-  const int count = static_cast<int>(items_.size());
-  if (count == 0) return QWidget::keyPressEvent(event);
-  switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left: setItemIndex(index_ <= 0 ? count - 1 : index_ - 1); break;
-    case Qt::Key_Down:
-    case Qt::Key_Right: setItemIndex(index_ < 0 || index_ == count - 1 ? 0 : index_ + 1); break;
-    default: QWidget::keyPressEvent(event); return;
-  }
-  event->accept();
-}
-
-void RadioGroup::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  update();
-}
-
-// A window that opens over this one takes the mouse with the focus: the
-// release will not come here.
-void RadioGroup::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  pressed_ = -1;
-  pressedInside_ = false;
-  update();
+void RadioGroup::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::FontChange) placeButtons();
 }

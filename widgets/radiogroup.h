@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A framed group of radio items in columns, filled column by column, that is
-// one stop in the tab order like a single control. Choosing another item,
-// with the mouse, the arrow keys or SetItemIndex, raises clicked(); choosing
-// the item already chosen raises nothing.
+// A framed group of radio buttons in columns, filled column by column. The
+// buttons are Qt's own in an exclusive QButtonGroup: Tab lands on the
+// checked one, the arrow keys move within the group, and a screen reader
+// hears the group's name and the checked item. Choosing another item, with
+// the mouse, the keys or setItemIndex, raises clicked(); choosing the item
+// already chosen raises nothing.
 
+#include <QGroupBox>
+#include <QList>
+#include <QRadioButton>
 #include <QStringList>
-#include <QWidget>
 
-class RadioGroup : public QWidget {
+class QButtonGroup;
+class QKeyEvent;
+class QMouseEvent;
+class QProxyStyle;
+
+class RadioGroup : public QGroupBox {
   Q_OBJECT
 
  public:
   RadioGroup(const QStringList& items, int columns, QWidget* parent = nullptr);
+  ~RadioGroup() override;
 
   QStringList items() const { return items_; }
   int columns() const { return columns_; }
@@ -20,12 +30,10 @@ class RadioGroup : public QWidget {
   int itemIndex() const { return index_; }
   void setItemIndex(int index);
 
-  // The area of one item, in widget coordinates; follows the control's size
-  // and font.
+  // The button of one item, and its area in widget coordinates; both follow
+  // the control's size and font.
+  QRadioButton* button(int index) const;
   QRect itemRect(int index) const;
-  int itemAt(QPoint position) const;
-  // The item drawn pressed: held down with the mouse over it; -1 for none.
-  int pressedItem() const { return pressedInside_ ? pressed_ : -1; }
 
   QSize sizeHint() const override;
 
@@ -33,24 +41,28 @@ class RadioGroup : public QWidget {
   void clicked();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   int itemsPerColumn() const;
-  void setPressed(int item, bool inside);
-  void notifyChoice();
+  void placeButtons();
+  QRadioButton* tabStop() const;
+  void onToggled(int index, bool checked);
+  bool refusesPress(QRadioButton* radio, const QMouseEvent& press);
+  bool choseByArrow(QRadioButton* radio, QKeyEvent& key);
 
   QStringList items_;
   int columns_;
   int index_ = -1;
-  // The item the left button went down on, until it comes up again.
-  int pressed_ = -1;
-  bool pressedInside_ = false;
+  QButtonGroup* buttons_;
+  QList<QRadioButton*> radios_;
+  QProxyStyle* compact_;
+  // While an arrow key is handled, a change is told once it is done.
+  bool holdingChoice_ = false;
+  bool choiceHeld_ = false;
 };

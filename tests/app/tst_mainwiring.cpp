@@ -16,7 +16,6 @@
 
 #include "apperrorhandler.h"
 #include "currentprinter.h"
-#include "flatglyphbutton.h"
 #include "framecentring.h"
 #include "mainmenus.h"
 #include "mainwindow.h"
@@ -299,7 +298,7 @@ void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
     if (auto* center = qobject_cast<UpdateCenter*>(modal)) {
       // Only waits: the Update Center is closed whatever came, and the
       // count is checked once its loop has ended.
-      (void)QTest::qWaitFor([&] { return messages_->messages.size() >= 2; }, kModalWaitMs);
+      (void)QTest::qWaitFor([&] { return messages_->messages.size() >= 1; }, kModalWaitMs);
       reportedWhileOpen = messages_->messages.size();
       center->closeUpdateCenter();
     }
@@ -307,10 +306,9 @@ void TestMainWiring::updateCenterReadsThroughTheWindowsComponent() {
   parts::action(*window_, "updateCheckAction")->trigger();
   QTRY_VERIFY_WITH_TIMEOUT(reportedWhileOpen >= 0 && !QApplication::activeModalWidget(), kModalWaitMs + 5000);
   QVERIFY(seen.contains(QStringLiteral("UpdateCenter")));
-  QCOMPARE(reportedWhileOpen, 2);
-  // The component reports the failed request first, the Update Center after.
-  QCOMPARE(messages_->messages.size(), 2);
-  QVERIFY(messages_->messages.back().startsWith(QStringLiteral("Get Info failed due to:\r")));
+  // The component reports the failed request, once.
+  QCOMPARE(reportedWhileOpen, 1);
+  QCOMPARE(messages_->messages.size(), 1);
   QVERIFY(!productPageReader(*window_).active());
 }
 
@@ -328,7 +326,7 @@ void TestMainWiring::printedChartIsTheWindowsGridAndMode() {
   QFETCH(int, modeItem);
   QFETCH(QString, title);
   RadioGroup* modes = parts::modeSelector(*window_);
-  QTest::mouseClick(modes, Qt::LeftButton, {}, modes->itemRect(modeItem).center());
+  QTest::mouseClick(modes->button(modeItem), Qt::LeftButton);
   QCOMPARE(window_->mode(), quorvane::kCalcModes.at(std::size_t(modeItem)));
   QVERIFY(parts::printAction(*window_)->isEnabled());
 

@@ -30,9 +30,10 @@ class TestCommands : public QObject {
   void contextTopicPassesItsId();
   void clickOpensUrlElseCaption_data();
   void clickOpensUrlElseCaption();
-  void pressTurnsPurpleUntilRelease();
+  void clickOnTheLinkOpensIt();
   void releaseOutsideDoesNotOpen();
-  void copyPutsTheCaptionOnTheClipboard();
+  void longCaptionEndsInAnEllipsis();
+  void copyPutsTheAddressOnTheClipboard();
 };
 
 void TestCommands::helpCommandsPassTheirValues_data() {
@@ -96,21 +97,16 @@ void TestCommands::clickOpensUrlElseCaption() {
   QCOMPARE(clicked, 1);
 }
 
-void TestCommands::pressTurnsPurpleUntilRelease() {
+void TestCommands::clickOnTheLinkOpensIt() {
   UrlRecorder recorder;
   HyperlinkLabel label(QStringLiteral("www.brindlecote.example"));
   label.setUrl(QStringLiteral("https://www.brindlecote.example/"));
   label.resize(150, 14);
   label.show();
-  const QColor before = label.palette().color(QPalette::WindowText);
-  QCOMPARE(before, QColor(0, 0, 255));
-  QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
   QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  QCOMPARE(label.palette().color(QPalette::WindowText), QColor(128, 0, 128));
   QVERIFY(recorder.urls.isEmpty());
   QTest::mouseRelease(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  QCOMPARE(label.palette().color(QPalette::WindowText), before);
-  QCOMPARE(recorder.urls.size(), 1);
+  QCOMPARE(recorder.urls, QList<QUrl>{QUrl(QStringLiteral("https://www.brindlecote.example/"))});
 }
 
 void TestCommands::releaseOutsideDoesNotOpen() {
@@ -121,27 +117,44 @@ void TestCommands::releaseOutsideDoesNotOpen() {
   QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   QTest::mouseRelease(&label, Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
   QVERIFY(recorder.urls.isEmpty());
-  QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
-void TestCommands::copyPutsTheCaptionOnTheClipboard() {
+// Nothing is lost: the whole caption is the tool tip, and the link still
+// opens its target.
+void TestCommands::longCaptionEndsInAnEllipsis() {
+  UrlRecorder recorder;
+  const QString caption = QStringLiteral("a-rather-long-address@brindlecote.example");
+  HyperlinkLabel label(caption);
+  label.resize(60, 14);
+  label.show();
+  QVERIFY(label.text().contains(QChar(0x2026)));
+  QCOMPARE(label.toolTip(), caption);
+  label.resize(400, 14);
+  QVERIFY(!label.text().contains(QChar(0x2026)));
+  QVERIFY(label.toolTip().isEmpty());
+  label.click();
+  QCOMPARE(recorder.urls.size(), 1);
+}
+
+// Qt's own link menu: its first item copies where the link leads.
+void TestCommands::copyPutsTheAddressOnTheClipboard() {
   HyperlinkLabel label(QStringLiteral("comments@brindlecote.example"));
   label.setUrl(QStringLiteral("mailto:someone.else@brindlecote.example"));
   label.resize(150, 14);
   label.show();
   QApplication::clipboard()->clear();
-  QStringList items;
+  bool shown = false;
+  // Qt pops the menu up without waiting for it.
   QTimer::singleShot(0, this, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    for (QAction* action : menu->actions()) items.append(action->text());
-    menu->actions().first()->trigger();
-    menu->close();
+    shown = menu && !menu->actions().isEmpty();
+    if (shown) menu->actions().first()->trigger();
+    if (menu) menu->close();
   });
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label.mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(&label, &event);
-  QCOMPARE(items, QStringList{"Copy"});
-  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("comments@brindlecote.example"));
+  QTRY_VERIFY(shown);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("mailto:someone.else@brindlecote.example"));
 }
 
 QTEST_MAIN(TestCommands)

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // About and Disclaimer and the way they open: centred over the main window
 // by truncating halves, a fresh window per command that is gone once the
-// command returns, and closed only by its Close button.
+// command returns, and used from the keyboard as any dialog.
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include "aboutbox.h"
@@ -18,14 +19,13 @@
 #include "modaldialogopener.h"
 #include "productlogo.h"
 #include "quorvaneconfig.h"
-#include "speedbutton.h"
 #include "urlrecorder.h"
 
 namespace cfg = quorvane::config;
 
 namespace {
 
-SpeedButton* closeButton(QWidget* dialog) { return dialog->findChild<SpeedButton*>(QStringLiteral("closeButton")); }
+QPushButton* closeButton(QWidget* dialog) { return dialog->findChild<QPushButton*>(QStringLiteral("closeButton")); }
 
 QDialog* makeDialog(const QString& kind) {
   if (kind == QLatin1String("about")) return new AboutBox;
@@ -50,8 +50,6 @@ class TestInfoDialogs : public QObject {
   void everyCommandMakesAFreshWindow_data();
   void everyCommandMakesAFreshWindow();
   void windowIsDestroyedWhenTheShowThrows();
-  void enterAndEscapeLeaveTheWindowOpen_data();
-  void enterAndEscapeLeaveTheWindowOpen();
   void closeKeysCloseTheWindow_data();
   void closeKeysCloseTheWindow();
   void tabAndEnterOpenTheAboutLinks();
@@ -154,40 +152,19 @@ void TestInfoDialogs::windowIsDestroyedWhenTheShowThrows() {
   QVERIFY(made.isNull());
 }
 
-void TestInfoDialogs::enterAndEscapeLeaveTheWindowOpen_data() {
-  QTest::addColumn<QString>("kind");
-  QTest::addColumn<int>("key");
-  for (const char* kind : {"about", "disclaimer"}) {
-    for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)})
-      QTest::addRow("%s, key %x", kind, key) << QString::fromLatin1(kind) << key;
-  }
-}
-
-void TestInfoDialogs::enterAndEscapeLeaveTheWindowOpen() {
-  QFETCH(QString, kind);
-  QFETCH(int, key);
-  QWidget main;
-  main.show();
-  bool openAfterKey = false;
-  ModalAnswer answer([&](QWidget* dialog) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key(key));
-    openAfterKey = dialog->isVisible();
-    closeButton(dialog)->click();
-  });
-  ModalDialogOpener::show(&main, [&] { return makeDialog(kind); });
-  QCOMPARE(answer.count(), 1);
-  QVERIFY(openAfterKey);
-}
-
-// The Close button takes no focus; Alt with its letter and the desktop's
-// close key press it.
+// The Close button has the focus and is the default; Escape, Enter, Space,
+// Alt with the button's letter and the desktop's close key all close.
 void TestInfoDialogs::closeKeysCloseTheWindow_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
   for (const char* kind : {"about", "disclaimer"}) {
-    QTest::addRow("%s, Alt+C", kind) << QString::fromLatin1(kind) << int(Qt::Key_C) << int(Qt::AltModifier);
-    QTest::addRow("%s, Ctrl+W", kind) << QString::fromLatin1(kind) << int(Qt::Key_W) << int(Qt::ControlModifier);
+    const QString k = QString::fromLatin1(kind);
+    QTest::addRow("%s, Escape", kind) << k << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::addRow("%s, Enter", kind) << k << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::addRow("%s, Space", kind) << k << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::addRow("%s, Alt+C", kind) << k << int(Qt::Key_C) << int(Qt::AltModifier);
+    QTest::addRow("%s, Ctrl+W", kind) << k << int(Qt::Key_W) << int(Qt::ControlModifier);
   }
 }
 
@@ -198,37 +175,44 @@ void TestInfoDialogs::closeKeysCloseTheWindow() {
   QWidget main;
   main.show();
   bool closedByKey = false;
+  bool closeHadTheFocus = false;
   ModalAnswer answer([&](QWidget* dialog) {
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    QTest::keyClick(dialog, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    closeHadTheFocus = QApplication::focusWidget() == closeButton(dialog);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // A pressed shortcut clicks the button a moment later.
     closedByKey = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000);
     if (!closedByKey) closeButton(dialog)->click();
   });
   ModalDialogOpener::show(&main, [&] { return makeDialog(kind); });
   QCOMPARE(answer.count(), 1);
+  QVERIFY(closeHadTheFocus);
   QVERIFY(closedByKey);
 }
 
-// The window itself holds the focus at first; Tab goes to the links, and
-// Enter or Space opens the focused one.
+// Tab runs from Close to the links in reading order and round again; Enter
+// opens the focused link and leaves the window open.
 void TestInfoDialogs::tabAndEnterOpenTheAboutLinks() {
   UrlRecorder recorder;
   QWidget main;
   main.show();
-  QWidget* focusAtFirst = nullptr;
+  QStringList visited;
+  bool openAfterLinks = false;
   ModalAnswer answer([&](QWidget* dialog) {
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    focusAtFirst = QApplication::focusWidget();
-    QTest::keyClick(dialog, Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    for (int i = 0; i < 3; ++i) {
+      visited << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (i < 2) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    visited << QApplication::focusWidget()->objectName();
+    openAfterLinks = dialog->isVisible();
     closeButton(dialog)->click();
   });
   ModalDialogOpener::show(&main, [] { return new AboutBox; });
   QCOMPARE(answer.count(), 1);
-  QVERIFY(focusAtFirst && focusAtFirst->objectName() == QStringLiteral("aboutBox"));
+  QCOMPARE(visited, (QStringList{"closeButton", "homePageLink", "commentsMailLink", "closeButton"}));
+  QVERIFY(openAfterLinks);
   QCOMPARE(recorder.urls, (QList<QUrl>{QUrl(QString::fromUtf8(cfg::kHomeUrl)),
                                        QUrl(QStringLiteral("mailto:") + QString::fromUtf8(cfg::kCommentsEmail))}));
 }
@@ -236,42 +220,38 @@ void TestInfoDialogs::tabAndEnterOpenTheAboutLinks() {
 void TestInfoDialogs::windowsHaveTheirCaptionAndSize_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("caption");
-  QTest::addColumn<QSize>("client");
-  QTest::addColumn<QRect>("panelBounds");
-  QTest::addColumn<QRect>("closeBounds");
   QTest::newRow("about") << "about"
-                         << "About Quorvane, 1.5" << QSize(428, 273) << QRect(6, 6, 416, 227)
-                         << QRect(157, 242, 115, 25);
+                         << "About Quorvane, 1.5";
   QTest::newRow("disclaimer") << "disclaimer"
-                              << "Disclaimer" << QSize(314, 184) << QRect(0, 0, 314, 151) << QRect(100, 156, 115, 25);
+                              << "Disclaimer";
 }
 
+// A fixed size with every control inside it and inside its panel, and a
+// Close button that takes the focus.
 void TestInfoDialogs::windowsHaveTheirCaptionAndSize() {
   QFETCH(QString, kind);
   QFETCH(QString, caption);
-  QFETCH(QSize, client);
-  QFETCH(QRect, panelBounds);
-  QFETCH(QRect, closeBounds);
   std::unique_ptr<QDialog> dialog(makeDialog(kind));
   QCOMPARE(dialog->windowTitle(), caption);
-  QCOMPARE(dialog->size(), client);
   QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
   QVERIFY(!(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
-  SpeedButton* close = closeButton(dialog.get());
+  QPushButton* close = closeButton(dialog.get());
   QVERIFY(close);
-  QCOMPARE(close->focusPolicy(), Qt::NoFocus);
+  QVERIFY(close->focusPolicy() & Qt::TabFocus);
+  QVERIFY(close->isDefault());
   QCOMPARE(close->text(), QStringLiteral("Close"));
-  QCOMPARE(close->geometry(), closeBounds);
-  QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("panel"))->geometry(), panelBounds);
+  for (const QWidget* child : dialog->findChildren<QWidget*>()) {
+    const QRect room = child->parentWidget()->rect();
+    QVERIFY2(room.contains(child->geometry()), qPrintable(child->objectName()));
+  }
 }
 
-// Every control of both windows by name: its text with the blanks it
-// carries, its bounds, its colour and its font style.
+// Every text of both windows by name, with the blanks it carries and its
+// font style, drawn whole in its colour.
 void TestInfoDialogs::controlsHaveTheirTextAndPlace_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("text");
-  QTest::addColumn<QRect>("bounds");
   QTest::addColumn<QColor>("colour");
   QTest::addColumn<bool>("boldItalic");
   const QColor black(Qt::black), blue(0, 0, 255), red(Qt::red);
@@ -279,83 +259,43 @@ void TestInfoDialogs::controlsHaveTheirTextAndPlace_data() {
     const char* kind;
     const char* name;
     QString text;
-    QRect bounds;
     QColor colour;
     bool boldItalic;
   };
   const Row rows[] = {
-      {"about",
-       "specialityLine",
-       " Brindlecote Software specializes in the development of financial calculators.",
-       {12, 15, 379, 14},
-       black,
+      {"about", "specialityLine", " Brindlecote Software specializes in the development of financial calculators.",
+       black, false},
+      {"about", "clientsLine", "Our clients include banks, real estate firms and agents, mortgage lenders,", black,
        false},
-      {"about",
-       "clientsLine",
-       "Our clients include banks, real estate firms and agents, mortgage lenders,",
-       {14, 30, 355, 14},
-       black,
-       false},
-      {"about",
-       "publishersLine",
-       "financial publishers and other software companies.",
-       {14, 45, 248, 14},
-       black,
-       false},
-      {"about", "visitLine", " We invite you to visit our website at,", {12, 75, 178, 14}, black, false},
-      {"about", "homePageLink", QString::fromUtf8(cfg::kSiteCaption), {199, 74, 118, 14}, blue, false},
-      {"about",
-       "exploreLine",
-       "and explore the other freeware and shareware financial",
-       {14, 90, 273, 14},
-       black,
-       false},
-      {"about",
-       "downloadLine",
-       "calculators which are available for you to download.",
-       {14, 105, 254, 14},
-       black,
-       false},
-      {"about",
-       "contactLine",
-       " We also invite you to contact us with any questions or",
-       {12, 135, 265, 14},
-       black,
-       false},
-      {"about", "suggestionsLine", "suggestions you might have about Brindlecote", {14, 150, 230, 14}, black, false},
-      {"about", "calculatorsLine", "Software and our financial calculators.  ", {14, 165, 194, 14}, black, false},
-      {"about", "commentsMailLink", QString::fromUtf8(cfg::kCommentsEmailCaption), {14, 184, 168, 14}, blue, false},
-      {"disclaimer",
-       "approximateText",
+      {"about", "publishersLine", "financial publishers and other software companies.", black, false},
+      {"about", "visitLine", " We invite you to visit our website at,", black, false},
+      {"about", "homePageLink", QString::fromUtf8(cfg::kSiteCaption), blue, false},
+      {"about", "exploreLine", "and explore the other freeware and shareware financial", black, false},
+      {"about", "downloadLine", "calculators which are available for you to download.", black, false},
+      {"about", "contactLine", " We also invite you to contact us with any questions or", black, false},
+      {"about", "suggestionsLine", "suggestions you might have about Brindlecote", black, false},
+      {"about", "calculatorsLine", "Software and our financial calculators.  ", black, false},
+      {"about", "commentsMailLink", QString::fromUtf8(cfg::kCommentsEmailCaption), blue, false},
+      {"disclaimer", "approximateText",
        "NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive "
        "entertainment.  While effort was made to ensure the accuracy of these calculations,",
-       {18, 11, 274, 56},
-       black,
-       false},
-      {"disclaimer",
-       "warrantyText",
+       black, false},
+      {"disclaimer", "warrantyText",
        "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to "
        "your particular financial question.",
-       {18, 69, 277, 39},
-       red,
-       true},
-      {"disclaimer",
-       "adviceText",
-       "Please check with your own financial advisor before making any financial decision.",
-       {27, 111, 258, 28},
-       black,
-       false},
+       red, true},
+      {"disclaimer", "adviceText", "Please check with your own financial advisor before making any financial decision.",
+       black, false},
   };
   for (const Row& row : rows)
-    QTest::addRow("%s %s", row.kind, row.name) << QString::fromLatin1(row.kind) << QString::fromLatin1(row.name)
-                                               << row.text << row.bounds << row.colour << row.boldItalic;
+    QTest::addRow("%s %s", row.kind, row.name)
+        << QString::fromLatin1(row.kind) << QString::fromLatin1(row.name) << row.text << row.colour << row.boldItalic;
 }
 
 void TestInfoDialogs::controlsHaveTheirTextAndPlace() {
   QFETCH(QString, kind);
   QFETCH(QString, name);
   QFETCH(QString, text);
-  QFETCH(QRect, bounds);
   QFETCH(QColor, colour);
   QFETCH(bool, boldItalic);
   std::unique_ptr<QDialog> dialog(makeDialog(kind));
@@ -365,10 +305,8 @@ void TestInfoDialogs::controlsHaveTheirTextAndPlace() {
   QVERIFY(panel->autoFillBackground());
   auto* label = panel->findChild<QLabel*>(name);
   QVERIFY(label);
-  QCOMPARE(label->text(), text);
-  QCOMPARE(label->textFormat(), Qt::PlainText);
-  QCOMPARE(label->geometry(), bounds);
-  QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+  auto* link = qobject_cast<HyperlinkLabel*>(label);
+  QCOMPARE(link ? link->caption() : label->text(), text);
   QVERIFY(!label->autoFillBackground());
   QCOMPARE(label->font().bold(), boldItalic);
   QCOMPARE(label->font().italic(), boldItalic);
@@ -380,7 +318,21 @@ void TestInfoDialogs::controlsHaveTheirTextAndPlace() {
   if (!label->wordWrap()) {
     const double width = QFontMetricsF(label->font()).horizontalAdvance(text);
     QVERIFY2(width <= label->contentsRect().width(), qPrintable(QString::number(width)));
+  } else {
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
   }
+  // Drawn in its colour: some pixel of the text is close to it.
+  const QImage drawn = label->grab().toImage();
+  bool seen = false;
+  for (int y = 0; y < drawn.height() && !seen; ++y) {
+    for (int x = 0; x < drawn.width() && !seen; ++x) {
+      const QColor pixel = drawn.pixelColor(x, y);
+      seen =
+          qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) + qAbs(pixel.blue() - colour.blue()) <
+          60;
+    }
+  }
+  QVERIFY(seen);
 }
 
 void TestInfoDialogs::aboutLinksOpenTheirOwnTargets_data() {
@@ -401,8 +353,7 @@ void TestInfoDialogs::aboutLinksOpenTheirOwnTargets() {
   about.show();
   auto* label = about.findChild<HyperlinkLabel*>(link);
   QVERIFY(label);
-  QCOMPARE(label->text(), caption);
-  QVERIFY(label->font().underline());
+  QCOMPARE(label->caption(), caption);
   UrlRecorder recorder;
   QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
   QCOMPARE(recorder.urls, QList<QUrl>{opened});
@@ -422,7 +373,8 @@ void TestInfoDialogs::logoIsOurArtworkAtItsSize() {
     }
   }
   AboutBox about;
-  QCOMPARE(about.logo()->geometry(), QRect(268, 65, 144, 155));
+  QCOMPARE(about.logo()->size(), logo.size());
+  QVERIFY(about.logo()->parentWidget()->rect().contains(about.logo()->geometry()));
   // Below the labels, so the parts of them over the logo stay readable.
   const QObjectList& stack = about.logo()->parentWidget()->children();
   QCOMPARE(stack.indexOf(about.logo()), 0);

@@ -3,6 +3,7 @@
 // its commands find their topics, the index filter narrows the keywords, and
 // a missing or broken help file is reported with the file's name.
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
@@ -53,6 +54,10 @@ class TestHelpViewer : public QObject {
   void commandsShowTheirTopic_data();
   void commandsShowTheirTopic();
   void searchOpensTheIndexReadyToType();
+  void keysCloseTheWindow_data();
+  void keysCloseTheWindow();
+  void tabRunsFromTheIndexToThePage();
+  void screenReaderNamesEveryPart();
   void unknownTopicFallsBackToContents();
   void unknownCommandIsRefused();
   void indexFilterKeepsMatchingKeywords_data();
@@ -114,6 +119,53 @@ void TestHelpViewer::searchOpensTheIndexReadyToType() {
   QVERIFY(viewer.indexFilter()->text().isEmpty());
   QVERIFY(QTest::qWaitForWindowActive(&viewer));
   QCOMPARE(QApplication::focusWidget(), viewer.indexFilter());
+}
+
+void TestHelpViewer::keysCloseTheWindow_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("inPage");
+  for (bool inPage : {false, true}) {
+    const char* where = inPage ? "page" : "index filter";
+    QTest::addRow("Escape in the %s", where) << int(Qt::Key_Escape) << int(Qt::NoModifier) << inPage;
+    QTest::addRow("Ctrl+W in the %s", where) << int(Qt::Key_W) << int(Qt::ControlModifier) << inPage;
+  }
+}
+
+void TestHelpViewer::keysCloseTheWindow() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, inPage);
+  HelpViewer viewer(help_);
+  QVERIFY(viewer.execute(HelpService::kPartialKey, 0));
+  QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  if (inPage) viewer.pageView()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTRY_VERIFY(!viewer.isVisible());
+}
+
+void TestHelpViewer::tabRunsFromTheIndexToThePage() {
+  HelpViewer viewer(help_);
+  QVERIFY(viewer.execute(HelpService::kPartialKey, 0));
+  QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  QCOMPARE(QApplication::focusWidget(), viewer.indexFilter());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), viewer.indexList());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), viewer.pageView());
+}
+
+void TestHelpViewer::screenReaderNamesEveryPart() {
+  HelpViewer viewer(help_);
+  const std::pair<QWidget*, const char*> parts[] = {{viewer.contentsTree(), "Help contents"},
+                                                    {viewer.indexList(), "Help index"},
+                                                    {viewer.indexFilter(), "Search the help index"},
+                                                    {viewer.pageView(), "Help page"}};
+  for (const auto& [part, name] : parts) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(part);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), QString::fromLatin1(name));
+  }
 }
 
 void TestHelpViewer::unknownTopicFallsBackToContents() {

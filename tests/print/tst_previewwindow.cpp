@@ -10,9 +10,9 @@
 #include <QSignalSpy>
 #include <map>
 
+#include <QToolButton>
 #include "bandreport.h"
 #include "currentprinter.h"
-#include "flatglyphbutton.h"
 #include "previewwindow.h"
 #include "reportlabel.h"
 #include "reportpreview.h"
@@ -64,16 +64,40 @@ struct State {
 
 State read(const PreviewWindow& form) {
   return {previewPart<QLabel>(form, "pageLabel")->text(), previewPart<ReportPreview>(form, "pageView")->pageNumber(),
-          previewPart<FlatGlyphButton>(form, "previousPageButton")->isEnabled(),
-          previewPart<FlatGlyphButton>(form, "nextPageButton")->isEnabled()};
+          previewPart<QToolButton>(form, "previousPageButton")->isEnabled(),
+          previewPart<QToolButton>(form, "nextPageButton")->isEnabled()};
+}
+
+// Each control of the tool bar whole, inside the bar, clear of the one
+// before it and in reading order; "" when so.
+QString toolBarFaults(const PreviewWindow& form) {
+  const QWidget* bar = previewPart<QWidget>(form, "toolBar");
+  QString faults;
+  QRect before;
+  for (const char* name : {"pageLabel", "previousPageButton", "nextPageButton", "wholePageButton", "actualSizeButton",
+                           "pageWidthButton", "printButton", "closeButton"}) {
+    const QWidget* control = previewPart<QWidget>(form, name);
+    const QRect at = control->geometry();
+    if (!bar->rect().contains(at)) faults += QStringLiteral("%1 outside; ").arg(QLatin1String(name));
+    if (before.isValid() && at.left() <= before.right())
+      faults += QStringLiteral("%1 overlaps; ").arg(QLatin1String(name));
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+      if (QFontMetricsF(label->font()).horizontalAdvance(label->text()) > label->contentsRect().width())
+        faults += QStringLiteral("%1 cut; ").arg(QLatin1String(name));
+    } else if (control->width() < control->sizeHint().width()) {
+      faults += QStringLiteral("%1 cut; ").arg(QLatin1String(name));
+    }
+    before = at;
+  }
+  return faults;
 }
 
 // The enabled flags of Zoom Out, 100 % and Zoom in.
 QString zoomButtonStates(const PreviewWindow& form) {
   QString flags;
-  for (const FlatGlyphButton* button :
-       {previewPart<FlatGlyphButton>(form, "wholePageButton"), previewPart<FlatGlyphButton>(form, "actualSizeButton"),
-        previewPart<FlatGlyphButton>(form, "pageWidthButton")})
+  for (const QToolButton* button :
+       {previewPart<QToolButton>(form, "wholePageButton"), previewPart<QToolButton>(form, "actualSizeButton"),
+        previewPart<QToolButton>(form, "pageWidthButton")})
     flags += button->isEnabled() ? u'1' : u'0';
   return flags;
 }
@@ -112,6 +136,9 @@ class PreviewWindowTest : public QObject {
   void fillsTheScreenAndKeepsCloseAndPrintRight();
   void keysReachTheButtons_data();
   void keysReachTheButtons();
+  void counterShowsEveryPage_data();
+  void counterShowsEveryPage();
+  void tabRunsLeftToRight();
   void helpOnF1();
   void printWritesTheAskedFileAndCloses();
   void cancelledFileQuestionKeepsTheWindowOpen();
@@ -144,55 +171,45 @@ void PreviewWindowTest::toolBarDesign_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("hint");
-  QTest::addColumn<QRect>("bounds");
   QTest::addColumn<bool>("enabled");
   QTest::newRow("wholePageButton") << "wholePageButton"
                                    << " Zoom &Out"
-                                   << "Fits the full page into the window" << QRect(241, 3, 84, 24) << true;
+                                   << "Fits the full page into the window" << true;
   QTest::newRow("actualSizeButton") << "actualSizeButton"
                                     << " &100%"
-                                    << "Displays page at actual size" << QRect(326, 3, 83, 24) << true;
+                                    << "Displays page at actual size" << true;
   QTest::newRow("pageWidthButton") << "pageWidthButton"
                                    << " Zoom &in"
-                                   << "Fits the width of the page into the window" << QRect(410, 3, 83, 24) << true;
+                                   << "Fits the width of the page into the window" << true;
   QTest::newRow("printButton") << "printButton"
                                << " &Print"
-                               << "Prints the document" << QRect(497, 3, 66, 24) << true;
+                               << "Prints the document" << true;
   QTest::newRow("closeButton") << "closeButton"
                                << " &Close"
-                               << "Exit print preview" << QRect(564, 3, 66, 24) << true;
+                               << "Exit print preview" << true;
   QTest::newRow("previousPageButton") << "previousPageButton"
                                       << ""
-                                      << "Displays previous page" << QRect(113, 3, 39, 24) << false;
+                                      << "Displays previous page" << false;
   QTest::newRow("nextPageButton") << "nextPageButton"
                                   << ""
-                                  << "Displays next page" << QRect(155, 3, 39, 24) << true;
+                                  << "Displays next page" << true;
 }
 
-// The tool bar as made, before the window is first shown.
+// The tool bar as made, before the window is first shown: Tab reaches every
+// button, a click leaves the focus in the page.
 void PreviewWindowTest::toolBarDesign() {
   QFETCH(QString, button);
   QFETCH(QString, caption);
   QFETCH(QString, hint);
-  QFETCH(QRect, bounds);
   QFETCH(bool, enabled);
   PreviewWindow form;
-  const std::map<QString, FlatGlyphButton*> buttons{
-      {"wholePageButton", previewPart<FlatGlyphButton>(form, "wholePageButton")},
-      {"actualSizeButton", previewPart<FlatGlyphButton>(form, "actualSizeButton")},
-      {"pageWidthButton", previewPart<FlatGlyphButton>(form, "pageWidthButton")},
-      {"printButton", previewPart<FlatGlyphButton>(form, "printButton")},
-      {"closeButton", previewPart<FlatGlyphButton>(form, "closeButton")},
-      {"previousPageButton", previewPart<FlatGlyphButton>(form, "previousPageButton")},
-      {"nextPageButton", previewPart<FlatGlyphButton>(form, "nextPageButton")}};
-  const FlatGlyphButton* b = buttons.at(button);
+  const QToolButton* b = previewPart<QToolButton>(form, qPrintable(button));
   QCOMPARE(b->parentWidget(), previewPart<QWidget>(form, "toolBar"));
   QCOMPARE(b->text(), caption);
-  QCOMPARE(b->hint(), hint);
-  QCOMPARE(b->geometry(), bounds);
+  QCOMPARE(b->toolTip(), hint);
   QCOMPARE(b->isEnabled(), enabled);
   QVERIFY(!b->icon().isNull());
-  QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(b->focusPolicy(), Qt::TabFocus);
 }
 
 void PreviewWindowTest::windowDesign() {
@@ -203,11 +220,9 @@ void PreviewWindowTest::windowDesign() {
   QCOMPARE(form.font().family(), QStringLiteral("Arial"));
   QCOMPARE(form.font().pixelSize(), 11);
   QCOMPARE(previewPart<QWidget>(form, "toolBar")->geometry().topLeft(), QPoint(0, 0));
-  QCOMPARE(previewPart<QWidget>(form, "toolBar")->height(), 30);
   QCOMPARE(previewPart<ReportPreview>(form, "pageView")->font().pixelSize(), 16);
   QCOMPARE(previewPart<QLabel>(form, "pageLabel")->parentWidget(), previewPart<QWidget>(form, "toolBar"));
   QCOMPARE(previewPart<QLabel>(form, "pageLabel")->text(), QStringLiteral("Page 1 of 1"));
-  QCOMPARE(previewPart<QLabel>(form, "pageLabel")->geometry(), QRect(15, 8, 72, 15));
   QVERIFY(previewPart<QLabel>(form, "pageLabel")->font().bold());
   QCOMPARE(previewPart<QLabel>(form, "pageLabel")->font().pixelSize(), 11);
   QCOMPARE(previewPart<ReportPreview>(form, "pageView")->pageNumber(), 1);
@@ -262,9 +277,9 @@ void PreviewWindowTest::pagingButtons() {
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
     for (int i = 0; i < nextClicks; ++i)
-      QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
+      QTest::mouseClick(previewPart<QToolButton>(form, "nextPageButton"), Qt::LeftButton);
     for (int i = 0; i < prevClicks; ++i)
-      QTest::mouseClick(previewPart<FlatGlyphButton>(form, "previousPageButton"), Qt::LeftButton);
+      QTest::mouseClick(previewPart<QToolButton>(form, "previousPageButton"), Qt::LeftButton);
     const State state = read(form);
     QCOMPARE(state.indicator, indicator);
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
@@ -324,19 +339,19 @@ void PreviewWindowTest::zoomButtons() {
   TestReport report(3);
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
-    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
-    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "wholePageButton"), Qt::LeftButton);
+    QTest::mouseClick(previewPart<QToolButton>(form, "nextPageButton"), Qt::LeftButton);
+    QTest::mouseClick(previewPart<QToolButton>(form, "wholePageButton"), Qt::LeftButton);
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->mode(), ReportPreview::ZoomMode::WholePage);
     QCOMPARE(zoomButtonStates(form), QStringLiteral("011"));
     // The whole page is in view: nothing left to scroll.
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->maximum(), 0);
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar()->maximum(), 0);
-    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "pageWidthButton"), Qt::LeftButton);
+    QTest::mouseClick(previewPart<QToolButton>(form, "pageWidthButton"), Qt::LeftButton);
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->mode(), ReportPreview::ZoomMode::PageWidth);
     QCOMPARE(zoomButtonStates(form), QStringLiteral("110"));
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar()->maximum(), 0);
     QVERIFY(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->maximum() > 0);
-    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "actualSizeButton"), Qt::LeftButton);
+    QTest::mouseClick(previewPart<QToolButton>(form, "actualSizeButton"), Qt::LeftButton);
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->mode(), ReportPreview::ZoomMode::Fixed);
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->zoom(), 100);
     QCOMPARE(zoomButtonStates(form), QStringLiteral("101"));
@@ -378,6 +393,7 @@ void PreviewWindowTest::reopensOnPageOneAtActualSize_data() {
   QTest::newRow("Close button") << "button";
   QTest::newRow("Alt+C") << "accelerator";
   QTest::newRow("close box") << "close box";
+  QTest::newRow("Escape") << "Escape";
   QTest::newRow("printing") << "print";
 }
 
@@ -387,20 +403,21 @@ void PreviewWindowTest::reopensOnPageOneAtActualSize() {
   TestReport report(5, QPageSize(QPageSize::A3));
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(previewPart<QToolButton>(form, "nextPageButton"), Qt::LeftButton);
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->pageNumber(), 4);
-    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "pageWidthButton"), Qt::LeftButton);
+    QTest::mouseClick(previewPart<QToolButton>(form, "pageWidthButton"), Qt::LeftButton);
     QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_Down);
     QVERIFY(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->value() > 0);
-    if (closedBy == "button") QTest::mouseClick(previewPart<FlatGlyphButton>(form, "closeButton"), Qt::LeftButton);
+    if (closedBy == "button") QTest::mouseClick(previewPart<QToolButton>(form, "closeButton"), Qt::LeftButton);
     if (closedBy == "accelerator")
       QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_C, Qt::AltModifier);
     if (closedBy == "close box") form.close();
-    if (closedBy == "print") QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton);
+    if (closedBy == "Escape") QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_Escape);
+    if (closedBy == "print") QTest::mouseClick(previewPart<QToolButton>(form, "printButton"), Qt::LeftButton);
     QTRY_VERIFY(!form.isVisible());
     // Closing reset the page, the previous-page button and the scrolling.
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->pageNumber(), 1);
-    QVERIFY(!previewPart<FlatGlyphButton>(form, "previousPageButton")->isEnabled());
+    QVERIFY(!previewPart<QToolButton>(form, "previousPageButton")->isEnabled());
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->horizontalScrollBar()->value(), 0);
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->verticalScrollBar()->value(), 0);
   });
@@ -448,31 +465,29 @@ void PreviewWindowTest::arrowKeysScrollBy50() {
     QCOMPARE(bar->value(), expected < 0 ? bar->maximum() : expected);
     QCOMPARE(previewPart<ReportPreview>(form, "pageView")->pageNumber(), 1);
     // Changing the page scrolls back to the top left.
-    QTest::mouseClick(previewPart<FlatGlyphButton>(form, "nextPageButton"), Qt::LeftButton);
+    QTest::mouseClick(previewPart<QToolButton>(form, "nextPageButton"), Qt::LeftButton);
     QCOMPARE(bar->value(), 0);
   });
 }
 
+// Print and Close keep to the right edge of the window at any width; in a
+// narrow window they stay clear of the zoom buttons.
 void PreviewWindowTest::fillsTheScreenAndKeepsCloseAndPrintRight() {
   TestReport report(1);
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
     // The offscreen screen is all available: no task bar, so maximized.
     QTRY_COMPARE(form.frameGeometry(), form.screen()->availableGeometry());
-    QCOMPARE(previewPart<FlatGlyphButton>(form, "closeButton")->x(), form.frameGeometry().width() - 76);
-    QCOMPARE(previewPart<FlatGlyphButton>(form, "printButton")->x(), form.frameGeometry().width() - 144);
-    // The positions count from the window's outer edge, frame included.
-    form.setWindowState(Qt::WindowNoState);
-    form.resize(1024 - (form.frameGeometry().width() - form.width()), 700);
-    QCOMPARE(form.frameGeometry().width(), 1024);
-    QCOMPARE(previewPart<FlatGlyphButton>(form, "closeButton")->x(), 948);
-    QCOMPARE(previewPart<FlatGlyphButton>(form, "printButton")->x(), 880);
-    QCOMPARE(previewPart<FlatGlyphButton>(form, "pageWidthButton")->x(), 410);
-    QCOMPARE(previewPart<QLabel>(form, "pageLabel")->geometry(), QRect(15, 8, 72, 15));
-    // Narrower than the design: they stay where they cannot cover Zoom in.
-    form.resize(560 - (form.frameGeometry().width() - form.width()), 700);
-    QCOMPARE(previewPart<FlatGlyphButton>(form, "printButton")->x(), 497);
-    QCOMPARE(previewPart<FlatGlyphButton>(form, "closeButton")->x(), 564);
+    for (int width : {0, 1024, 560}) {
+      if (width) {
+        form.setWindowState(Qt::WindowNoState);
+        form.resize(width - (form.frameGeometry().width() - form.width()), 700);
+      }
+      const QWidget* close = previewPart<QWidget>(form, "closeButton");
+      QCOMPARE(toolBarFaults(form), QString());
+      const int margin = form.width() - close->geometry().right();
+      QVERIFY2(margin > 0 && margin <= 12, qPrintable(QString::number(margin)));
+    }
   });
 }
 
@@ -505,6 +520,61 @@ void PreviewWindowTest::keysReachTheButtons() {
   if (!zoom.isEmpty()) QCOMPARE(states, zoom);
 }
 
+void PreviewWindowTest::counterShowsEveryPage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("counter");
+  QTest::newRow("en") << "en"
+                      << "Page 10 of 14";
+  QTest::newRow("de") << "de"
+                      << "Seite 10 von 14";
+  QTest::newRow("fr") << "fr"
+                      << "Page 10 sur 14";
+  QTest::newRow("es") << "es"
+                      << "Página 10 de 14";
+}
+
+// Page 10 of 14 is shown whole in every language, the buttons moved aside
+// rather than covering it.
+void PreviewWindowTest::counterShowsEveryPage() {
+  QFETCH(QString, language);
+  QFETCH(QString, counter);
+  QTranslator translator;
+  if (language != QLatin1String("en")) {
+    QVERIFY(translator.load(QStringLiteral("quorvane_") + language,
+                            QCoreApplication::applicationDirPath() + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&translator);
+  }
+  TestReport report(14);
+  PreviewWindow form;
+  QString shown;
+  QString faults;
+  whileShown(form, report.pages(), [&] {
+    for (int page = 1; page < 10; ++page)
+      QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_PageDown);
+    shown = previewPart<QLabel>(form, "pageLabel")->text();
+    faults = toolBarFaults(form);
+  });
+  QCoreApplication::removeTranslator(&translator);
+  QCOMPARE(shown, counter);
+  QCOMPARE(faults, QString());
+}
+
+// From the page, Tab runs through the enabled buttons from left to right
+// and back to the page.
+void PreviewWindowTest::tabRunsLeftToRight() {
+  TestReport report(3);
+  PreviewWindow form;
+  QStringList visited;
+  whileShown(form, report.pages(), [&] {
+    for (int i = 0; i < 7; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+  });
+  QCOMPARE(visited, (QStringList{"nextPageButton", "wholePageButton", "pageWidthButton", "printButton", "closeButton",
+                                 "pageView", "nextPageButton"}));
+}
+
 void PreviewWindowTest::helpOnF1() {
   TestReport report(1);
   PreviewWindow form;
@@ -513,9 +583,6 @@ void PreviewWindowTest::helpOnF1() {
     QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_F1);
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.at(0).at(0).toInt(), 35);
-    QVERIFY(form.isVisible());
-    // Escape does not close the window either.
-    QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), Qt::Key_Escape);
     QVERIFY(form.isVisible());
   });
 }
@@ -527,7 +594,7 @@ void PreviewWindowTest::printWritesTheAskedFileAndCloses() {
   for (const QString& name : {QStringLiteral("first.pdf"), QStringLiteral("second.pdf")}) {
     answer_ = dir_.filePath(name);
     whileShown(form, report.pages(), [&] {
-      QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton);
+      QTest::mouseClick(previewPart<QToolButton>(form, "printButton"), Qt::LeftButton);
       QVERIFY(!form.isVisible());
       QCOMPARE(QApplication::overrideCursor(), nullptr);
     });
@@ -586,7 +653,7 @@ void PreviewWindowTest::fileChosenInPrinterSetupIsNotAsked() {
   PreviewWindow form;
   QSignalSpy saved(&form, &PreviewWindow::savedToFile);
   whileShown(form, report.pages(),
-             [&] { QTest::mouseClick(previewPart<FlatGlyphButton>(form, "printButton"), Qt::LeftButton); });
+             [&] { QTest::mouseClick(previewPart<QToolButton>(form, "printButton"), Qt::LeftButton); });
   QVERIFY(asked_.isEmpty());
   QVERIFY(QFile::exists(chosen));
   QCOMPARE(saved.count(), 1);

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "apperrorhandler.h"
-#include "flatglyphbutton.h"
 #include "goldentable.h"
 #include "inputpanel.h"
 #include "mainwindow.h"
@@ -70,9 +69,7 @@ inline void paste(NumericEdit* input, const QString& text) {
   QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
 }
 
-inline void clickItem(RadioGroup* group, int item) {
-  QTest::mouseClick(group, Qt::LeftButton, {}, group->itemRect(item).center());
-}
+inline void clickItem(RadioGroup* group, int item) { QTest::mouseClick(group->button(item), Qt::LeftButton); }
 
 // The part of the grid that shows a cell (the body's viewport, a header or
 // the corner), and the cell's centre in it: where a mouse event lands.

@@ -5,13 +5,13 @@
 // the window.
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
 
 #include <QToolButton>
 
-#include "flatglyphbutton.h"
 #include "hyperlinklabel.h"
 #include "inputpanel.h"
 #include "numericedit.h"
@@ -39,6 +39,13 @@ inline RadioGroup* rateStepSelector(const QObject& w) { return named<RadioGroup>
 inline RadioGroup* paymentStepSelector(const QObject& w) { return named<RadioGroup>(w, "paymentStepSelector"); }
 inline SpreadGridView* spreadGrid(const QObject& w) { return named<SpreadGridView>(w, "spreadGrid"); }
 inline StatusLine* statusLine(const QObject& w) { return named<StatusLine>(w, "statusLine"); }
+// The control that has the focus; for a selector, the group rather than
+// its checked button.
+inline QWidget* focusedControl() {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && qobject_cast<RadioGroup*>(focus->parentWidget())) return focus->parentWidget();
+  return focus;
+}
 inline QWidget* client(const QObject& w) { return named<QWidget>(w, "client"); }
 inline QWidget* toolbar(const QObject& w) { return named<QWidget>(w, "toolbar"); }
 inline QToolButton* printButton(const QObject& w) { return named<QToolButton>(w, "printButton"); }

@@ -212,7 +212,7 @@ void TestAppErrors::mathErrorFromEveryTrigger() {
   QFETCH(Trigger, trigger);
   QFETCH(int, mode);
   clickItem(parts::loanStepSelector(*w_), 3);
-  QCOMPARE(QApplication::focusWidget(), parts::loanStepSelector(*w_));
+  QCOMPARE(parts::focusedControl(), parts::loanStepSelector(*w_));
   parts::rateInput(*w_)->setText(QStringLiteral("-1300"));
   QTest::failOnWarning(QRegularExpression(QStringLiteral("unguarded")));
   trigger(*w_);
@@ -263,12 +263,12 @@ void TestAppErrors::clickInterruptedByABox() {
     selectionWhileShown = grid->selection();
     QTest::mouseRelease(parts::statusLine(*w_), Qt::LeftButton);
   };
-  QWidget* pressed = control == "cell" ? gridPart(grid, 6, 2).first : steps;
-  const QPoint at = control == "cell" ? gridPart(grid, 6, 2).second : steps->itemRect(6).center();
+  QWidget* pressed = control == "cell" ? gridPart(grid, 6, 2).first : steps->button(6);
+  const QPoint at = control == "cell" ? gridPart(grid, 6, 2).second : steps->button(6)->rect().center();
   QTest::mousePress(pressed, Qt::LeftButton, {}, at);
   if (!inputFails) QTest::mouseRelease(pressed, Qt::LeftButton, {}, at);
   QCOMPARE(f_->messages.texts, QStringList{message});
-  QCOMPARE(steps->pressedItem(), -1);
+  QVERIFY(!steps->button(6)->isDown());
   QCOMPARE(steps->itemIndex(), 3);
   QCOMPARE(selectionWhileShown, QPoint(4, 6));
   QCOMPARE(grid->selection(), QPoint(4, 6));
@@ -288,7 +288,10 @@ void TestAppErrors::conversionErrorChangesNothing_data() {
                                                     << "The loan amount is not a number.";
   QTest::newRow("empty rate") << 0 << true << "rateInput"
                               << ""
-                              << "The interest rate is not a number.";
+                              << "The interest rate is missing.";
+  QTest::newRow("blank payment") << 1 << true << "paymentInput"
+                                 << "  "
+                                 << "The monthly payment is missing.";
   QTest::newRow("thousands separator") << 1 << true << "paymentInput"
                                        << "1,000.00"
                                        << "The monthly payment is not a number.";

@@ -6,7 +6,6 @@
 
 #include <QtTest>
 
-#include "flatglyphbutton.h"
 #include "mainwindowfixture.h"
 #include "previewwindow.h"
 
@@ -134,7 +133,7 @@ void TestDarkPalette::previewToolBarTextFollowsTheSilver() {
   preview.show();
   QVERIFY(QTest::qWaitForWindowExposed(&preview));
   for (const char* name : {"closeButton", "printButton", "wholePageButton"}) {
-    auto* button = preview.findChild<FlatGlyphButton*>(QString::fromLatin1(name));
+    auto* button = preview.findChild<QToolButton*>(QString::fromLatin1(name));
     QVERIFY(button);
     const QImage image = button->grab().toImage();
     // The caption, right of the glyph.

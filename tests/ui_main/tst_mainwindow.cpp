@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 
-#include "flatglyphbutton.h"
 #include "formscaler.h"
 #include "hyperlinklabel.h"
 #include "inputpanel.h"
@@ -308,7 +307,7 @@ void TestMainWindow::startUpTabOrder() {
   std::vector<QWidget*> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     leave(QApplication::focusWidget());
-    visited.push_back(QApplication::focusWidget());
+    visited.push_back(parts::focusedControl());
   }
   QCOMPARE(visited, expected);
   QVERIFY(f_->messages.texts.isEmpty());
@@ -470,21 +469,15 @@ void TestMainWindow::gridClicks() {
 // elsewhere it chooses nothing.
 void TestMainWindow::incrementLooksPressedUnderTheMouse() {
   RadioGroup* steps = parts::loanStepSelector(*w_);
-  const QPoint on = steps->itemRect(6).center();
-  const QPoint off = steps->itemRect(7).center();
-  QTest::mousePress(steps, Qt::LeftButton, {}, on);
-  QCOMPARE(steps->pressedItem(), 6);
-  QTest::mouseMove(steps, off);
-  QCOMPARE(steps->pressedItem(), -1);
-  QTest::mouseMove(steps, on);
-  QCOMPARE(steps->pressedItem(), 6);
-  QTest::mouseMove(steps, off);
-  QTest::mouseRelease(steps, Qt::LeftButton, {}, off);
-  QCOMPARE(steps->pressedItem(), -1);
+  QAbstractButton* item = steps->button(6);
+  const QPoint off = item->mapFromParent(steps->itemRect(7).center());
+  QTest::mousePress(item, Qt::LeftButton);
+  QVERIFY(item->isDown());
+  QTest::mouseRelease(item, Qt::LeftButton, {}, off);
+  QVERIFY(!item->isDown());
   QCOMPARE(steps->itemIndex(), 3);
-  QTest::mousePress(steps, Qt::LeftButton, {}, on);
-  QTest::mouseRelease(steps, Qt::LeftButton, {}, on);
-  QCOMPARE(steps->pressedItem(), -1);
+  QTest::mouseClick(item, Qt::LeftButton);
+  QVERIFY(!item->isDown());
   QCOMPARE(steps->itemIndex(), 6);
 }
 
@@ -565,8 +558,8 @@ void TestMainWindow::keyFilter_data() {
                                    << "305";
   QTest::newRow("second separator") << "loanInput" << false << ".1"
                                     << "100000.001";
-  QTest::newRow("leading zero") << "loanInput" << true << "0"
-                                << "100000.00";
+  QTest::newRow("leading zero") << "rateInput" << true << "0.5"
+                                << "0.5";
   QTest::newRow("zero after a digit") << "loanInput" << true << "1005"
                                       << "1005";
   QTest::newRow("decimal rate") << "rateInput" << true << "9.5"

@@ -158,7 +158,7 @@ void TestModeSwitch::switchLaysOutAndBuilds() {
   QList<QWidget*> visited;
   for (int i = 0; i < expected.size(); ++i) {
     leave(QApplication::focusWidget());
-    visited.append(QApplication::focusWidget());
+    visited.append(parts::focusedControl());
   }
   QCOMPARE(visited, expected);
   QVERIFY(f_->messages.texts.isEmpty());
@@ -171,7 +171,7 @@ void TestModeSwitch::sameItemChangesNothing() {
   QCOMPARE(int(w_->mode()), 0);
   // The click took the focus from the years input, which built its table;
   // the mode selector itself did nothing more.
-  QCOMPARE(QApplication::focusWidget(), parts::modeSelector(*w_));
+  QCOMPARE(parts::focusedControl(), parts::modeSelector(*w_));
   QCOMPARE(parts::spreadGrid(*w_)->cell(0, 0), QStringLiteral(" Loan / Rate"));
   QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), QStringLiteral(" $999.45"));
   QVERIFY(gridRows(*parts::spreadGrid(*w_)) != before);

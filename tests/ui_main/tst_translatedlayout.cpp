@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QtTest>
 
@@ -46,7 +47,10 @@ void checkLabel(const QLabel& label, QStringList& faults) {
     if (needed > label.height()) faults << overflow(label, label.text(), needed, label.height());
     return;
   }
-  const double needed = advance(label.font(), drawn(label.text()));
+  // A link's markup, as drawn.
+  const QString text = label.textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label.text()).toPlainText()
+                                                          : drawn(label.text());
+  const double needed = advance(label.font(), text);
   if (needed > label.contentsRect().width() + 0.5)
     faults << overflow(label, label.text(), needed, label.contentsRect().width());
 }

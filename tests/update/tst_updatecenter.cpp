@@ -28,9 +28,14 @@ QColor colour(const QWidget& window, const QString& name) {
   return labelNamed(window, name)->palette().color(QPalette::WindowText);
 }
 
+// What each label says: its text, or where that ends in "…" the whole text
+// of its tool tip.
 QStringList captionsOf(const QWidget& window, const QStringList& names) {
   QStringList captions;
-  for (const QString& name : names) captions.append(labelNamed(window, name)->text());
+  for (const QString& name : names) {
+    const QLabel* label = labelNamed(window, name);
+    captions.append(label->toolTip().isEmpty() ? label->text() : label->toolTip());
+  }
   return captions;
 }
 
@@ -48,12 +53,15 @@ class UpdateCenterTest : public QObject {
   void labels_data();
   void labels();
   void buttons();
-  void escapeDoesNotClose();
+  void keyboardReachesTheButtons();
+  void datesFollowTheLocale_data();
+  void datesFollowTheLocale();
   void keysPressTheButtons_data();
   void keysPressTheButtons();
 
   void checkShowsThePage_data();
   void checkShowsThePage();
+  void longValuesKeepTheirWholeText();
   void failedCheckKeepsTheDesign();
   void opensCentredAndChecksOnce();
   void retrieveRunsTheUpdate();
@@ -63,7 +71,12 @@ class UpdateCenterTest : public QObject {
   std::unique_ptr<ProductPageReader> info_;
 };
 
-void UpdateCenterTest::initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane")); }
+// The dates are shown in the user's locale; these tests read them in
+// American English, as the design shows them.
+void UpdateCenterTest::initTestCase() {
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 void UpdateCenterTest::init() {
   server_ = std::make_unique<LocalHttpServer>();
@@ -160,31 +173,69 @@ void UpdateCenterTest::labels() {
   }
 }
 
+// Side by side below the panel, inside the window, in reading order.
 void UpdateCenterTest::buttons() {
   UpdateCenter form(*info_);
-  const QList<std::tuple<QString, QRect, QString>> expected{
-      {"retrieveButton", {157, 242, 115, 25}, "Retrieve Update"},
-      {"closeButton", {295, 242, 115, 25}, "Close"},
-  };
-  for (const auto& [name, bounds, caption] : expected) {
-    auto* button = form.findChild<QToolButton*>(name);
-    QVERIFY(button);
-    QCOMPARE(button->geometry(), bounds);
-    QCOMPARE(button->text(), caption);
-    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-  }
+  auto* retrieve = form.findChild<QPushButton*>("retrieveButton");
+  auto* close = form.findChild<QPushButton*>("closeButton");
+  QVERIFY(retrieve && close);
+  QCOMPARE(retrieve->text(), "Retrieve Update");
+  QCOMPARE(close->text(), "Close");
+  QVERIFY(form.rect().contains(retrieve->geometry()) && form.rect().contains(close->geometry()));
+  QVERIFY(retrieve->geometry().right() < close->geometry().left());
+  QCOMPARE(retrieve->y(), close->y());
+  QVERIFY(retrieve->y() > form.findChild<QFrame*>("panel")->geometry().bottom());
 }
 
-void UpdateCenterTest::escapeDoesNotClose() {
-  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}}));
+// Close has the focus and is the default; Tab goes to Retrieve Update and
+// back; Escape closes the window as in any dialog.
+void UpdateCenterTest::keyboardReachesTheButtons() {
+  server_->serveBody(kPagePath, productPage({{"version", "1.5.00"}}));
+  RecordingMessages recorded;
   UpdateCenter form(*info_);
   form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QTest::keyClick(&form, Qt::Key_Escape);
-  QTest::keyClick(&form, Qt::Key_Return);
-  QVERIFY(form.isVisible());
-  form.findChild<QAbstractButton*>("closeButton")->click();
-  QVERIFY(!form.isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QTRY_COMPARE(labelNamed(form, "statusLabel")->text(), QStringLiteral("Update Information"));
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  auto* close = form.findChild<QPushButton*>("closeButton");
+  QCOMPARE(QApplication::focusWidget(), close);
+  QVERIFY(close->isDefault());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget()->objectName(), "retrieveButton");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), close);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(!form.isVisible());
+}
+
+void UpdateCenterTest::datesFollowTheLocale_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("installed");
+  QTest::addColumn<QString>("announced");
+  QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "February 15, 1999"
+                         << "March 1, 1999";
+  QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "15. Februar 1999"
+                         << "1. März 1999";
+  QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "15 février 1999"
+                         << "1 mars 1999";
+}
+
+// A page date that is no date is shown as it stands.
+void UpdateCenterTest::datesFollowTheLocale() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, installed);
+  QFETCH(QString, announced);
+  struct Restore {
+    ~Restore() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  } restore;
+  QLocale::setDefault(locale);
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"date", "March 1, 1999"}}));
+  RecordingMessages recorded;
+  UpdateCenter form(*info_);
+  form.checkUpdate();
+  QCOMPARE(labelNamed(form, "currentDateLabel")->text(), installed);
+  QCOMPARE(labelNamed(form, "dateLabel")->text(), announced);
 }
 
 // The buttons take no focus; their letters with Alt and the desktop's close
@@ -267,20 +318,33 @@ void UpdateCenterTest::checkShowsThePage() {
   for (const QString& name : kResultLabels) QCOMPARE(colour(form, name), kBlue);
 }
 
-// Reported by the component and then by the window; the labels keep their
-// design and Retrieve Update does nothing at all.
+// A value too long for its label even in the smallest readable font ends in
+// "…" and is whole in its tool tip; one that fits has none.
+void UpdateCenterTest::longValuesKeepTheirWholeText() {
+  const QString address = QStringLiteral(
+      "http://downloads.brindlecote.example/quorvane/releases/1.6.00/for-every-supported-desktop/quorvane-setup.bin");
+  server_->serveBody(kPagePath, productPage({{"version", "1.6.00"}, {"url", address}}));
+  RecordingMessages messages;
+  UpdateCenter form(*info_);
+  form.checkUpdate();
+  QLabel* shown = labelNamed(form, "addressLabel");
+  QVERIFY(shown->text().endsWith(QChar(0x2026)));
+  QVERIFY(QFontMetricsF(shown->font()).horizontalAdvance(shown->text()) <= shown->contentsRect().width());
+  QCOMPARE(shown->toolTip(), address);
+  QCOMPARE(labelNamed(form, "versionLabel")->text(), "1.6.00");
+  QVERIFY(labelNamed(form, "versionLabel")->toolTip().isEmpty());
+}
+
+// Reported once, by the component; the labels keep their design and
+// Retrieve Update does nothing at all.
 void UpdateCenterTest::failedCheckKeepsTheDesign() {
   RecordingMessages messages({true, true, true});
   UpdateCenter form(*info_);
   form.checkUpdate();
   QVERIFY(!QGuiApplication::overrideCursor());
-  QCOMPARE(messages.messages.size(), 2);
+  QCOMPARE(messages.messages.size(), 1);
   QVERIFY(messages.messages[0].contains("404"));
-  QCOMPARE(messages.messages[1], "Get Info failed due to:\r" + info_->lastError());
-  QCOMPARE(messages.titles, (QStringList{"Quorvane", "Quorvane"}));
-  // The component reports while the check still runs; the window's own
-  // message comes once the cursor is back.
-  QCOMPARE(messages.busy, (QList<bool>{true, false}));
+  QCOMPARE(messages.titles, QStringList{"Quorvane"});
   QCOMPARE(labelNamed(form, "statusLabel")->text(), "Update Status:  Unknown");
   QCOMPARE(colour(form, "statusLabel"), kBlack);
   QCOMPARE(captionsOf(form, kResultLabels), QStringList(4, "Status Unknown"));
@@ -288,7 +352,7 @@ void UpdateCenterTest::failedCheckKeepsTheDesign() {
 
   const int requests = server_->totalRequests();
   form.findChild<QAbstractButton*>("retrieveButton")->click();
-  QCOMPARE(messages.messages.size(), 2);
+  QCOMPARE(messages.messages.size(), 1);
   QVERIFY(messages.questions.isEmpty());
   QCOMPARE(server_->totalRequests(), requests);
 }

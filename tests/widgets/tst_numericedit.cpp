@@ -170,9 +170,13 @@ void TestNumericEdit::keys_data() {
   QTest::newRow("second separator") << "1.5" << 3 << 2 << 0.0 << "." << typed(".") << "1.5";
   QTest::newRow("separator replacing one") << "1.5" << -1 << 2 << 0.0 << "." << typed(".5") << ".5";
   QTest::newRow("locale separator") << "12" << 2 << 2 << 0.0 << "," << typed(",.") << "12,";
-  QTest::newRow("leading zero") << "" << 0 << 2 << 0.0 << "." << typed("0") << "";
+  QTest::newRow("zero alone") << "" << 0 << 2 << 0.0 << "." << typed("0") << "0";
+  QTest::newRow("leading zero before a fraction") << "" << 0 << 2 << 0.0 << "." << typed("0.5") << "0.5";
+  QTest::newRow("leading zero, comma locale") << "" << 0 << 2 << 0.0 << "," << typed("0,5") << "0,5";
+  QTest::newRow("zero before the separator") << ".5" << 0 << 2 << 0.0 << "." << typed("0") << "0.5";
   QTest::newRow("zero before digits") << "5" << 0 << 2 << 0.0 << "." << typed("0") << "5";
-  QTest::newRow("zero over selection") << "123" << -1 << 2 << 0.0 << "." << typed("0") << "123";
+  QTest::newRow("zero after the sign before digits") << "-5" << 1 << 2 << -10.0 << "." << typed("0") << "-5";
+  QTest::newRow("zero over selection") << "123" << -1 << 2 << 0.0 << "." << typed("0") << "0";
   QTest::newRow("zero after a digit") << "5" << 1 << 2 << 0.0 << "." << typed("00") << "500";
   QTest::newRow("typing over selection") << "100000.00" << -1 << 2 << 0.0 << "." << typed("250000") << "250000";
   QTest::newRow("backspace") << "123" << 3 << 2 << 0.0 << "." << backspace << "12";

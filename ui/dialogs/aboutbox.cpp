@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "aboutbox.h"
 
-#include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "bevelpanel.h"
 #include "fixedlabel.h"
@@ -10,7 +13,6 @@
 #include "infowindowstyle.h"
 #include "productlogo.h"
 #include "quorvaneconfig.h"
-#include "speedbutton.h"
 #include "textfit.h"
 
 namespace cfg = quorvane::config;
@@ -31,13 +33,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   addTexts(panel);
   addLinks(panel);
 
-  closeButton_ = new SpeedButton(tr("Close"), QRect(157, 242, 115, 25), this);
-  closeButton_->setObjectName(QStringLiteral("closeButton"));
-  connect(closeButton_, &SpeedButton::clicked, this, &AboutBox::closeWindow);
-  InfoWindowStyle::closeWithKeys(*this, *closeButton_);
-  // The window holds the focus until Tab moves it to a link, so that Enter
-  // and Space reach the window, which ignores them, rather than a link.
-  setFocus();
+  closeButton_ = InfoWindowStyle::addCloseButton(*this, tr("Close"), QRect(157, 242, 115, 25));
+  connect(closeButton_, &QPushButton::clicked, this, &AboutBox::closeWindow);
 }
 
 void AboutBox::addTexts(QWidget* panel) {
@@ -85,16 +82,14 @@ void AboutBox::addLinks(QWidget* panel) {
 
   homePageLink_->setAccessibleDescription(tr("Opens the maker's web site"));
   commentsMailLink_->setAccessibleDescription(tr("Writes an e-mail to the maker"));
+  // A link wider than its design place (this platform draws Arial a little
+  // wider) widens to the right, into the logo's clear corner.
   for (HyperlinkLabel* link : {homePageLink_, commentsMailLink_}) {
     link->setFont(InfoWindowStyle::font());
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TextFit::fitToWidth(*link);
+    const int needed = static_cast<int>(std::ceil(QFontMetricsF(link->font()).horizontalAdvance(link->caption())));
+    link->resize(std::min(std::max(link->width(), needed + 1), panel->width() - link->x() - 2), link->height());
   }
 }
 
 void AboutBox::closeWindow() { close(); }
-
-void AboutBox::keyPressEvent(QKeyEvent* event) {
-  if (InfoWindowStyle::isDialogKey(event->key())) return;
-  QDialog::keyPressEvent(event);
-}

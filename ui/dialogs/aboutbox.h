@@ -8,7 +8,7 @@
 
 class HyperlinkLabel;
 class QLabel;
-class SpeedButton;
+class QPushButton;
 
 class AboutBox : public QDialog {
   Q_OBJECT
@@ -19,13 +19,10 @@ class AboutBox : public QDialog {
   HyperlinkLabel* homePageLink() const { return homePageLink_; }
   HyperlinkLabel* commentsMailLink() const { return commentsMailLink_; }
   QLabel* logo() const { return logo_; }
-  SpeedButton* closeButton() const { return closeButton_; }
+  QPushButton* closeButton() const { return closeButton_; }
 
  public slots:
   void closeWindow();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void addTexts(QWidget* panel);
@@ -34,5 +31,5 @@ class AboutBox : public QDialog {
   HyperlinkLabel* homePageLink_ = nullptr;
   HyperlinkLabel* commentsMailLink_ = nullptr;
   QLabel* logo_ = nullptr;
-  SpeedButton* closeButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "disclaimerwindow.h"
 
-#include <QKeyEvent>
+#include <QPushButton>
 
 #include "bevelpanel.h"
 #include "fixedlabel.h"
 #include "infowindowstyle.h"
-#include "speedbutton.h"
 
 namespace {
 
@@ -47,10 +46,8 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent) : QDialog(parent) {
       "adviceText", QT_TR_NOOP("Please check with your own financial advisor before making any financial decision."),
       QRect(27, 111, 258, 28), panel);
 
-  closeButton_ = new SpeedButton(tr("Close"), QRect(100, 156, 115, 25), this);
-  closeButton_->setObjectName(QStringLiteral("closeButton"));
-  connect(closeButton_, &SpeedButton::clicked, this, &DisclaimerWindow::closeWindow);
-  InfoWindowStyle::closeWithKeys(*this, *closeButton_);
+  closeButton_ = InfoWindowStyle::addCloseButton(*this, tr("Close"), QRect(100, 156, 115, 25));
+  connect(closeButton_, &QPushButton::clicked, this, &DisclaimerWindow::closeWindow);
   giveTextsRoom({approximate, warranty, advice}, panel);
 }
 
@@ -72,8 +69,3 @@ void DisclaimerWindow::giveTextsRoom(const std::vector<QLabel*>& texts, QWidget*
 }
 
 void DisclaimerWindow::closeWindow() { close(); }
-
-void DisclaimerWindow::keyPressEvent(QKeyEvent* event) {
-  if (InfoWindowStyle::isDialogKey(event->key())) return;
-  QDialog::keyPressEvent(event);
-}

@@ -8,8 +8,7 @@
 #include <vector>
 
 class QLabel;
-
-class SpeedButton;
+class QPushButton;
 
 class DisclaimerWindow : public QDialog {
   Q_OBJECT
@@ -17,16 +16,13 @@ class DisclaimerWindow : public QDialog {
  public:
   explicit DisclaimerWindow(QWidget* parent = nullptr);
 
-  SpeedButton* closeButton() const { return closeButton_; }
+  QPushButton* closeButton() const { return closeButton_; }
 
  public slots:
   void closeWindow();
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void giveTextsRoom(const std::vector<QLabel*>& texts, QWidget* panel);
 
-  SpeedButton* closeButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "infowindowstyle.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QShortcut>
 
 #include "pixelfont.h"
@@ -17,13 +17,15 @@ void InfoWindowStyle::apply(QDialog& dialog, const QString& caption, const QSize
   dialog.setFixedSize(clientSize);
 }
 
-bool InfoWindowStyle::isDialogKey(int key) {
-  return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-void InfoWindowStyle::closeWithKeys(QDialog& dialog, QAbstractButton& closeButton) {
+QPushButton* InfoWindowStyle::addCloseButton(QDialog& dialog, const QString& caption, const QRect& bounds) {
+  auto* closeButton = new QPushButton(caption, &dialog);
+  closeButton->setObjectName(QStringLiteral("closeButton"));
+  closeButton->setGeometry(bounds);
+  closeButton->setDefault(true);
+  closeButton->setFocus();
   //: The key that presses a Close button, whose caption shows no letter.
-  closeButton.setShortcut(QKeySequence(QCoreApplication::translate("InfoWindowStyle", "Alt+C")));
+  closeButton->setShortcut(QKeySequence(QCoreApplication::translate("InfoWindowStyle", "Alt+C")));
   auto* closeKey = new QShortcut(QKeySequence::Close, &dialog);
-  QObject::connect(closeKey, &QShortcut::activated, &closeButton, &QAbstractButton::click);
+  QObject::connect(closeKey, &QShortcut::activated, closeButton, &QAbstractButton::click);
+  return closeButton;
 }

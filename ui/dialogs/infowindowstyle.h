@@ -5,8 +5,9 @@
 
 #include <QFont>
 
-class QAbstractButton;
 class QDialog;
+class QPushButton;
+class QRect;
 class QSize;
 
 class InfoWindowStyle {
@@ -14,11 +15,9 @@ class InfoWindowStyle {
   // Arial 8 point at 96 pixels per inch: 11 pixels high.
   static QFont font();
   static void apply(QDialog& dialog, const QString& caption, const QSize& clientSize);
-  // Escape and Enter, which a dialog would take as Cancel and OK; these
-  // windows close only with their Close button.
-  static bool isDialogKey(int key);
-  // The keyboard's way to the Close button, which takes no focus: its
-  // letter with Alt (Alt+C) and the desktop's close key (Ctrl+W), neither
-  // of which a dialog would otherwise use.
-  static void closeWithKeys(QDialog& dialog, QAbstractButton& closeButton);
+  // The Close button, captioned in the window's own words, at bounds: the default button, with the focus when the
+  // window opens. Enter presses it, as does Alt with its letter (Alt+C) and
+  // the desktop's close key (Ctrl+W); Escape closes the window as in any
+  // dialog.
+  static QPushButton* addCloseButton(QDialog& dialog, const QString& caption, const QRect& bounds);
 };

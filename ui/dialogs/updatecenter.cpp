@@ -3,22 +3,22 @@
 
 #include "eventguard.h"
 
+#include <QDate>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include "bevelpanel.h"
 #include "busycursor.h"
 #include "fixedlabel.h"
 #include "infowindowstyle.h"
 #include "messageexcerpt.h"
-#include "messageservice.h"
 #include "modaldialogopener.h"
 #include "productlogo.h"
 #include "productpagereader.h"
 #include "quorvaneconfig.h"
-#include "speedbutton.h"
 #include "textfit.h"
 
 namespace {
@@ -30,6 +30,17 @@ const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 
 const char* const kStatusUnknown = QT_TRANSLATE_NOOP("UpdateCenter", "Status Unknown");
+
+// The build and the product page give their dates in English, as
+// "February 15, 1999"; the window shows them in the user's locale, without
+// the weekday of its long format. Any other text is shown as it stands.
+QString localDate(const QString& english) {
+  const QDate date = QLocale::c().toDate(english.trimmed(), QStringLiteral("MMMM d, yyyy"));
+  if (!date.isValid()) return english;
+  QString format = QLocale().dateFormat(QLocale::LongFormat);
+  format.remove(QRegularExpression(QStringLiteral("dddd[,.]?\\s*")));
+  return QLocale().toString(date, format.trimmed());
+}
 
 }  // namespace
 
@@ -78,15 +89,16 @@ void UpdateCenter::buildPanel() {
 }
 
 void UpdateCenter::buildButtons() {
-  retrieveButton_ = new SpeedButton(tr("Retrieve Update"), QRect(157, 242, 115, 25), this);
+  retrieveButton_ = new QPushButton(tr("Retrieve Update"), this);
   retrieveButton_->setObjectName(QStringLiteral("retrieveButton"));
-  closeButton_ = new SpeedButton(tr("Close"), QRect(295, 242, 115, 25), this);
-  closeButton_->setObjectName(QStringLiteral("closeButton"));
-  connect(retrieveButton_, &SpeedButton::clicked, this, EventGuard::guarded(this, [this] { retrieveUpdate(); }));
-  connect(closeButton_, &SpeedButton::clicked, this, &UpdateCenter::closeUpdateCenter);
-  InfoWindowStyle::closeWithKeys(*this, *closeButton_);
+  retrieveButton_->setGeometry(157, 242, 115, 25);
   //: The key that presses Retrieve Update, whose caption shows no letter.
   retrieveButton_->setShortcut(QKeySequence(tr("Alt+R")));
+  closeButton_ = InfoWindowStyle::addCloseButton(*this, tr("Close"), QRect(295, 242, 115, 25));
+  connect(retrieveButton_, &QPushButton::clicked, this, EventGuard::guarded(this, [this] { retrieveUpdate(); }));
+  connect(closeButton_, &QPushButton::clicked, this, &UpdateCenter::closeUpdateCenter);
+  // Left to right: Retrieve Update, then Close.
+  setTabOrder(retrieveButton_, closeButton_);
 }
 
 // Several captions come from the product page; FixedLabel never reads them
@@ -113,7 +125,7 @@ void UpdateCenter::setColour(QLabel* label, const QColor& colour) {
 
 void UpdateCenter::showInstalledVersion() {
   currentVersionLabel_->setText(QString::fromUtf8(quorvane::config::kCurrentVersion));
-  currentDateLabel_->setText(QString::fromUtf8(quorvane::config::kCompileDate));
+  currentDateLabel_->setText(localDate(QString::fromUtf8(quorvane::config::kCompileDate)));
   TextFit::fitToWidth(*currentVersionLabel_);
   TextFit::fitToWidth(*currentDateLabel_);
 }
@@ -121,16 +133,13 @@ void UpdateCenter::showInstalledVersion() {
 void UpdateCenter::checkUpdate() {
   checked_ = true;
   BusyCursor cursor;
-  if (!info_.getInfo()) {
-    cursor.restore();
-    MessageService::message(QGuiApplication::applicationDisplayName(),
-                            tr("Get Info failed due to:") + QChar(13) + info_.lastError(), this);
-    return;
-  }
+  // A failed read has been reported by the reader, once; the labels keep
+  // their design.
+  if (!info_.getInfo()) return;
   statusLabel_->setText(tr("Update Information"));
   setColour(statusLabel_, kRed);
   const std::pair<QLabel*, QString> results[] = {
-      {dateLabel_, info_.productDateStr()},
+      {dateLabel_, localDate(info_.productDateStr())},
       {versionLabel_, info_.productVersion()},
       {readMeLabel_, info_.productReadMe()},
       {addressLabel_, info_.downloadUrl()},
@@ -138,6 +147,7 @@ void UpdateCenter::checkUpdate() {
   for (const auto& [label, caption] : results) {
     setColour(label, kBlue);
     label->setText(MessageExcerpt::of(caption));
+    TextFit::fitToWidth(*label);
   }
 }
 
@@ -156,9 +166,4 @@ bool UpdateCenter::event(QEvent* event) {
     QMetaObject::invokeMethod(this, &UpdateCenter::checkUpdate, Qt::QueuedConnection);
   }
   return QDialog::event(event);
-}
-
-void UpdateCenter::keyPressEvent(QKeyEvent* event) {
-  if (InfoWindowStyle::isDialogKey(event->key())) return;
-  QDialog::keyPressEvent(event);
 }

@@ -11,7 +11,7 @@
 
 class QFrame;
 class QLabel;
-class SpeedButton;
+class QPushButton;
 class ProductPageReader;
 
 class UpdateCenter : public QDialog {
@@ -32,8 +32,6 @@ class UpdateCenter : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
-  // Escape and Enter do nothing: the window has no default or cancel button.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildPanel();
@@ -53,6 +51,6 @@ class UpdateCenter : public QDialog {
   QLabel* versionLabel_ = nullptr;
   QLabel* readMeLabel_ = nullptr;
   QLabel* addressLabel_ = nullptr;
-  SpeedButton* closeButton_ = nullptr;
-  SpeedButton* retrieveButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  QPushButton* retrieveButton_ = nullptr;
 };

@@ -117,7 +117,10 @@ RadioGroup* InputPanel::makeSelector(const char* name, const QStringList& items,
 
 RadioGroup* InputPanel::makeStepSelector(const char* name, Quantity quantity, QPoint at) {
   QStringList items;
-  for (const char* caption : StepTables::captions(quantity)) items << QString::fromLatin1(caption);
+  // In the inputs' notation: ",125" where the decimal separator is a comma.
+  const std::string separator = loanInput_->decimalSeparator().toStdString();
+  for (int item = 0; item < StepTables::kItems; ++item)
+    items << QString::fromStdString(StepTables::caption(quantity, item, separator));
   RadioGroup* group = makeSelector(name, items, 3, QRect(at, kSelectorSize));
   group->setItemIndex(StepTables::kDefaultItem);
   // Named after its quantity, wherever the mode puts it.
