@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include <QScreen>
+
 #include "accessiblefactories.h"
 #include "afterfirstpaint.h"
 #include "apperrorhandler.h"
 #include "firstpaintprobe.h"
+#include "framecentring.h"
 #include "hintdelaystyle.h"
 #include "mainwindow.h"
 #include "paymentchart.h"
@@ -27,7 +30,16 @@ void Startup::configure(QuorvaneApplication& app) {
   AccessibleFactories::install();
 }
 
+// Centred by its frame as the dialogs are: placed before its native window
+// exists, where a move places the frame (whose size is guessed from the
+// contents until the window manager has framed it), and once more when the
+// real frame is known.
 void Startup::showMainWindow(QWidget& mainWindow) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    mainWindow.move(FrameCentring::centredTopLeft(area, mainWindow.size()));
+    FrameCentring::attach(mainWindow, area);
+  }
   AfterFirstPaint::run(mainWindow, [] { QApplication::setWindowIcon(ProductLogo::icon()); });
   mainWindow.show();
 }
