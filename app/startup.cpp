@@ -41,6 +41,9 @@ void Startup::showMainWindow(QWidget& mainWindow) {
     FrameCentring::attach(mainWindow, area);
   }
   AfterFirstPaint::run(mainWindow, [] { QApplication::setWindowIcon(ProductLogo::icon()); });
+  // Installed last, so that it sees the first paint first and reports
+  // before the work put off until then.
+  FirstPaintProbe::installIfAsked(mainWindow);
   mainWindow.show();
 }
 
@@ -59,8 +62,6 @@ int Startup::run(QuorvaneApplication& app) {
   AppErrorHandler errors(mainWindow);
   app.setExceptionHandler(
       [&errors](QObject* sender, std::exception_ptr error) { errors.handleException(sender, error); });
-  FirstPaintProbe::installIfAsked(mainWindow);
-  FirstPaintProbe::installIfAsked(mainWindow);
   showMainWindow(mainWindow);
   const int result = QApplication::exec();
   app.setExceptionHandler({});
