@@ -760,13 +760,15 @@ void ProductPageReaderTest::showsTheDownloadsProgress() {
   info_->setDownloadLimit(200 * 1024);
   QStringList amounts;
   ModalAnswer watcher("WebRequestWindow", [&amounts](QWidget* window) {
-    const QRegularExpression counted("^[1-9][0-9]* KiB received$");
-    QTest::qWaitFor([&] {
+    const QRegularExpression kibReceived("^[1-9][0-9]* KiB received$");
+    // The download ends by its limit whether or not a count was seen.
+    const bool counted = QTest::qWaitFor([&] {
       for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (counted.match(label->text()).hasMatch()) amounts.append(label->text());
+        if (kibReceived.match(label->text()).hasMatch()) amounts.append(label->text());
       }
       return !amounts.isEmpty();
     });
+    Q_UNUSED(counted);
   });
   RecordingMessages messages({true, true});
   info_->doUpdate();
