@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include <QScreen>
+#include <optional>
 
 #include "accessiblefactories.h"
 #include "afterfirstpaint.h"
@@ -53,11 +54,17 @@ int Startup::run(QuorvaneApplication& app) {
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
 
   // The main window first, so that it is the one whose closing ends the
-  // program; it installs the report's preview hook as it is made.
+  // program; it installs the report's preview hook as it is made. The print
+  // windows follow its first paint, which they play no part in; until then
+  // the print commands do nothing.
   MainWindow mainWindow(regional);
-  PreviewWindow previewWindow(&mainWindow);
-  PaymentChart paymentChart;
-  mainWindow.setPrintWindows(&previewWindow, &paymentChart);
+  std::optional<PreviewWindow> previewWindow;
+  std::optional<PaymentChart> paymentChart;
+  AfterFirstPaint::run(mainWindow, [&] {
+    previewWindow.emplace(&mainWindow);
+    paymentChart.emplace();
+    mainWindow.setPrintWindows(&*previewWindow, &*paymentChart);
+  });
 
   AppErrorHandler errors(mainWindow);
   app.setExceptionHandler(
