@@ -37,7 +37,7 @@ void StartupRunTest::putsOffWhatTheFirstPaintDoesNotNeed() {
     if (!window) return;
     printWindowsBeforeShow = window->findChild<PreviewWindow*>() != nullptr;
     iconBeforeShow = !QApplication::windowIcon().isNull();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window)) return;
     printWindowsLater = QTest::qWaitFor([window] { return window->findChild<PreviewWindow*>() != nullptr; });
     iconLater = QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); });
     window->close();
