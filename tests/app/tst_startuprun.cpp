@@ -37,9 +37,9 @@ void StartupRunTest::putsOffWhatTheFirstPaintDoesNotNeed() {
     if (!window) return;
     printWindowsBeforeShow = window->findChild<PreviewWindow*>() != nullptr;
     iconBeforeShow = !QApplication::windowIcon().isNull();
-    if (!QTest::qWaitForWindowExposed(window)) return;
-    printWindowsLater = QTest::qWaitFor([window] { return window->findChild<PreviewWindow*>() != nullptr; });
-    iconLater = QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); });
+    const bool exposed = QTest::qWaitForWindowExposed(window);
+    printWindowsLater = exposed && QTest::qWaitFor([window] { return window->findChild<PreviewWindow*>() != nullptr; });
+    iconLater = exposed && QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); });
     window->close();
   });
   QCOMPARE(Startup::run(app_), 0);
