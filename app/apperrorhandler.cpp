@@ -10,8 +10,8 @@
 
 namespace {
 
-// Line feed then carriage return at every break: the message box shows the
-// pair as one line break, and the texts are written so in every translation.
+// Line feed then carriage return at every break, and so in every
+// translation.
 const char* const kMathError =
     QT_TRANSLATE_NOOP("AppErrorHandler",
                       "Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\r"

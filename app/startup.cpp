@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include <QScreen>
+#include <optional>
+
 #include "accessiblefactories.h"
 #include "afterfirstpaint.h"
 #include "apperrorhandler.h"
 #include "appsettings.h"
 #include "comparewindow.h"
 #include "firstpaintprobe.h"
+#include "framecentring.h"
 #include "hintdelaystyle.h"
 #include "mainwindow.h"
 #include "paymentchart.h"
@@ -29,8 +33,20 @@ void Startup::configure(QuorvaneApplication& app) {
   AccessibleFactories::install();
 }
 
+// Centred by its frame as the dialogs are: placed before its native window
+// exists, where a move places the frame (whose size is guessed from the
+// contents until the window manager has framed it), and once more when the
+// real frame is known.
 void Startup::showMainWindow(QWidget& mainWindow) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    mainWindow.move(FrameCentring::centredTopLeft(area, mainWindow.size()));
+    FrameCentring::attach(mainWindow, area);
+  }
   AfterFirstPaint::run(mainWindow, [] { QApplication::setWindowIcon(ProductLogo::icon()); });
+  // Installed last, so that it sees the first paint first and reports
+  // before the work put off until then.
+  FirstPaintProbe::installIfAsked(mainWindow);
   mainWindow.show();
 }
 
@@ -46,16 +62,21 @@ int Startup::run(QuorvaneApplication& app, bool resetSettings) {
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
 
   // The main window first, so that it is the one whose closing ends the
-  // program; it installs the report's preview hook as it is made.
+  // program; it installs the report's preview hook as it is made. The print
+  // windows follow its first paint, which they play no part in; until then
+  // the print commands do nothing.
   MainWindow mainWindow(regional);
-  PreviewWindow previewWindow(&mainWindow);
-  PaymentChart paymentChart;
-  mainWindow.setPrintWindows(&previewWindow, &paymentChart);
+  std::optional<PreviewWindow> previewWindow;
+  std::optional<PaymentChart> paymentChart;
+  AfterFirstPaint::run(mainWindow, [&] {
+    previewWindow.emplace(&mainWindow);
+    paymentChart.emplace();
+    mainWindow.setPrintWindows(&*previewWindow, &*paymentChart);
+  });
 
   AppErrorHandler errors(mainWindow);
   app.setExceptionHandler(
       [&errors](QObject* sender, std::exception_ptr error) { errors.handleException(sender, error); });
-  FirstPaintProbe::installIfAsked(mainWindow);
   showMainWindow(mainWindow);
   if (AppSettings::value(QStringLiteral("compareWindow/open")).toBool()) {
     CompareWindow::shared(regional, &mainWindow)->showWindow();

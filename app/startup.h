@@ -16,9 +16,10 @@ class Startup {
   // settings made before any window exists. The window icon follows the
   // main window's first paint.
   static void configure(QuorvaneApplication& app);
-  // Shows the main window and, once it has been painted, gives the program
-  // its window icon, which the first paint does not need: the platform
-  // converts every size of it as it is set.
+  // Shows the main window centred on the screen by its frame and, once it
+  // has been painted, gives the program its window icon, which the first
+  // paint does not need: the platform converts every size of it as it is
+  // set.
   static void showMainWindow(QWidget& mainWindow);
   // The user's settings from now on; with resetSettings nothing that was
   // remembered is kept.

@@ -199,11 +199,11 @@ bool ProductPageReader::nextPage(const ProductPageItems& items, QList<QUrl>& rea
   // way rewrite what the secure page announced.
   if (WebAddressPolicy::leavesHttps(read.last(), *next)) {
     *error = tr("The product page at the secure address %1 redirects to the insecure %2.")
-                 .arg(read.last().toDisplayString().left(200), next->toDisplayString().left(200));
+                 .arg(MessageExcerpt::of(read.last().toDisplayString()), MessageExcerpt::of(next->toDisplayString()));
     return false;
   }
   if (read.contains(*next)) {
-    *error = tr("The product page redirects in a loop back to %1.").arg(next->toDisplayString());
+    *error = tr("The product page redirects in a loop back to %1.").arg(MessageExcerpt::of(next->toDisplayString()));
     return false;
   }
   return true;

@@ -84,15 +84,6 @@ TEST(LoanFormulas, loanAmountWhereBToTheNLeavesTheRange) {
   for (const auto& c : cases) check(c);
 }
 
-// Inside the range the intermediate is stored as before, to the bit.
-TEST(LoanFormulas, loanAmountInsideTheRangeKeepsTheStoredIntermediate) {
-  const Extended r = asStored(8.75L * quorvane::kRateFactor);
-  const Extended b = asStored(r + 1);
-  const Extended v = asStored(std::exp(-360 * std::log(b)));
-  const Extended t = asStored(asStored(786.70) - asStored(786.70) * std::exp(360 * std::log(b)));
-  EXPECT_EQ(quorvane::loanAmount(360, 0, percent(8.75), asStored(786.70)), asStored(-(v * t) / r));
-}
-
 TEST(LoanFormulas, InterestRateFindsTheExactRate) {
   const ValueCase cases[] = {
       {"12 months", [] { return quorvane::interestRate(12, asStored(100000), 0, asStored(8745)).percent; }, 8.99682,

@@ -23,8 +23,8 @@ RegionalSettings settingsOf(const char* decimal, const char* thousands, const ch
   return {decimal, thousands, symbol, positive, negative};
 }
 
-// Where FormatNumber is exact (amounts of a few digits), the schedule's texts
-// are FormatNumber's texts, for every layout of symbol and sign.
+// Where formatNumber is exact (amounts of a few digits), the schedule's texts
+// are formatNumber's texts, for every layout of symbol and sign.
 TEST(ScheduleFormatter, AmountsReadAsFormatNumberWritesThem) {
   const RegionalSettings settings[] = {
       RegionalSettings::unitedStates(),

@@ -737,6 +737,15 @@ void ProductPageReaderTest::shortensLongPageItems() {
     QVERIFY2(question.size() < 400, qPrintable(question.left(400)));
     QVERIFY(question.contains(version.left(200) + "..."));
   }
+
+  // So is an address a redirect item names, here in a loop.
+  const QString longPath = "/" + QString(5000, u'p') + ".htm";
+  server_->serveBody(kPagePath, productPage({{"redirect", server_->url(longPath)}}));
+  server_->serveBody(longPath, productPage({{"redirect", server_->url(longPath)}}));
+  info_->setActive(false);
+  QVERIFY(!info_->getInfo());
+  QVERIFY2(info_->lastError().contains("loop"), qPrintable(info_->lastError().left(400)));
+  QVERIFY2(info_->lastError().size() < 400, qPrintable(info_->lastError().left(400)));
 }
 
 // The wait window counts the KiB as they arrive.
@@ -751,13 +760,15 @@ void ProductPageReaderTest::showsTheDownloadsProgress() {
   info_->setDownloadLimit(200 * 1024);
   QStringList amounts;
   ModalAnswer watcher("WebRequestWindow", [&amounts](QWidget* window) {
-    const QRegularExpression counted("^[1-9][0-9]* KiB received$");
-    QTest::qWaitFor([&] {
+    const QRegularExpression kibReceived("^[1-9][0-9]* KiB received$");
+    // The download ends by its limit whether or not a count was seen.
+    const bool counted = QTest::qWaitFor([&] {
       for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (counted.match(label->text()).hasMatch()) amounts.append(label->text());
+        if (kibReceived.match(label->text()).hasMatch()) amounts.append(label->text());
       }
       return !amounts.isEmpty();
     });
+    Q_UNUSED(counted);
   });
   RecordingMessages messages({true, true});
   info_->doUpdate();

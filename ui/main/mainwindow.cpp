@@ -16,7 +16,6 @@
 #include "dialogcommands.h"
 #include "eventguard.h"
 #include "formscaler.h"
-#include "framecentring.h"
 #include "gridchartsource.h"
 #include "helpcommands.h"
 #include "hyperlinklabel.h"
@@ -295,11 +294,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::centreOnScreen() {
+  // Placed already by whoever showed it, by its frame, before the native
+  // window existed (Startup::showMainWindow); from here, with the native
+  // window made, a move places the contents.
+  if (testAttribute(Qt::WA_Moved)) return;
   const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!target) return;
-  // By the frame, as the dialogs are centred: placed with the frame known so
-  // far, and once more when the window manager has framed it.
   const QRect area = target->availableGeometry();
-  move(FrameCentring::centredTopLeft(area, frameGeometry().size()));
-  FrameCentring::attach(*this, area);
+  move(area.center() - QPoint(width() / 2, height() / 2));
 }
