@@ -25,15 +25,24 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/quorvaneconfig.h.in" "${QUORVANE_CONFI
 add_library(quorvane_config INTERFACE)
 target_include_directories(quorvane_config INTERFACE "${QUORVANE_CONFIG_DIR}")
 
-# One static library per folder: every .cpp (and .qrc) of the folder, found
-# again whenever a file is added. LINK names what the folder's files include
-# from other libraries and Qt, and nothing more.
+# One static library per folder. SOURCES names the folder's files, listed
+# so that configuring never depends on what else lies in the folder; LINK
+# names what they include from other libraries and Qt, and nothing more.
+# The sources are also collected for the translations, which read the
+# window's texts from them.
 function(quorvane_folder_library name)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
-  file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  add_library(${name} STATIC ${_sources} ${_headers})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  quorvane_translated_sources(${ARG_SOURCES})
+endfunction()
+
+# Adds files of the current folder to the sources lupdate reads.
+function(quorvane_translated_sources)
+  foreach(_file IN LISTS ARGN)
+    if(_file MATCHES "\\.(cpp|h)$")
+      set_property(GLOBAL APPEND PROPERTY QUORVANE_TRANSLATED_SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/${_file}")
+    endif()
+  endforeach()
 endfunction()
