@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "commandresult.h"
+#include "csvheader.h"
 #include "csvreader.h"
 #include "matherror.h"
 #include "rowpipeline.h"
@@ -19,39 +20,7 @@ namespace {
 constexpr std::array<std::string_view, 8> kColumns = {"mode",    "loan",      "years",     "rate",
                                                       "payment", "loan-step", "rate-step", "payment-step"};
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
-[[noreturn]] void badFile(const std::string& file, const std::string& why) {
-  throw UsageError("quorvane-table: --batch '" + ValueEcho::echo(file) + "': " + why);
-}
-
-std::vector<std::string> headerColumns(CsvReader& reader, const std::string& file) {
-  std::optional<CsvReader::Record> header;
-  try {
-    header = reader.nextFilled();
-  } catch (const ByteSource::ReadError& error) {
-    badFile(file, error.what());
-  }
-  if (!header) badFile(file, "no header row");
-  if (header->tooLong) badFile(file, "the header row is longer than 1 MiB");
-  std::vector<std::string> columns;
-  for (const std::string& field : header->fields) {
-    std::string name = trimmed(field);
-    if (std::find(kColumns.begin(), kColumns.end(), name) == kColumns.end()) {
-      badFile(file, "unknown column '" + ValueEcho::echo(name) +
-                        "' (the columns are mode, loan, years, rate, payment, loan-step, rate-step, payment-step)");
-    }
-    if (std::find(columns.begin(), columns.end(), name) != columns.end()) {
-      badFile(file, "column '" + name + "' is named twice");
-    }
-    columns.push_back(std::move(name));
-  }
-  return columns;
-}
+[[noreturn]] void badFile(const std::string& file, const std::string& why) { CsvHeader::badFile("--batch", file, why); }
 
 // Every line of table begins with prefix.
 std::string prefixed(const std::string& table, const std::string& prefix) {
@@ -87,7 +56,7 @@ class RowRunner {
     }
     TableOptions rowOptions = options_;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const std::string value = trimmed(record.fields[i]);
+      const std::string value = CsvHeader::trimmed(record.fields[i]);
       if (value.empty()) continue;
       if (const std::string why = TableOptionsParser::applyValue(columns_[i], value, rowOptions); !why.empty()) {
         return fail(CommandResult::kUsage,
@@ -138,7 +107,7 @@ int BatchCommand::run(const TableOptions& options, const RegionalSettings& regio
     }
   }
   CsvReader reader(opened ? *opened : standardInput);
-  const RowRunner runner(options, regional, headerColumns(reader, file));
+  const RowRunner runner(options, regional, CsvHeader::read(reader, "--batch", file, kColumns));
   RowPipeline pipeline(options.jobs > 0 ? options.jobs : RowPipeline::availableCores(), out, err,
                        options.format == TableFormat::Text ? "\n" : "");
   try {

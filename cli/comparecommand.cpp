@@ -10,6 +10,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "csvheader.h"
 #include "csvreader.h"
 #include "decimaltext.h"
 #include "jsontext.h"
@@ -22,6 +23,7 @@
 #include "schedulejsonwriter.h"
 #include "scheduleoptions.h"
 #include "tableoptions.h"
+#include "tablewriter.h"
 #include "valueecho.h"
 
 namespace quorvane {
@@ -76,53 +78,8 @@ CompareOptions parseOptions(const std::vector<std::string>& args) {
   return options;
 }
 
-std::string systemReason(const char* what) {
-  return errno != 0 ? std::string(what) + ": " + std::strerror(errno) : std::string(what);
-}
-
-// Through stdio, which tells a read error from the end of the file.
-std::string readAll(const std::string& file, std::istream& standardInput) {
-  if (file == "-") {
-    std::ostringstream text;
-    text << standardInput.rdbuf();
-    if (standardInput.bad()) badFile(file, "cannot be read");
-    return text.str();
-  }
-  errno = 0;
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (in == nullptr) badFile(file, systemReason("cannot be opened"));
-  std::string text;
-  std::array<char, 65536> buffer;
-  std::size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) text.append(buffer.data(), got);
-  const bool failed = std::ferror(in) != 0;
-  const std::string reason = systemReason("cannot be read");
-  std::fclose(in);
-  if (failed) badFile(file, reason);
-  return text;
-}
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 std::vector<std::string> headerColumns(CsvReader& reader, const std::string& file) {
-  const auto header = reader.next();
-  if (!header) badFile(file, "no header row");
-  std::vector<std::string> columns;
-  for (const std::string& field : header->fields) {
-    std::string name = trimmed(field);
-    if (std::find(kColumns.begin(), kColumns.end(), name) == kColumns.end()) {
-      badFile(file, "unknown column '" + ValueEcho::echo(name) +
-                        "' (the columns are loan, years, rate, payment, extra, first)");
-    }
-    if (std::find(columns.begin(), columns.end(), name) != columns.end()) {
-      badFile(file, "column '" + name + "' is named twice");
-    }
-    columns.push_back(std::move(name));
-  }
+  std::vector<std::string> columns = CsvHeader::read(reader, "--compare", file, kColumns);
   for (std::string_view name : kRequired) {
     if (std::find(columns.begin(), columns.end(), name) == columns.end()) {
       badFile(file, "no column " + std::string(name) + " (loan, years and rate are needed)");
@@ -189,7 +146,7 @@ class RowReader {
     }
     ScheduleOptions options;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const std::string value = trimmed(record.fields[i]);
+      const std::string value = CsvHeader::trimmed(record.fields[i]);
       const bool required = std::find(kRequired.begin(), kRequired.end(), columns_[i]) != kRequired.end();
       if (value.empty()) {
         if (required) return RowError{CommandResult::kUsage, "column " + columns_[i] + " is empty"};
@@ -324,27 +281,8 @@ std::string helpText() {
          "the highest of the rows (2 bad value, 3 no schedule).\n";
 }
 
-}  // namespace
-
-bool CompareCommand::isCompareRequest(const std::vector<std::string>& args) {
-  return std::any_of(args.begin(), args.end(),
-                     [](const std::string& arg) { return OptionWord::split(arg).option == "--compare"; });
-}
-
-CommandResult CompareCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
-                                  std::istream& standardInput, YearMonth nextMonth) {
-  try {
-    const CompareOptions options = parseOptions(args);
-    if (options.help) return {CommandResult::kOk, helpText(), {}};
-    const std::string text = readAll(options.file, standardInput);
-    return runText(text, options.file, options.format, regional, nextMonth);
-  } catch (const UsageError& error) {
-    return {CommandResult::kUsage, {}, std::string(error.what()) + "\n"};
-  }
-}
-
 // One object a scenario, a line each, as --batch writes its tables.
-std::string CompareCommand::jsonLines(const ScenarioComparison& comparison, const std::vector<int>& numbers) {
+std::string jsonLines(const ScenarioComparison& comparison, const std::vector<int>& numbers) {
   std::string out;
   for (int i = 0; i < comparison.count(); ++i) {
     const ScenarioFigures f = comparison.figures(i);
@@ -357,9 +295,10 @@ std::string CompareCommand::jsonLines(const ScenarioComparison& comparison, cons
   return out;
 }
 
-CommandResult CompareCommand::runText(std::string_view csv, const std::string& file, TableFormat format,
-                                      const RegionalSettings& regional, YearMonth nextMonth) {
-  CsvReader reader(csv);
+// Every row, as it arrives; row N is the N-th record after the header, an
+// empty line included, as in --batch.
+CommandResult compare(CsvReader& reader, const std::string& file, TableFormat format, const RegionalSettings& regional,
+                      YearMonth nextMonth) {
   const RowReader rows(headerColumns(reader, file), nextMonth);
   CommandResult result;
   ScenarioComparison comparison;
@@ -367,8 +306,11 @@ CommandResult CompareCommand::runText(std::string_view csv, const std::string& f
   int row = 0;
   while (const auto record = reader.next()) {
     ++row;
+    if (record->blank) continue;
     std::optional<RowError> error;
-    if (record->unclosedQuote) {
+    if (record->tooLong) {
+      error = RowError{CommandResult::kUsage, "the record is longer than 1 MiB"};
+    } else if (record->unclosedQuote) {
       error = RowError{CommandResult::kUsage, "a quoted field is not closed"};
     } else {
       error = rows.add(*record, comparison);
@@ -388,6 +330,31 @@ CommandResult CompareCommand::runText(std::string_view csv, const std::string& f
     case TableFormat::Json: result.out = jsonLines(comparison, numbers); break;
   }
   return result;
+}
+
+}  // namespace
+
+bool CompareCommand::isCompareRequest(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& arg) { return OptionWord::split(arg).option == "--compare"; });
+}
+
+CommandResult CompareCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
+                                  ByteSource& standardInput, YearMonth nextMonth) {
+  try {
+    const CompareOptions options = parseOptions(args);
+    if (options.help) return {CommandResult::kOk, helpText(), {}};
+    std::optional<ByteSource> opened;
+    try {
+      if (options.file != "-") opened.emplace(ByteSource::open(options.file));
+      CsvReader reader(opened ? *opened : standardInput);
+      return compare(reader, options.file, options.format, regional, nextMonth);
+    } catch (const ByteSource::ReadError& error) {
+      badFile(options.file, error.what());
+    }
+  } catch (const UsageError& error) {
+    return {CommandResult::kUsage, {}, std::string(error.what()) + "\n"};
+  }
 }
 
 }  // namespace quorvane

@@ -4,15 +4,13 @@
 // columns loan, years, rate, payment, extra, first) side by side, with the
 // same schedules --schedule works out for each.
 
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bytesource.h"
 #include "commandresult.h"
 #include "regionalsettings.h"
-#include "scenariocomparison.h"
-#include "tablewriter.h"
 #include "yearmonth.h"
 
 namespace quorvane {
@@ -24,12 +22,7 @@ class CompareCommand {
   // args without the program name; "-" as the file is standardInput.
   // nextMonth: the first payment's month of a row that gives none.
   static CommandResult run(const std::vector<std::string>& args, const RegionalSettings& regional,
-                           std::istream& standardInput, YearMonth nextMonth);
-  // The same for a CSV text already read; file names it in messages.
-  // The comparison as JSON lines; numbers are the scenarios' row numbers.
-  static std::string jsonLines(const ScenarioComparison& comparison, const std::vector<int>& numbers);
-  static CommandResult runText(std::string_view csv, const std::string& file, TableFormat format,
-                               const RegionalSettings& regional, YearMonth nextMonth);
+                           ByteSource& standardInput, YearMonth nextMonth);
 };
 
 }  // namespace quorvane

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tablecommand.h"
 
-#include <array>
-#include <istream>
 #include <sstream>
-#include <streambuf>
 
 #include "batchcommand.h"
 #include "comparecommand.h"
@@ -26,33 +23,12 @@ int written(const CommandResult& result, OutputWriter& out, OutputWriter& err) {
   return result.status;
 }
 
-// Standard input as a stream, for the commands that read it as one; it is
-// read only when asked, so a command with a file never waits on it.
-class ByteSourceBuffer : public std::streambuf {
- public:
-  explicit ByteSourceBuffer(ByteSource& source) : source_(source) {}
-
- protected:
-  int_type underflow() override {
-    const std::size_t got = source_.read(buffer_.data(), buffer_.size());
-    if (got == 0) return traits_type::eof();
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
-    return traits_type::to_int_type(buffer_[0]);
-  }
-
- private:
-  ByteSource& source_;
-  std::array<char, 65536> buffer_{};
-};
-
 }  // namespace
 
 int TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional, ByteSource& standardInput,
                       OutputWriter& out, OutputWriter& err) {
   if (CompareCommand::isCompareRequest(args)) {
-    ByteSourceBuffer buffer(standardInput);
-    std::istream stream(&buffer);
-    return written(CompareCommand::run(args, regional, stream, ScheduleCommand::monthAfterToday()), out, err);
+    return written(CompareCommand::run(args, regional, standardInput, ScheduleCommand::monthAfterToday()), out, err);
   }
   if (ScheduleOptionsParser::isScheduleRequest(args)) {
     return written(ScheduleCommand::run(args, regional, ScheduleCommand::monthAfterToday()), out, err);

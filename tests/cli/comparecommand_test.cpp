@@ -22,7 +22,7 @@ namespace {
 constexpr YearMonth kNextMonth{2031, 7};
 
 TableCommand::Result compare(const std::string& csv, std::vector<std::string> args = {}) {
-  std::istringstream input(csv);
+  quorvane::ByteSource input{std::string_view(csv)};
   args.insert(args.begin(), {"--compare", "-"});
   return CompareCommand::run(args, RegionalSettings::unitedStates(), input, kNextMonth);
 }

@@ -105,8 +105,9 @@ void TestCompareWindow::figuresAreThoseOfTheCommandLine() {
   trigger(action(*shown, "exportAction"));
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  const auto command = quorvane::CompareCommand::runText(kScenarioCsv, "-", quorvane::TableFormat::Csv,
-                                                         RegionalSettings::unitedStates(), {2031, 7});
+  quorvane::ByteSource input{std::string_view(kScenarioCsv)};
+  const auto command = quorvane::CompareCommand::run({"--compare", "-", "--format", "csv"},
+                                                     RegionalSettings::unitedStates(), input, {2031, 7});
   QCOMPARE(command.err, std::string());
   QCOMPARE(file.readAll().toStdString(), command.out);
 }
