@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chartpane.h"
 
-#include <QSettings>
+#include "appsettings.h"
+
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -31,13 +32,13 @@ std::optional<ChartPane::Placement> ChartPane::fromKey(const QString& key) {
 }
 
 ChartPane::Placement ChartPane::rememberedPlacement() {
-  return fromKey(QSettings().value(kSettingsKey).toString()).value_or(Placement::Below);
+  return fromKey(AppSettings::chartPlacement()).value_or(Placement::Below);
 }
 
 QStringList ChartPane::captions() { return {tr("Below the table"), tr("Beside the table"), tr("On a tab")}; }
 
 void ChartPane::setPlacement(Placement placement) {
-  QSettings().setValue(kSettingsKey, keyOf(placement));
+  AppSettings::setChartPlacement(keyOf(placement));
   if (placement == placement_) return;
   placement_ = placement;
   arrange();

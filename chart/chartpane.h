@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A table and its chart together: the chart below the table or beside it in
-// a splitter, or the two on tabs. The user's choice is kept in QSettings
-// and taken by every pane that opens after it.
+// a splitter, or the two on tabs. The user's choice is kept with the
+// settings and taken by every pane that opens after it.
 
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +17,6 @@ class ChartPane : public QWidget {
 
  public:
   enum class Placement { Below, Beside, Tabs };
-  static inline const QString kSettingsKey = QStringLiteral("scheduleWindow/chartPlacement");
 
   // Takes both widgets over and lays them out as last chosen.
   ChartPane(QWidget* table, QWidget* chart, QWidget* parent = nullptr);

@@ -298,19 +298,46 @@ void ChartRenderer::paintTimeAxis(QPainter& painter, const QRectF& plot, const T
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
 }
 
+// Where several months fall on one column of the device's pixels only the
+// first, the lowest, the highest and the last of them are drawn: the line
+// looks the same, and a curve of 999 years costs the painter a few points a
+// pixel instead of a dozen, which the raster engine would keep buffers for.
+QPolygonF ChartRenderer::curveLine(const BalanceCurve& curve, const Layout& layout, qreal pixelsPerUnit) const {
+  const auto pointAt = [&](std::size_t p) {
+    return QPointF(xOf(layout.balancePlot, layout.timeAxis, curve.monthOf(p)),
+                   yOf(layout.balancePlot, layout.balanceAxis, double(curve.points[p].balanceCents)));
+  };
+  const qreal scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+  QPolygonF line;
+  const auto add = [&line](const QPointF& point) {
+    if (line.isEmpty() || line.constLast() != point) line << point;
+  };
+  for (std::size_t p = 0; p < curve.points.size();) {
+    const QPointF first = pointAt(p);
+    const qreal column = std::floor(first.x() * scale);
+    QPointF low = first, high = first, last = first;
+    for (++p; p < curve.points.size(); ++p) {
+      const QPointF next = pointAt(p);
+      if (std::floor(next.x() * scale) != column) break;
+      if (next.y() < low.y()) low = next;
+      if (next.y() > high.y()) high = next;
+      last = next;
+    }
+    add(first);
+    add(low.x() <= high.x() ? low : high);
+    add(low.x() <= high.x() ? high : low);
+    add(last);
+  }
+  return line;
+}
+
 void ChartRenderer::paintCurves(QPainter& painter, const Layout& layout) const {
   const qreal line = QFontMetricsF(style_.font, painter.device()).height();
   painter.save();
   painter.setClipRect(layout.balancePlot.adjusted(-line, -line, line, 1));
   // The later curves first, so that the schedule itself lies on top.
   for (int k = int(data_.curves.size()) - 1; k >= 0; --k) {
-    const BalanceCurve& curve = data_.curves[std::size_t(k)];
-    QPolygonF polygon;
-    polygon.reserve(qsizetype(curve.points.size()));
-    for (std::size_t p = 0; p < curve.points.size(); ++p) {
-      polygon << QPointF(xOf(layout.balancePlot, layout.timeAxis, curve.monthOf(p)),
-                         yOf(layout.balancePlot, layout.balanceAxis, double(curve.points[p].balanceCents)));
-    }
+    const QPolygonF polygon = curveLine(data_.curves[std::size_t(k)], layout, painter.deviceTransform().m11());
     QPen pen(style_.curveColour(k), std::max(1.5, line * 0.16), ChartStyle::curveDash(k), Qt::FlatCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.drawPolyline(polygon);

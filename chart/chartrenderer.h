@@ -8,6 +8,7 @@
 // The readout of one month can be drawn over it.
 
 #include <QCoreApplication>
+#include <QPolygonF>
 #include <QRectF>
 #include <optional>
 
@@ -84,6 +85,7 @@ class ChartRenderer {
   void paintHeader(QPainter& painter, const QRectF& header, const std::vector<LegendEntry>& entries) const;
   void paintAmountAxis(QPainter& painter, const QRectF& plot, const AmountAxis& axis) const;
   void paintTimeAxis(QPainter& painter, const QRectF& plot, const TimeAxis& axis) const;
+  QPolygonF curveLine(const BalanceCurve& curve, const Layout& layout, qreal pixelsPerUnit) const;
   void paintCurves(QPainter& painter, const Layout& layout) const;
   void paintBars(QPainter& painter, const Layout& layout) const;
   void paintReadout(QPainter& painter, const Layout& layout, int month) const;

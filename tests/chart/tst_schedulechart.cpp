@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
-#include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "appsettings.h"
 #include "chartdescription.h"
 #include "chartexport.h"
 #include "chartpane.h"
@@ -88,6 +89,9 @@ class TestScheduleChart : public QObject {
   void exportChart();
   void printoutEndsWithTheChart_data();
   void printoutEndsWithTheChart();
+
+ private:
+  QTemporaryDir settingsDir_;
 };
 
 void TestScheduleChart::initTestCase() {
@@ -96,11 +100,15 @@ void TestScheduleChart::initTestCase() {
   QCoreApplication::setApplicationName(QStringLiteral("tst_schedulechart"));
 }
 
-void TestScheduleChart::init() { QSettings().clear(); }
+// Each test starts from a settings file of its own, as a first start does.
+void TestScheduleChart::init() {
+  QFile::remove(settingsDir_.filePath(QStringLiteral("settings.ini")));
+  AppSettings::openFile(settingsDir_.filePath(QStringLiteral("settings.ini")));
+}
 
 void TestScheduleChart::cleanup() {
   ChartExport::setFileNameQuestion({});
-  QSettings().clear();
+  AppSettings::close();
 }
 
 void TestScheduleChart::followsTheInputs_data() {
@@ -150,7 +158,7 @@ void TestScheduleChart::placementIsRemembered_data() {
 void TestScheduleChart::placementIsRemembered() {
   QFETCH(int, chosen);
   QFETCH(QString, arranged);
-  QSettings().setValue(ChartPane::kSettingsKey, QStringLiteral("sideways"));
+  AppSettings::setChartPlacement(QStringLiteral("sideways"));
   const auto first = window();
   QCOMPARE(arrangement(*first), QStringLiteral("below"));
   QComboBox* input = placementInput(*first);
@@ -160,7 +168,7 @@ void TestScheduleChart::placementIsRemembered() {
   input->setCurrentIndex(chosen);
   emit input->activated(chosen);
   QCOMPARE(arrangement(*first), arranged);
-  QCOMPARE(QSettings().value(ChartPane::kSettingsKey).toString(), arranged);
+  QCOMPARE(AppSettings::chartPlacement(), arranged);
   QVERIFY(first->findChild<QTableView*>(QStringLiteral("scheduleTable"))->model()->rowCount() > 360);
 
   const auto next = window();
