@@ -216,7 +216,11 @@ void PreviewWindowTest::windowDesign() {
   PreviewWindow form;
   QCOMPARE(form.windowTitle(), QStringLiteral("Print Preview - Quorvane"));
   QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-  QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 192));
+  // The tool bar as drawn: silver where no button stands, at its far end.
+  form.resize(900, 500);
+  const auto* toolBar = previewPart<QWidget>(form, "toolBar");
+  const QImage drawn = form.grab().toImage();
+  QCOMPARE(drawn.pixelColor(toolBar->geometry().right() - 3, toolBar->geometry().center().y()), QColor(192, 192, 192));
   QCOMPARE(form.font().family(), QStringLiteral("Arial"));
   QCOMPARE(form.font().pixelSize(), 11);
   QCOMPARE(previewPart<QWidget>(form, "toolBar")->geometry().topLeft(), QPoint(0, 0));

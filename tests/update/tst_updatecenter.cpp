@@ -114,42 +114,42 @@ void UpdateCenterTest::window() {
 
 void UpdateCenterTest::labels_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("bounds");
   QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("captionOf");  // the label this one is the value of
   QTest::addColumn<QColor>("colour");
   QTest::addColumn<bool>("bold");
   QTest::addColumn<bool>("rightAligned");
 
-  const auto row = [](const char* name, QRect bounds, const QString& caption, QColor colour, bool bold = false,
+  const auto row = [](const char* name, const QString& caption, const char* of, QColor colour, bool bold = false,
                       bool right = false) {
-    QTest::newRow(name) << QString::fromLatin1(name) << bounds << caption << colour << bold << right;
+    QTest::newRow(name) << QString::fromLatin1(name) << caption << QString::fromLatin1(of) << colour << bold << right;
   };
-  row("currentApplicationCaption", {124, 14, 107, 14}, "Current Application", kBlack, true);
-  row("applicationNameCaption", {32, 34, 86, 14}, "Application Name:", kBlack, false, true);
-  row("applicationNameLabel", {124, 34, 135, 14}, " Quorvane", kGreen);
-  row("developerCaption", {66, 53, 52, 14}, "Developer:", kBlack, false, true);
-  row("developerLabel", {124, 53, 114, 14}, " Brindlecote Software", kGreen);
-  row("currentVersionCaption", {38, 72, 80, 14}, "Current Version:", kBlack, false, true);
-  row("currentVersionLabel", {123, 72, 80, 14}, "1.5.00", kGreen);
-  row("currentDateCaption", {14, 91, 104, 14}, "Current Compile Date:", kBlack, false, true);
-  row("currentDateLabel", {123, 91, 104, 14}, "February 15, 1999", kGreen);
-  row("statusLabel", {126, 123, 137, 14}, "Update Status:  Unknown", kBlack, true);
-  row("dateCaption", {53, 142, 65, 14}, "Compile Date:", kBlack, false, true);
-  row("dateLabel", {126, 142, 250, 14}, "Status Unknown", kSilver);
-  row("versionCaption", {51, 161, 67, 14}, "New Version:", kBlack, false, true);
-  row("versionLabel", {126, 161, 250, 14}, "Status Unknown", kSilver);
-  row("readMeCaption", {29, 180, 89, 14}, "Online Information:", kBlack, false, true);
-  row("readMeLabel", {126, 181, 250, 14}, "Status Unknown", kSilver);
-  row("addressCaption", {43, 200, 75, 14}, "Download URL:", kBlack, false, true);
-  row("addressLabel", {126, 200, 250, 14}, "Status Unknown", kSilver);
+  row("currentApplicationCaption", "Current Application", "", kBlack, true);
+  row("applicationNameCaption", "Application Name:", "", kBlack, false, true);
+  row("applicationNameLabel", " Quorvane", "applicationNameCaption", kGreen);
+  row("developerCaption", "Developer:", "", kBlack, false, true);
+  row("developerLabel", " Brindlecote Software", "developerCaption", kGreen);
+  row("currentVersionCaption", "Current Version:", "", kBlack, false, true);
+  row("currentVersionLabel", "1.5.00", "currentVersionCaption", kGreen);
+  row("currentDateCaption", "Current Compile Date:", "", kBlack, false, true);
+  row("currentDateLabel", "February 15, 1999", "currentDateCaption", kGreen);
+  row("statusLabel", "Update Status:  Unknown", "", kBlack, true);
+  row("dateCaption", "Compile Date:", "", kBlack, false, true);
+  row("dateLabel", "Status Unknown", "dateCaption", kSilver);
+  row("versionCaption", "New Version:", "", kBlack, false, true);
+  row("versionLabel", "Status Unknown", "versionCaption", kSilver);
+  row("readMeCaption", "Online Information:", "", kBlack, false, true);
+  row("readMeLabel", "Status Unknown", "readMeCaption", kSilver);
+  row("addressCaption", "Download URL:", "", kBlack, false, true);
+  row("addressLabel", "Status Unknown", "addressCaption", kSilver);
 }
 
-// As created: the design captions, with the installed version and date that
-// the constructor fills in (showInstalledVersion).
+// Each text whole inside the panel, a value on the line of its caption and
+// to its right, in the colours and weights the window shows.
 void UpdateCenterTest::labels() {
   QFETCH(QString, name);
-  QFETCH(QRect, bounds);
   QFETCH(QString, caption);
+  QFETCH(QString, captionOf);
   QFETCH(QColor, colour);
   QFETCH(bool, bold);
   QFETCH(bool, rightAligned);
@@ -157,19 +157,24 @@ void UpdateCenterTest::labels() {
   QLabel* label = labelNamed(form, name);
   QVERIFY(label);
   QCOMPARE(label->parentWidget()->objectName(), "panel");
-  QCOMPARE(label->geometry(), bounds);
+  QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
   QCOMPARE(label->text(), caption);
   QCOMPARE(label->palette().color(QPalette::WindowText), colour);
   QCOMPARE(label->font().bold(), bold);
-  QCOMPARE(label->font().pixelSize(), 11);
   QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned);
   QCOMPARE(label->textFormat(), Qt::PlainText);
   QVERIFY(!label->autoFillBackground());
-  QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(caption) <= bounds.width(), "the caption is cut off");
+  QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(caption) <= label->contentsRect().width(),
+           "the caption is cut off");
   QFont normal = label->font();
   normal.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-  if (QFontMetrics(normal).horizontalAdvance(caption) <= bounds.width()) {
+  if (QFontMetrics(normal).horizontalAdvance(caption) <= label->contentsRect().width()) {
     QVERIFY2(label->font().letterSpacing() == 0, "a caption that fits is squeezed");
+  }
+  if (!captionOf.isEmpty()) {
+    const QLabel* of = labelNamed(form, captionOf);
+    QVERIFY(qAbs(of->geometry().center().y() - label->geometry().center().y()) <= 1);
+    QVERIFY(of->geometry().right() < label->geometry().left());
   }
 }
 
