@@ -659,7 +659,7 @@ geöffnet werden kann.
     </message>
     <message>
         <source>Prin&amp;t Setup...</source>
-        <translation>Drucker&amp;einrichtung...</translation>
+        <translation>Dr&amp;uckereinrichtung...</translation>
     </message>
     <message>
         <source>&amp;Print</source>

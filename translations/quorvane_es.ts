@@ -736,7 +736,7 @@ pantalla.
     </message>
     <message>
         <source>Payment &amp;Schedule...</source>
-        <translation>&amp;Cuadro de amortización...</translation>
+        <translation>Cuadro de &amp;amortización...</translation>
     </message>
     <message>
         <source>&amp;Export Table...</source>
