@@ -2,6 +2,7 @@
 // The Compare window: the figures it shows are those quorvane-table
 // --compare prints, its commands remove, reorder, copy and export the
 // scenarios, and a schedule window adds its schedule as it stands.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -88,6 +89,8 @@ class TestCompareWindow : public QObject {
   void aScenarioWithoutScheduleIsTold();
   void scheduleWindowAddsItsSchedule();
   void oneWindowForTheProgram();
+  void buttonsShowTheirMnemonics_data();
+  void buttonsShowTheirMnemonics();
   void scenariosAreKeptForTheNextRun();
 };
 
@@ -216,6 +219,27 @@ void TestCompareWindow::scheduleWindowAddsItsSchedule() {
   QCOMPARE(row(*shown->model(), Line::FirstMonth), (QStringList{"01/2026", "03/2027"}));
   QCOMPARE(row(*shown->model(), Line::TotalPaid), (QStringList{"$339,569.29", "$339,569.29"}));
   QVERIFY(shown->isVisible());
+}
+
+void TestCompareWindow::buttonsShowTheirMnemonics_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("export asks for a file") << "exportButton"
+                                          << "E&xport CSV...";
+  QTest::newRow("close") << "closeButton"
+                         << "Cl&ose";
+}
+
+// The buttons read as the schedule window's do: an underlined letter that
+// presses the button with Alt, and an ellipsis on a command that asks for a
+// file.
+void TestCompareWindow::buttonsShowTheirMnemonics() {
+  QFETCH(QString, button);
+  QFETCH(QString, caption);
+  const auto shown = window();
+  const auto* pressed = shown->findChild<QAbstractButton*>(button);
+  QVERIFY(pressed);
+  QCOMPARE(pressed->text(), caption);
 }
 
 void TestCompareWindow::oneWindowForTheProgram() {

@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "appsettings.h"
@@ -16,6 +15,8 @@
 #include "chartdescription.h"
 #include "chartformat.h"
 #include "chartview.h"
+#include "commandbutton.h"
+#include "commandbuttonaccessible.h"
 #include "comparemodel.h"
 #include "eventguard.h"
 #include "exportfile.h"
@@ -131,13 +132,14 @@ void CompareWindow::buildCommands(QHBoxLayout* layout) {
       {"exportAction", tr("E&xport CSV..."), QKeySequence(Qt::CTRL | Qt::Key_E), &CompareWindow::exportCsv},
       {"closeAction", tr("Cl&ose"), QKeySequence(Qt::Key_Escape), &CompareWindow::closeWindow},
   };
+  CommandButtonAccessible::install();
   for (const auto& command : commands) {
     QAction* action = addCommand(command.name, command.caption, command.key, command.slot);
-    auto* button = new QToolButton(this);
+    // A tool button would show the action's icon text, which drops the
+    // mnemonic and the ellipsis of a command that opens a dialog.
+    auto* button = new CommandButton(action, this);
     button->setObjectName(
         QString::fromLatin1(command.name).replace(QStringLiteral("Action"), QStringLiteral("Button")));
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     if (command.slot == &CompareWindow::closeWindow) layout->addStretch(1);
     layout->addWidget(button);
   }
