@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "chartpane.h"
 
-#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
+
+#include "appsettings.h"
 
 ChartPane::ChartPane(QWidget* table, QWidget* chart, QWidget* parent)
     : QWidget(parent), table_(table), chart_(chart), layout_(new QVBoxLayout(this)), placement_(rememberedPlacement()) {
@@ -30,14 +31,16 @@ std::optional<ChartPane::Placement> ChartPane::fromKey(const QString& key) {
   return std::nullopt;
 }
 
+// In the program's own settings file, so that File > Reset forgets it with
+// everything else.
 ChartPane::Placement ChartPane::rememberedPlacement() {
-  return fromKey(QSettings().value(kSettingsKey).toString()).value_or(Placement::Below);
+  return fromKey(AppSettings::chartPlacement()).value_or(Placement::Below);
 }
 
 QStringList ChartPane::captions() { return {tr("Below the table"), tr("Beside the table"), tr("On a tab")}; }
 
 void ChartPane::setPlacement(Placement placement) {
-  QSettings().setValue(kSettingsKey, keyOf(placement));
+  AppSettings::setChartPlacement(keyOf(placement));
   if (placement == placement_) return;
   placement_ = placement;
   arrange();

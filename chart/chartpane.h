@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A table and its chart together: the chart below the table or beside it in
-// a splitter, or the two on tabs. The user's choice is kept in QSettings
+// a splitter, or the two on tabs. The user's choice is kept with AppSettings
 // and taken by every pane that opens after it.
 
 #include <QStringList>

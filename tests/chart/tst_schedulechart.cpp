@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -15,7 +14,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
+#include "appsettings.h"
 #include "chartdescription.h"
 #include "chartexport.h"
 #include "chartpane.h"
@@ -88,6 +89,9 @@ class TestScheduleChart : public QObject {
   void exportChart();
   void printoutEndsWithTheChart_data();
   void printoutEndsWithTheChart();
+
+ private:
+  std::unique_ptr<QTemporaryDir> settingsFolder_;
 };
 
 void TestScheduleChart::initTestCase() {
@@ -96,11 +100,15 @@ void TestScheduleChart::initTestCase() {
   QCoreApplication::setApplicationName(QStringLiteral("tst_schedulechart"));
 }
 
-void TestScheduleChart::init() { QSettings().clear(); }
+void TestScheduleChart::init() {
+  settingsFolder_ = std::make_unique<QTemporaryDir>();
+  AppSettings::openFile(settingsFolder_->filePath(QStringLiteral("quorvane.ini")));
+}
 
 void TestScheduleChart::cleanup() {
   ChartExport::setFileNameQuestion({});
-  QSettings().clear();
+  AppSettings::close();
+  settingsFolder_.reset();
 }
 
 void TestScheduleChart::followsTheInputs_data() {
@@ -145,12 +153,13 @@ void TestScheduleChart::placementIsRemembered_data() {
   QTest::newRow("tabs") << int(ChartPane::Placement::Tabs) << "tabs";
 }
 
-// The choice lays this window out anew and the next one the same way; a
-// setting that names no placement puts the chart below.
+// The choice lays this window out anew and the next one the same way, is
+// kept in the program's settings file and forgotten by a reset; a setting
+// that names no placement puts the chart below.
 void TestScheduleChart::placementIsRemembered() {
   QFETCH(int, chosen);
   QFETCH(QString, arranged);
-  QSettings().setValue(ChartPane::kSettingsKey, QStringLiteral("sideways"));
+  AppSettings::setChartPlacement(QStringLiteral("sideways"));
   const auto first = window();
   QCOMPARE(arrangement(*first), QStringLiteral("below"));
   QComboBox* input = placementInput(*first);
@@ -160,12 +169,15 @@ void TestScheduleChart::placementIsRemembered() {
   input->setCurrentIndex(chosen);
   emit input->activated(chosen);
   QCOMPARE(arrangement(*first), arranged);
-  QCOMPARE(QSettings().value(ChartPane::kSettingsKey).toString(), arranged);
+  QCOMPARE(AppSettings::value(ChartPane::kSettingsKey).toString(), arranged);
   QVERIFY(first->findChild<QTableView*>(QStringLiteral("scheduleTable"))->model()->rowCount() > 360);
 
   const auto next = window();
   QCOMPARE(arrangement(*next), arranged);
   QCOMPARE(placementInput(*next)->currentIndex(), chosen);
+
+  AppSettings::reset();
+  QCOMPARE(arrangement(*window()), QStringLiteral("below"));
 }
 
 void TestScheduleChart::exportChart_data() {
