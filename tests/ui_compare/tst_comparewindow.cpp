@@ -92,6 +92,8 @@ class TestCompareWindow : public QObject {
   void buttonsShowTheirMnemonics_data();
   void buttonsShowTheirMnemonics();
   void scenariosAreKeptForTheNextRun();
+  void openAtTheEndOpensAgain_data();
+  void openAtTheEndOpensAgain();
 };
 
 // Export CSV writes byte for byte what the command line writes for the
@@ -270,6 +272,31 @@ void TestCompareWindow::scenariosAreKeptForTheNextRun() {
   next->show();
   next->close();
   QVERIFY(!AppSettings::value(QStringLiteral("compareWindow/open")).toBool());
+  AppSettings::close();
+}
+
+void TestCompareWindow::openAtTheEndOpensAgain_data() {
+  QTest::addColumn<bool>("closedByUser");
+  QTest::newRow("closed with its Close button") << true;
+  QTest::newRow("open when the main window closes") << false;
+}
+
+// Exit closes the main window and with it the windows it owns; that close
+// is not the user's choice of closing this one.
+void TestCompareWindow::openAtTheEndOpensAgain() {
+  QFETCH(bool, closedByUser);
+  QTemporaryDir folder;
+  AppSettings::openFile(folder.filePath(QStringLiteral("kept.ini")));
+  QWidget owner;
+  auto* shown = new CompareWindow(RegionalSettings::unitedStates(), unitedStates(), &owner);
+  owner.show();
+  shown->show();
+  QVERIFY(QTest::qWaitForWindowExposed(shown));
+  if (closedByUser) trigger(action(*shown, "closeAction"));
+  owner.close();
+  // As the application does when it quits.
+  QApplication::closeAllWindows();
+  QCOMPARE(AppSettings::value(QStringLiteral("compareWindow/open")).toBool(), !closedByUser);
   AppSettings::close();
 }
 

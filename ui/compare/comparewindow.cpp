@@ -94,8 +94,12 @@ void CompareWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+// When the program ends, Qt closes this window after the main window; that
+// close is not the user's, and the next start opens the window again.
 void CompareWindow::closeEvent(QCloseEvent* event) {
-  AppSettings::setValue(QStringLiteral("compareWindow/open"), false);
+  if (!parentWidget() || parentWidget()->isVisible()) {
+    AppSettings::setValue(QStringLiteral("compareWindow/open"), false);
+  }
   QWidget::closeEvent(event);
 }
 
