@@ -3,6 +3,7 @@
 // --compare prints, its commands remove, reorder, copy and export the
 // scenarios, and a schedule window adds its schedule as it stands.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -89,6 +90,7 @@ class TestCompareWindow : public QObject {
   void aScenarioWithoutScheduleIsTold();
   void scheduleWindowAddsItsSchedule();
   void oneWindowForTheProgram();
+  void aScreenReaderFindsAWindowAndANamedTable();
   void buttonsShowTheirMnemonics_data();
   void buttonsShowTheirMnemonics();
   void scenariosAreKeptForTheNextRun();
@@ -221,6 +223,23 @@ void TestCompareWindow::scheduleWindowAddsItsSchedule() {
   QCOMPARE(row(*shown->model(), Line::FirstMonth), (QStringList{"01/2026", "03/2027"}));
   QCOMPARE(row(*shown->model(), Line::TotalPaid), (QStringList{"$339,569.29", "$339,569.29"}));
   QVERIFY(shown->isVisible());
+}
+
+// As the schedule window is: a window among the program's windows, not a
+// pane, whose table says what it holds.
+void TestCompareWindow::aScreenReaderFindsAWindowAndANamedTable() {
+  const auto shown = window();
+  shown->addScenario(loanOf(1));
+  shown->show();
+  QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(shown.get());
+  QVERIFY(frame);
+  QCOMPARE(frame->role(), QAccessible::Window);
+  QAccessibleInterface* table =
+      QAccessible::queryAccessibleInterface(shown->findChild<QTableView*>(QStringLiteral("compareTable")));
+  QVERIFY(table);
+  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Scenarios"));
 }
 
 void TestCompareWindow::buttonsShowTheirMnemonics_data() {

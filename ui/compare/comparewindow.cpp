@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "comparewindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,8 +31,21 @@
 
 QPointer<CompareWindow> CompareWindow::shared_;
 
+namespace {
+
+// A plain widget is a pane to assistive technology; this one is a window of
+// the program, as the schedule window (a main window) is.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("CompareWindow") || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
+
 CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const QLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window), regional_(regional) {
+  static const bool accessibleInstalled = (QAccessible::installFactory(windowAccessible), true);
+  Q_UNUSED(accessibleInstalled);
   setObjectName(QStringLiteral("compareWindow"));
   setWindowTitle(tr("Compare Scenarios - Quorvane"));
   model_ = new CompareModel(regional_, locale, this);
@@ -38,6 +53,7 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("compareTable"));
   table_->setModel(model_);
+  table_->setAccessibleName(tr("Scenarios"));
   table_->setSelectionBehavior(QAbstractItemView::SelectColumns);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
