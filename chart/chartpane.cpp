@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "chartpane.h"
 
-#include "appsettings.h"
-
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
+
+#include "appsettings.h"
 
 ChartPane::ChartPane(QWidget* table, QWidget* chart, QWidget* parent)
     : QWidget(parent), table_(table), chart_(chart), layout_(new QVBoxLayout(this)), placement_(rememberedPlacement()) {
@@ -31,6 +31,8 @@ std::optional<ChartPane::Placement> ChartPane::fromKey(const QString& key) {
   return std::nullopt;
 }
 
+// In the program's own settings file, so that File > Reset forgets it with
+// everything else.
 ChartPane::Placement ChartPane::rememberedPlacement() {
   return fromKey(AppSettings::chartPlacement()).value_or(Placement::Below);
 }

@@ -390,6 +390,10 @@
         <source>Balance curves</source>
         <translation>Restschuldkurven</translation>
     </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Szenarien</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>

@@ -390,6 +390,10 @@
         <source>Balance curves</source>
         <translation>Curvas del saldo</translation>
     </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Escenarios</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>

@@ -390,6 +390,10 @@
         <source>Balance curves</source>
         <translation>Courbes du solde</translation>
     </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Scénarios</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "appsettings.h"
 #include "chartdescription.h"
@@ -153,8 +154,9 @@ void TestScheduleChart::placementIsRemembered_data() {
   QTest::newRow("tabs") << int(ChartPane::Placement::Tabs) << "tabs";
 }
 
-// The choice lays this window out anew and the next one the same way; a
-// setting that names no placement puts the chart below.
+// The choice lays this window out anew and the next one the same way, is
+// kept in the program's settings file and forgotten by a reset; a setting
+// that names no placement puts the chart below.
 void TestScheduleChart::placementIsRemembered() {
   QFETCH(int, chosen);
   QFETCH(QString, arranged);
@@ -174,6 +176,9 @@ void TestScheduleChart::placementIsRemembered() {
   const auto next = window();
   QCOMPARE(arrangement(*next), arranged);
   QCOMPARE(placementInput(*next)->currentIndex(), chosen);
+
+  AppSettings::reset();
+  QCOMPARE(arrangement(*window()), QStringLiteral("below"));
 }
 
 void TestScheduleChart::exportChart_data() {

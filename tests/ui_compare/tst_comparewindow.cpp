@@ -2,6 +2,8 @@
 // The Compare window: the figures it shows are those quorvane-table
 // --compare prints, its commands remove, reorder, copy and export the
 // scenarios, and a schedule window adds its schedule as it stands.
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -88,7 +90,12 @@ class TestCompareWindow : public QObject {
   void aScenarioWithoutScheduleIsTold();
   void scheduleWindowAddsItsSchedule();
   void oneWindowForTheProgram();
+  void aScreenReaderFindsAWindowAndANamedTable();
+  void buttonsShowTheirMnemonics_data();
+  void buttonsShowTheirMnemonics();
   void scenariosAreKeptForTheNextRun();
+  void openAtTheEndOpensAgain_data();
+  void openAtTheEndOpensAgain();
 };
 
 // Export CSV writes byte for byte what the command line writes for the
@@ -219,6 +226,44 @@ void TestCompareWindow::scheduleWindowAddsItsSchedule() {
   QVERIFY(shown->isVisible());
 }
 
+// As the schedule window is: a window among the program's windows, not a
+// pane, whose table says what it holds.
+void TestCompareWindow::aScreenReaderFindsAWindowAndANamedTable() {
+  const auto shown = window();
+  shown->addScenario(loanOf(1));
+  shown->show();
+  QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(shown.get());
+  QVERIFY(frame);
+  QCOMPARE(frame->role(), QAccessible::Window);
+  QAccessibleInterface* table =
+      QAccessible::queryAccessibleInterface(shown->findChild<QTableView*>(QStringLiteral("compareTable")));
+  QVERIFY(table);
+  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Scenarios"));
+}
+
+void TestCompareWindow::buttonsShowTheirMnemonics_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("export asks for a file") << "exportButton"
+                                          << "E&xport CSV...";
+  QTest::newRow("close") << "closeButton"
+                         << "Cl&ose";
+}
+
+// The buttons read as the schedule window's do: an underlined letter that
+// presses the button with Alt, and an ellipsis on a command that asks for a
+// file.
+void TestCompareWindow::buttonsShowTheirMnemonics() {
+  QFETCH(QString, button);
+  QFETCH(QString, caption);
+  const auto shown = window();
+  const auto* pressed = shown->findChild<QAbstractButton*>(button);
+  QVERIFY(pressed);
+  QCOMPARE(pressed->text(), caption);
+}
+
 void TestCompareWindow::oneWindowForTheProgram() {
   QWidget owner;
   CompareWindow* first = CompareWindow::shared(RegionalSettings::unitedStates(), &owner);
@@ -247,6 +292,31 @@ void TestCompareWindow::scenariosAreKeptForTheNextRun() {
   next->show();
   next->close();
   QVERIFY(!AppSettings::value(QStringLiteral("compareWindow/open")).toBool());
+  AppSettings::close();
+}
+
+void TestCompareWindow::openAtTheEndOpensAgain_data() {
+  QTest::addColumn<bool>("closedByUser");
+  QTest::newRow("closed with its Close button") << true;
+  QTest::newRow("open when the main window closes") << false;
+}
+
+// Exit closes the main window and with it the windows it owns; that close
+// is not the user's choice of closing this one.
+void TestCompareWindow::openAtTheEndOpensAgain() {
+  QFETCH(bool, closedByUser);
+  QTemporaryDir folder;
+  AppSettings::openFile(folder.filePath(QStringLiteral("kept.ini")));
+  QWidget owner;
+  auto* shown = new CompareWindow(RegionalSettings::unitedStates(), unitedStates(), &owner);
+  owner.show();
+  shown->show();
+  QVERIFY(QTest::qWaitForWindowExposed(shown));
+  if (closedByUser) trigger(action(*shown, "closeAction"));
+  owner.close();
+  // As the application does when it quits.
+  QApplication::closeAllWindows();
+  QCOMPARE(AppSettings::value(QStringLiteral("compareWindow/open")).toBool(), !closedByUser);
   AppSettings::close();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "comparewindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,7 +10,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "appsettings.h"
@@ -16,6 +17,8 @@
 #include "chartdescription.h"
 #include "chartformat.h"
 #include "chartview.h"
+#include "commandbutton.h"
+#include "commandbuttonaccessible.h"
 #include "comparemodel.h"
 #include "eventguard.h"
 #include "exportfile.h"
@@ -28,8 +31,21 @@
 
 QPointer<CompareWindow> CompareWindow::shared_;
 
+namespace {
+
+// A plain widget is a pane to assistive technology; this one is a window of
+// the program, as the schedule window (a main window) is.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("CompareWindow") || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
+
 CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const QLocale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window), regional_(regional) {
+  static const bool accessibleInstalled = (QAccessible::installFactory(windowAccessible), true);
+  Q_UNUSED(accessibleInstalled);
   setObjectName(QStringLiteral("compareWindow"));
   setWindowTitle(tr("Compare Scenarios - Quorvane"));
   model_ = new CompareModel(regional_, locale, this);
@@ -37,6 +53,7 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("compareTable"));
   table_->setModel(model_);
+  table_->setAccessibleName(tr("Scenarios"));
   table_->setSelectionBehavior(QAbstractItemView::SelectColumns);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -93,8 +110,12 @@ void CompareWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+// When the program ends, Qt closes this window after the main window; that
+// close is not the user's, and the next start opens the window again.
 void CompareWindow::closeEvent(QCloseEvent* event) {
-  AppSettings::setValue(QStringLiteral("compareWindow/open"), false);
+  if (!parentWidget() || parentWidget()->isVisible()) {
+    AppSettings::setValue(QStringLiteral("compareWindow/open"), false);
+  }
   QWidget::closeEvent(event);
 }
 
@@ -131,13 +152,14 @@ void CompareWindow::buildCommands(QHBoxLayout* layout) {
       {"exportAction", tr("E&xport CSV..."), QKeySequence(Qt::CTRL | Qt::Key_E), &CompareWindow::exportCsv},
       {"closeAction", tr("Cl&ose"), QKeySequence(Qt::Key_Escape), &CompareWindow::closeWindow},
   };
+  CommandButtonAccessible::install();
   for (const auto& command : commands) {
     QAction* action = addCommand(command.name, command.caption, command.key, command.slot);
-    auto* button = new QToolButton(this);
+    // A tool button would show the action's icon text, which drops the
+    // mnemonic and the ellipsis of a command that opens a dialog.
+    auto* button = new CommandButton(action, this);
     button->setObjectName(
         QString::fromLatin1(command.name).replace(QStringLiteral("Action"), QStringLiteral("Button")));
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     if (command.slot == &CompareWindow::closeWindow) layout->addStretch(1);
     layout->addWidget(button);
   }
