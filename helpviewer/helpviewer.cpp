@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -12,12 +13,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "helppageview.h"
 #include "helprequest.h"
@@ -57,6 +60,10 @@ QString HelpViewer::checkCollection() {
 void HelpViewer::buildWindow() {
   contents_ = engine_->contentWidget();
   contents_->setObjectName(QStringLiteral("HelpContents"));
+  // The column is as wide as the longest title, which scrolls into sight
+  // instead of ending in an ellipsis.
+  contents_->header()->setStretchLastSection(false);
+  contents_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   index_ = engine_->indexWidget();
   index_->setObjectName(QStringLiteral("HelpIndex"));
   page_ = new HelpPageView(engine_);
@@ -90,6 +97,7 @@ void HelpViewer::buildWindow() {
   connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
     contents_->expandToDepth(0);
     selectInContents();
+    fitContentsPane();
   });
   // The index is read in the background; a filter typed before it is ready
   // is applied once it is.
@@ -99,6 +107,21 @@ void HelpViewer::buildWindow() {
     updateTitle();
     selectInContents();
   });
+}
+
+// The pane opens wide enough for the open titles, within half the window.
+void HelpViewer::fitContentsPane() {
+  auto* splitter = qobject_cast<QSplitter*>(navigation_->parentWidget());
+  if (!splitter) return;
+  contents_->resizeColumnToContents(0);
+  const int wanted = contents_->columnWidth(0) + 2 * contents_->frameWidth() +
+                     contents_->verticalScrollBar()->sizeHint().width() + (navigation_->width() - contents_->width());
+  QList<int> sizes = splitter->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  if (sizes.size() != 2 || sizes[0] >= wanted) return;
+  sizes[0] = std::min(wanted, total / 2);
+  sizes[1] = total - sizes[0];
+  splitter->setSizes(sizes);
 }
 
 void HelpViewer::nameForScreenReaders() {

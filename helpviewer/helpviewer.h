@@ -68,6 +68,7 @@ class HelpViewer : public QMainWindow {
   void showLinks(const QList<QHelpLink>& links);
   void showPage(const QUrl& url);
   void selectInContents();
+  void fitContentsPane();
   void updateTitle();
 
   QString collectionFile_;

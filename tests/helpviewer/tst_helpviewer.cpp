@@ -64,6 +64,7 @@ class TestHelpViewer : public QObject {
   void indexFilterKeepsMatchingKeywords();
   void filterTypedBeforeIndexIsReadyStillApplies();
   void everyPageOfTheContentsLoads();
+  void contentsTitlesAreShownWhole();
   void serviceOpensOneWindowForAllCommands();
   void locatorLooksBesideProgramThenInShare();
   void installedLayoutIsFound();
@@ -229,6 +230,26 @@ void TestHelpViewer::everyPageOfTheContentsLoads() {
     heading.movePosition(QTextCursor::NextCharacter);
     QCOMPARE(heading.charFormat().foreground().color(), QColor(0x1d, 0x3f, 0x6e));
   }
+}
+
+// A title wider than the pane scrolls into sight rather than ending in an
+// ellipsis that no tool tip completes.
+void TestHelpViewer::contentsTitlesAreShownWhole() {
+  HelpViewer viewer(help_);
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  QHelpContentWidget* contents = viewer.engine()->contentWidget();
+  QTRY_VERIFY_WITH_TIMEOUT(contents->model()->rowCount() > 0 && contents->isExpanded(contents->model()->index(0, 0)),
+                           20000);
+  QCoreApplication::processEvents();
+  QStyleOptionViewItem option;
+  option.initFrom(contents);
+  QStringList cut;
+  for (QModelIndex item = contents->model()->index(0, 0); item.isValid(); item = contents->indexBelow(item)) {
+    const int needed = contents->itemDelegateForIndex(item)->sizeHint(option, item).width();
+    if (contents->visualRect(item).width() < needed) cut << item.data().toString();
+  }
+  QCOMPARE(cut, QStringList());
 }
 
 void TestHelpViewer::serviceOpensOneWindowForAllCommands() {

@@ -112,9 +112,14 @@ QStringList cutCells(const QTableView& table) {
         break;
       }
     }
+    // A header that highlights the sections of a selection draws them bold,
+    // every caption at once while a row is selected.
+    const QHeaderView& header = *table.horizontalHeader();
+    QFont drawn = header.font();
+    drawn.setBold(drawn.bold() || header.highlightSections());
     const QString caption = model.headerData(c, Qt::Horizontal).toString();
-    const int margin = table.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table.horizontalHeader());
-    const int needed = table.horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+    const int margin = table.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int needed = QFontMetrics(drawn).horizontalAdvance(caption) + 2 * margin;
     if (needed > table.columnWidth(c))
       cut << QStringLiteral("header \"%1\": %2 > %3").arg(caption).arg(needed).arg(table.columnWidth(c));
   }

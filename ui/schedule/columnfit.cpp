@@ -49,7 +49,11 @@ int ColumnFit::headerWidth(const QTableView& view, const QString& caption) {
   option.initFrom(header);
   option.text = caption;
   option.orientation = Qt::Horizontal;
-  option.fontMetrics = header->fontMetrics();
+  // Measured bold, as QHeaderView sizes its own sections: it draws every
+  // caption bold while a row of the table is selected.
+  QFont bold = header->font();
+  bold.setBold(true);
+  option.fontMetrics = QFontMetrics(bold);
   const QSize size = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
   return size.width() + 2;
 }
