@@ -79,7 +79,13 @@ int Startup::run(QuorvaneApplication& app, bool resetSettings) {
       [&errors](QObject* sender, std::exception_ptr error) { errors.handleException(sender, error); });
   showMainWindow(mainWindow);
   if (AppSettings::value(QStringLiteral("compareWindow/open")).toBool()) {
-    CompareWindow::shared(regional, &mainWindow)->showWindow();
+    // Back where it was, but behind: the main window keeps the focus.
+    CompareWindow* compare = CompareWindow::shared(regional, &mainWindow);
+    compare->setAttribute(Qt::WA_ShowWithoutActivating);
+    compare->show();
+    compare->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Some platforms activate every window they show.
+    mainWindow.activateWindow();
   }
   const int result = QApplication::exec();
   app.setExceptionHandler({});

@@ -5,6 +5,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "appsettings.h"
+#include "comparewindow.h"
 #include "mainwindow.h"
 #include "previewwindow.h"
 #include "quorvaneapplication.h"
@@ -17,11 +19,32 @@ class StartupRunTest : public QObject {
   explicit StartupRunTest(QuorvaneApplication& app) : app_(app) {}
 
  private slots:
+  void init();
   void putsOffWhatTheFirstPaintDoesNotNeed();
+  void reopensTheComparisonBehindTheMainWindow();
 
  private:
   QuorvaneApplication& app_;
 };
+
+namespace {
+
+MainWindow* mainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* main = qobject_cast<MainWindow*>(widget)) return main;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Each run starts from a first start's settings (ctest gives the tests a
+// configuration folder of their own).
+void StartupRunTest::init() {
+  AppSettings::openUserSettings();
+  AppSettings::reset();
+  AppSettings::close();
+}
 
 void StartupRunTest::putsOffWhatTheFirstPaintDoesNotNeed() {
   bool printWindowsBeforeShow = true;
@@ -30,10 +53,7 @@ void StartupRunTest::putsOffWhatTheFirstPaintDoesNotNeed() {
   bool iconLater = false;
   // Runs from Startup::run's own event loop, first before the window shows.
   QTimer::singleShot(0, [&] {
-    MainWindow* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* main = qobject_cast<MainWindow*>(widget)) window = main;
-    }
+    MainWindow* window = mainWindow();
     if (!window) return;
     printWindowsBeforeShow = window->findChild<PreviewWindow*>() != nullptr;
     iconBeforeShow = !QApplication::windowIcon().isNull();
@@ -47,6 +67,28 @@ void StartupRunTest::putsOffWhatTheFirstPaintDoesNotNeed() {
   QVERIFY(!iconBeforeShow);
   QVERIFY(printWindowsLater);
   QVERIFY(iconLater);
+}
+
+// A Compare window left open opens again at the start, behind the main
+// window, which keeps the focus for the first input.
+void StartupRunTest::reopensTheComparisonBehindTheMainWindow() {
+  AppSettings::openUserSettings();
+  AppSettings::setValue(QStringLiteral("compareWindow/open"), true);
+  AppSettings::close();
+  bool compareShown = false;
+  bool mainFocused = false;
+  QTimer::singleShot(0, [&] {
+    MainWindow* window = mainWindow();
+    if (!window || !QTest::qWaitForWindowActive(window)) return;
+    QTest::qWait(50);
+    const CompareWindow* compare = CompareWindow::existing();
+    compareShown = compare && compare->isVisible();
+    mainFocused = QGuiApplication::focusWindow() == window->windowHandle();
+    window->close();
+  });
+  QCOMPARE(Startup::run(app_), 0);
+  QVERIFY(compareShown);
+  QVERIFY(mainFocused);
 }
 
 int main(int argc, char** argv) {
