@@ -128,16 +128,6 @@ CompareWindow* CompareWindow::shared(const quorvane::RegionalSettings& regional,
 
 CompareWindow* CompareWindow::existing() { return shared_; }
 
-QAction* CompareWindow::addCommand(const char* name, const QString& caption, const QKeySequence& key,
-                                   void (CompareWindow::*slot)()) {
-  auto* action = new QAction(caption, this);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(key);
-  addAction(action);
-  connect(action, &QAction::triggered, this, EventGuard::guarded(this, slot), Qt::QueuedConnection);
-  return action;
-}
-
 void CompareWindow::buildCommands(QHBoxLayout* layout) {
   const struct {
     const char* name;
@@ -154,7 +144,7 @@ void CompareWindow::buildCommands(QHBoxLayout* layout) {
   };
   CommandButtonAccessible::install();
   for (const auto& command : commands) {
-    QAction* action = addCommand(command.name, command.caption, command.key, command.slot);
+    QAction* action = CommandButton::addCommand(this, command.name, command.caption, command.key, command.slot);
     // A tool button would show the action's icon text, which drops the
     // mnemonic and the ellipsis of a command that opens a dialog.
     auto* button = new CommandButton(action, this);

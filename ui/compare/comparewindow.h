@@ -55,7 +55,6 @@ class CompareWindow : public QWidget {
 
  private:
   void restoreScenarios();
-  QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key, void (CompareWindow::*slot)());
   void buildCommands(class QHBoxLayout* layout);
   void scenariosChanged();
   void updateCommands();

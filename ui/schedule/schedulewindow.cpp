@@ -285,16 +285,6 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
   connect(firstMonthInput_, &QDateEdit::dateChanged, this, recomputeGuarded);
 }
 
-QAction* ScheduleWindow::addCommand(const char* name, const QString& caption, const QKeySequence& key,
-                                    void (ScheduleWindow::*slot)()) {
-  auto* action = new QAction(caption, this);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(key);
-  addAction(action);
-  connect(action, &QAction::triggered, this, EventGuard::guarded(this, slot), Qt::QueuedConnection);
-  return action;
-}
-
 // Push buttons, which show their mnemonics; the window's actions carry the
 // shortcuts, which work wherever the focus is in the window.
 void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
@@ -318,7 +308,7 @@ void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
       {"closeAction", tr("Cl&ose"), QKeySequence(Qt::Key_Escape), &ScheduleWindow::closeWindow, false},
   };
   for (const auto& command : commands) {
-    QAction* action = addCommand(command.name, command.caption, command.key, command.slot);
+    QAction* action = CommandButton::addCommand(this, command.name, command.caption, command.key, command.slot);
     if (command.needsSchedule) scheduleCommands_ << action;
     auto* button = new CommandButton(action, this);
     button->setObjectName(

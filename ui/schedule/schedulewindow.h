@@ -87,8 +87,6 @@ class ScheduleWindow : public QMainWindow {
   void buildTable(QWidget* client);
   void buildCommands(QHBoxLayout* layout);
   void setTabOrder();
-  QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key,
-                      void (ScheduleWindow::*slot)());
   // Empty when the input is not an amount; 0 when it is empty.
   std::optional<std::int64_t> extraCents() const;
   QString buildSchedule();
