@@ -15,8 +15,6 @@ namespace quorvane {
 
 namespace {
 
-using Spec = ScheduleColumnSpec;
-
 class TextSchedule {
  public:
   TextSchedule(const PaymentSchedule& schedule, const RegionalSettings& regional)
@@ -44,17 +42,19 @@ class TextSchedule {
   // hold no sum.
   void measureColumns() {
     widths_.clear();
-    for (const Spec& column : columns_) {
+    for (const ScheduleColumnEntry& column : columns_) {
       std::size_t width = TextColumns::displayWidth(column.caption);
       for (const WidthSample& sample : ScheduleColumns::widthSamples(column, lines_, style_)) {
-        const bool counted = sample.kind == ScheduleLine::Kind::Payment ||
-                             (sample.kind == ScheduleLine::Kind::YearTotal && column.onYearTotal == Spec::OnSum::Sum);
+        const bool counted =
+            sample.kind == ScheduleLine::Kind::Payment ||
+            (sample.kind == ScheduleLine::Kind::YearTotal && column.onYearTotal == ScheduleColumnEntry::OnSum::Sum);
         if (counted) width = std::max(width, TextColumns::displayWidth(sample.text));
       }
       widths_.push_back(width);
     }
     labelColumns_ = 0;
-    while (labelColumns_ < columns_.size() && columns_[labelColumns_].onYearTotal != Spec::OnSum::Sum) ++labelColumns_;
+    while (labelColumns_ < columns_.size() && columns_[labelColumns_].onYearTotal != ScheduleColumnEntry::OnSum::Sum)
+      ++labelColumns_;
   }
 
   std::string cells(const std::vector<std::string>& texts, std::size_t from) const {
@@ -68,13 +68,13 @@ class TextSchedule {
 
   std::string headerLine() const {
     std::vector<std::string> texts;
-    for (const Spec& column : columns_) texts.emplace_back(column.caption);
+    for (const ScheduleColumnEntry& column : columns_) texts.emplace_back(column.caption);
     return cells(texts, 0);
   }
 
   std::vector<std::string> textsOf(const ScheduleLine& line) const {
     std::vector<std::string> texts;
-    for (const Spec& column : columns_) texts.push_back(ScheduleColumns::text(column, line, style_));
+    for (const ScheduleColumnEntry& column : columns_) texts.push_back(ScheduleColumns::text(column, line, style_));
     return texts;
   }
 
@@ -125,7 +125,7 @@ class TextSchedule {
   const RegionalSettings& regional_;
   FormattedCellStyle style_;
   ScheduleLines lines_;
-  std::span<const Spec> columns_;
+  std::span<const ScheduleColumnEntry> columns_;
   std::vector<std::size_t> widths_;
   std::size_t labelColumns_ = 0;
 };

@@ -13,7 +13,7 @@ std::string PlainSchedule::tsv(const PaymentSchedule& schedule) { return write(s
 std::string PlainSchedule::write(const PaymentSchedule& schedule, char separator, const char* end) {
   const auto columns = ScheduleColumns::all();
   std::string out;
-  for (const ScheduleColumnSpec& column : columns) {
+  for (const ScheduleColumnEntry& column : columns) {
     if (!out.empty()) out += separator;
     out += column.fieldName;
   }

@@ -10,12 +10,11 @@ namespace quorvane {
 
 namespace {
 
-using Spec = ScheduleColumnSpec;
-using A = Spec::Alignment;
-using C = Spec::Content;
-using S = Spec::OnSum;
+using A = ScheduleColumnEntry::Alignment;
+using C = ScheduleColumnEntry::Content;
+using S = ScheduleColumnEntry::OnSum;
 
-const std::array<Spec, kScheduleColumns> kColumns = {{
+const std::array<ScheduleColumnEntry, kScheduleColumns> kColumns = {{
     {ScheduleColumn::Number, QUORVANE_TRANSLATABLE("ScheduleModel", "No."), "no", A::Right, C::Number, nullptr,
      S::Label, S::Label, false},
     {ScheduleColumn::Month, QUORVANE_TRANSLATABLE("ScheduleModel", "Date"), "date", A::Left, C::Month, nullptr,
@@ -32,7 +31,7 @@ const std::array<Spec, kScheduleColumns> kColumns = {{
      &ScheduleRow::balanceCents, S::Sum, S::Blank, false},
 }};
 
-Spec::OnSum onSumOf(const Spec& column, ScheduleLine::Kind kind) {
+ScheduleColumnEntry::OnSum onSumOf(const ScheduleColumnEntry& column, ScheduleLine::Kind kind) {
   return kind == ScheduleLine::Kind::YearTotal ? column.onYearTotal : column.onTotal;
 }
 
@@ -91,24 +90,24 @@ ScheduleLine ScheduleLines::at(std::size_t index) const {
   return {row.kind == ScheduleRow::Kind::Payment ? ScheduleLine::Kind::Payment : ScheduleLine::Kind::YearTotal, row};
 }
 
-std::span<const ScheduleColumnSpec> ScheduleColumns::all() { return kColumns; }
+std::span<const ScheduleColumnEntry> ScheduleColumns::all() { return kColumns; }
 
-const ScheduleColumnSpec& ScheduleColumns::of(ScheduleColumn id) {
-  for (const Spec& column : kColumns) {
+const ScheduleColumnEntry& ScheduleColumns::of(ScheduleColumn id) {
+  for (const ScheduleColumnEntry& column : kColumns) {
     if (column.id == id) return column;
   }
   throw std::out_of_range("no such schedule column");
 }
 
-std::vector<const ScheduleColumnSpec*> ScheduleColumns::shown(const ScheduleTerms& terms) {
-  std::vector<const Spec*> columns;
-  for (const Spec& column : kColumns) {
+std::vector<const ScheduleColumnEntry*> ScheduleColumns::shown(const ScheduleTerms& terms) {
+  std::vector<const ScheduleColumnEntry*> columns;
+  for (const ScheduleColumnEntry& column : kColumns) {
     if (!column.onlyWithExtra || terms.extraCents > 0) columns.push_back(&column);
   }
   return columns;
 }
 
-std::string ScheduleColumns::text(const Spec& column, const ScheduleLine& line, const CellStyle& style) {
+std::string ScheduleColumns::text(const ScheduleColumnEntry& column, const ScheduleLine& line, const CellStyle& style) {
   if (line.kind != ScheduleLine::Kind::Payment) {
     switch (onSumOf(column, line.kind)) {
       case S::Blank: return {};
@@ -125,7 +124,7 @@ std::string ScheduleColumns::text(const Spec& column, const ScheduleLine& line, 
   return {};
 }
 
-std::vector<WidthSample> ScheduleColumns::widthSamples(const Spec& column, const ScheduleLines& lines,
+std::vector<WidthSample> ScheduleColumns::widthSamples(const ScheduleColumnEntry& column, const ScheduleLines& lines,
                                                        const CellStyle& style) {
   using Kind = ScheduleLine::Kind;
   constexpr Kind kKinds[] = {Kind::Payment, Kind::YearTotal, Kind::Total};

@@ -82,7 +82,7 @@ class TextColumns {
 };
 
 // One column of the schedule.
-struct ScheduleColumnSpec {
+struct ScheduleColumnEntry {
   using Alignment = CellAlignment;
   enum class Content { Number, Month, Amount };
   // What a subtotal or the totals line shows in the column.
@@ -128,23 +128,22 @@ class ScheduleLines {
 
 class ScheduleColumns {
  public:
-  using Spec = ScheduleColumnSpec;
-
   // Every column in display order.
-  static std::span<const Spec> all();
-  static const Spec& of(ScheduleColumn id);
+  static std::span<const ScheduleColumnEntry> all();
+  static const ScheduleColumnEntry& of(ScheduleColumn id);
   // The columns the window and its printout show for a schedule.
-  static std::vector<const Spec*> shown(const ScheduleTerms& terms);
+  static std::vector<const ScheduleColumnEntry*> shown(const ScheduleTerms& terms);
 
   // A cell's text in the style; empty where the line leaves the column blank.
-  static std::string text(const Spec& column, const ScheduleLine& line, const CellStyle& style);
+  static std::string text(const ScheduleColumnEntry& column, const ScheduleLine& line, const CellStyle& style);
 
   // The width rule, worked from the figures: for each kind of line, the few
   // texts that are as wide as the widest the column holds on any line of
   // that kind (the largest amount of either sign, the last number or year,
   // every month of the last year). Measuring them, with the widest digit of
   // a font in place of each digit, fits the whole schedule.
-  static std::vector<WidthSample> widthSamples(const Spec& column, const ScheduleLines& lines, const CellStyle& style);
+  static std::vector<WidthSample> widthSamples(const ScheduleColumnEntry& column, const ScheduleLines& lines,
+                                               const CellStyle& style);
 };
 
 }  // namespace quorvane

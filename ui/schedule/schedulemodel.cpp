@@ -7,8 +7,8 @@
 
 #include "monthformat.h"
 
+using quorvane::ScheduleColumnEntry;
 using quorvane::ScheduleColumns;
-using quorvane::ScheduleColumnSpec;
 using quorvane::ScheduleLine;
 
 // The window's wording of the cells: the locale's months, the labels in the
@@ -46,7 +46,7 @@ QString ScheduleModel::amount(std::int64_t cents) const { return QString::fromSt
 
 QString ScheduleModel::month(const quorvane::YearMonth& month) const { return style_->monthText(month); }
 
-QString ScheduleModel::caption(const ScheduleColumnSpec& column) {
+QString ScheduleModel::caption(const ScheduleColumnEntry& column) {
   return QCoreApplication::translate("ScheduleModel", column.caption);
 }
 
@@ -107,7 +107,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
 
 QStringList ScheduleModel::header() const {
   QStringList texts;
-  for (const ScheduleColumnSpec* spec : columns_) texts << caption(*spec);
+  for (const ScheduleColumnEntry* spec : columns_) texts << caption(*spec);
   return texts;
 }
 
@@ -115,7 +115,7 @@ QStringList ScheduleModel::rowTexts(int row) const {
   QStringList texts;
   if (row < 0 || row >= rowCount()) return texts;
   const ScheduleLine line = lines_->at(std::size_t(row));
-  for (const ScheduleColumnSpec* spec : columns_)
+  for (const ScheduleColumnEntry* spec : columns_)
     texts << QString::fromStdString(ScheduleColumns::text(*spec, line, *style_));
   return texts;
 }

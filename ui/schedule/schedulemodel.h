@@ -45,9 +45,9 @@ class ScheduleModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
   RowKind rowKind(int row) const;
-  const quorvane::ScheduleColumnSpec& column(int column) const { return *columns_.at(std::size_t(column)); }
+  const quorvane::ScheduleColumnEntry& column(int column) const { return *columns_.at(std::size_t(column)); }
   // A column's caption in the user's language.
-  static QString caption(const quorvane::ScheduleColumnSpec& column);
+  static QString caption(const quorvane::ScheduleColumnEntry& column);
   QStringList header() const;
   QStringList rowTexts(int row) const;
   // The header, then every row, as shown.
@@ -65,5 +65,5 @@ class ScheduleModel : public QAbstractTableModel {
 
   std::unique_ptr<Style> style_;
   std::optional<quorvane::ScheduleLines> lines_;
-  std::vector<const quorvane::ScheduleColumnSpec*> columns_;
+  std::vector<const quorvane::ScheduleColumnEntry*> columns_;
 };
