@@ -18,50 +18,40 @@ constexpr int kReach = 2;
 
 }  // namespace
 
-StatusLine::StatusLine(const QString& text, QWidget* parent) : QStatusBar(parent), text_(text) {
+StatusLine::StatusLine(const QString& text, QWidget* parent) : QStatusBar(parent) {
   setSizeGripEnabled(false);
   setContentsMargins(0, 0, kReach, 0);
-  message_ = makePanel("statusMessage", Qt::AlignLeft);
   // The message takes what the clock leaves, however long its text.
-  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  message_ = new ElidedLabel(this);
+  setUpPanel(message_, "statusMessage", Qt::AlignLeft);
   message_->setContentsMargins(kPadding, 0, kPadding - kReach, 0);
-  date_ = makePanel("statusDate", Qt::AlignHCenter);
-  time_ = makePanel("statusTime", Qt::AlignHCenter);
+  date_ = new QLabel(this);
+  setUpPanel(date_, "statusDate", Qt::AlignHCenter);
+  time_ = new QLabel(this);
+  setUpPanel(time_, "statusTime", Qt::AlignHCenter);
   addWidget(message_, 1);
   addPermanentWidget(date_);
   addPermanentWidget(time_);
   fitClockPanels();
-  showMessage();
+  message_->setFullText(text);
   showClock();
   clock_.setInterval(1000);
   connect(&clock_, &QTimer::timeout, this, &StatusLine::showClock);
   clock_.start();
 }
 
-QLabel* StatusLine::makePanel(const char* name, Qt::Alignment alignment) {
-  auto* label = new QLabel(this);
+void StatusLine::setUpPanel(QLabel* label, const char* name, Qt::Alignment alignment) {
   label->setObjectName(QString::fromLatin1(name));
   label->setContentsMargins(kPadding - kReach, 0, kPadding - kReach, 0);
   label->setAlignment(alignment | Qt::AlignVCenter);
   label->setTextFormat(Qt::PlainText);
   label->installEventFilter(this);
-  return label;
 }
+
+QString StatusLine::text() const { return message_->fullText(); }
 
 void StatusLine::setText(const QString& text) {
-  if (text == text_) return;
-  text_ = text;
-  showMessage();
-}
-
-// Elided to the panel's width, the whole text in the tool tip and in the
-// name a screen reader reads.
-void StatusLine::showMessage() {
-  const int width = message_->contentsRect().width();
-  const QString shown = message_->fontMetrics().elidedText(text_, Qt::ElideRight, width);
-  message_->setText(shown);
-  message_->setToolTip(shown == text_ ? QString() : text_);
-  message_->setAccessibleName(text_.trimmed());
+  if (text != message_->fullText()) message_->setFullText(text);
 }
 
 QDateTime StatusLine::now() const { return fixedTime_.isValid() ? fixedTime_ : QDateTime::currentDateTime(); }
@@ -100,12 +90,12 @@ QRect StatusLine::panelOf(const QLabel* label) const {
 void StatusLine::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  for (const QLabel* label : {message_, date_, time_}) qDrawShadePanel(&painter, panelOf(label), palette(), true, 1);
+  for (const QLabel* label : std::initializer_list<const QLabel*>{message_, date_, time_})
+    qDrawShadePanel(&painter, panelOf(label), palette(), true, 1);
 }
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FontChange && (watched == date_ || watched == time_)) fitClockPanels();
-  if (watched == message_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) showMessage();
   return QStatusBar::eventFilter(watched, event);
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "elidedlabel.h"
+
 class QLabel;
 
 class StatusLine : public QStatusBar {
@@ -19,7 +21,7 @@ class StatusLine : public QStatusBar {
  public:
   explicit StatusLine(const QString& text = QString(), QWidget* parent = nullptr);
 
-  QString text() const { return text_; }
+  QString text() const;
   void setText(const QString& text);
 
   QString dateText() const;
@@ -39,16 +41,14 @@ class StatusLine : public QStatusBar {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QLabel* makePanel(const char* name, Qt::Alignment alignment);
-  void showMessage();
+  void setUpPanel(QLabel* label, const char* name, Qt::Alignment alignment);
   void showClock();
   void fitClockPanels();
   QRect panelOf(const QLabel* label) const;
 
-  QLabel* message_;
+  ElidedLabel* message_;
   QLabel* date_;
   QLabel* time_;
-  QString text_;
   QDateTime fixedTime_;
   QTimer clock_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "elidedlabel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
@@ -8,9 +9,10 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
+// The blanks that place a text on screen mean nothing read aloud.
 void ElidedLabel::setFullText(const QString& text) {
   fullText_ = text;
-  setAccessibleName(text);
+  setAccessibleName(text.trimmed());
   elide();
 }
 
@@ -20,6 +22,11 @@ QSize ElidedLabel::minimumSizeHint() const { return QSize(0, QLabel::minimumSize
 void ElidedLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   elide();
+}
+
+void ElidedLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) elide();
 }
 
 void ElidedLabel::elide() {
