@@ -43,7 +43,7 @@ sleep 1
 
 if [ "$what" = schedule ]; then
   # A double click on the centre cell opens its schedule; the extra payment
-  # is the first input of that window.
+  # is the first input of that window and has the focus, in every language.
   xdotool mousemove --window "$window" 342 285 click --repeat 2 1
   main=$window
   window=""
@@ -55,7 +55,6 @@ if [ "$what" = schedule ]; then
   [ -n "$window" ] || { echo "the schedule window did not appear" >&2; exit 1; }
   sleep 1
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-  xdotool key --window "$window" alt+e
   xdotool type --window "$window" --delay 40 200
   sleep 1
 fi
