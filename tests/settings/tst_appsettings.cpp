@@ -5,6 +5,7 @@
 // while no store is open.
 #include <unistd.h>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -113,6 +114,8 @@ class TestAppSettings : public QObject {
   void resetForgetsEverything();
   void nothingIsKeptWithoutAStore();
   void windowPlaceIsKept();
+  void restoredWindowFitsTheScreen_data();
+  void restoredWindowFitsTheScreen();
 
  private:
   void writeFile(const QByteArray& contents);
@@ -356,6 +359,42 @@ void TestAppSettings::windowPlaceIsKept() {
   QWidget bad;
   QVERIFY(!WindowGeometry::keep(&bad, QStringLiteral("badWindow")));
   QVERIFY(errors.text().startsWith(QStringLiteral("quorvane: the setting badWindow/geometry in ")));
+}
+
+// A kept size larger than the screen comes back no larger than its
+// available area, on it, and is kept so.
+void TestAppSettings::restoredWindowFitsTheScreen_data() {
+  QTest::addColumn<QRect>("kept");
+  QTest::addColumn<int>("restore");
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QTest::newRow("huge") << QRect(0, 0, 100000, 100000) << int(WindowGeometry::Restore::Place);
+  QTest::newRow("too wide, at the right")
+      << QRect(area.right() - 50, 20, area.width() + 300, 200) << int(WindowGeometry::Restore::Place);
+  QTest::newRow("huge, size only") << QRect(0, 0, 100000, 100000) << int(WindowGeometry::Restore::SizeOnly);
+}
+
+void TestAppSettings::restoredWindowFitsTheScreen() {
+  QFETCH(QRect, kept);
+  QFETCH(int, restore);
+  AppSettings::openFile(file_);
+  QWidget before;
+  before.setGeometry(kept);
+  AppSettings::setGeometry(QStringLiteral("bigWindow"), before.saveGeometry());
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  {
+    QWidget window;
+    QVERIFY(WindowGeometry::keep(&window, QStringLiteral("bigWindow"), WindowGeometry::Restore(restore)));
+    QVERIFY2(window.width() <= area.width() && window.height() <= area.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
+    if (WindowGeometry::Restore(restore) == WindowGeometry::Restore::Place) {
+      QVERIFY(area.contains(window.geometry()));
+    }
+    window.show();
+    window.hide();
+  }
+  QWidget again;
+  again.restoreGeometry(AppSettings::geometry(QStringLiteral("bigWindow")));
+  QVERIFY(again.width() <= area.width() && again.height() <= area.height());
 }
 
 QTEST_MAIN(TestAppSettings)
