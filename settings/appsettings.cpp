@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "scheduleerror.h"
@@ -26,20 +27,35 @@ QSet<QString>& told() {
   return keys;
 }
 
-// The bounds a kept input must lie in: those of the amounts, rates and
-// terms a loan table is made of.
-struct Bounds {
+// The four inputs as they are kept.
+struct KeptInput {
   std::optional<double> quorvane::SpreadInputs::*input;
   const char* key;
-  double low;
-  double high;
-  bool whole;
+  quorvane::Quantity quantity;
 };
-constexpr Bounds kInputBounds[] = {{&quorvane::SpreadInputs::loan, "inputs/loan", 0, 1e12, false},
-                                   {&quorvane::SpreadInputs::years, "inputs/years", 1, 999, true},
-                                   {&quorvane::SpreadInputs::rate, "inputs/rate", 0, 100, false},
-                                   {&quorvane::SpreadInputs::payment, "inputs/payment", 0, 1e12, false}};
+constexpr KeptInput kKeptInputs[] = {{&quorvane::SpreadInputs::loan, "inputs/loan", quorvane::Quantity::Loan},
+                                     {&quorvane::SpreadInputs::years, "inputs/years", quorvane::Quantity::Years},
+                                     {&quorvane::SpreadInputs::rate, "inputs/rate", quorvane::Quantity::Rate},
+                                     {&quorvane::SpreadInputs::payment, "inputs/payment", quorvane::Quantity::Payment}};
 constexpr const char* kStepKeys[] = {"inputs/loanStep", "inputs/rateStep", "inputs/paymentStep"};
+
+// What a settings file can make the program do is held to what a user can
+// reach: a value as long as the longest path, and a comparison of as many
+// scenarios as anyone sets side by side.
+constexpr qsizetype kMaxValueLength = 4096;
+constexpr int kMaxScenarios = 100;
+
+// A kept text quoted in a message, cut short where a damaged file holds a
+// long one.
+QString quoted(const QString& text) {
+  constexpr qsizetype kShown = 40;
+  return u'"' + (text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text) + u'"';
+}
+
+std::function<void()>& ignoredListener() {
+  static std::function<void()> listener;
+  return listener;
+}
 
 std::optional<std::int64_t> wholeNumber(const QVariant& value) {
   bool ok = false;
@@ -91,6 +107,7 @@ void AppSettings::reset() {
 void AppSettings::warnIgnored(const QString& key, const QString& why) {
   if (told().contains(key)) return;
   told().insert(key);
+  if (ignoredListener()) ignoredListener()();
   const QString file = QDir::toNativeSeparators(fileName());
   const QString line = key.isEmpty() ? tr("quorvane: the settings file %1 is ignored: %2\n").arg(file, why)
                                      : tr("quorvane: the setting %1 in %2 is ignored: %3\n").arg(key, file, why);
@@ -103,12 +120,26 @@ void AppSettings::write(const QString& key, const QVariant& value) {
   store()->sync();
 }
 
-QVariant AppSettings::value(const QString& key) { return isOpen() ? store()->value(key) : QVariant(); }
+void AppSettings::whenIgnored(std::function<void()> listener) {
+  ignoredListener() = std::move(listener);
+  if (ignoredListener() && !told().isEmpty()) ignoredListener()();
+}
+
+QVariant AppSettings::value(const QString& key) {
+  if (!isOpen()) return {};
+  const QVariant kept = store()->value(key);
+  const qsizetype length = kept.typeId() == QMetaType::QByteArray ? kept.toByteArray().size() : kept.toString().size();
+  if (length <= kMaxValueLength) return kept;
+  warnIgnored(key, tr("it is longer than %1 characters").arg(kMaxValueLength));
+  return {};
+}
 
 void AppSettings::setValue(const QString& key, const QVariant& value) { write(key, value); }
 
-// All or nothing: a table built from some kept inputs and some defaults
-// would be one the user never saw.
+// All or nothing for the inputs the table is built from: a table of some
+// kept inputs and some defaults would be one the user never saw. The
+// hidden input plays no part in it; a bad one of its own gets its default.
+// What is accepted is what the window accepts (quorvane::acceptsInput).
 std::optional<quorvane::SpreadInputs> AppSettings::inputs() {
   if (!isOpen() || !store()->contains(QStringLiteral("inputs/mode"))) return std::nullopt;
   const auto ignore = [](const char* key, const QString& why) {
@@ -116,30 +147,36 @@ std::optional<quorvane::SpreadInputs> AppSettings::inputs() {
     return std::nullopt;
   };
   quorvane::SpreadInputs inputs;
-  const QString modeName = store()->value(QStringLiteral("inputs/mode")).toString();
+  const QString modeName = value(QStringLiteral("inputs/mode")).toString();
   const quorvane::ModeDescription* mode = quorvane::findMode(modeName.toStdString());
-  if (!mode) return ignore("inputs/mode", tr("\"%1\" is not a mode").arg(modeName));
+  if (!mode) return ignore("inputs/mode", tr("%1 is not a mode").arg(quoted(modeName)));
   inputs.mode = mode->mode;
-  for (const Bounds& bounds : kInputBounds) {
-    const QString text = store()->value(QString::fromLatin1(bounds.key)).toString();
+  for (const KeptInput& kept : kKeptInputs) {
+    const QString key = QString::fromLatin1(kept.key);
+    const QVariant raw = value(key);
+    const bool tooLong = !raw.isValid() && store()->contains(key);
+    const QString text = raw.toString();
     bool ok = false;
     const double number = text.toDouble(&ok);
-    std::optional<double>& target = inputs.*bounds.input;
-    if (text.isEmpty()) {
+    std::optional<double>& target = inputs.*kept.input;
+    if (text.isEmpty() && !tooLong) {
       target.reset();
-      continue;
+    } else if (ok && quorvane::acceptsInput(kept.quantity, number)) {
+      target = number;
+    } else {
+      const QString why = kept.quantity == quorvane::Quantity::Years ? tr("%1 is not a whole number from %2 to %3")
+                                                                           .arg(quoted(text))
+                                                                           .arg(quorvane::kYearsRange.low)
+                                                                           .arg(quorvane::kYearsRange.high)
+                                                                     : tr("%1 is not a number").arg(quoted(text));
+      if (kept.quantity != mode->result) return ignore(kept.key, why);
+      warnIgnored(key, why);
+      target = quorvane::defaultInput(kept.quantity);
     }
-    if (!ok || !std::isfinite(number) || number < bounds.low || number > bounds.high ||
-        (bounds.whole && number != std::floor(number))) {
-      return ignore(bounds.key,
-                    tr("\"%1\" is not a number from %2 to %3")
-                        .arg(text, QString::number(bounds.low, 'f', 0), QString::number(bounds.high, 'f', 0)));
-    }
-    target = number;
   }
   int* items[] = {&inputs.loanItem, &inputs.rateItem, &inputs.paymentItem};
   for (int i = 0; i < 3; ++i) {
-    const auto item = wholeNumber(store()->value(QString::fromLatin1(kStepKeys[i])));
+    const auto item = wholeNumber(value(QString::fromLatin1(kStepKeys[i])));
     if (!item || *item < 0 || *item >= quorvane::StepTables::kItems) {
       return ignore(kStepKeys[i], tr("not an increment from 0 to %1").arg(quorvane::StepTables::kItems - 1));
     }
@@ -148,12 +185,14 @@ std::optional<quorvane::SpreadInputs> AppSettings::inputs() {
   return inputs;
 }
 
+// Inputs the window would refuse are not kept, so that the next start never
+// meets them.
 void AppSettings::setInputs(const quorvane::SpreadInputs& inputs) {
-  if (!isOpen()) return;
+  if (!isOpen() || !inputs.acceptedForBuild()) return;
   store()->setValue(QStringLiteral("inputs/mode"), QString::fromLatin1(quorvane::describe(inputs.mode).name));
-  for (const Bounds& bounds : kInputBounds) {
-    const std::optional<double>& value = inputs.*bounds.input;
-    store()->setValue(QString::fromLatin1(bounds.key), value ? QString::number(*value, 'g', 17) : QString());
+  for (const KeptInput& kept : kKeptInputs) {
+    const std::optional<double>& value = inputs.*kept.input;
+    store()->setValue(QString::fromLatin1(kept.key), value ? QString::number(*value, 'g', 17) : QString());
   }
   const int items[] = {inputs.loanItem, inputs.rateItem, inputs.paymentItem};
   for (int i = 0; i < 3; ++i) store()->setValue(QString::fromLatin1(kStepKeys[i]), items[i]);
@@ -174,36 +213,65 @@ void AppSettings::setChartPlacement(const QString& placement) {
   write(QStringLiteral("scheduleWindow/chartPlacement"), placement);
 }
 
-std::optional<std::int64_t> AppSettings::scheduleExtraCents() {
-  const QString key = QStringLiteral("scheduleWindow/extraCents");
-  const QVariant kept = value(key);
-  if (!kept.isValid()) return std::nullopt;
-  const auto cents = wholeNumber(kept);
-  if (!cents || *cents < 0 || *cents > 100'000'000'000'000) {
-    warnIgnored(key, tr("\"%1\" is not an amount in cents").arg(kept.toString()));
+// The same loan whatever the rate's text: 8.75 and 8.750 are one rate.
+bool AppSettings::ScheduleLoan::operator==(const ScheduleLoan& other) const {
+  return loanCents == other.loanCents && months == other.months &&
+         __int128(rate.numerator) * other.rate.denominator == __int128(other.rate.numerator) * rate.denominator;
+}
+
+AppSettings::ScheduleLoan AppSettings::ScheduleLoan::of(const quorvane::ScheduleTerms& terms) {
+  return {terms.loanCents, terms.annualRatePercent, terms.months};
+}
+
+std::optional<AppSettings::ScheduleLoan> AppSettings::scheduleLoan() {
+  const QString group = QStringLiteral("scheduleWindow/");
+  const auto loan = wholeNumber(value(group + QStringLiteral("loanCents")));
+  const auto numerator = wholeNumber(value(group + QStringLiteral("rateNumerator")));
+  const auto denominator = wholeNumber(value(group + QStringLiteral("rateDenominator")));
+  const auto months = wholeNumber(value(group + QStringLiteral("months")));
+  if (!loan && !numerator && !denominator && !months) return std::nullopt;
+  if (!loan || !numerator || !denominator || *denominator <= 0 || !months || *months < 1 ||
+      *months > quorvane::ScheduleTerms::kMaxMonths) {
+    warnIgnored(group + QStringLiteral("loanCents"), tr("the loan of the last schedule is damaged"));
     return std::nullopt;
   }
-  return cents;
+  return ScheduleLoan{*loan, {*numerator, *denominator}, int(*months)};
 }
 
-void AppSettings::setScheduleExtraCents(std::int64_t cents) {
-  write(QStringLiteral("scheduleWindow/extraCents"), QString::number(cents));
-}
-
-std::optional<quorvane::YearMonth> AppSettings::scheduleFirstMonth() {
-  const QString key = QStringLiteral("scheduleWindow/firstMonth");
-  const QVariant kept = value(key);
-  if (!kept.isValid()) return std::nullopt;
-  const auto month = quorvane::YearMonth::parse(kept.toString().toStdString());
-  if (!month || month->year < 1900 || month->year > 9999) {
-    warnIgnored(key, tr("\"%1\" is not a month from 1900-01 to 9999-12").arg(kept.toString()));
-    return std::nullopt;
+// Kept apart, so that one damaged value leaves the other.
+std::optional<AppSettings::ScheduleChoice> AppSettings::scheduleChoice(const quorvane::ScheduleTerms& loan) {
+  const std::optional<ScheduleLoan> kept = scheduleLoan();
+  if (!kept || !(*kept == ScheduleLoan::of(loan))) return std::nullopt;
+  ScheduleChoice choice{loan.extraCents, loan.firstMonth};
+  const QString extraKey = QStringLiteral("scheduleWindow/extraCents");
+  const QVariant extra = value(extraKey);
+  const auto cents = wholeNumber(extra);
+  if (cents && *cents >= 0 && *cents <= 100'000'000'000'000) {
+    choice.extraCents = *cents;
+  } else if (extra.isValid()) {
+    warnIgnored(extraKey, tr("%1 is not an amount in cents").arg(quoted(extra.toString())));
   }
-  return month;
+  const QString monthKey = QStringLiteral("scheduleWindow/firstMonth");
+  const QVariant first = value(monthKey);
+  const auto month = quorvane::YearMonth::parse(first.toString().toStdString());
+  if (month && month->year >= 1900 && month->year <= 9999) {
+    choice.firstMonth = *month;
+  } else if (first.isValid()) {
+    warnIgnored(monthKey, tr("%1 is not a month from 1900-01 to 9999-12").arg(quoted(first.toString())));
+  }
+  return choice;
 }
 
-void AppSettings::setScheduleFirstMonth(const quorvane::YearMonth& month) {
-  write(QStringLiteral("scheduleWindow/firstMonth"), QString::fromStdString(month.text()));
+void AppSettings::setScheduleChoice(const quorvane::ScheduleTerms& terms) {
+  if (!isOpen()) return;
+  const QString group = QStringLiteral("scheduleWindow/");
+  store()->setValue(group + QStringLiteral("loanCents"), QString::number(terms.loanCents));
+  store()->setValue(group + QStringLiteral("rateNumerator"), QString::number(terms.annualRatePercent.numerator));
+  store()->setValue(group + QStringLiteral("rateDenominator"), QString::number(terms.annualRatePercent.denominator));
+  store()->setValue(group + QStringLiteral("months"), terms.months);
+  store()->setValue(group + QStringLiteral("extraCents"), QString::number(terms.extraCents));
+  store()->setValue(group + QStringLiteral("firstMonth"), QString::fromStdString(terms.firstMonth.text()));
+  store()->sync();
 }
 
 // A folder that is gone (a removed drive, a deleted folder) is no place
@@ -218,34 +286,54 @@ void AppSettings::setExportFolder(const QString& folder) { write(QStringLiteral(
 QString AppSettings::printFolder() { return folder(QStringLiteral("folders/print")); }
 void AppSettings::setPrintFolder(const QString& folder) { write(QStringLiteral("folders/print"), folder); }
 
+// Only the entries the file holds are read, whatever its size says, and no
+// more than kMaxScenarios; a list with entries missing or unusable is told
+// once, as one damaged list.
 std::vector<quorvane::ScheduleTerms> AppSettings::comparison() {
   std::vector<quorvane::ScheduleTerms> scenarios;
   if (!isOpen()) return scenarios;
-  const int count = store()->beginReadArray(QStringLiteral("comparison"));
-  for (int i = 0; i < count; ++i) {
-    store()->setArrayIndex(i);
-    const auto number = [&](const char* key) { return wholeNumber(store()->value(QString::fromLatin1(key))); };
-    quorvane::ScheduleTerms terms;
+  const QString list = QStringLiteral("comparison");
+  const std::optional<std::int64_t> size = wholeNumber(value(list + QStringLiteral("/size")));
+  store()->beginGroup(list);
+  const QStringList groups = store()->childGroups();
+  store()->endGroup();
+  if (!size && groups.isEmpty()) return scenarios;
+  std::vector<int> present;
+  for (const QString& group : groups) {
+    bool ok = false;
+    const int index = group.toInt(&ok);
+    if (ok && index >= 1 && size && index <= *size && QString::number(index) == group) present.push_back(index);
+  }
+  std::sort(present.begin(), present.end());
+  bool damaged = !size || std::int64_t(present.size()) != *size || present.size() != std::size_t(groups.size());
+  if (present.size() > std::size_t(kMaxScenarios)) {
+    present.resize(std::size_t(kMaxScenarios));
+    warnIgnored(list + QStringLiteral("/size"), tr("only the first %1 scenarios are read").arg(kMaxScenarios));
+  }
+  for (int index : present) {
+    const QString entry = list + u'/' + QString::number(index) + u'/';
+    const auto number = [&](const char* key) { return wholeNumber(value(entry + QString::fromLatin1(key))); };
     const auto loan = number("loanCents"), payment = number("paymentCents"), extra = number("extraCents");
     const auto months = number("months"), numerator = number("rateNumerator"), denominator = number("rateDenominator");
-    const auto first =
-        quorvane::YearMonth::parse(store()->value(QStringLiteral("firstMonth")).toString().toStdString());
-    const QString key = QStringLiteral("comparison/%1").arg(i + 1);
+    const auto first = quorvane::YearMonth::parse(value(entry + QStringLiteral("firstMonth")).toString().toStdString());
     if (!loan || !payment || !extra || !months || !numerator || !denominator || *denominator <= 0 || !first) {
-      warnIgnored(key, tr("a value is missing or not a number"));
+      damaged = true;
       continue;
     }
-    terms = {*loan, {*numerator, *denominator}, int(std::clamp<std::int64_t>(*months, -1, 1 << 20)), *payment, *extra,
-             *first};
+    const quorvane::ScheduleTerms terms{
+        *loan, {*numerator, *denominator}, int(std::clamp<std::int64_t>(*months, -1, 1 << 20)), *payment, *extra,
+        *first};
     try {
       terms.validate();
-    } catch (const quorvane::ScheduleError& error) {
-      warnIgnored(key, QString::fromUtf8(error.what()));
+    } catch (const quorvane::ScheduleError&) {
+      damaged = true;
       continue;
     }
     scenarios.push_back(terms);
   }
-  store()->endArray();
+  if (damaged) {
+    warnIgnored(list, tr("the list is damaged; %1 of its scenarios are read").arg(scenarios.size()));
+  }
   return scenarios;
 }
 

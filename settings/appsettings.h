@@ -5,13 +5,15 @@
 // crash loses nothing. Until a store is opened nothing is read or kept:
 // windows made without the program around them (tests) start as at a
 // first start. A file that cannot be read, or a value out of range, is
-// ignored with a line on standard error.
+// ignored with a line on standard error, and whenIgnored() lets a window say
+// so too. A value longer than any the program writes is ignored unread.
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,11 +51,15 @@ class AppSettings {
   // names it.
   static QString chartPlacement();
   static void setChartPlacement(const QString& placement);
-  // The schedule window's last extra payment and first month.
-  static std::optional<std::int64_t> scheduleExtraCents();
-  static void setScheduleExtraCents(std::int64_t cents);
-  static std::optional<quorvane::YearMonth> scheduleFirstMonth();
-  static void setScheduleFirstMonth(const quorvane::YearMonth& month);
+  // The extra payment and first month of the last schedule worked out,
+  // for a new schedule window of the same loan (amount, rate and term);
+  // empty for another loan. A damaged value of the two gives the loan's own.
+  struct ScheduleChoice {
+    std::int64_t extraCents;
+    quorvane::YearMonth firstMonth;
+  };
+  static std::optional<ScheduleChoice> scheduleChoice(const quorvane::ScheduleTerms& loan);
+  static void setScheduleChoice(const quorvane::ScheduleTerms& terms);
 
   // The folders the last export and the last printout to a file went to;
   // empty when none was kept or the folder is gone.
@@ -73,8 +79,20 @@ class AppSettings {
 
   // Tells on standard error that a kept value is ignored, and why.
   static void warnIgnored(const QString& key, const QString& why);
+  // Called whenever a kept value is first ignored, and at once when one was
+  // since the store was opened: for a window to say so where the user looks.
+  static void whenIgnored(std::function<void()> listener);
 
  private:
+  struct ScheduleLoan {
+    std::int64_t loanCents;
+    quorvane::DecimalText::Fraction rate;
+    int months;
+    bool operator==(const ScheduleLoan& other) const;
+    static ScheduleLoan of(const quorvane::ScheduleTerms& terms);
+  };
+  static std::optional<ScheduleLoan> scheduleLoan();
+
   static void open(QSettings* settings);
   static QSettings* store();
   static void write(const QString& key, const QVariant& value);

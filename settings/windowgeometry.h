@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Keeps a window's place and size in the settings as it moves and resizes,
-// and puts it back there when the window is made again.
+// and puts it back there when the window is made again, no larger than the
+// screen it comes back on.
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -27,6 +29,10 @@ class WindowGeometry : public QObject {
  private:
   WindowGeometry(QWidget* window, const QString& name);
   void save();
+  // The available area of the screen a place lies on, or else the primary one.
+  static QRect availableArea(const QRect& place);
+  // A restored size no larger than the screen, the window still on it.
+  static void fitToScreen(QWidget* window);
 
   QWidget* window_;
   QString name_;

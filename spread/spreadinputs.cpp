@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "spreadinputs.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace quorvane {
+
+bool acceptsInput(Quantity quantity, double value) {
+  if (!std::isfinite(value)) return false;
+  if (quantity != Quantity::Years) return true;
+  return value >= kYearsRange.low && value <= kYearsRange.high && value == std::floor(value);
+}
 
 const std::optional<double>& SpreadInputs::value(Quantity quantity) const {
   switch (quantity) {
@@ -23,6 +30,14 @@ int SpreadInputs::stepItem(Quantity quantity) const {
     case Quantity::Years: break;
   }
   throw std::invalid_argument("the years have no increments");
+}
+
+bool SpreadInputs::acceptedForBuild() const {
+  for (Quantity quantity : describe(mode).inputs) {
+    const std::optional<double>& input = value(quantity);
+    if (!input || !acceptsInput(quantity, *input)) return false;
+  }
+  return true;
 }
 
 }  // namespace quorvane

@@ -11,6 +11,17 @@
 
 namespace quorvane {
 
+// The one rule for what an input may hold, for the window and for what is
+// remembered alike: the window holds the years to this range when they are
+// left, and a build refuses years that are not whole. The other inputs take
+// any number; the build decides whether it gives a table.
+struct InputRange {
+  double low;
+  double high;
+};
+inline constexpr InputRange kYearsRange{1, 999};
+bool acceptsInput(Quantity quantity, double value);
+
 struct SpreadInputs {
   CalcMode mode = CalcMode::Payment;
   std::optional<double> loan = defaultInput(Quantity::Loan);
@@ -25,6 +36,8 @@ struct SpreadInputs {
   const std::optional<double>& value(Quantity quantity) const;
   // The increment item of a quantity that has increments (not the years).
   int stepItem(Quantity quantity) const;
+  // Every input the mode's table is built from is present and accepted.
+  bool acceptedForBuild() const;
 
   friend bool operator==(const SpreadInputs&, const SpreadInputs&) = default;
 };

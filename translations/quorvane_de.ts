@@ -128,28 +128,44 @@
 </translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a mode</source>
-        <translation>„%1“ ist kein Modus</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number from %2 to %3</source>
-        <translation>„%1“ ist keine Zahl von %2 bis %3</translation>
-    </message>
-    <message>
         <source>not an increment from 0 to %1</source>
         <translation>keine Schrittweite von 0 bis %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an amount in cents</source>
-        <translation>„%1“ ist kein Betrag in Cent</translation>
+        <source>it is longer than %1 characters</source>
+        <translation>er ist länger als %1 Zeichen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a month from 1900-01 to 9999-12</source>
-        <translation>„%1“ ist kein Monat von 1900-01 bis 9999-12</translation>
+        <source>%1 is not a mode</source>
+        <translation>%1 ist keine Berechnungsart</translation>
     </message>
     <message>
-        <source>a value is missing or not a number</source>
-        <translation>ein Wert fehlt oder ist keine Zahl</translation>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the loan of the last schedule is damaged</source>
+        <translation>das Darlehen des letzten Tilgungsplans ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount in cents</source>
+        <translation>%1 ist kein Betrag in Cent</translation>
+    </message>
+    <message>
+        <source>%1 is not a month from 1900-01 to 9999-12</source>
+        <translation>%1 ist kein Monat von 1900-01 bis 9999-12</translation>
+    </message>
+    <message>
+        <source>only the first %1 scenarios are read</source>
+        <translation>nur die ersten %1 Szenarien werden gelesen</translation>
+    </message>
+    <message>
+        <source>the list is damaged; %1 of its scenarios are read</source>
+        <translation>die Liste ist beschädigt; %1 ihrer Szenarien werden gelesen</translation>
     </message>
 </context>
 <context>
@@ -780,6 +796,10 @@ geöffnet werden kann.
         <source>Saved the chart to %1</source>
         <translation>Tabelle gespeichert unter %1</translation>
     </message>
+    <message>
+        <source>Some remembered settings could not be used and were reset</source>
+        <translation>Einige gespeicherte Einstellungen konnten nicht verwendet werden und wurden zurückgesetzt</translation>
+    </message>
 </context>
 <context>
     <name>MessageService</name>
@@ -881,6 +901,17 @@ geöffnet werden kann.
     <message>
         <source>Payment:</source>
         <translation>Monatsrate:</translation>
+    </message>
+</context>
+<context>
+    <name>NumericEdit</name>
+    <message>
+        <source>This box takes whole numbers only.</source>
+        <translation>Dieses Feld nimmt nur ganze Zahlen.</translation>
+    </message>
+    <message>
+        <source>This number has its decimal separator already.</source>
+        <translation>Diese Zahl hat ihr Dezimaltrennzeichen schon.</translation>
     </message>
 </context>
 <context>

@@ -128,28 +128,44 @@
 </translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a mode</source>
-        <translation>«%1» no es un modo</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number from %2 to %3</source>
-        <translation>«%1» no es un número de %2 a %3</translation>
-    </message>
-    <message>
         <source>not an increment from 0 to %1</source>
         <translation>no es un incremento de 0 a %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an amount in cents</source>
-        <translation>«%1» no es un importe en céntimos</translation>
+        <source>it is longer than %1 characters</source>
+        <translation>tiene más de %1 caracteres</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a month from 1900-01 to 9999-12</source>
-        <translation>«%1» no es un mes de 1900-01 a 9999-12</translation>
+        <source>%1 is not a mode</source>
+        <translation>%1 no es un modo de cálculo</translation>
     </message>
     <message>
-        <source>a value is missing or not a number</source>
-        <translation>falta un valor o no es un número</translation>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>the loan of the last schedule is damaged</source>
+        <translation>el préstamo del último plan de pagos está dañado</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount in cents</source>
+        <translation>%1 no es un importe en céntimos</translation>
+    </message>
+    <message>
+        <source>%1 is not a month from 1900-01 to 9999-12</source>
+        <translation>%1 no es un mes de 1900-01 a 9999-12</translation>
+    </message>
+    <message>
+        <source>only the first %1 scenarios are read</source>
+        <translation>solo se leen los primeros %1 escenarios</translation>
+    </message>
+    <message>
+        <source>the list is damaged; %1 of its scenarios are read</source>
+        <translation>la lista está dañada; se leen %1 de sus escenarios</translation>
     </message>
 </context>
 <context>
@@ -781,6 +797,10 @@ pantalla.
         <source>Saved the chart to %1</source>
         <translation>Tabla guardada en %1</translation>
     </message>
+    <message>
+        <source>Some remembered settings could not be used and were reset</source>
+        <translation>Algunos ajustes guardados no se pudieron usar y se restablecieron</translation>
+    </message>
 </context>
 <context>
     <name>MessageService</name>
@@ -882,6 +902,17 @@ pantalla.
     <message>
         <source>Payment:</source>
         <translation>Cuota mensual:</translation>
+    </message>
+</context>
+<context>
+    <name>NumericEdit</name>
+    <message>
+        <source>This box takes whole numbers only.</source>
+        <translation>Este campo solo admite números enteros.</translation>
+    </message>
+    <message>
+        <source>This number has its decimal separator already.</source>
+        <translation>Este número ya tiene su separador decimal.</translation>
     </message>
 </context>
 <context>

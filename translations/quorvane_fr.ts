@@ -128,28 +128,44 @@
 </translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a mode</source>
-        <translation>« %1 » n’est pas un mode</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number from %2 to %3</source>
-        <translation>« %1 » n’est pas un nombre de %2 à %3</translation>
-    </message>
-    <message>
         <source>not an increment from 0 to %1</source>
         <translation>pas un pas de 0 à %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an amount in cents</source>
-        <translation>« %1 » n’est pas un montant en centimes</translation>
+        <source>it is longer than %1 characters</source>
+        <translation>elle dépasse %1 caractères</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a month from 1900-01 to 9999-12</source>
-        <translation>« %1 » n’est pas un mois de 1900-01 à 9999-12</translation>
+        <source>%1 is not a mode</source>
+        <translation>%1 n’est pas un mode de calcul</translation>
     </message>
     <message>
-        <source>a value is missing or not a number</source>
-        <translation>une valeur manque ou n’est pas un nombre</translation>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 n’est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the loan of the last schedule is damaged</source>
+        <translation>le prêt du dernier échéancier est endommagé</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount in cents</source>
+        <translation>%1 n’est pas un montant en centimes</translation>
+    </message>
+    <message>
+        <source>%1 is not a month from 1900-01 to 9999-12</source>
+        <translation>%1 n’est pas un mois de 1900-01 à 9999-12</translation>
+    </message>
+    <message>
+        <source>only the first %1 scenarios are read</source>
+        <translation>seuls les %1 premiers scénarios sont lus</translation>
+    </message>
+    <message>
+        <source>the list is damaged; %1 of its scenarios are read</source>
+        <translation>la liste est endommagée ; %1 de ses scénarios sont lus</translation>
     </message>
 </context>
 <context>
@@ -781,6 +797,10 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
         <source>Saved the chart to %1</source>
         <translation>Tableau enregistré dans %1</translation>
     </message>
+    <message>
+        <source>Some remembered settings could not be used and were reset</source>
+        <translation>Certains réglages mémorisés n’ont pas pu être utilisés et ont été réinitialisés</translation>
+    </message>
 </context>
 <context>
     <name>MessageService</name>
@@ -882,6 +902,17 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
     <message>
         <source>Payment:</source>
         <translation>Mensualité :</translation>
+    </message>
+</context>
+<context>
+    <name>NumericEdit</name>
+    <message>
+        <source>This box takes whole numbers only.</source>
+        <translation>Ce champ n’accepte que des nombres entiers.</translation>
+    </message>
+    <message>
+        <source>This number has its decimal separator already.</source>
+        <translation>Ce nombre a déjà son séparateur décimal.</translation>
     </message>
 </context>
 <context>

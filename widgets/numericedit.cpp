@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "numericedit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -162,7 +164,7 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
   }
   if (isKeypadDecimal(event)) {
     // The locale's separator, whatever the keyboard layout puts on the key.
-    if (decimals_ > 0 && !separatorOutsideSelection()) insert(separator_);
+    typeSeparator();
     event->accept();
     return;
   }
@@ -176,6 +178,8 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
     const QChar c = typed[0];
     if (c == u'-' && minValue_ < 0) {
       toggleSign();
+    } else if (isSeparatorKey(c)) {
+      typeSeparator();
     } else if (acceptsCharacter(c)) {
       QLineEdit::keyPressEvent(event);
       return;
@@ -199,14 +203,34 @@ void NumericEdit::confirm() {
   if (hasFocus()) selectAll();
 }
 
+// Either of the two separators a keyboard offers: in a comma locale a
+// point typed out of habit must not vanish and turn 8.5 into 85.
+bool NumericEdit::isSeparatorKey(QChar c) const {
+  return c == u'.' || c == u',' || (separator_.size() == 1 && c == separator_[0]);
+}
+
+// The locale's separator goes in for either key. Where none may go (a
+// whole number, or a separator already there), the key is refused where
+// the user looks, since a dropped separator changes the number tenfold.
+void NumericEdit::typeSeparator() {
+  if (decimals_ == 0) {
+    refuseKey(tr("This box takes whole numbers only."));
+  } else if (separatorOutsideSelection()) {
+    refuseKey(tr("This number has its decimal separator already."));
+  } else {
+    insert(separator_);
+  }
+}
+
+void NumericEdit::refuseKey(const QString& why) {
+  QApplication::beep();
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
+}
+
 // A zero is refused only where it would stand before the other digits of
 // the whole part ("05"); "0", "0.5" and a zero before the separator are
 // numbers as typed.
-bool NumericEdit::acceptsCharacter(QChar c) const {
-  if (c >= u'0' && c <= u'9') return c != u'0' || !zeroWouldLead();
-  if (separator_.size() == 1 && c == separator_[0]) return decimals_ > 0 && !separatorOutsideSelection();
-  return false;
-}
+bool NumericEdit::acceptsCharacter(QChar c) const { return c >= u'0' && c <= u'9' && (c != u'0' || !zeroWouldLead()); }
 
 bool NumericEdit::zeroWouldLead() const {
   QString rest = text();

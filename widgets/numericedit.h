@@ -74,6 +74,9 @@ class NumericEdit : public QLineEdit, public FocusKeeper {
   bool isKeypadDecimal(const QKeyEvent* event) const;
   void confirm();
   bool acceptsCharacter(QChar c) const;
+  bool isSeparatorKey(QChar c) const;
+  void typeSeparator();
+  void refuseKey(const QString& why);
   int insertionPoint() const;
   bool zeroWouldLead() const;
   bool separatorOutsideSelection() const;

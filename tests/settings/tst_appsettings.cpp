@@ -5,6 +5,7 @@
 // while no store is open.
 #include <unistd.h>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -67,6 +68,9 @@ std::vector<ScheduleTerms> someScenarios() {
           ScheduleTerms::fromTexts("150000", "8.333", 360, "1180.05", "100", {2027, 12})};
 }
 
+// The loan the kept file's schedule choice belongs to.
+ScheduleTerms keptLoan() { return ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1}); }
+
 bool sameTerms(const std::vector<ScheduleTerms>& a, const std::vector<ScheduleTerms>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -83,7 +87,8 @@ bool sameTerms(const std::vector<ScheduleTerms>& a, const std::vector<ScheduleTe
 QByteArray keptFile(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
   QByteArray text =
       "[inputs]\nmode=rates\nloan=150000\nyears=15\nrate=8.333\npayment=1234.56\nloanStep=0\nrateStep=8\n"
-      "paymentStep=5\n\n[scheduleWindow]\nextraCents=10000\nfirstMonth=2027-12\n\n"
+      "paymentStep=5\n\n[scheduleWindow]\nloanCents=15000000\nrateNumerator=875\nrateDenominator=100\nmonths=360\n"
+      "extraCents=10000\nfirstMonth=2027-12\n\n"
       "[comparison]\n1\\loanCents=15000000\n1\\rateNumerator=875\n1\\rateDenominator=100\n1\\months=360\n"
       "1\\paymentCents=118005\n1\\extraCents=0\n1\\firstMonth=2026-01\nsize=1\n";
   if (key.isEmpty()) return text;
@@ -103,9 +108,14 @@ class TestAppSettings : public QObject {
   void keptValuesReadBack();
   void untrustedFilesAndValuesAreIgnored_data();
   void untrustedFilesAndValuesAreIgnored();
+  void keptInputsAreThoseTheWindowAccepts_data();
+  void keptInputsAreThoseTheWindowAccepts();
+  void ignoredValuesAreToldToTheWindow();
   void resetForgetsEverything();
   void nothingIsKeptWithoutAStore();
   void windowPlaceIsKept();
+  void restoredWindowFitsTheScreen_data();
+  void restoredWindowFitsTheScreen();
 
  private:
   void writeFile(const QByteArray& contents);
@@ -131,8 +141,10 @@ void TestAppSettings::keptValuesReadBack() {
   AppSettings::setInputs(someInputs());
   AppSettings::setGeometry(QStringLiteral("mainWindow"), QByteArray("\x01\x02\x00\xff", 4));
   AppSettings::setChartPlacement(QStringLiteral("tab"));
-  AppSettings::setScheduleExtraCents(12345);
-  AppSettings::setScheduleFirstMonth({2030, 4});
+  ScheduleTerms chosen = keptLoan();
+  chosen.extraCents = 12345;
+  chosen.firstMonth = {2030, 4};
+  AppSettings::setScheduleChoice(chosen);
   AppSettings::setExportFolder(dir_->path());
   AppSettings::setPrintFolder(dir_->filePath(QStringLiteral("gone")));
   AppSettings::setComparison(someScenarios());
@@ -147,8 +159,15 @@ void TestAppSettings::keptValuesReadBack() {
   QCOMPARE(AppSettings::geometry(QStringLiteral("mainWindow")), QByteArray("\x01\x02\x00\xff", 4));
   QCOMPARE(AppSettings::chartPlacement(), QStringLiteral("tab"));
   QCOMPARE(AppSettings::value(QStringLiteral("scheduleWindow/chartPlacement")).toString(), QStringLiteral("tab"));
-  QCOMPARE(AppSettings::scheduleExtraCents(), std::optional<std::int64_t>(12345));
-  QCOMPARE(AppSettings::scheduleFirstMonth(), std::optional<quorvane::YearMonth>({2030, 4}));
+  const auto choice = AppSettings::scheduleChoice(keptLoan());
+  QVERIFY(choice.has_value());
+  QCOMPARE(choice->extraCents, 12345);
+  QCOMPARE(choice->firstMonth, (quorvane::YearMonth{2030, 4}));
+  // The same loan with its rate written otherwise; another loan has none.
+  QVERIFY(AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150000", "8.750", 360, "1", "", {2026, 1})));
+  QVERIFY(!AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150000", "8.75", 359, "1180.05", "", {2026, 1})));
+  QVERIFY(!AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150001", "8.75", 360, "1180.05", "", {2026, 1})));
+  QVERIFY(!AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150000", "8.7", 360, "1180.05", "", {2026, 1})));
   QCOMPARE(AppSettings::exportFolder(), dir_->path());
   QCOMPARE(AppSettings::printFolder(), QString());  // the folder does not exist
   QVERIFY(sameTerms(AppSettings::comparison(), someScenarios()));
@@ -166,18 +185,25 @@ void TestAppSettings::untrustedFilesAndValuesAreIgnored_data() {
                                        << QStringLiteral("quorvane: the settings file ") << false << 0;
   QTest::newRow("mode") << keptFile("inputs", "mode", "bogus") << setting.arg("inputs/mode") << false << 1;
   QTest::newRow("loan, text") << keptFile("inputs", "loan", "abc") << setting.arg("inputs/loan") << false << 1;
-  QTest::newRow("loan, negative") << keptFile("inputs", "loan", "-5") << setting.arg("inputs/loan") << false << 1;
-  QTest::newRow("loan, huge") << keptFile("inputs", "loan", "1e300") << setting.arg("inputs/loan") << false << 1;
   QTest::newRow("years, 1000") << keptFile("inputs", "years", "1000") << setting.arg("inputs/years") << false << 1;
   QTest::newRow("years, part") << keptFile("inputs", "years", "12.5") << setting.arg("inputs/years") << false << 1;
-  QTest::newRow("rate, nan") << keptFile("inputs", "rate", "nan") << setting.arg("inputs/rate") << false << 1;
-  QTest::newRow("rate, inf") << keptFile("inputs", "rate", "inf") << setting.arg("inputs/rate") << false << 1;
+  QTest::newRow("loan, nan") << keptFile("inputs", "loan", "nan") << setting.arg("inputs/loan") << false << 1;
+  QTest::newRow("payment, inf") << keptFile("inputs", "payment", "inf") << setting.arg("inputs/payment") << false << 1;
+  QTest::newRow("loan, too long") << keptFile("inputs", "loan", QByteArray(5000, '1')) << setting.arg("inputs/loan")
+                                  << false << 1;
   QTest::newRow("step, 9") << keptFile("inputs", "rateStep", "9") << setting.arg("inputs/rateStep") << false << 1;
   QTest::newRow("step, text") << keptFile("inputs", "loanStep", "x") << setting.arg("inputs/loanStep") << false << 1;
-  QTest::newRow("comparison, no months") << keptFile("comparison", "1\\months", "0") << setting.arg("comparison/1")
+  QTest::newRow("comparison, no months") << keptFile("comparison", "1\\months", "0") << setting.arg("comparison")
                                          << true << 0;
-  QTest::newRow("comparison, rate") << keptFile("comparison", "1\\rateDenominator", "0") << setting.arg("comparison/1")
+  QTest::newRow("comparison, rate") << keptFile("comparison", "1\\rateDenominator", "0") << setting.arg("comparison")
                                     << true << 0;
+  // Only the entries present are read, and the damage is told once.
+  QTest::newRow("comparison, huge size") << keptFile("comparison", "size", "2147483647") << setting.arg("comparison")
+                                         << true << 1;
+  QTest::newRow("comparison, size short")
+      << keptFile("comparison", "size", "0") << setting.arg("comparison") << true << 0;
+  QTest::newRow("comparison, size text") << keptFile("comparison", "size", "x") << setting.arg("comparison") << true
+                                         << 0;
   QTest::newRow("extra payment") << keptFile("scheduleWindow", "extraCents", "-1")
                                  << setting.arg("scheduleWindow/extraCents") << true << 1;
   QTest::newRow("first month") << keptFile("scheduleWindow", "firstMonth", "2026-13")
@@ -194,15 +220,17 @@ void TestAppSettings::untrustedFilesAndValuesAreIgnored() {
   AppSettings::openFile(file_);
   const std::optional<SpreadInputs> inputs = AppSettings::inputs();
   const auto scenarios = AppSettings::comparison();
-  const auto extra = AppSettings::scheduleExtraCents();
-  const auto first = AppSettings::scheduleFirstMonth();
+  const auto choice = AppSettings::scheduleChoice(keptLoan());
   AppSettings::inputs();  // told once, not at every read
   const QString told = errors.text();
   QCOMPARE(inputs.has_value(), inputsKept);
   if (inputsKept) QVERIFY(*inputs == someInputs());
   QCOMPARE(int(scenarios.size()), scenariosKept);
-  QCOMPARE(extra.has_value(), contents.contains("extraCents=10000"));
-  QCOMPARE(first.has_value(), contents.contains("firstMonth=2027-12"));
+  QCOMPARE(choice.has_value(), contents.contains("months=360\nextra"));
+  if (choice) {
+    QCOMPARE(choice->extraCents == 10000, contents.contains("extraCents=10000"));
+    QCOMPARE(choice->firstMonth == quorvane::YearMonth({2027, 12}), contents.contains("firstMonth=2027-12"));
+  }
   if (error.isEmpty()) {
     QCOMPARE(told, QString());
   } else {
@@ -216,6 +244,76 @@ void TestAppSettings::untrustedFilesAndValuesAreIgnored() {
   QVERIFY(AppSettings::inputs() && *AppSettings::inputs() == someInputs());
 }
 
+// What the window builds a table from comes back at the next start; what
+// it refuses is never written. The hidden input is no part of the table:
+// a bad one gets its default and the rest is kept.
+void TestAppSettings::keptInputsAreThoseTheWindowAccepts_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<double>("loan");
+  QTest::addColumn<double>("years");
+  QTest::addColumn<double>("rate");
+  QTest::addColumn<bool>("kept");
+  QTest::addColumn<double>("yearsRead");
+  QTest::addColumn<bool>("told");
+  const int payment = int(CalcMode::Payment), term = int(CalcMode::Term);
+  QTest::newRow("rate past 100") << payment << 1000.0 << 1.0 << 150.0 << true << 1.0 << false;
+  QTest::newRow("negative loan") << payment << -5.0 << 30.0 << 8.75 << true << 30.0 << false;
+  QTest::newRow("999 years") << payment << 1000.0 << 999.0 << 0.0 << true << 999.0 << false;
+  QTest::newRow("1000 years") << payment << 1000.0 << 1000.0 << 8.75 << false << 0.0 << false;
+  QTest::newRow("0 years") << payment << 1000.0 << 0.0 << 8.75 << false << 0.0 << false;
+  QTest::newRow("part of a year") << payment << 1000.0 << 12.5 << 8.75 << false << 0.0 << false;
+  QTest::newRow("hidden years out of range") << term << 1000.0 << 2000.0 << 8.75 << true << 30.0 << true;
+}
+
+void TestAppSettings::keptInputsAreThoseTheWindowAccepts() {
+  QFETCH(int, mode);
+  QFETCH(double, loan);
+  QFETCH(double, years);
+  QFETCH(double, rate);
+  QFETCH(bool, kept);
+  QFETCH(double, yearsRead);
+  QFETCH(bool, told);
+  SpreadInputs inputs;
+  inputs.mode = CalcMode(mode);
+  inputs.loan = loan;
+  inputs.years = years;
+  inputs.rate = rate;
+  AppSettings::openFile(file_);
+  AppSettings::setInputs(inputs);
+  AppSettings::close();
+  StandardErrorCapture errors;
+  AppSettings::openFile(file_);
+  const std::optional<SpreadInputs> read = AppSettings::inputs();
+  QCOMPARE(read.has_value(), kept);
+  if (kept) {
+    SpreadInputs expected = inputs;
+    expected.years = yearsRead;
+    QVERIFY(*read == expected);
+  }
+  QCOMPARE(errors.text().startsWith(QStringLiteral("quorvane: the setting inputs/years in ")), told);
+}
+
+// The window hears of the first ignored value, and at once of one ignored
+// before it listened (a damaged file is read before any window exists).
+void TestAppSettings::ignoredValuesAreToldToTheWindow() {
+  int heard = 0;
+  writeFile(keptFile("inputs", "mode", "bogus"));
+  StandardErrorCapture errors;
+  AppSettings::openFile(file_);
+  AppSettings::whenIgnored([&heard] { ++heard; });
+  QCOMPARE(heard, 0);
+  AppSettings::inputs();
+  AppSettings::inputs();
+  QCOMPARE(heard, 1);
+  AppSettings::whenIgnored({});
+  AppSettings::close();
+  writeFile("\x89PNG\r\n");
+  AppSettings::openFile(file_);
+  AppSettings::whenIgnored([&heard] { ++heard; });
+  QCOMPARE(heard, 2);
+  AppSettings::whenIgnored({});
+}
+
 void TestAppSettings::resetForgetsEverything() {
   writeFile(keptFile({}, {}, {}));
   AppSettings::openFile(file_);
@@ -225,7 +323,7 @@ void TestAppSettings::resetForgetsEverything() {
   AppSettings::openFile(file_);
   QVERIFY(!AppSettings::inputs());
   QVERIFY(AppSettings::comparison().empty());
-  QVERIFY(!AppSettings::scheduleExtraCents());
+  QVERIFY(!AppSettings::scheduleChoice(keptLoan()));
   QVERIFY(AppSettings::geometry(QStringLiteral("compareWindow")).isEmpty());
 }
 
@@ -261,6 +359,42 @@ void TestAppSettings::windowPlaceIsKept() {
   QWidget bad;
   QVERIFY(!WindowGeometry::keep(&bad, QStringLiteral("badWindow")));
   QVERIFY(errors.text().startsWith(QStringLiteral("quorvane: the setting badWindow/geometry in ")));
+}
+
+// A kept size larger than the screen comes back no larger than its
+// available area, on it, and is kept so.
+void TestAppSettings::restoredWindowFitsTheScreen_data() {
+  QTest::addColumn<QRect>("kept");
+  QTest::addColumn<int>("restore");
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QTest::newRow("huge") << QRect(0, 0, 100000, 100000) << int(WindowGeometry::Restore::Place);
+  QTest::newRow("too wide, at the right")
+      << QRect(area.right() - 50, 20, area.width() + 300, 200) << int(WindowGeometry::Restore::Place);
+  QTest::newRow("huge, size only") << QRect(0, 0, 100000, 100000) << int(WindowGeometry::Restore::SizeOnly);
+}
+
+void TestAppSettings::restoredWindowFitsTheScreen() {
+  QFETCH(QRect, kept);
+  QFETCH(int, restore);
+  AppSettings::openFile(file_);
+  QWidget before;
+  before.setGeometry(kept);
+  AppSettings::setGeometry(QStringLiteral("bigWindow"), before.saveGeometry());
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  {
+    QWidget window;
+    QVERIFY(WindowGeometry::keep(&window, QStringLiteral("bigWindow"), WindowGeometry::Restore(restore)));
+    QVERIFY2(window.width() <= area.width() && window.height() <= area.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
+    if (WindowGeometry::Restore(restore) == WindowGeometry::Restore::Place) {
+      QVERIFY(area.contains(window.geometry()));
+    }
+    window.show();
+    window.hide();
+  }
+  QWidget again;
+  again.restoreGeometry(AppSettings::geometry(QStringLiteral("bigWindow")));
+  QVERIFY(again.width() <= area.width() && again.height() <= area.height());
 }
 
 QTEST_MAIN(TestAppSettings)

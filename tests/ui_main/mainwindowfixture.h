@@ -28,9 +28,8 @@
 // application's handler as in the program.
 class MainWindowFixture {
  public:
-  MainWindowFixture()
-      : window(std::make_unique<MainWindow>(quorvane::RegionalSettings::unitedStates())),
-        errors(std::make_unique<AppErrorHandler>(*window)) {
+  explicit MainWindowFixture(const quorvane::RegionalSettings& regional = quorvane::RegionalSettings::unitedStates())
+      : window(std::make_unique<MainWindow>(regional)), errors(std::make_unique<AppErrorHandler>(*window)) {
     app()->setExceptionHandler([this](QObject* sender, std::exception_ptr error) {
       senders.append(sender);
       errors->handleException(sender, error);

@@ -92,6 +92,8 @@ class TestMainWindow : public QObject {
   void yearsRange();
   void keyFilter_data();
   void keyFilter();
+  void pointTypedInACommaLocale_data();
+  void pointTypedInACommaLocale();
   void popupMenu_data();
   void popupMenu();
   void enlargedWindowScales();
@@ -580,6 +582,42 @@ void TestMainWindow::keyFilter() {
   if (!replace) QTest::keyClick(edit, Qt::Key_End);
   QTest::keyClicks(edit, keys);
   QCOMPARE(edit->text(), expected);
+}
+
+// Where the decimal separator is a comma, a point typed out of habit is the
+// decimal separator too, never dropped (which made 8.5 a rate of 85 %).
+void TestMainWindow::pointTypedInACommaLocale_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QPoint>("cell");
+  QTest::addColumn<QString>("built");
+  QTest::newRow("rate, point") << "rateInput"
+                               << "8.5"
+                               << "8,5" << QPoint(4, 0) << "  8,5%";
+  QTest::newRow("rate, comma") << "rateInput"
+                               << "8,5"
+                               << "8,5" << QPoint(4, 0) << "  8,5%";
+  QTest::newRow("loan, point") << "loanInput"
+                               << "1500.5"
+                               << "1500,5" << QPoint(0, 6) << " 1.501 €";
+}
+
+void TestMainWindow::pointTypedInACommaLocale() {
+  QFETCH(QString, input);
+  QFETCH(QString, keys);
+  QFETCH(QString, shown);
+  QFETCH(QPoint, cell);
+  QFETCH(QString, built);
+  f_.reset();
+  MainWindowFixture german(quorvane::RegionalSettings{",", ".", "€", 3, 8});
+  QVERIFY(german.ready());
+  NumericEdit* edit = inputNamed(*german.window, input);
+  typeInto(edit, keys);
+  QCOMPARE(edit->text(), shown);
+  leave(edit);
+  QCOMPARE(parts::spreadGrid(*german.window)->cell(cell.x(), cell.y()), built);
+  QVERIFY(german.messages.texts.isEmpty());
 }
 
 void TestMainWindow::popupMenu_data() {

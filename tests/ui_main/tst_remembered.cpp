@@ -12,6 +12,7 @@
 #include "mainwindowfixture.h"
 #include "schedulewindow.h"
 #include "startup.h"
+#include "statusline.h"
 
 namespace {
 
@@ -48,9 +49,13 @@ class TestRemembered : public QObject {
   void init();
   void cleanup();
   void restartShowsTheLastTable();
+  void restartShowsWhatTheWindowAccepted_data();
+  void restartShowsWhatTheWindowAccepted();
+  void damagedSettingsAreSaidInTheStatusLine();
   void resetBringsBackAFirstStart_data();
   void resetBringsBackAFirstStart();
   void scheduleWindowStartsFromTheLastExtraPayment();
+  void scheduleOfAnotherLoanOpensPlain();
   void resetOption_data();
   void resetOption();
 
@@ -109,6 +114,60 @@ void TestRemembered::restartShowsTheLastTable() {
   QCOMPARE(gridTexts(*again.window), grid);  // built at once, not the sample layout
   QCOMPARE(again.window->size(), size);
   QVERIFY(parts::printAction(*again.window)->isEnabled());
+}
+
+// A value the window builds from comes back; one it refuses, even when a
+// command is asked for before the input is left, is never kept, and the
+// table built before it comes back instead.
+void TestRemembered::restartShowsWhatTheWindowAccepted_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("kept");
+  QTest::newRow("rate past 100") << "rateInput"
+                                 << "150" << true;
+  QTest::newRow("999 years") << "yearsInput"
+                             << "999" << true;
+  QTest::newRow("2000 years") << "yearsInput"
+                              << "2000" << false;
+}
+
+void TestRemembered::restartShowsWhatTheWindowAccepted() {
+  QFETCH(QString, input);
+  QFETCH(QString, typed);
+  QFETCH(bool, kept);
+  QStringList before;
+  QStringList after;
+  {
+    MainWindowFixture first;
+    QVERIFY(first.ready());
+    gesture::leave(parts::loanInput(*first.window));
+    before = panelState(*first.window);
+    NumericEdit* edit = first.window->findChild<NumericEdit*>(input);
+    gesture::typeInto(edit, typed);
+    parts::action(*first.window, "copyTableAction")->trigger();
+    QCoreApplication::processEvents();
+    gesture::leave(edit);
+    after = panelState(*first.window);
+    QCOMPARE(first.messages.texts.isEmpty(), kept);
+  }
+  MainWindowFixture again;
+  QVERIFY(again.ready());
+  QCOMPARE(panelState(*again.window), kept ? after : before);
+  QVERIFY(again.messages.texts.isEmpty());
+  QCOMPARE(parts::statusLine(*again.window)->text(), QStringLiteral("    Welcome to Brindlecote Software's Quorvane"));
+}
+
+// Standard error has the details; the window says it once.
+void TestRemembered::damagedSettingsAreSaidInTheStatusLine() {
+  AppSettings::setInputs(quorvane::SpreadInputs{});
+  AppSettings::setValue(QStringLiteral("inputs/loanStep"), 12);
+  AppSettings::setValue(QStringLiteral("comparison/size"), 2147483647);
+  MainWindowFixture f;
+  QVERIFY(f.ready());
+  QCOMPARE(panelState(*f.window), firstStartPanel_);
+  QCOMPARE(parts::statusLine(*f.window)->text(),
+           QStringLiteral("Some remembered settings could not be used and were reset"));
+  QVERIFY(f.messages.texts.isEmpty());
 }
 
 void TestRemembered::resetBringsBackAFirstStart_data() {
@@ -189,6 +248,32 @@ void TestRemembered::resetOption() {
   Startup::openSettings(LaunchCheck::asksForReset(words));
   QCOMPARE(AppSettings::inputs().has_value(), !reset);
   QVERIFY(answers.questions.isEmpty());
+}
+
+// The last schedule's extra payment and first month belong to its loan: a
+// schedule of another amount, rate or term opens as the table has it.
+void TestRemembered::scheduleOfAnotherLoanOpensPlain() {
+  const auto open = [](const char* loan, const char* rate, int months) {
+    const auto terms = quorvane::ScheduleTerms::fromTexts(loan, rate, months, "1180.05", "", {2026, 1});
+    auto* window = new ScheduleWindow(terms, QString::fromLatin1(rate), quorvane::RegionalSettings::unitedStates(),
+                                      QLocale(QLocale::English, QLocale::UnitedStates));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return std::unique_ptr<ScheduleWindow>(window);
+  };
+  {
+    const auto first = open("150000", "8.75", 360);
+    first->findChild<NumericEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("500"));
+    first->findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2030, 4, 1));
+  }
+  for (const auto& [loan, rate, months] :
+       {std::tuple("150001", "8.75", 360), std::tuple("150000", "9", 360), std::tuple("150000", "8.75", 11988)}) {
+    const auto other = open(loan, rate, months);
+    QVERIFY(other->schedule());
+    QCOMPARE(other->schedule()->terms().extraCents, 0);
+    QCOMPARE(other->schedule()->terms().firstMonth, (quorvane::YearMonth{2026, 1}));
+  }
+  // The last one opened is the last schedule now, without an extra payment.
+  QCOMPARE(open("150000", "8.75", 360)->schedule()->terms().extraCents, 0);
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestRemembered)

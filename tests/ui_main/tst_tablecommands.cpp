@@ -13,6 +13,8 @@
 #include "comparewindow.h"
 #include "exportfile.h"
 #include "mainwindowfixture.h"
+#include "paymentchart.h"
+#include "previewwindow.h"
 #include "schedulewindow.h"
 
 namespace {
@@ -71,6 +73,8 @@ class TestTableCommands : public QObject {
   void cellsWithoutRepaymentOpenNone_data();
   void cellsWithoutRepaymentOpenNone();
   void valuesTypedButNotLeftAreBuiltFirst();
+  void commandsRefuseWhatLeavingRefuses_data();
+  void commandsRefuseWhatLeavingRefuses();
   void popupItemFollowsTheCellUnderThePointer_data();
   void popupItemFollowsTheCellUnderThePointer();
   void keyboardReachesEveryCellsSchedule();
@@ -177,6 +181,44 @@ void TestTableCommands::valuesTypedButNotLeftAreBuiltFirst() {
   QCOMPARE(buildCount(*w_), builds + 1);
   QCOMPARE(parts::spreadGrid(*w_)->cell(4, 6), QStringLiteral(" $1,180.05"));
   QCOMPARE(fourValues(*scheduleWindows().front()), (QStringList{"$150,000.00", "8.75%", "360 months", "$1,180.05"}));
+}
+
+// Years typed but not left, out of range: each command that reads the table
+// says what leaving the input would say, builds nothing and does nothing.
+void TestTableCommands::commandsRefuseWhatLeavingRefuses_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("print") << "printAction";
+  QTest::newRow("copy") << "copyTableAction";
+  QTest::newRow("export") << "exportTableAction";
+  QTest::newRow("schedule") << "scheduleAction";
+}
+
+void TestTableCommands::commandsRefuseWhatLeavingRefuses() {
+  QFETCH(QString, command);
+  PreviewWindow preview(w_);
+  PaymentChart chart;
+  w_->setPrintWindows(&preview, &chart);
+  QTemporaryDir dir;
+  const QString exported = dir.filePath(QStringLiteral("table.csv"));
+  ExportFile::setFileNameQuestion([&](QWidget*, const QString&) { return exported; });
+  gesture::leave(parts::loanInput(*w_));
+  const QStringList built = gridRows(*parts::spreadGrid(*w_));
+  const int builds = buildCount(*w_);
+  NumericEdit* years = parts::yearsInput(*w_);
+  gesture::typeInto(years, QStringLiteral("2000"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  parts::action(*w_, command.toLatin1().constData())->trigger();
+  QCoreApplication::processEvents();
+  QCOMPARE(f_->messages.texts, QStringList{QStringLiteral("The number of years must be between 1 and 999.")});
+  QCOMPARE(QApplication::focusWidget(), years);
+  QCOMPARE(years->selectedText(), QStringLiteral("2000"));
+  QCOMPARE(buildCount(*w_), builds);
+  QCOMPARE(gridRows(*parts::spreadGrid(*w_)), built);
+  QVERIFY(!preview.isVisible());
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+  QVERIFY(!QFile::exists(exported));
+  QVERIFY(scheduleWindows().isEmpty());
+  w_->setPrintWindows(nullptr, nullptr);
 }
 
 void TestTableCommands::popupItemFollowsTheCellUnderThePointer_data() {

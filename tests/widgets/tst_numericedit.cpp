@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -22,6 +23,8 @@ class TestNumericEdit : public QObject {
   void setValueKeepsEqualText();
   void keys_data();
   void keys();
+  void otherSeparator_data();
+  void otherSeparator();
   void focusOut_data();
   void focusOut();
   void outOfRangeKeepsFocus_data();
@@ -211,6 +214,60 @@ void TestNumericEdit::keys() {
   }
   keys.simulate(&edit);
   QCOMPARE(edit.text(), expected);
+}
+
+// The separator a keyboard offers besides the locale's is the decimal
+// separator too; where no separator may go, the refusal shows at the box.
+void TestNumericEdit::otherSeparator_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("decimals");
+  QTest::addColumn<QString>("separator");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("expected");
+  QTest::addColumn<bool>("refusalShown");
+  QTest::newRow("point, comma locale") << "" << 3 << ","
+                                       << "8.5"
+                                       << "8,5" << false;
+  QTest::newRow("comma, point locale") << "" << 3 << "."
+                                       << "8,5"
+                                       << "8.5" << false;
+  QTest::newRow("point where it is the group separator") << "" << 2 << ","
+                                                         << "1.000"
+                                                         << "1,000" << false;
+  QTest::newRow("second separator, other key") << "8,5" << 3 << ","
+                                               << "."
+                                               << "8,5" << true;
+  QTest::newRow("second separator, same key") << "8.5" << 3 << "."
+                                              << "."
+                                              << "8.5" << true;
+  QTest::newRow("whole number, point") << "" << 0 << "."
+                                       << "2.5"
+                                       << "25" << true;
+  QTest::newRow("whole number, comma") << "" << 0 << ","
+                                       << "2,5"
+                                       << "25" << true;
+  QTest::newRow("digits only") << "" << 3 << ","
+                               << "85"
+                               << "85" << false;
+}
+
+void TestNumericEdit::otherSeparator() {
+  QFETCH(QString, text);
+  QFETCH(int, decimals);
+  QFETCH(QString, separator);
+  QFETCH(QString, typed);
+  QFETCH(QString, expected);
+  QFETCH(bool, refusalShown);
+  QToolTip::hideText();
+  NumericEdit edit;
+  edit.setDecimals(decimals);
+  edit.setDecimalSeparator(separator);
+  edit.setText(text);
+  edit.show();
+  QTest::keyClicks(&edit, typed);
+  QCOMPARE(edit.text(), expected);
+  QCOMPARE(QToolTip::isVisible(), refusalShown);
+  if (refusalShown) QVERIFY(!QToolTip::text().isEmpty());
 }
 
 void TestNumericEdit::focusOut_data() {

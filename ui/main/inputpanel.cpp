@@ -9,6 +9,7 @@
 #include "numericedit.h"
 #include "pixelfont.h"
 #include "radiogroup.h"
+#include "spreadinputs.h"
 #include "steptables.h"
 
 namespace {
@@ -47,7 +48,7 @@ InputPanel::InputPanel(const QString& decimalSeparator, QWidget* parent) : QFram
   yearsInput_ = makeInput("yearsInput", 0, Quantity::Years, decimalSeparator);
   rateInput_ = makeInput("rateInput", 3, Quantity::Rate, decimalSeparator);
   paymentInput_ = makeInput("paymentInput", 2, Quantity::Payment, decimalSeparator);
-  yearsInput_->setBounds(1, 999);
+  yearsInput_->setBounds(quorvane::kYearsRange.low, quorvane::kYearsRange.high);
 
   QStringList modes;
   for (CalcMode mode : quorvane::kCalcModes) {
@@ -160,6 +161,15 @@ RadioGroup* InputPanel::stepSelector(Quantity quantity) const {
 CalcMode InputPanel::mode() const { return quorvane::kCalcModes.at(std::size_t(modeSelector_->itemIndex())); }
 
 NumericEdit* InputPanel::firstInput() const { return input(quorvane::describe(mode()).inputs[0]); }
+
+// Hidden inputs are not asked: the table does not read them, and a message
+// cannot hand the focus to them.
+bool InputPanel::mayBuild() {
+  for (Quantity quantity : quorvane::describe(mode()).inputs) {
+    if (!input(quantity)->mayLeave()) return false;
+  }
+  return true;
+}
 
 void InputPanel::resetInputs() {
   for (Quantity quantity : quorvane::describe(mode()).inputs)

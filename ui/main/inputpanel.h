@@ -58,6 +58,9 @@ class InputPanel : public QFrame, public FormScalable {
   void applyLayout(quorvane::CalcMode mode);
   // The input in the mode's first row, where the focus starts.
   NumericEdit* firstInput() const;
+  // The mode's inputs checked as leaving each checks them: false, after
+  // the first out-of-range one has said so and taken the focus back.
+  bool mayBuild();
   // The mode's three inputs get their defaults; the focus goes to the first.
   void resetInputs();
   // The panel's tab stops in order, hidden ones included.

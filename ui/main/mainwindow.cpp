@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolButton>
+#include <utility>
 
+#include "appsettings.h"
 #include "builttable.h"
 #include "currentprinter.h"
 #include "dialogcommands.h"
@@ -62,6 +64,9 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   builtTable_ = new BuiltTable(this);
   tableModel_ = new SpreadTableModel(*builtTable_, this);
   buildClient();
+  // Before anything kept is read; standard error has the details, which a
+  // desktop user never sees.
+  AppSettings::whenIgnored([this] { reportSettingsReset(); });
   menus_ = std::make_unique<MainMenus>(menuBar(), this);
   table_ = std::make_unique<SpreadTableDriver>(*panel_, *builtTable_, regional_);
   chartSource_ = std::make_unique<GridChartSource>(*builtTable_);
@@ -87,7 +92,16 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   inputMemory_->restore();
 }
 
-MainWindow::~MainWindow() { ReportPrinter::setPreviewHook({}); }
+MainWindow::~MainWindow() {
+  ReportPrinter::setPreviewHook({});
+  AppSettings::whenIgnored({});
+}
+
+// Once a run, however many values were ignored.
+void MainWindow::reportSettingsReset() {
+  if (std::exchange(settingsResetReported_, true)) return;
+  status_->setText(tr("Some remembered settings could not be used and were reset"));
+}
 
 void MainWindow::buildClient() {
   client_ = new QWidget(this);
@@ -243,11 +257,11 @@ void MainWindow::previewPages(ReportPrinter& printer) {
 }
 
 // Builds first, as leaving the input would, so that a value typed but not
-// yet built reaches the chart; the chart prints the table document, whose
-// header and table therefore always belong together.
+// yet built reaches the chart, and a value leaving would refuse stops here
+// with the same message; the chart prints the table document, whose header
+// and table therefore always belong together.
 void MainWindow::showPreview() {
-  if (!chart_) return;
-  rebuildTable();
+  if (!chart_ || !table_->build()) return;
   chart_->preview(*chartSource_);
 }
 

@@ -99,6 +99,7 @@ class MainWindow : public QMainWindow {
   void placeGridInTabOrder();
   void enablePrint();
   void centreOnScreen();
+  void reportSettingsReset();
 
   quorvane::RegionalSettings regional_;
   QWidget* client_ = nullptr;
@@ -120,4 +121,5 @@ class MainWindow : public QMainWindow {
   bool activated_ = false;
   bool shown_ = false;
   bool placeKept_ = false;
+  bool settingsResetReported_ = false;
 };

@@ -8,8 +8,7 @@
 
 using quorvane::SpreadInputs;
 
-SpreadTableDriver::SpreadTableDriver(const InputPanel& panel, BuiltTable& table,
-                                     const quorvane::RegionalSettings& regional)
+SpreadTableDriver::SpreadTableDriver(InputPanel& panel, BuiltTable& table, const quorvane::RegionalSettings& regional)
     : panel_(panel), table_(table), regional_(regional) {}
 
 SpreadInputs SpreadTableDriver::readInputs() const {
@@ -27,6 +26,10 @@ SpreadInputs SpreadTableDriver::readInputs() const {
   return inputs;
 }
 
-void SpreadTableDriver::build() { table_.build(readInputs()); }
+bool SpreadTableDriver::build() {
+  if (!panel_.mayBuild()) return false;
+  table_.build(readInputs());
+  return true;
+}
 
 void SpreadTableDriver::writeSample() { table_.writeSample(panel_.mode()); }

@@ -12,17 +12,20 @@ class InputPanel;
 
 class SpreadTableDriver {
  public:
-  SpreadTableDriver(const InputPanel& panel, BuiltTable& table, const quorvane::RegionalSettings& regional);
+  SpreadTableDriver(InputPanel& panel, BuiltTable& table, const quorvane::RegionalSettings& regional);
 
   // Builds the table of the panel's mode, unless the document holds the
   // build of these very inputs already. Rethrows what the build raised.
-  void build();
+  // False, with nothing built, when an input holds what leaving it would
+  // refuse; the input has said so. Every command that reads the table
+  // builds through here, so none works on a value the window refuses.
+  bool build();
   // Writes the sample layout of the panel's mode.
   void writeSample();
   quorvane::SpreadInputs readInputs() const;
 
  private:
-  const InputPanel& panel_;
+  InputPanel& panel_;
   BuiltTable& table_;
   quorvane::RegionalSettings regional_;
 };

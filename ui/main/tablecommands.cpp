@@ -95,10 +95,15 @@ QList<QStringList> TableCommands::gridTexts() const {
   return rows;
 }
 
-void TableCommands::copyTable() { TableClipboard::copy(gridTexts(), 1); }
+// Both build first, as printing does, so that what was typed is what is
+// copied, and a value leaving its input would refuse stops them.
+void TableCommands::copyTable() {
+  if (driver_.build()) TableClipboard::copy(gridTexts(), 1);
+}
 
 // The same CSV as quorvane-table --format csv writes.
 void TableCommands::exportTable() {
+  if (!driver_.build()) return;
   ExportFile::save(window_, QStringLiteral("table.csv"),
                    quorvane::TableWriter::write(table_.document().grid(), quorvane::TableFormat::Csv));
 }
@@ -112,7 +117,7 @@ void TableCommands::openPopupSchedule() {
 // The table is built first when the inputs changed since the last build,
 // so that the schedule is the cell's as the grid shows it.
 std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
-  driver_.build();
+  if (!driver_.build()) return std::nullopt;
   CellTerms found = quorvane::cellTerms(table_.document(), cell);
   if (found.refused()) {
     status_.setText(refusalText(found.refusal));

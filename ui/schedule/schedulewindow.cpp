@@ -73,8 +73,12 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   setObjectName(QStringLiteral("scheduleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Payment Schedule - Quorvane"));
-  if (const auto extra = AppSettings::scheduleExtraCents()) terms_.extraCents = *extra;
-  if (const auto first = AppSettings::scheduleFirstMonth()) terms_.firstMonth = *first;
+  // The last schedule's extra payment and first month are for its own loan
+  // only; another loan opens as the table has it.
+  if (const auto kept = AppSettings::scheduleChoice(terms_)) {
+    terms_.extraCents = kept->extraCents;
+    terms_.firstMonth = kept->firstMonth;
+  }
   model_ = new ScheduleModel(regional_, locale_, this);
 
   auto* client = new QWidget(this);
@@ -368,8 +372,7 @@ void ScheduleWindow::recompute() {
   showProblem(problem);
   showSummary();
   if (schedule_) {
-    AppSettings::setScheduleExtraCents(schedule_->terms().extraCents);
-    AppSettings::setScheduleFirstMonth(schedule_->terms().firstMonth);
+    AppSettings::setScheduleChoice(schedule_->terms());
   }
   updateChart();
 }
