@@ -616,6 +616,24 @@
 </translation>
     </message>
     <message>
+        <source>quorvane: argument &apos;%1&apos;: unexpected argument (see --help)
+</source>
+        <translation>quorvane: argumento &apos;%1&apos;: argumento inesperado (véase --help)
+</translation>
+    </message>
+    <message>
+        <source>quorvane: option &apos;%1&apos;: missing value
+</source>
+        <translation>quorvane: opción &apos;%1&apos;: falta el valor
+</translation>
+    </message>
+    <message>
+        <source>quorvane: option &apos;%1&apos;: unknown option (see --help)
+</source>
+        <translation>quorvane: opción &apos;%1&apos;: opción desconocida (véase --help)
+</translation>
+    </message>
+    <message>
         <source>Usage: quorvane [OPTION]...
 Open the Quorvane loan calculator window.
 
@@ -630,7 +648,8 @@ Open the Quorvane loan calculator window.
 
 Qt&apos;s other options, such as -style and -reverse, work as Qt documents them.
 
-Exit status: 0 when the window is closed, 1 when no display can be opened.
+Exit status: 0 when the window is closed, 1 when no display can be opened, 2
+for an unknown option or an argument.
 </source>
         <translation>Uso: quorvane [OPCIÓN]...
 Abre la ventana de la calculadora de préstamos Quorvane.
@@ -648,7 +667,7 @@ Las demás opciones de Qt, como -style y -reverse, funcionan como documenta
 Qt.
 
 Estado de salida: 0 al cerrar la ventana, 1 si no se puede abrir ninguna
-pantalla.
+pantalla, 2 ante una opción desconocida o un argumento.
 </translation>
     </message>
 </context>
