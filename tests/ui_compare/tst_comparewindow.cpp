@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,6 +97,8 @@ class TestCompareWindow : public QObject {
   void scenariosAreKeptForTheNextRun();
   void openAtTheEndOpensAgain_data();
   void openAtTheEndOpensAgain();
+  void tabLeavesTheTable();
+  void everyFigureInSightWithNineScenarios();
 };
 
 // Export CSV writes byte for byte what the command line writes for the
@@ -318,6 +321,43 @@ void TestCompareWindow::openAtTheEndOpensAgain() {
   QApplication::closeAllWindows();
   QCOMPARE(AppSettings::value(QStringLiteral("compareWindow/open")).toBool(), !closedByUser);
   AppSettings::close();
+}
+
+// Tab goes from the table to the chart and the buttons and back to the
+// table, whatever the number of scenarios; the arrows stay in the table.
+void TestCompareWindow::tabLeavesTheTable() {
+  const auto shown = window();
+  for (int thousands = 1; thousands <= 9; ++thousands) shown->addScenario(loanOf(thousands));
+  shown->selectColumn(4);
+  QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+  auto* table = shown->findChild<QTableView*>(QStringLiteral("compareTable"));
+  table->setFocus();
+  QStringList reached;
+  for (int press = 0; press < 12 && (reached.isEmpty() || QApplication::focusWidget() != table); ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(reached.constLast(), QStringLiteral("compareTable"));
+  for (const char* button : {"moveLeftButton", "removeButton", "exportButton", "closeButton"}) {
+    QVERIFY2(reached.contains(QLatin1String(button)), qPrintable(reached.join(u' ')));
+  }
+  QTest::keyClick(table, Qt::Key_Right);
+  QCOMPARE(shown->currentColumn(), 5);
+}
+
+// Nine scenarios overflow the table's width; its scroll bar then takes room
+// from the rows, and the last row must stay in sight.
+void TestCompareWindow::everyFigureInSightWithNineScenarios() {
+  const auto shown = window();
+  for (int thousands = 1; thousands <= 9; ++thousands) shown->addScenario(loanOf(thousands * 1000));
+  QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+  auto* table = shown->findChild<QTableView*>(QStringLiteral("compareTable"));
+  QVERIFY(table->horizontalScrollBar()->isVisible());
+  const int lastRowBottom =
+      table->rowViewportPosition(CompareModel::kLines - 1) + table->rowHeight(CompareModel::kLines - 1);
+  QVERIFY2(lastRowBottom <= table->viewport()->height(),
+           qPrintable(QStringLiteral("%1 > %2").arg(lastRowBottom).arg(table->viewport()->height())));
+  QCOMPARE(table->verticalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestCompareWindow)

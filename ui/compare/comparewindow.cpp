@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -57,13 +58,12 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   table_->setSelectionBehavior(QAbstractItemView::SelectColumns);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab goes on to the chart and the buttons, as in the schedule window;
+  // the arrows move between the scenarios.
+  table_->setTabKeyNavigation(false);
   table_->setWordWrap(false);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  // Every figure stays in sight; the chart takes what room is left.
-  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
-                           CompareModel::kLines * table_->verticalHeader()->defaultSectionSize() +
-                           2 * table_->frameWidth() + table_->horizontalScrollBar()->sizeHint().height() + 4);
   curves_ = new ChartView(this);
   curves_->setObjectName(QStringLiteral("balanceCurves"));
   curves_->setAccessibleName(tr("Balance curves"));
@@ -230,7 +230,19 @@ void CompareWindow::scenariosChanged() {
   const ChartData data = ChartData::comparison(std::move(curves));
   curves_->setChart(data, chartFormat_, ChartDescription::of(data, chartFormat_));
   table_->resizeColumnsToContents();
+  fitRows();
   updateCommands();
+}
+
+// Every figure stays in sight, under the header as tall as the scenarios'
+// names make it and above the scroll bar that many scenarios need; the
+// chart takes what room is left.
+void CompareWindow::fitRows() {
+  const QStyle* style = table_->style();
+  const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_->horizontalScrollBar());
+  table_->setMinimumHeight(
+      std::max(table_->horizontalHeader()->sizeHint().height(), table_->horizontalHeader()->minimumSectionSize()) +
+      CompareModel::kLines * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() + scrollBar + 2);
 }
 
 void CompareWindow::updateCommands() {
