@@ -351,6 +351,18 @@
         <source>Scenario %1</source>
         <translation>Escenario %1</translation>
     </message>
+    <message>
+        <source>%1 at %2 over %3</source>
+        <translation>%1 al %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 extra</source>
+        <translation>%1, %2 extra</translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation>%1, desde %2</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>

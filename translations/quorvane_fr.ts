@@ -351,6 +351,18 @@
         <source>Scenario %1</source>
         <translation>Scénario %1</translation>
     </message>
+    <message>
+        <source>%1 at %2 over %3</source>
+        <translation>%1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 extra</source>
+        <translation>%1, %2 en plus</translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation>%1, dès %2</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>

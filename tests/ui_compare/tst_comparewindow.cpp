@@ -11,12 +11,14 @@
 #include <QFile>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "appsettings.h"
+#include "chartstyle.h"
 #include "chartview.h"
 #include "comparecommand.h"
 #include "comparemodel.h"
@@ -98,6 +100,8 @@ class TestCompareWindow : public QObject {
   void openAtTheEndOpensAgain_data();
   void openAtTheEndOpensAgain();
   void tabLeavesTheTable();
+  void legendNamesEachScenario_data();
+  void legendNamesEachScenario();
   void everyFigureInSightWithNineScenarios();
 };
 
@@ -175,11 +179,16 @@ void TestCompareWindow::holdsManyScenariosInOneChart() {
   QVERIFY(chart);
   const auto curves = [chart] { return chart->renderer().data().curves; };
   QCOMPARE(curves().size(), std::size_t(10));
-  QCOMPARE(curves().at(9).label, QStringLiteral("Scenario 10"));
+  QCOMPARE(curves().at(9).label, QStringLiteral("$10,000.00 at 6% over 12 months"));
   QCOMPARE(curves().at(9).startBalanceCents(), 1000000);
   QCOMPARE(curves().at(9).endBalanceCents(), 0);
-  QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("Scenario 10: from $10,000")),
+  QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("$10,000.00 at 6% over 12 months: from $10,000")),
            qPrintable(chart->accessibleDescription()));
+  // However many there are, no two curves look the same.
+  QSet<QPair<QRgb, int>> looks;
+  for (int k = 0; k < 10; ++k)
+    looks.insert({chart->renderer().style().curveColour(k).rgb(), int(ChartStyle::curveDash(k))});
+  QCOMPARE(looks.size(), 10);
   shown->selectColumn(9);
   trigger(action(*shown, "removeAction"));
   QCOMPARE(curves().size(), std::size_t(9));
@@ -321,6 +330,38 @@ void TestCompareWindow::openAtTheEndOpensAgain() {
   QApplication::closeAllWindows();
   QCOMPARE(AppSettings::value(QStringLiteral("compareWindow/open")).toBool(), !closedByUser);
   AppSettings::close();
+}
+
+void TestCompareWindow::legendNamesEachScenario_data() {
+  QTest::addColumn<QList<ScheduleTerms>>("scenarios");
+  QTest::addColumn<QStringList>("labels");
+  QTest::newRow("with and without an extra payment")
+      << scenarioTerms()
+      << QStringList{"$150,000.00 at 8.75% over 360 months", "$150,000.00 at 8.75% over 360 months, $100.00 extra",
+                     "$200,000.00 at 6.5% over 180 months"};
+  const ScheduleTerms later = ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2027, 3});
+  QTest::newRow("alike but for the first month")
+      << QList<ScheduleTerms>{scenarioTerms().at(0), scenarioTerms().at(2), later}
+      << QStringList{"$150,000.00 at 8.75% over 360 months, from 01/2026", "$200,000.00 at 6.5% over 180 months",
+                     "$150,000.00 at 8.75% over 360 months, from 03/2027"};
+}
+
+// A curve's label names its scenario, and goes with it when it moves.
+void TestCompareWindow::legendNamesEachScenario() {
+  QFETCH(QList<ScheduleTerms>, scenarios);
+  QFETCH(QStringList, labels);
+  const auto shown = window();
+  for (const ScheduleTerms& terms : scenarios) shown->addScenario(terms);
+  const auto* chart = shown->findChild<ChartView*>(QStringLiteral("balanceCurves"));
+  const auto shownLabels = [chart] {
+    QStringList texts;
+    for (const BalanceCurve& curve : chart->renderer().data().curves) texts << curve.label;
+    return texts;
+  };
+  QCOMPARE(shownLabels(), labels);
+  shown->selectColumn(0);
+  trigger(action(*shown, "moveRightAction"));
+  QCOMPARE(shownLabels(), (QStringList{labels[1], labels[0], labels[2]}));
 }
 
 // Tab goes from the table to the chart and the buttons and back to the

@@ -224,8 +224,9 @@ void CompareWindow::scenariosChanged() {
   std::vector<quorvane::ScheduleTerms> kept;
   for (int i = 0; i < comparison.count(); ++i) kept.push_back(comparison.schedule(i).terms());
   AppSettings::setComparison(kept);
+  const QStringList labels = model_->curveLabels();
   for (int i = 0; i < comparison.count(); ++i) {
-    curves.push_back(BalanceCurve::fromSchedule(comparison.schedule(i), model_->scenarioName(i)));
+    curves.push_back(BalanceCurve::fromSchedule(comparison.schedule(i), labels.value(i)));
   }
   const ChartData data = ChartData::comparison(std::move(curves));
   curves_->setChart(data, chartFormat_, ChartDescription::of(data, chartFormat_));
