@@ -28,6 +28,7 @@
 #include "plaincomparison.h"
 #include "scheduleerror.h"
 #include "tableclipboard.h"
+#include "windowcascade.h"
 #include "windowgeometry.h"
 
 QPointer<CompareWindow> CompareWindow::shared_;
@@ -88,7 +89,7 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::updateCommands);
   scenariosChanged();
   resize(760, 640);
-  WindowGeometry::keep(this, QStringLiteral("compareWindow"));
+  if (!WindowGeometry::keep(this, QStringLiteral("compareWindow")) && parent) WindowCascade::place(*this, *parent);
 }
 
 // The scenarios kept from the last run; one that no longer works out is
