@@ -6,14 +6,31 @@
 #include <string_view>
 
 #include "quorvaneconfig.h"
+#include "valueecho.h"
 
 namespace {
 
 // Qt's options that take the next argument as their value.
-constexpr std::array<std::string_view, 14> kQtValued = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",     "display",
-    "style",    "stylesheet",         "session",       "name",       "title",
-    "geometry", "qwindowgeometry",    "qwindowtitle",  "qwindowicon"};
+constexpr std::array<std::string_view, 16> kQtValued = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",      "display",
+    "style",    "stylesheet",         "session",       "name",        "title",
+    "geometry", "qwindowgeometry",    "qwindowtitle",  "qwindowicon", "icon",
+    "visual"};
+
+// Qt's options that stand alone, and those that carry their value after "=".
+constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "widgetcount", "sync",
+                                                      "nograb",  "dograb",      "testability"};
+constexpr std::array<std::string_view, 3> kQtInline = {"style=", "stylesheet=", "qmljsdebugger="};
+
+template <std::size_t N>
+bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool isQtInline(std::string_view name) {
+  return std::any_of(kQtInline.begin(), kQtInline.end(),
+                     [name](std::string_view prefix) { return name.rfind(prefix, 0) == 0; });
+}
 
 // Qt takes its options with one dash or two.
 std::string_view qtOptionName(std::string_view arg) {
@@ -37,20 +54,45 @@ bool needsDisplayServer(std::string_view platforms) {
 
 }  // namespace
 
-LaunchCheck::Action LaunchCheck::decide(const std::vector<std::string>& args, const Environment& environment) {
-  std::string platform = environment("QT_QPA_PLATFORM");
-  bool displayGiven = false;
+// The arguments read left to right, as quorvane-table reads its own: the
+// first that answers (--help, --version) or is wrong decides.
+LaunchCheck::Scan LaunchCheck::scan(const std::vector<std::string>& args) {
+  Scan result;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // What follows "--" is Qt's, as the manual page says.
     if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") return Action::Help;
-    if (arg == "--version") return Action::Version;
+    // The program takes no operands.
+    if (arg.empty() || arg[0] != '-' || arg == "-") {
+      result.action = Action::BadArgument;
+      result.bad = arg;
+      result.badIsOption = false;
+      return result;
+    }
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      result.action = arg == "--version" ? Action::Version : Action::Help;
+      return result;
+    }
+    if (arg == "--reset") continue;
     const std::string_view name = qtOptionName(arg);
-    if (std::find(kQtValued.begin(), kQtValued.end(), name) == kQtValued.end() || i + 1 >= args.size()) continue;
+    if (isOneOf(name, kQtFlags) || isQtInline(name)) continue;
+    if (!isOneOf(name, kQtValued) || i + 1 >= args.size()) {
+      result.action = Action::BadArgument;
+      result.bad = arg;
+      return result;
+    }
     ++i;
-    if (name == "platform") platform = args[i];
-    if (name == "display") displayGiven = true;
+    if (name == "platform") result.platform = args[i];
+    if (name == "display") result.displayGiven = true;
   }
+  return result;
+}
+
+LaunchCheck::Action LaunchCheck::decide(const std::vector<std::string>& args, const Environment& environment) {
+  const Scan scanned = scan(args);
+  if (scanned.action != Action::Start) return scanned.action;
+  const std::string platform = scanned.platform.value_or(environment("QT_QPA_PLATFORM"));
+  const bool displayGiven = scanned.displayGiven;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
   const bool anyDisplay = displayGiven || !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty() ||
                           !environment("WAYLAND_SOCKET").empty();
@@ -64,6 +106,16 @@ LaunchCheck::Action LaunchCheck::decide(const std::vector<std::string>& args, co
 bool LaunchCheck::asksForReset(const std::vector<std::string>& args) {
   const auto end = std::find(args.begin(), args.end(), "--");
   return std::find(args.begin(), end, "--reset") != end;
+}
+
+QString LaunchCheck::badArgumentText(const std::vector<std::string>& args) {
+  const Scan scanned = scan(args);
+  if (scanned.action != Action::BadArgument) return {};
+  const QString echoed = QString::fromStdString(quorvane::ValueEcho::echo(scanned.bad));
+  if (!scanned.badIsOption) return tr("quorvane: argument '%1': unexpected argument (see --help)\n").arg(echoed);
+  const std::string_view name = qtOptionName(scanned.bad);
+  if (isOneOf(name, kQtValued)) return tr("quorvane: option '%1': missing value\n").arg(echoed);
+  return tr("quorvane: option '%1': unknown option (see --help)\n").arg(echoed);
 }
 
 QString LaunchCheck::helpText() {
@@ -82,7 +134,8 @@ QString LaunchCheck::helpText() {
       "\n"
       "Qt's other options, such as -style and -reverse, work as Qt documents them.\n"
       "\n"
-      "Exit status: 0 when the window is closed, 1 when no display can be opened.\n");
+      "Exit status: 0 when the window is closed, 1 when no display can be opened, 2\n"
+      "for an unknown option or an argument.\n");
 }
 
 QString LaunchCheck::versionText() {

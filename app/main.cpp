@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // quorvane: the loan calculator window. Of its command line it reads only
-// --help, --version and --reset; the rest is Qt's.
+// --help, --version and --reset; the rest is Qt's, and anything else is
+// refused.
 //
 // How a keystroke becomes a table, from the input to the calculation core
 // and back: README.md, "Where the code lives".
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
   switch (LaunchCheck::decide(args, environment)) {
     case LaunchCheck::Action::Help: return answer(LaunchCheck::helpText());
     case LaunchCheck::Action::Version: return answer(LaunchCheck::versionText());
+    case LaunchCheck::Action::BadArgument:
+      std::fputs(LaunchCheck::badArgumentText(args).toLocal8Bit().constData(), stderr);
+      return 2;
     case LaunchCheck::Action::NoDisplay:
       std::fputs(LaunchCheck::noDisplayText().toLocal8Bit().constData(), stderr);
       return 1;

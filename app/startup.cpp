@@ -50,6 +50,16 @@ void Startup::showMainWindow(QWidget& mainWindow) {
   mainWindow.show();
 }
 
+// Back where it was, but behind: the main window keeps the focus.
+void Startup::reopenComparison(QWidget& mainWindow, const quorvane::RegionalSettings& regional) {
+  CompareWindow* compare = CompareWindow::shared(regional, &mainWindow);
+  compare->setAttribute(Qt::WA_ShowWithoutActivating);
+  compare->show();
+  compare->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  // Some platforms activate every window they show.
+  mainWindow.activateWindow();
+}
+
 void Startup::openSettings(bool resetSettings) {
   AppSettings::openUserSettings();
   if (resetSettings) AppSettings::reset();
@@ -77,16 +87,13 @@ int Startup::run(QuorvaneApplication& app, bool resetSettings) {
   AppErrorHandler errors(mainWindow);
   app.setExceptionHandler(
       [&errors](QObject* sender, std::exception_ptr error) { errors.handleException(sender, error); });
-  showMainWindow(mainWindow);
+  // A Compare window left open is made and shown once the main window has
+  // been painted, as the print windows are: its table and chart are not
+  // what the first look needs.
   if (AppSettings::value(QStringLiteral("compareWindow/open")).toBool()) {
-    // Back where it was, but behind: the main window keeps the focus.
-    CompareWindow* compare = CompareWindow::shared(regional, &mainWindow);
-    compare->setAttribute(Qt::WA_ShowWithoutActivating);
-    compare->show();
-    compare->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    // Some platforms activate every window they show.
-    mainWindow.activateWindow();
+    AfterFirstPaint::run(mainWindow, [&mainWindow, regional] { reopenComparison(mainWindow, regional); });
   }
+  showMainWindow(mainWindow);
   const int result = QApplication::exec();
   app.setExceptionHandler({});
   return result;

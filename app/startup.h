@@ -4,6 +4,9 @@
 // order (the main window first, so that it is the main window), the error
 // handler, and the message loop until the main window closes.
 
+namespace quorvane {
+struct RegionalSettings;
+}
 class QuorvaneApplication;
 class QWidget;
 
@@ -24,4 +27,7 @@ class Startup {
   // The user's settings from now on; with resetSettings nothing that was
   // remembered is kept.
   static void openSettings(bool resetSettings);
+
+ private:
+  static void reopenComparison(QWidget& mainWindow, const quorvane::RegionalSettings& regional);
 };

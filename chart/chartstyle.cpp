@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chartstyle.h"
 
+#include <iterator>
+
 #include "contrastcolour.h"
 
 namespace {
@@ -62,7 +64,10 @@ QColor ChartStyle::curveColour(int index) const {
   return curves.empty() ? text : curves[std::size_t(index) % curves.size()];
 }
 
+// Five dashes against eight colours: the first 40 curves each have a
+// colour and dash of their own (a count of dashes that divided the count of
+// colours would give the ninth curve the first one's look).
 Qt::PenStyle ChartStyle::curveDash(int index) {
-  static const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
-  return dashes[index % 4];
+  static const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+  return dashes[index % std::size(dashes)];
 }

@@ -8,6 +8,7 @@
 #include "helpfilelocator.h"
 #include "helpviewer.h"
 #include "messageservice.h"
+#include "windowcascade.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ HelpViewer* createViewer(QWidget* ownerWindow) {
   // The help window does not keep the program running once the main
   // window has closed.
   created->setAttribute(Qt::WA_QuitOnClose, false);
+  if (ownerWindow) WindowCascade::place(*created, *ownerWindow);
   return created;
 }
 

@@ -367,6 +367,18 @@
         <source>Scenario %1</source>
         <translation>Szenario %1</translation>
     </message>
+    <message>
+        <source>%1 at %2 over %3</source>
+        <translation>%1 zu %2 über %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 extra</source>
+        <translation>%1, %2 extra</translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation>%1, ab %2</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -632,6 +644,24 @@
 </translation>
     </message>
     <message>
+        <source>quorvane: argument &apos;%1&apos;: unexpected argument (see --help)
+</source>
+        <translation>quorvane: Argument &apos;%1&apos;: unerwartetes Argument (siehe --help)
+</translation>
+    </message>
+    <message>
+        <source>quorvane: option &apos;%1&apos;: missing value
+</source>
+        <translation>quorvane: Option &apos;%1&apos;: Wert fehlt
+</translation>
+    </message>
+    <message>
+        <source>quorvane: option &apos;%1&apos;: unknown option (see --help)
+</source>
+        <translation>quorvane: Option &apos;%1&apos;: unbekannte Option (siehe --help)
+</translation>
+    </message>
+    <message>
         <source>Usage: quorvane [OPTION]...
 Open the Quorvane loan calculator window.
 
@@ -646,7 +676,8 @@ Open the Quorvane loan calculator window.
 
 Qt&apos;s other options, such as -style and -reverse, work as Qt documents them.
 
-Exit status: 0 when the window is closed, 1 when no display can be opened.
+Exit status: 0 when the window is closed, 1 when no display can be opened, 2
+for an unknown option or an argument.
 </source>
         <translation>Aufruf: quorvane [OPTION]...
 Öffnet das Fenster des Kreditrechners Quorvane.
@@ -663,7 +694,7 @@ Exit status: 0 when the window is closed, 1 when no display can be opened.
 Qts weitere Optionen wie -style und -reverse wirken wie von Qt beschrieben.
 
 Rückgabewert: 0, wenn das Fenster geschlossen wird, 1, wenn keine Anzeige
-geöffnet werden kann.
+geöffnet werden kann, 2 bei einer unbekannten Option oder einem Argument.
 </translation>
     </message>
 </context>

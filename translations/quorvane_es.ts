@@ -367,6 +367,18 @@
         <source>Scenario %1</source>
         <translation>Escenario %1</translation>
     </message>
+    <message>
+        <source>%1 at %2 over %3</source>
+        <translation>%1 al %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 extra</source>
+        <translation>%1, %2 extra</translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation>%1, desde %2</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -632,6 +644,24 @@
 </translation>
     </message>
     <message>
+        <source>quorvane: argument &apos;%1&apos;: unexpected argument (see --help)
+</source>
+        <translation>quorvane: argumento &apos;%1&apos;: argumento inesperado (véase --help)
+</translation>
+    </message>
+    <message>
+        <source>quorvane: option &apos;%1&apos;: missing value
+</source>
+        <translation>quorvane: opción &apos;%1&apos;: falta el valor
+</translation>
+    </message>
+    <message>
+        <source>quorvane: option &apos;%1&apos;: unknown option (see --help)
+</source>
+        <translation>quorvane: opción &apos;%1&apos;: opción desconocida (véase --help)
+</translation>
+    </message>
+    <message>
         <source>Usage: quorvane [OPTION]...
 Open the Quorvane loan calculator window.
 
@@ -646,7 +676,8 @@ Open the Quorvane loan calculator window.
 
 Qt&apos;s other options, such as -style and -reverse, work as Qt documents them.
 
-Exit status: 0 when the window is closed, 1 when no display can be opened.
+Exit status: 0 when the window is closed, 1 when no display can be opened, 2
+for an unknown option or an argument.
 </source>
         <translation>Uso: quorvane [OPCIÓN]...
 Abre la ventana de la calculadora de préstamos Quorvane.
@@ -664,7 +695,7 @@ Las demás opciones de Qt, como -style y -reverse, funcionan como documenta
 Qt.
 
 Estado de salida: 0 al cerrar la ventana, 1 si no se puede abrir ninguna
-pantalla.
+pantalla, 2 ante una opción desconocida o un argumento.
 </translation>
     </message>
 </context>

@@ -367,6 +367,18 @@
         <source>Scenario %1</source>
         <translation>Scénario %1</translation>
     </message>
+    <message>
+        <source>%1 at %2 over %3</source>
+        <translation>%1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 extra</source>
+        <translation>%1, %2 en plus</translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation>%1, dès %2</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -632,6 +644,24 @@
 </translation>
     </message>
     <message>
+        <source>quorvane: argument &apos;%1&apos;: unexpected argument (see --help)
+</source>
+        <translation>quorvane: argument &apos;%1&apos; : argument inattendu (voir --help)
+</translation>
+    </message>
+    <message>
+        <source>quorvane: option &apos;%1&apos;: missing value
+</source>
+        <translation>quorvane: option &apos;%1&apos; : valeur manquante
+</translation>
+    </message>
+    <message>
+        <source>quorvane: option &apos;%1&apos;: unknown option (see --help)
+</source>
+        <translation>quorvane: option &apos;%1&apos; : option inconnue (voir --help)
+</translation>
+    </message>
+    <message>
         <source>Usage: quorvane [OPTION]...
 Open the Quorvane loan calculator window.
 
@@ -646,7 +676,8 @@ Open the Quorvane loan calculator window.
 
 Qt&apos;s other options, such as -style and -reverse, work as Qt documents them.
 
-Exit status: 0 when the window is closed, 1 when no display can be opened.
+Exit status: 0 when the window is closed, 1 when no display can be opened, 2
+for an unknown option or an argument.
 </source>
         <translation>Usage : quorvane [OPTION]...
 Ouvre la fenêtre du calculateur de prêt Quorvane.
@@ -664,7 +695,7 @@ Les autres options de Qt, comme -style et -reverse, agissent comme Qt les
 documente.
 
 Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
-être ouvert.
+être ouvert, 2 pour une option inconnue ou un argument.
 </translation>
     </message>
 </context>

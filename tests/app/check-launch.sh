@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the window program where no window can open: --help and --version
-# still answer, and a start says why it cannot in one line, exit 1.
+# still answer, an unknown option is refused (exit 2), and a start says why
+# it cannot in one line, exit 1.
 #   check-launch.sh QUORVANE VERSION
 set -uo pipefail
 app=$1 version=$2
@@ -21,6 +22,12 @@ if [ -w /dev/full ]; then
   "${headless[@]}" timeout 20 "$app" --help >/dev/full 2>/dev/null; rc=$?
   [ "$rc" -eq 1 ] || fail "--help to /dev/full exits $rc"
 fi
+
+# An option that neither the program nor Qt takes: one line, exit 2, before
+# any display is looked for.
+out=$("${headless[@]}" timeout 20 "$app" --bogus 2>&1 >/dev/null); rc=$?
+[ "$rc" -eq 2 ] || fail "--bogus exits $rc"
+[ "$out" = "quorvane: option '--bogus': unknown option (see --help)" ] || fail "--bogus says: $out"
 
 # No display at all: refused before Qt is started.
 out=$("${headless[@]}" timeout 20 "$app" 2>&1 >/dev/null); rc=$?

@@ -20,6 +20,8 @@ class TstLaunchCheck : public QObject {
   void failureLine_data();
   void failureLine();
   void texts();
+  void badArgumentLine_data();
+  void badArgumentLine();
 };
 
 void TstLaunchCheck::decide_data() {
@@ -48,8 +50,18 @@ void TstLaunchCheck::decide_data() {
   QTest::newRow("help") << QStringList{"--help"} << QString() << Action::Help;
   QTest::newRow("-h") << QStringList{"-style", "fusion", "-h"} << x11 << Action::Help;
   QTest::newRow("version") << QStringList{"--version", "--help"} << QString() << Action::Version;
-  QTest::newRow("after --") << QStringList{"--", "--help"} << x11 << Action::Start;
+  QTest::newRow("after --") << QStringList{"--", "--help", "--bogus"} << x11 << Action::Start;
   QTest::newRow("a Qt option's value") << QStringList{"-title", "--help"} << x11 << Action::Start;
+  QTest::newRow("Qt's flags and inline values")
+      << QStringList{"-reverse", "--sync", "-style=fusion", "-qmljsdebugger=port:1234", "--reset"} << x11
+      << Action::Start;
+  // Refused before the display is looked for, as the help is.
+  QTest::newRow("unknown option") << QStringList{"--bogus"} << QString() << Action::BadArgument;
+  QTest::newRow("an operand") << QStringList{"loan.csv"} << x11 << Action::BadArgument;
+  QTest::newRow("a lone dash") << QStringList{"-"} << x11 << Action::BadArgument;
+  QTest::newRow("Qt option without its value") << QStringList{"-platform"} << x11 << Action::BadArgument;
+  QTest::newRow("first one decides: wrong") << QStringList{"--bogus", "--help"} << x11 << Action::BadArgument;
+  QTest::newRow("first one decides: help") << QStringList{"--help", "--bogus"} << x11 << Action::Help;
 }
 
 void TstLaunchCheck::decide() {
@@ -105,6 +117,28 @@ void TstLaunchCheck::texts() {
       noDisplay.startsWith(QStringLiteral("quorvane: cannot open a display (no DISPLAY or WAYLAND_DISPLAY is set); ")));
   QCOMPARE(noDisplay.count(u'\n'), 1);
   QVERIFY(noDisplay.endsWith(u'\n'));
+}
+
+void TstLaunchCheck::badArgumentLine_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("unknown option") << QStringList{"-style", "fusion", "--bogus"}
+                                  << "quorvane: option '--bogus': unknown option (see --help)\n";
+  QTest::newRow("operand") << QStringList{"x", "--", "y"}
+                           << "quorvane: argument 'x': unexpected argument (see --help)\n";
+  QTest::newRow("missing value") << QStringList{"-display"} << "quorvane: option '-display': missing value\n";
+  // What a terminal would act on is written out, not sent to it.
+  QTest::newRow("control characters") << QStringList{"--a\x1b[2Jb"}
+                                      << "quorvane: option '--a\\x1b[2Jb': unknown option (see --help)\n";
+  QTest::newRow("nothing wrong") << QStringList{"--reset"} << QString();
+}
+
+void TstLaunchCheck::badArgumentLine() {
+  QFETCH(QStringList, args);
+  QFETCH(QString, line);
+  std::vector<std::string> argv;
+  for (const QString& arg : args) argv.push_back(arg.toStdString());
+  QCOMPARE(LaunchCheck::badArgumentText(argv), line);
 }
 
 QTEST_APPLESS_MAIN(TstLaunchCheck)

@@ -58,6 +58,17 @@ Command menu(const char* item) {
   return [item](MainWindow& w) { parts::action(w, item)->trigger(); };
 }
 
+// The desktop's key for a standard command, pressed in the window. A
+// desktop without one (Quit has none on the offscreen platform) has no row.
+void addKeyRow(QKeySequence::StandardKey key, const char* name) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (keys.isEmpty()) return;
+  const QKeyCombination combination = keys.constFirst()[0];
+  QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(QLatin1String(name), keys.constFirst().toString())))
+      << Command(
+             [combination](MainWindow& w) { QTest::keyClick(&w, combination.key(), combination.keyboardModifiers()); });
+}
+
 Command button(const char* name) {
   return [name](MainWindow& w) { parts::named<QToolButton>(w, name)->click(); };
 }
@@ -228,6 +239,7 @@ void TestMainWiring::printShowsTheChartInThePreview_data() {
   QTest::newRow("tool bar Print Preview") << button("printButton");
   QTest::newRow("File > Print") << menu("printAction");
   QTest::newRow("pop-up Print Preview") << menu("popupPrintAction");
+  addKeyRow(QKeySequence::Print, "Print key");
 }
 
 // The preview shows the one-page chart of the last build, and F1 there asks
@@ -357,6 +369,7 @@ void TestMainWiring::exitCommandsCloseTheWindow_data() {
   QTest::newRow("File > Exit") << menu("exitAction");
   QTest::newRow("pop-up Exit") << menu("popupExitAction");
   QTest::newRow("tool bar Exit") << button("exitButton");
+  addKeyRow(QKeySequence::Quit, "Quit key");
 }
 
 // The program ends when its last window closes, and the main window is the

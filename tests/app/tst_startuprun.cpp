@@ -69,16 +69,19 @@ void StartupRunTest::putsOffWhatTheFirstPaintDoesNotNeed() {
   QVERIFY(iconLater);
 }
 
-// A Compare window left open opens again at the start, behind the main
-// window, which keeps the focus for the first input.
+// A Compare window left open opens again at the start, after the main
+// window's first paint and behind it: the main window keeps the focus for
+// the first input.
 void StartupRunTest::reopensTheComparisonBehindTheMainWindow() {
   AppSettings::openUserSettings();
   AppSettings::setValue(QStringLiteral("compareWindow/open"), true);
   AppSettings::close();
+  bool compareBeforeShow = true;
   bool compareShown = false;
   bool mainFocused = false;
   QTimer::singleShot(0, [&] {
     MainWindow* window = mainWindow();
+    compareBeforeShow = CompareWindow::existing() != nullptr;
     if (!window || !QTest::qWaitForWindowActive(window)) return;
     QTest::qWait(50);
     const CompareWindow* compare = CompareWindow::existing();
@@ -87,6 +90,7 @@ void StartupRunTest::reopensTheComparisonBehindTheMainWindow() {
     window->close();
   });
   QCOMPARE(Startup::run(app_), 0);
+  QVERIFY(!compareBeforeShow);
   QVERIFY(compareShown);
   QVERIFY(mainFocused);
 }

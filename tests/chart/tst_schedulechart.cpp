@@ -86,6 +86,8 @@ class TestScheduleChart : public QObject {
   void followsTheInputs();
   void placementIsRemembered_data();
   void placementIsRemembered();
+  void roomForTheChartIsGivenBack_data();
+  void roomForTheChartIsGivenBack();
   void exportChart_data();
   void exportChart();
   void printoutEndsWithTheChart_data();
@@ -179,6 +181,44 @@ void TestScheduleChart::placementIsRemembered() {
 
   AppSettings::reset();
   QCOMPARE(arrangement(*window()), QStringLiteral("below"));
+}
+
+void TestScheduleChart::roomForTheChartIsGivenBack_data() {
+  QTest::addColumn<int>("first");
+  QTest::addColumn<int>("then");
+  QTest::addColumn<bool>("resizedBetween");
+  using P = ChartPane::Placement;
+  QTest::newRow("beside, then below") << int(P::Beside) << int(P::Below) << false;
+  QTest::newRow("beside, then on a tab") << int(P::Beside) << int(P::Tabs) << false;
+  QTest::newRow("beside, resized by the user, then on a tab") << int(P::Beside) << int(P::Tabs) << true;
+}
+
+// The width the chart beside the table needs goes once the chart is
+// elsewhere; a size the user chose in between stays. The screen is as wide
+// as ctest's widescreen.json makes it: the chart needs more than a screen of
+// 800 pixels has.
+void TestScheduleChart::roomForTheChartIsGivenBack() {
+  QFETCH(int, first);
+  QFETCH(int, then);
+  QFETCH(bool, resizedBetween);
+  const auto shown = window();
+  shown->show();
+  QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+  const QSize before = shown->size();
+  QComboBox* input = placementInput(*shown);
+  const auto choose = [input](int placement) {
+    input->setCurrentIndex(placement);
+    emit input->activated(placement);
+  };
+  choose(first);
+  QVERIFY2(shown->width() > before.width(), "the chart beside the table got no room");
+  QSize chosenByUser = shown->size();
+  if (resizedBetween) {
+    chosenByUser = shown->size() - QSize(20, 0);
+    shown->resize(chosenByUser);
+  }
+  choose(then);
+  QCOMPARE(shown->width(), resizedBetween ? chosenByUser.width() : before.width());
 }
 
 void TestScheduleChart::exportChart_data() {

@@ -10,12 +10,15 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "appsettings.h"
+#include "chartstyle.h"
 #include "chartview.h"
 #include "comparecommand.h"
 #include "comparemodel.h"
@@ -96,6 +99,10 @@ class TestCompareWindow : public QObject {
   void scenariosAreKeptForTheNextRun();
   void openAtTheEndOpensAgain_data();
   void openAtTheEndOpensAgain();
+  void tabLeavesTheTable();
+  void legendNamesEachScenario_data();
+  void legendNamesEachScenario();
+  void everyFigureInSightWithNineScenarios();
 };
 
 // Export CSV writes byte for byte what the command line writes for the
@@ -172,11 +179,16 @@ void TestCompareWindow::holdsManyScenariosInOneChart() {
   QVERIFY(chart);
   const auto curves = [chart] { return chart->renderer().data().curves; };
   QCOMPARE(curves().size(), std::size_t(10));
-  QCOMPARE(curves().at(9).label, QStringLiteral("Scenario 10"));
+  QCOMPARE(curves().at(9).label, QStringLiteral("$10,000.00 at 6% over 12 months"));
   QCOMPARE(curves().at(9).startBalanceCents(), 1000000);
   QCOMPARE(curves().at(9).endBalanceCents(), 0);
-  QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("Scenario 10: from $10,000")),
+  QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("$10,000.00 at 6% over 12 months: from $10,000")),
            qPrintable(chart->accessibleDescription()));
+  // However many there are, no two curves look the same.
+  QSet<QPair<QRgb, int>> looks;
+  for (int k = 0; k < 10; ++k)
+    looks.insert({chart->renderer().style().curveColour(k).rgb(), int(ChartStyle::curveDash(k))});
+  QCOMPARE(looks.size(), 10);
   shown->selectColumn(9);
   trigger(action(*shown, "removeAction"));
   QCOMPARE(curves().size(), std::size_t(9));
@@ -318,6 +330,75 @@ void TestCompareWindow::openAtTheEndOpensAgain() {
   QApplication::closeAllWindows();
   QCOMPARE(AppSettings::value(QStringLiteral("compareWindow/open")).toBool(), !closedByUser);
   AppSettings::close();
+}
+
+void TestCompareWindow::legendNamesEachScenario_data() {
+  QTest::addColumn<QList<ScheduleTerms>>("scenarios");
+  QTest::addColumn<QStringList>("labels");
+  QTest::newRow("with and without an extra payment")
+      << scenarioTerms()
+      << QStringList{"$150,000.00 at 8.75% over 360 months", "$150,000.00 at 8.75% over 360 months, $100.00 extra",
+                     "$200,000.00 at 6.5% over 180 months"};
+  const ScheduleTerms later = ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2027, 3});
+  QTest::newRow("alike but for the first month")
+      << QList<ScheduleTerms>{scenarioTerms().at(0), scenarioTerms().at(2), later}
+      << QStringList{"$150,000.00 at 8.75% over 360 months, from 01/2026", "$200,000.00 at 6.5% over 180 months",
+                     "$150,000.00 at 8.75% over 360 months, from 03/2027"};
+}
+
+// A curve's label names its scenario, and goes with it when it moves.
+void TestCompareWindow::legendNamesEachScenario() {
+  QFETCH(QList<ScheduleTerms>, scenarios);
+  QFETCH(QStringList, labels);
+  const auto shown = window();
+  for (const ScheduleTerms& terms : scenarios) shown->addScenario(terms);
+  const auto* chart = shown->findChild<ChartView*>(QStringLiteral("balanceCurves"));
+  const auto shownLabels = [chart] {
+    QStringList texts;
+    for (const BalanceCurve& curve : chart->renderer().data().curves) texts << curve.label;
+    return texts;
+  };
+  QCOMPARE(shownLabels(), labels);
+  shown->selectColumn(0);
+  trigger(action(*shown, "moveRightAction"));
+  QCOMPARE(shownLabels(), (QStringList{labels[1], labels[0], labels[2]}));
+}
+
+// Tab goes from the table to the chart and the buttons and back to the
+// table, whatever the number of scenarios; the arrows stay in the table.
+void TestCompareWindow::tabLeavesTheTable() {
+  const auto shown = window();
+  for (int thousands = 1; thousands <= 9; ++thousands) shown->addScenario(loanOf(thousands));
+  shown->selectColumn(4);
+  QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+  auto* table = shown->findChild<QTableView*>(QStringLiteral("compareTable"));
+  table->setFocus();
+  QStringList reached;
+  for (int press = 0; press < 12 && (reached.isEmpty() || QApplication::focusWidget() != table); ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(reached.constLast(), QStringLiteral("compareTable"));
+  for (const char* button : {"moveLeftButton", "removeButton", "exportButton", "closeButton"}) {
+    QVERIFY2(reached.contains(QLatin1String(button)), qPrintable(reached.join(u' ')));
+  }
+  QTest::keyClick(table, Qt::Key_Right);
+  QCOMPARE(shown->currentColumn(), 5);
+}
+
+// Nine scenarios overflow the table's width; its scroll bar then takes room
+// from the rows, and the last row must stay in sight.
+void TestCompareWindow::everyFigureInSightWithNineScenarios() {
+  const auto shown = window();
+  for (int thousands = 1; thousands <= 9; ++thousands) shown->addScenario(loanOf(thousands * 1000));
+  QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+  auto* table = shown->findChild<QTableView*>(QStringLiteral("compareTable"));
+  QVERIFY(table->horizontalScrollBar()->isVisible());
+  const int lastRowBottom =
+      table->rowViewportPosition(CompareModel::kLines - 1) + table->rowHeight(CompareModel::kLines - 1);
+  QVERIFY2(lastRowBottom <= table->viewport()->height(),
+           qPrintable(QStringLiteral("%1 > %2").arg(lastRowBottom).arg(table->viewport()->height())));
+  QCOMPARE(table->verticalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestCompareWindow)

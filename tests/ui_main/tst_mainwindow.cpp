@@ -321,15 +321,9 @@ void TestMainWindow::menus_data() {
   QTest::addColumn<QStringList>("entries");
   QTest::newRow("File") << "fileMenu"
                         << "&File"
-                        << QStringList{"&Reset",
-                                       "-",
-                                       "Payment &Schedule... [Ctrl+L]",
-                                       "Co&mpare Scenarios...",
-                                       "&Export Table... (off)",
-                                       "-",
-                                       "Prin&t Setup...",
-                                       "&Print (off)",
-                                       "-",
+                        << QStringList{"&Reset", "-", "Payment &Schedule... [Ctrl+L]", "Co&mpare Scenarios...",
+                                       "&Export Table... (off)", "-", "Prin&t Setup...", "&Print (off) [Ctrl+P]", "-",
+                                       // The offscreen platform's desktop has no Quit key.
                                        "E&xit"};
   QTest::newRow("Edit") << "editMenu"
                         << "&Edit" << QStringList{"&Copy Table (off) [Ctrl+Shift+C]"};

@@ -108,6 +108,25 @@ QString CompareModel::lineName(Line line) {
 
 QString CompareModel::scenarioName(int column) const { return tr("Scenario %1").arg(column + 1); }
 
+QStringList CompareModel::curveLabels() const {
+  using Line = CompareModel::Line;
+  QStringList labels;
+  for (int c = 0; c < comparison_.count(); ++c) {
+    const ScenarioFigures& f = comparison_.figures(c);
+    QString label = tr("%1 at %2 over %3").arg(text(Line::Loan, f), text(Line::Rate, f), text(Line::Term, f));
+    if (f.terms.extraCents > 0) label = tr("%1, %2 extra").arg(label, text(Line::Extra, f));
+    labels << label;
+  }
+  for (int c = 0; c < labels.size(); ++c) {
+    if (labels.count(labels[c]) == 1) continue;
+    const QString alike = labels[c];
+    for (int k = c; k < labels.size(); ++k) {
+      if (labels[k] == alike) labels[k] = tr("%1, from %2").arg(alike, text(Line::FirstMonth, comparison_.figures(k)));
+    }
+  }
+  return labels;
+}
+
 QVariant CompareModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= kLines || index.column() >= comparison_.count()) return {};
   switch (role) {

@@ -56,6 +56,10 @@ class CompareModel : public QAbstractTableModel {
   // a figure with its name first, as shown.
   QList<QStringList> texts() const;
   QString scenarioName(int column) const;
+  // What tells the scenarios' curves apart in the chart's legend, whatever
+  // their order: the loan, rate, term and extra payment, and the first month
+  // where that alone does not.
+  QStringList curveLabels() const;
   static QString lineName(Line line);
 
  signals:

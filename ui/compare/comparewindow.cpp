@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@
 #include "plaincomparison.h"
 #include "scheduleerror.h"
 #include "tableclipboard.h"
+#include "windowcascade.h"
 #include "windowgeometry.h"
 
 QPointer<CompareWindow> CompareWindow::shared_;
@@ -57,13 +59,12 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   table_->setSelectionBehavior(QAbstractItemView::SelectColumns);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab goes on to the chart and the buttons, as in the schedule window;
+  // the arrows move between the scenarios.
+  table_->setTabKeyNavigation(false);
   table_->setWordWrap(false);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  // Every figure stays in sight; the chart takes what room is left.
-  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
-                           CompareModel::kLines * table_->verticalHeader()->defaultSectionSize() +
-                           2 * table_->frameWidth() + table_->horizontalScrollBar()->sizeHint().height() + 4);
   curves_ = new ChartView(this);
   curves_->setObjectName(QStringLiteral("balanceCurves"));
   curves_->setAccessibleName(tr("Balance curves"));
@@ -88,7 +89,7 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::updateCommands);
   scenariosChanged();
   resize(760, 640);
-  WindowGeometry::keep(this, QStringLiteral("compareWindow"));
+  if (!WindowGeometry::keep(this, QStringLiteral("compareWindow")) && parent) WindowCascade::place(*this, *parent);
 }
 
 // The scenarios kept from the last run; one that no longer works out is
@@ -224,13 +225,26 @@ void CompareWindow::scenariosChanged() {
   std::vector<quorvane::ScheduleTerms> kept;
   for (int i = 0; i < comparison.count(); ++i) kept.push_back(comparison.schedule(i).terms());
   AppSettings::setComparison(kept);
+  const QStringList labels = model_->curveLabels();
   for (int i = 0; i < comparison.count(); ++i) {
-    curves.push_back(BalanceCurve::fromSchedule(comparison.schedule(i), model_->scenarioName(i)));
+    curves.push_back(BalanceCurve::fromSchedule(comparison.schedule(i), labels.value(i)));
   }
   const ChartData data = ChartData::comparison(std::move(curves));
   curves_->setChart(data, chartFormat_, ChartDescription::of(data, chartFormat_));
   table_->resizeColumnsToContents();
+  fitRows();
   updateCommands();
+}
+
+// Every figure stays in sight, under the header as tall as the scenarios'
+// names make it and above the scroll bar that many scenarios need; the
+// chart takes what room is left.
+void CompareWindow::fitRows() {
+  const QStyle* style = table_->style();
+  const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_->horizontalScrollBar());
+  table_->setMinimumHeight(
+      std::max(table_->horizontalHeader()->sizeHint().height(), table_->horizontalHeader()->minimumSectionSize()) +
+      CompareModel::kLines * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() + scrollBar + 2);
 }
 
 void CompareWindow::updateCommands() {

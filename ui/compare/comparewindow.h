@@ -58,6 +58,7 @@ class CompareWindow : public QWidget {
   void buildCommands(class QHBoxLayout* layout);
   void scenariosChanged();
   void updateCommands();
+  void fitRows();
   void moveBy(int step);
 
   quorvane::RegionalSettings regional_;

@@ -43,8 +43,11 @@ void MainMenus::buildFile() {
   filePrinterSetup_ = item(file, "printerSetupAction", tr("Prin&t Setup..."));
   filePrint_ = item(file, "printAction", tr("&Print"));
   filePrint_->setEnabled(false);
+  // The desktop's keys where it has them (none for Quit on some).
+  filePrint_->setShortcuts(QKeySequence::Print);
   file->addSeparator();
   fileExit_ = item(file, "exitAction", tr("E&xit"));
+  fileExit_->setShortcuts(QKeySequence::Quit);
 }
 
 void MainMenus::buildEdit() {

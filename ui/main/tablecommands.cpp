@@ -17,6 +17,7 @@
 #include "statusline.h"
 #include "tableclipboard.h"
 #include "tablewriter.h"
+#include "windowcascade.h"
 
 using quorvane::CellPos;
 using quorvane::CellTerms;
@@ -143,6 +144,7 @@ void TableCommands::openSchedule(CellPos cell) {
   connect(schedule, &ScheduleWindow::comparisonRequested, this, [this](const quorvane::ScheduleTerms& terms) {
     CompareWindow::shared(regional_, window_)->addScenario(terms);
   });
+  WindowCascade::place(*schedule, *window_);
   schedule->show();
   schedule->raise();
   schedule->activateWindow();

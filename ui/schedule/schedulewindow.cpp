@@ -146,9 +146,13 @@ void ScheduleWindow::buildChart(QHBoxLayout* inputs) {
           }));
 }
 
-// Room for the chart where the placement puts it, as far as the screen allows.
+// Room for the chart where the placement puts it, as far as the screen
+// allows. The room one placement made is given back when another is chosen,
+// unless the user has resized the window since: the chart beside the table
+// needs a width that below it or on a tab it does not.
 void ScheduleWindow::fitChart() {
-  QSize wanted = size();
+  const QSize base = sizeForChart_.isValid() && sizeForChart_ == size() ? sizeBeforeChart_ : size();
+  QSize wanted = base;
   switch (chartPane_->placement()) {
     case ChartPane::Placement::Below: wanted.setHeight(std::max(wanted.height(), 820)); break;
     case ChartPane::Placement::Beside: wanted.setWidth(std::max(wanted.width(), table_->width() + 560)); break;
@@ -157,7 +161,10 @@ void ScheduleWindow::fitChart() {
   if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
     wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(40, 80));
   }
-  resize(wanted.expandedTo(size()));
+  wanted = wanted.expandedTo(base);
+  sizeBeforeChart_ = base;
+  sizeForChart_ = wanted != base ? wanted : QSize();
+  resize(wanted);
 }
 
 // The table sits in an area of its own, which the chart pane places.

@@ -131,4 +131,8 @@ class ScheduleWindow : public QMainWindow {
   PreviewWindow* preview_ = nullptr;
   QList<QAction*> scheduleCommands_;
   QList<QWidget*> commandButtons_;
+  // The size before a placement made room for its chart, and the size it
+  // made, while the window still has it.
+  QSize sizeBeforeChart_;
+  QSize sizeForChart_;
 };
