@@ -36,9 +36,9 @@ int CalendarDate::daysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kLengths[month - 1];
 }
 
-CalendarDate CalendarDate::plusDays(long long days) const {
-  return civilFromDays(daysFromCivil(year, month, day) + days);
-}
+CalendarDate CalendarDate::plusDays(long long days) const { return civilFromDays(dayNumber() + days); }
+
+long long CalendarDate::dayNumber() const { return daysFromCivil(year, month, day); }
 
 std::string CalendarDate::text() const {
   std::string text = yearMonth().text();

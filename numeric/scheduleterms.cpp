@@ -53,6 +53,32 @@ CalendarDate ScheduleTerms::firstPaymentDate() const {
   return PaymentPeriods::datedByDay(frequency) ? firstDate : CalendarDate{firstMonth.year, firstMonth.month, 1};
 }
 
+int ScheduleTerms::paymentFrom(const CalendarDate& date) const {
+  const auto monthIndex = [](int year, int month) { return static_cast<long long>(year) * 12 + month - 1; };
+  if (PaymentPeriods::datedByDay(frequency) && date < firstDate) return 0;
+  long long number = 0;
+  switch (frequency) {
+    case PaymentFrequency::Monthly:
+      number = monthIndex(date.year, date.month) - monthIndex(firstMonth.year, firstMonth.month) + 1;
+      break;
+    case PaymentFrequency::Semimonthly: {
+      // Halves of months: a month's 1st is half 2m, its 15th half 2m + 1.
+      const auto half = [&](const CalendarDate& d) {
+        return monthIndex(d.year, d.month) * 2 + (d.day > 1) + (d.day > 15);
+      };
+      number = half(date) - half(firstDate) + 1;
+      break;
+    }
+    default: {
+      const long long step = PaymentPeriods::perYear(frequency) == 26 ? 14 : 7;
+      const long long days = date.dayNumber() - firstDate.dayNumber();
+      number = (days + step - 1) / step + 1;
+      break;
+    }
+  }
+  return number >= 1 && number <= scheduledPayments() ? static_cast<int>(number) : 0;
+}
+
 namespace {
 
 std::string paymentRange(int first, int last) {

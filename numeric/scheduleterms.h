@@ -55,6 +55,10 @@ struct ScheduleTerms {
   bool hasTerms() const;
   // The date of the first payment, as monthly schedules write it on its first day.
   CalendarDate firstPaymentDate() const;
+  // The number of the first scheduled payment on or after `date` (of a
+  // monthly schedule: in its month), or 0 where none is or the date comes
+  // before the first payment.
+  int paymentFrom(const CalendarDate& date) const;
 
   friend bool operator==(const ScheduleTerms&, const ScheduleTerms&) = default;
 

@@ -20,6 +20,7 @@ using quorvane::Compounding;
 using quorvane::DecimalText;
 using quorvane::LumpSum;
 using quorvane::PaymentFrequency;
+using quorvane::PaymentPeriods;
 using quorvane::PaymentSchedule;
 using quorvane::RateChange;
 using quorvane::ScheduleError;
@@ -246,4 +247,26 @@ TEST(LoanTerms, DatesReadAndWrite) {
     EXPECT_FALSE(CalendarDate::parse(bad)) << bad;
   EXPECT_EQ((CalendarDate{2027, 3, 5}).text(), "2027-03-05");
   EXPECT_EQ((CalendarDate{2024, 12, 31}).plusDays(60), (CalendarDate{2025, 3, 1}));
+}
+
+TEST(LoanTerms, APaymentIsFoundByItsDate) {
+  struct Case {
+    PaymentFrequency frequency;
+    CalendarDate date;
+    int payment;
+  };
+  // First payments: January 2027 (monthly), 2027-01-15 (the others).
+  const Case cases[] = {
+      {PaymentFrequency::Monthly, {2027, 1, 31}, 1},     {PaymentFrequency::Monthly, {2028, 2, 1}, 14},
+      {PaymentFrequency::Monthly, {2026, 12, 31}, 0},    {PaymentFrequency::Monthly, {2029, 1, 1}, 0},
+      {PaymentFrequency::Weekly, {2027, 1, 15}, 1},      {PaymentFrequency::Weekly, {2027, 1, 16}, 2},
+      {PaymentFrequency::Weekly, {2027, 1, 22}, 2},      {PaymentFrequency::Biweekly, {2027, 1, 30}, 3},
+      {PaymentFrequency::Weekly, {2027, 1, 14}, 0},      {PaymentFrequency::Semimonthly, {2027, 1, 15}, 1},
+      {PaymentFrequency::Semimonthly, {2027, 1, 16}, 2}, {PaymentFrequency::Semimonthly, {2027, 2, 1}, 2},
+      {PaymentFrequency::Semimonthly, {2027, 2, 2}, 3},  {PaymentFrequency::Semimonthly, {2027, 1, 2}, 0},
+  };
+  for (const Case& c : cases) {
+    ScheduleTerms terms = loan("10000", "5", 24, c.frequency, Compounding::Monthly, "100");
+    EXPECT_EQ(terms.paymentFrom(c.date), c.payment) << PaymentPeriods::name(c.frequency) << " " << c.date.text();
+  }
 }
