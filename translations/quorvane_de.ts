@@ -166,6 +166,14 @@
         <source>Without the extra payment</source>
         <translation>Ohne Sondertilgung</translation>
     </message>
+    <message>
+        <source>With the prepayments</source>
+        <translation>Mit Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Without the prepayments</source>
+        <translation>Ohne Sondertilgungen</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -192,6 +200,18 @@
     <message>
         <source>The balance of each schedule over time.</source>
         <translation>Die Restschuld jedes Tilgungsplans im Zeitverlauf.</translation>
+    </message>
+    <message>
+        <source>Without the prepayments it is paid off in %1, with %2 of interest in all.</source>
+        <translation>Ohne Sondertilgungen ist es %1 getilgt, mit insgesamt %2 Zinsen.</translation>
+    </message>
+    <message>
+        <source>Dashed lines mark the rate changes: %1.</source>
+        <translation>Gestrichelte Linien markieren die Zinsänderungen: %1.</translation>
+    </message>
+    <message>
+        <source>Dotted lines mark the lump sums: %1.</source>
+        <translation>Gepunktete Linien markieren die Einmalzahlungen: %1.</translation>
     </message>
 </context>
 <context>

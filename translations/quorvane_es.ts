@@ -166,6 +166,14 @@
         <source>Without the extra payment</source>
         <translation>Sin la amortización extra</translation>
     </message>
+    <message>
+        <source>With the prepayments</source>
+        <translation>Con las amortizaciones anticipadas</translation>
+    </message>
+    <message>
+        <source>Without the prepayments</source>
+        <translation>Sin las amortizaciones anticipadas</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -192,6 +200,18 @@
     <message>
         <source>The balance of each schedule over time.</source>
         <translation>El capital pendiente de cada cuadro de amortización a lo largo del tiempo.</translation>
+    </message>
+    <message>
+        <source>Without the prepayments it is paid off in %1, with %2 of interest in all.</source>
+        <translation>Sin las amortizaciones anticipadas queda pagado en %1, con %2 de intereses en total.</translation>
+    </message>
+    <message>
+        <source>Dashed lines mark the rate changes: %1.</source>
+        <translation>Las líneas discontinuas marcan los cambios de tipo: %1.</translation>
+    </message>
+    <message>
+        <source>Dotted lines mark the lump sums: %1.</source>
+        <translation>Las líneas de puntos marcan los pagos únicos: %1.</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,14 @@
         <source>Without the extra payment</source>
         <translation>Sans le remboursement anticipé</translation>
     </message>
+    <message>
+        <source>With the prepayments</source>
+        <translation>Avec les remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Without the prepayments</source>
+        <translation>Sans les remboursements anticipés</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -192,6 +200,18 @@
     <message>
         <source>The balance of each schedule over time.</source>
         <translation>Le capital restant dû de chaque échéancier au fil du temps.</translation>
+    </message>
+    <message>
+        <source>Without the prepayments it is paid off in %1, with %2 of interest in all.</source>
+        <translation>Sans les remboursements anticipés, il est remboursé en %1, avec %2 d’intérêts au total.</translation>
+    </message>
+    <message>
+        <source>Dashed lines mark the rate changes: %1.</source>
+        <translation>Des lignes en tirets marquent les changements de taux : %1.</translation>
+    </message>
+    <message>
+        <source>Dotted lines mark the lump sums: %1.</source>
+        <translation>Des lignes pointillées marquent les versements ponctuels : %1.</translation>
     </message>
 </context>
 <context>
