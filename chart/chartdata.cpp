@@ -12,15 +12,21 @@ using quorvane::ScheduleRow;
 BalanceCurve BalanceCurve::fromSchedule(const PaymentSchedule& schedule, const QString& label) {
   BalanceCurve curve;
   curve.label = label;
-  curve.startMonth = ChartData::ordinal(schedule.terms().firstMonth) - 1;
-  curve.points.reserve(std::size_t(schedule.totals().payments) + 1);
+  curve.startMonth = ChartData::ordinal(schedule.terms().firstPaymentDate().yearMonth()) - 1;
+  const int perYear = quorvane::PaymentPeriods::perYear(schedule.terms().frequency);
+  curve.points.reserve(std::size_t(schedule.totals().payments) * 12 / std::size_t(perYear) + 2);
   ChartPoint point{schedule.terms().loanCents, 0};
   curve.points.push_back(point);
   for (const ScheduleRow& row : schedule.rows()) {
     if (row.kind != ScheduleRow::Kind::Payment) continue;
     point.balanceCents = row.balanceCents;
     point.interestCents += row.interestCents;
-    curve.points.push_back(point);
+    // Payments that fall on days share their month's point, which keeps the last.
+    if (curve.monthOf(curve.points.size() - 1) == ChartData::ordinal(row.month)) {
+      curve.points.back() = point;
+    } else {
+      curve.points.push_back(point);
+    }
   }
   return curve;
 }
@@ -30,26 +36,54 @@ const ChartPoint* BalanceCurve::pointAt(int month) const {
   return &points[std::size_t(month - startMonth)];
 }
 
+namespace {
+
+void addMarks(ChartData& data, const PaymentSchedule& schedule) {
+  const quorvane::ScheduleTerms& terms = schedule.terms();
+  std::vector<std::pair<int, ChartMark::Kind>> changes;
+  for (const auto& change : terms.rateChanges) changes.emplace_back(change.payment, ChartMark::Kind::RateChange);
+  for (const auto& lump : terms.lumpSums) changes.emplace_back(lump.payment, ChartMark::Kind::LumpSum);
+  std::sort(changes.begin(), changes.end());
+  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  auto change = changes.begin();
+  for (const ScheduleRow& row : schedule.rows()) {
+    if (row.kind != ScheduleRow::Kind::Payment) continue;
+    for (; change != changes.end() && change->first == row.number; ++change)
+      data.marks.push_back({change->second, ChartData::ordinal(row.month)});
+  }
+}
+
+}  // namespace
+
 ChartData ChartData::ofSchedule(const PaymentSchedule& schedule) {
   ChartData data;
-  const bool extra = schedule.terms().extraCents > 0;
-  data.curves.push_back(BalanceCurve::fromSchedule(schedule, extra ? tr("With the extra payment") : tr("Balance")));
-  if (extra) {
-    quorvane::ScheduleTerms plain = schedule.terms();
+  const quorvane::ScheduleTerms& terms = schedule.terms();
+  const bool lumps = !terms.lumpSums.empty();
+  const bool prepaid = terms.extraCents > 0 || lumps;
+  const QString label = lumps ? tr("With the prepayments") : tr("With the extra payment");
+  data.curves.push_back(BalanceCurve::fromSchedule(schedule, prepaid ? label : tr("Balance")));
+  if (prepaid) {
+    quorvane::ScheduleTerms plain = terms;
     plain.extraCents = 0;
+    plain.lumpSums.clear();
     try {
-      data.curves.push_back(BalanceCurve::fromSchedule(PaymentSchedule(plain), tr("Without the extra payment")));
+      data.curves.push_back(BalanceCurve::fromSchedule(
+          PaymentSchedule(plain), lumps ? tr("Without the prepayments") : tr("Without the extra payment")));
     } catch (const quorvane::ScheduleError&) {
-      // The loan without its extra payment outgrows the figures; the chart
+      // The loan without its prepayments outgrows the figures; the chart
       // shows the schedule alone.
     }
   }
-  const int first = ordinal(schedule.terms().firstMonth);
+  // A loan year's bar starts the month after the year before it ended: where
+  // payments fall on days, two loan years can share a month.
+  int next = ordinal(terms.firstPaymentDate().yearMonth());
   for (const ScheduleRow& row : schedule.rows()) {
     if (row.kind != ScheduleRow::Kind::YearTotal) continue;
-    data.years.push_back(
-        {row.number, first + 12 * (row.number - 1), ordinal(row.month), row.interestCents, row.principalCents});
+    const int last = std::max(next, ordinal(row.month));
+    data.years.push_back({row.number, next, last, row.interestCents, row.principalCents});
+    next = last + 1;
   }
+  addMarks(data, schedule);
   return data;
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What a chart shows, as plain figures: one or more balance curves month by
-// month, and for a single schedule the interest and principal paid in each
-// loan year. Months are counted as ordinals (year * 12 + month - 1), so that
-// curves starting in different months share one time axis.
+// month (where payments fall on days, the balance at the last payment of
+// each month), and for a single schedule the interest and principal paid in
+// each loan year and a mark at each change of its terms. Months are counted as ordinals (year * 12 + month - 1), so
+// that curves starting in different months share one time axis.
 
 #include <QCoreApplication>
 #include <QString>
@@ -46,6 +47,13 @@ struct YearBar {
   std::int64_t principalCents = 0;  // the extra payments included
 };
 
+// A payment where the terms change: a new rate, or a lump sum paid.
+struct ChartMark {
+  enum class Kind { RateChange, LumpSum };
+  Kind kind = Kind::LumpSum;
+  int month = 0;  // ordinal of the payment's month
+};
+
 class ChartData {
   Q_DECLARE_TR_FUNCTIONS(ChartData)
 
@@ -56,9 +64,12 @@ class ChartData {
   std::vector<BalanceCurve> curves;
   // Empty for a comparison, which shows the balances only.
   std::vector<YearBar> years;
+  // The rate changes and lump sums of a single schedule, in order.
+  std::vector<ChartMark> marks;
 
   // The schedule's balance, with a second curve for the same loan without
-  // its extra payment when it has one, and its loan years.
+  // its extra payment and lump sums when it has any, its loan years and its
+  // marks.
   static ChartData ofSchedule(const quorvane::PaymentSchedule& schedule);
   // Several labelled balance curves on one time axis, without yearly bars.
   static ChartData comparison(std::vector<BalanceCurve> curves);

@@ -209,6 +209,7 @@ void ChartRenderer::paint(QPainter& painter, const QRectF& area, std::optional<i
     paintBars(painter, layout);
   }
   paintCurves(painter, layout);
+  paintMarks(painter, layout);
   if (readoutMonth) paintReadout(painter, layout, clampedMonth(*readoutMonth));
   painter.restore();
 }
@@ -341,6 +342,21 @@ void ChartRenderer::paintCurves(QPainter& painter, const Layout& layout) const {
     QPen pen(style_.curveColour(k), std::max(1.5, line * 0.16), ChartStyle::curveDash(k), Qt::FlatCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.drawPolyline(polygon);
+  }
+  painter.restore();
+}
+
+// A thin line across the balance plot at each change of the terms: dashed
+// for a new rate, dotted for a lump sum, so that they differ without colour.
+void ChartRenderer::paintMarks(QPainter& painter, const Layout& layout) const {
+  const QRectF& plot = layout.balancePlot;
+  const qreal line = QFontMetricsF(style_.font, painter.device()).height();
+  painter.save();
+  for (const ChartMark& mark : data_.marks) {
+    const qreal x = xOf(plot, layout.timeAxis, mark.month);
+    const bool rate = mark.kind == ChartMark::Kind::RateChange;
+    painter.setPen(QPen(style_.text, std::max(1.0, line * 0.08), rate ? Qt::DashLine : Qt::DotLine));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
   }
   painter.restore();
 }

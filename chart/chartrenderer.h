@@ -88,6 +88,7 @@ class ChartRenderer {
   QPolygonF curveLine(const BalanceCurve& curve, const Layout& layout, qreal pixelsPerUnit) const;
   void paintCurves(QPainter& painter, const Layout& layout) const;
   void paintBars(QPainter& painter, const Layout& layout) const;
+  void paintMarks(QPainter& painter, const Layout& layout) const;
   void paintReadout(QPainter& painter, const Layout& layout, int month) const;
   void paintReadoutBox(QPainter& painter, const Layout& layout, int month, qreal x) const;
   void paintTitle(QPainter& painter, const QRectF& area) const;

@@ -2,9 +2,9 @@
 #include "paymentschedule.h"
 
 #include <algorithm>
-#include <limits>
 
-#include "int128.h"
+#include "aprsolver.h"
+#include "periodicrate.h"
 #include "scheduleerror.h"
 
 namespace quorvane {
@@ -27,37 +27,92 @@ std::int64_t subtract(std::int64_t a, std::int64_t b) {
   return difference;
 }
 
-// numerator / denominator (> 0) rounded to a whole number, halves away from zero.
-template <typename Integer>
-Integer roundedQuotient(Integer numerator, Integer denominator) {
-  Integer quotient = numerator / denominator;  // truncated towards zero
-  const Integer remainder = numerator % denominator;
-  // |remainder| >= denominator - |remainder| says the same as 2|r| >= d without doubling.
-  const Integer rest = remainder < 0 ? -remainder : remainder;
-  if (rest >= denominator - rest) quotient += numerator < 0 ? -1 : 1;
-  return quotient;
+// The payment of the first period: the given one, the table's monthly
+// payment, a fraction of a monthly payment for the accelerated
+// frequencies, or the level payment of the loan over its payments.
+std::int64_t firstPayment(const ScheduleTerms& terms, const PeriodicRate& rate) {
+  const bool tableRule = terms.compounding == Compounding::Monthly || terms.compounding == Compounding::Period;
+  if (terms.paymentGiven || (terms.frequency == PaymentFrequency::Monthly && tableRule)) return terms.paymentCents;
+  if (const int divisor = PaymentPeriods::monthlyDivisor(terms.frequency)) {
+    const std::int64_t monthly =
+        tableRule ? terms.paymentCents
+                  : PeriodicRate(terms.annualRatePercent, terms.compounding, PaymentFrequency::Monthly)
+                        .levelPayment(terms.loanCents, terms.months);
+    return (monthly + (monthly < 0 ? -(divisor / 2) : divisor / 2)) / divisor;  // halves away from zero
+  }
+  return rate.levelPayment(terms.loanCents, terms.scheduledPayments());
 }
 
+// Where payment k falls: a month, or a day for the other frequencies.
+class PaymentCalendar {
+ public:
+  explicit PaymentCalendar(const ScheduleTerms& terms) : terms_(terms) {}
+
+  void place(ScheduleRow& row) const {
+    const int k = row.number;
+    switch (terms_.frequency) {
+      case PaymentFrequency::Monthly: row.month = terms_.firstMonth.plusMonths(k - 1); return;
+      case PaymentFrequency::Semimonthly: {
+        const int halves = k - 1 + (terms_.firstDate.day == 15 ? 1 : 0);
+        row.month = terms_.firstDate.yearMonth().plusMonths(halves / 2);
+        row.day = halves % 2 ? 15 : 1;
+        return;
+      }
+      default: {
+        const int days = PaymentPeriods::perYear(terms_.frequency) == 26 ? 14 : 7;
+        const CalendarDate date = terms_.firstDate.plusDays(static_cast<long long>(days) * (k - 1));
+        row.month = date.yearMonth();
+        row.day = date.day;
+        return;
+      }
+    }
+  }
+
+ private:
+  const ScheduleTerms& terms_;
+};
+
 // Works the rows one at a time and hands each payment to `sink`, so that the
-// comparison without the extra payment needs no rows of its own.
+// comparison without the prepayments needs no rows of its own.
 template <typename Sink>
-void walk(const ScheduleTerms& terms, std::int64_t extra, Sink sink) {
-  const std::int64_t instalment = add(terms.paymentCents, extra);
+void walk(const ScheduleTerms& terms, bool withPrepayments, Sink sink) {
+  const int payments = terms.scheduledPayments();
+  const PaymentCalendar calendar(terms);
+  PeriodicRate rate(terms.annualRatePercent, terms.compounding, terms.frequency);
+  std::int64_t payment = firstPayment(terms, rate);
+
+  std::vector<RateChange> changes = terms.rateChanges;
+  std::stable_sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.payment < b.payment; });
+  std::vector<LumpSum> lumps = withPrepayments ? terms.lumpSums : std::vector<LumpSum>{};
+  std::stable_sort(lumps.begin(), lumps.end(), [](const auto& a, const auto& b) { return a.payment < b.payment; });
+  auto change = changes.begin();
+  auto lump = lumps.begin();
+  const std::int64_t extraEach = withPrepayments ? terms.extraCents : 0;
+
   std::int64_t balance = terms.loanCents;
   for (int k = 1;; ++k) {
+    for (; change != changes.end() && change->payment == k; ++change) {
+      // Recast to the original last payment at the new rate.
+      rate = PeriodicRate(change->annualRatePercent, terms.compounding, terms.frequency);
+      payment = rate.levelPayment(balance, payments - k + 1);
+    }
+    std::int64_t extra = extraEach;
+    for (; lump != lumps.end() && lump->payment == k; ++lump) extra = add(extra, lump->cents);
+    const std::int64_t instalment = add(payment, extra);
+
     ScheduleRow row;
     row.number = k;
-    row.month = terms.firstMonth.plusMonths(k - 1);
-    row.interestCents = PaymentSchedule::monthlyInterest(balance, terms.annualRatePercent);
+    calendar.place(row);
+    row.interestCents = rate.interest(balance);
     const std::int64_t due = add(balance, row.interestCents);
-    const bool last = due <= instalment || k == terms.months;
+    const bool last = due <= instalment || k == payments;
     if (last) {
-      row.extraCents = std::min(extra, std::max<std::int64_t>(0, subtract(due, terms.paymentCents)));
+      row.extraCents = std::min(extra, std::max<std::int64_t>(0, subtract(due, payment)));
       row.paymentCents = due - row.extraCents;
       row.principalCents = balance;
       row.balanceCents = 0;
     } else {
-      row.paymentCents = terms.paymentCents;
+      row.paymentCents = payment;
       row.extraCents = extra;
       row.principalCents = subtract(instalment, row.interestCents);
       row.balanceCents = due - instalment;  // due > instalment, so no overflow
@@ -75,6 +130,7 @@ void addTo(ScheduleTotals& totals, const ScheduleRow& row) {
   totals.paidCents = add(totals.paidCents, add(row.paymentCents, row.extraCents));
   totals.interestCents = add(totals.interestCents, row.interestCents);
   totals.payoffMonth = row.month;
+  totals.payoffDay = row.day;
 }
 
 void addTo(ScheduleRow& year, const ScheduleRow& row) {
@@ -84,31 +140,36 @@ void addTo(ScheduleRow& year, const ScheduleRow& row) {
   year.extraCents = add(year.extraCents, row.extraCents);
   year.balanceCents = row.balanceCents;
   year.month = row.month;
+  year.day = row.day;
 }
+
+bool hasPrepayments(const ScheduleTerms& terms) { return terms.extraCents > 0 || !terms.lumpSums.empty(); }
 
 }  // namespace
 
 PaymentSchedule::PaymentSchedule(const ScheduleTerms& terms) : terms_(terms) {
   terms_.validate();
-  // A year of rows and its subtotal for each loan year, the last one perhaps short.
-  rows_.reserve(static_cast<std::size_t>(terms_.months + (terms_.months + 11) / 12));
+  const int perYear = PaymentPeriods::perYear(terms_.frequency);
+  const int payments = terms_.scheduledPayments();
+  // The payments and a subtotal for each loan year, the last one perhaps short.
+  rows_.reserve(static_cast<std::size_t>(payments + (payments + perYear - 1) / perYear));
   ScheduleRow year;
   year.kind = ScheduleRow::Kind::YearTotal;
-  walk(terms_, terms_.extraCents, [&](const ScheduleRow& row) {
+  walk(terms_, true, [&](const ScheduleRow& row) {
     rows_.push_back(row);
     addTo(totals_, row);
     addTo(year, row);
-    const bool yearEnds = row.number % 12 == 0 || row.balanceCents == 0;
+    const bool yearEnds = row.number % perYear == 0 || row.balanceCents == 0;
     if (yearEnds) {
-      year.number = (row.number + 11) / 12;
+      year.number = (row.number + perYear - 1) / perYear;
       rows_.push_back(year);
       year = ScheduleRow{};
       year.kind = ScheduleRow::Kind::YearTotal;
     }
   });
-  if (terms_.extraCents > 0) {
+  if (hasPrepayments(terms_)) {
     ScheduleTotals plain;
-    walk(terms_, 0, [&](const ScheduleRow& row) { addTo(plain, row); });
+    walk(terms_, false, [&](const ScheduleRow& row) { addTo(plain, row); });
     withoutExtra_ = plain;
   }
 }
@@ -119,21 +180,26 @@ std::int64_t PaymentSchedule::interestSavedCents() const {
   return withoutExtra_ ? subtract(withoutExtra_->interestCents, totals_.interestCents) : 0;
 }
 
+std::int64_t PaymentSchedule::periodPaymentCents() const {
+  return firstPayment(terms_, PeriodicRate(terms_.annualRatePercent, terms_.compounding, terms_.frequency));
+}
+
+LoanCost PaymentSchedule::cost() const {
+  const int perYear = PaymentPeriods::perYear(terms_.frequency);
+  const PeriodicRate first(terms_.annualRatePercent, terms_.compounding, terms_.frequency);
+  LoanCost cost;
+  cost.effectiveRatePercent = first.effectiveAnnual(perYear) * 100;
+  std::vector<std::int64_t> scheduled;
+  scheduled.reserve(static_cast<std::size_t>(terms_.scheduledPayments()));
+  walk(terms_, false, [&](const ScheduleRow& row) { scheduled.push_back(row.paymentCents); });
+  if (const auto rate = AprSolver::periodicRate(scheduled, terms_.loanCents - terms_.feesCents)) {
+    cost.aprPercent = *rate * perYear * 100;
+  }
+  return cost;
+}
+
 std::int64_t PaymentSchedule::monthlyInterest(std::int64_t balanceCents, DecimalText::Fraction annualRate) {
-  // Ordinary loans and rates fit in 64 bits, where division is much cheaper.
-  std::int64_t narrowNumerator = 0;
-  std::int64_t narrowDenominator = 0;
-  if (!__builtin_mul_overflow(balanceCents, annualRate.numerator, &narrowNumerator) &&
-      !__builtin_mul_overflow(annualRate.denominator, std::int64_t{1200}, &narrowDenominator)) {
-    return roundedQuotient(narrowNumerator, narrowDenominator);
-  }
-  // Both factors are below 2^63, so the product stays below 2^126.
-  const Int128 quotient = roundedQuotient(static_cast<Int128>(balanceCents) * annualRate.numerator,
-                                          static_cast<Int128>(annualRate.denominator) * 1200);
-  if (quotient > std::numeric_limits<std::int64_t>::max() || quotient < std::numeric_limits<std::int64_t>::min()) {
-    tooLarge();
-  }
-  return static_cast<std::int64_t>(quotient);
+  return PeriodicRate(annualRate, Compounding::Monthly, PaymentFrequency::Monthly).interest(balanceCents);
 }
 
 }  // namespace quorvane

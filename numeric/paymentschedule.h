@@ -14,6 +14,14 @@
 
 namespace quorvane {
 
+// What a loan costs as a rate: the annual percentage rate of the scheduled
+// payments against the amount financed (the loan less the fees), and the
+// annual rate that the first periodic rate compounds to.
+struct LoanCost {
+  std::optional<long double> aprPercent;  // empty where no rate repays the amount financed
+  long double effectiveRatePercent = 0;
+};
+
 class PaymentSchedule {
  public:
   // Validates the terms and builds every row. Raises ScheduleError for bad
@@ -21,17 +29,22 @@ class PaymentSchedule {
   explicit PaymentSchedule(const ScheduleTerms& terms);
 
   const ScheduleTerms& terms() const { return terms_; }
-  // The payments in order, each loan year (12 payments, or fewer at the end)
+  // The payments in order, each loan year (a year's payments, or fewer at the end)
   // followed by its YearTotal row.
   const std::vector<ScheduleRow>& rows() const { return rows_; }
   const ScheduleTotals& totals() const { return totals_; }
 
-  // With an extra payment: the totals of the same loan without it.
+  // With an extra payment or lump sums: the totals of the same loan without them.
   const std::optional<ScheduleTotals>& withoutExtra() const { return withoutExtra_; }
-  // How much sooner and cheaper the extra payment pays the loan off; 0
-  // without an extra payment.
+  // How many payments sooner and how much cheaper the prepayments pay the
+  // loan off; 0 without any.
   int monthsSaved() const;
   std::int64_t interestSavedCents() const;
+
+  // The regular payment of the first period.
+  std::int64_t periodPaymentCents() const;
+  // Worked from the schedule without prepayments, rate changes included.
+  LoanCost cost() const;
 
   // balance x rate / 1200, rounded to the cent, halves away from zero.
   // Raises ScheduleError (Figures) when the result does not fit.

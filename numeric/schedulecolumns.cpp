@@ -82,6 +82,7 @@ ScheduleLines::ScheduleLines(const PaymentSchedule& schedule) : schedule_(schedu
   }
   total_.kind = ScheduleRow::Kind::YearTotal;
   total_.month = schedule.totals().payoffMonth;
+  total_.day = schedule.totals().payoffDay;
 }
 
 ScheduleLine ScheduleLines::at(std::size_t index) const {
@@ -102,7 +103,7 @@ const ScheduleColumnEntry& ScheduleColumns::of(ScheduleColumn id) {
 std::vector<const ScheduleColumnEntry*> ScheduleColumns::shown(const ScheduleTerms& terms) {
   std::vector<const ScheduleColumnEntry*> columns;
   for (const ScheduleColumnEntry& column : kColumns) {
-    if (!column.onlyWithExtra || terms.extraCents > 0) columns.push_back(&column);
+    if (!column.onlyWithExtra || terms.extraCents > 0 || !terms.lumpSums.empty()) columns.push_back(&column);
   }
   return columns;
 }
@@ -118,7 +119,9 @@ std::string ScheduleColumns::text(const ScheduleColumnEntry& column, const Sched
   }
   switch (column.content) {
     case C::Number: return style.number(line.row.number);
-    case C::Month: return style.month(line.row.month);
+    case C::Month:
+      return line.row.day == 0 ? style.month(line.row.month)
+                               : style.date({line.row.month.year, line.row.month.month, line.row.day});
     case C::Amount: return style.amount(line.row.*column.amount);
   }
   return {};
@@ -146,8 +149,11 @@ std::vector<WidthSample> ScheduleColumns::widthSamples(const ScheduleColumnEntry
       // Numbers and years only grow down the table.
       samples.push_back({kind, text(column, *last[k], style)});
     } else if (column.content == C::Month) {
-      for (int month = 1; month <= 12; ++month)
-        samples.push_back({kind, style.month({last[k]->row.month.year, month})});
+      const ScheduleRow& row = last[k]->row;
+      for (int month = 1; month <= 12; ++month) {
+        samples.push_back(
+            {kind, row.day == 0 ? style.month({row.month.year, month}) : style.date({row.month.year, month, 28})});
+      }
     } else {
       for (const auto& cents : {ranges[k].highest, ranges[k].lowest}) {
         if (cents) samples.push_back({kind, style.amount(*cents)});

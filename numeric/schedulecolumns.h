@@ -45,6 +45,8 @@ class CellStyle {
   virtual ~CellStyle() = default;
   virtual std::string amount(std::int64_t cents) const = 0;
   virtual std::string month(const YearMonth& month) const = 0;
+  // The day of a payment where payments are not monthly: "2027-01-15".
+  virtual std::string date(const CalendarDate& date) const { return date.text(); }
   virtual std::string number(int number) const { return std::to_string(number); }
   // The label of a loan year's subtotal and of the totals.
   virtual std::string yearLabel(int year) const;
@@ -96,7 +98,7 @@ struct ScheduleColumnEntry {
   std::int64_t ScheduleRow::*amount;  // the amount an Amount column shows; else nullptr
   OnSum onYearTotal;
   OnSum onTotal;
-  // Shown in the window and its printout only with an extra payment; files
+  // Shown in the window and its printout only with prepayments; files
   // and the command line keep every column, so that their layout never
   // depends on the figures.
   bool onlyWithExtra;

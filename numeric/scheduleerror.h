@@ -10,7 +10,7 @@ namespace quorvane {
 
 class ScheduleError : public std::runtime_error {
  public:
-  enum class Value { Loan, Rate, Months, Payment, Extra, FirstMonth, Figures };
+  enum class Value { Loan, Rate, Months, Payment, Extra, FirstMonth, Fees, LumpSum, RateChange, Figures };
 
   // `Figures` means the terms are valid but an amount of the schedule grows
   // beyond what 64-bit cents hold.

@@ -23,6 +23,7 @@ struct ScheduleRow {
   std::int64_t principalCents = 0;
   std::int64_t extraCents = 0;    // the extra part of what is paid
   std::int64_t balanceCents = 0;  // after the payment, or at the end of the year
+  int day = 0;                    // the day of the month, or 0 where payments are monthly
 
   friend bool operator==(const ScheduleRow&, const ScheduleRow&) = default;
 };

@@ -15,6 +15,7 @@ struct ScheduleTotals {
   std::int64_t paidCents = 0;     // both parts together
   std::int64_t interestCents = 0;
   YearMonth payoffMonth;  // the month of the last payment
+  int payoffDay = 0;      // and its day, or 0 where payments are monthly
 
   friend bool operator==(const ScheduleTotals&, const ScheduleTotals&) = default;
 };

@@ -182,6 +182,14 @@
         <source>Without the extra payment</source>
         <translation>Ohne Sondertilgung</translation>
     </message>
+    <message>
+        <source>With the prepayments</source>
+        <translation>Mit Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Without the prepayments</source>
+        <translation>Ohne Sondertilgungen</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -208,6 +216,18 @@
     <message>
         <source>The balance of each schedule over time.</source>
         <translation>Die Restschuld jedes Tilgungsplans im Zeitverlauf.</translation>
+    </message>
+    <message>
+        <source>Without the prepayments it is paid off in %1, with %2 of interest in all.</source>
+        <translation>Ohne Sondertilgungen ist es %1 getilgt, mit insgesamt %2 Zinsen.</translation>
+    </message>
+    <message>
+        <source>Dashed lines mark the rate changes: %1.</source>
+        <translation>Gestrichelte Linien markieren die Zinsänderungen: %1.</translation>
+    </message>
+    <message>
+        <source>Dotted lines mark the lump sums: %1.</source>
+        <translation>Gepunktete Linien markieren die Einmalzahlungen: %1.</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1453,145 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Diese Zelle hat keinen Tilgungsplan: ihre Beträge sind zu groß, um sie centgenau zu berechnen.</translation>
+    </message>
+</context>
+<context>
+    <name>TermsPanel</name>
+    <message>
+        <source>Loan terms</source>
+        <translation>Kreditbedingungen</translation>
+    </message>
+    <message>
+        <source>Lump sums</source>
+        <translation>Einmalzahlungen</translation>
+    </message>
+    <message>
+        <source>Payment no. or date</source>
+        <translation>Rate Nr. oder Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Add lump s&amp;um</source>
+        <translation>Ein&amp;malzahlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove lump sum</source>
+        <translation>Einmalzahlung entfernen</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>From payment no. or date</source>
+        <translation>Ab Rate Nr. oder Datum</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Zinssatz (%)</translation>
+    </message>
+    <message>
+        <source>Add &amp;rate change</source>
+        <translation>Zinsände&amp;rung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Zinsänderung entfernen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yments:</source>
+        <translation>Zahl&amp;weise:</translation>
+    </message>
+    <message>
+        <source>Compou&amp;nding:</source>
+        <translation>Verzi&amp;nsung:</translation>
+    </message>
+    <message>
+        <source>First payment &amp;day:</source>
+        <translation>Erster Zahl&amp;ungstag:</translation>
+    </message>
+    <message>
+        <source>Fees at c&amp;losing:</source>
+        <translation>A&amp;bschlussgebühren:</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Semimonthly (1st and 15th)</source>
+        <translation>Halbmonatlich (1. und 15.)</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>Zweiwöchentlich beschleunigt</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Wöchentlich beschleunigt</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Each payment period</source>
+        <translation>Je Zahlungsperiode</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: &quot;%2&quot; is neither a payment number nor a date.</source>
+        <translation>Einmalzahlung %1: „%2“ ist weder eine Ratennummer noch ein Datum.</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: the payment must be one of the schedule&apos;s, from 1 to %2.</source>
+        <translation>Einmalzahlung %1: Die Rate muss eine des Tilgungsplans sein, von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: &quot;%2&quot; is not an amount that can be used.</source>
+        <translation>Einmalzahlung %1: „%2“ ist kein verwendbarer Betrag.</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: the amount must be greater than 0.</source>
+        <translation>Einmalzahlung %1: Der Betrag muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Rate change %1: &quot;%2&quot; is neither a payment number nor a date.</source>
+        <translation>Zinsänderung %1: „%2“ ist weder eine Ratennummer noch ein Datum.</translation>
+    </message>
+    <message>
+        <source>Rate change %1: a new rate starts with one of the payments from 2 to %2.</source>
+        <translation>Zinsänderung %1: Ein neuer Zinssatz beginnt mit einer der Raten 2 bis %2.</translation>
+    </message>
+    <message>
+        <source>Rate change %1: &quot;%2&quot; is not a rate that can be used.</source>
+        <translation>Zinsänderung %1: „%2“ ist kein verwendbarer Zinssatz.</translation>
+    </message>
+    <message>
+        <source>Semimonthly payments fall on the 1st and the 15th: the first payment day must be one of them.</source>
+        <translation>Halbmonatliche Raten sind am 1. und 15. fällig: Der erste Zahlungstag muss einer davon sein.</translation>
+    </message>
+    <message>
+        <source>The fees &quot;%1&quot; are not an amount that can be used.</source>
+        <translation>Die Gebühren „%1“ sind kein verwendbarer Betrag.</translation>
+    </message>
+    <message>
+        <source>The fees must be 0 or more and less than the loan.</source>
+        <translation>Die Gebühren müssen mindestens 0 und kleiner als der Kredit sein.</translation>
     </message>
 </context>
 <context>

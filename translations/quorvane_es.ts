@@ -182,6 +182,14 @@
         <source>Without the extra payment</source>
         <translation>Sin la amortización extra</translation>
     </message>
+    <message>
+        <source>With the prepayments</source>
+        <translation>Con las amortizaciones anticipadas</translation>
+    </message>
+    <message>
+        <source>Without the prepayments</source>
+        <translation>Sin las amortizaciones anticipadas</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -208,6 +216,18 @@
     <message>
         <source>The balance of each schedule over time.</source>
         <translation>El capital pendiente de cada cuadro de amortización a lo largo del tiempo.</translation>
+    </message>
+    <message>
+        <source>Without the prepayments it is paid off in %1, with %2 of interest in all.</source>
+        <translation>Sin las amortizaciones anticipadas queda pagado en %1, con %2 de intereses en total.</translation>
+    </message>
+    <message>
+        <source>Dashed lines mark the rate changes: %1.</source>
+        <translation>Las líneas discontinuas marcan los cambios de tipo: %1.</translation>
+    </message>
+    <message>
+        <source>Dotted lines mark the lump sums: %1.</source>
+        <translation>Las líneas de puntos marcan los pagos únicos: %1.</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1454,145 @@ No se ha descargado nada.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Esta celda no tiene cuadro de amortización: sus importes son demasiado grandes para calcularlos al céntimo.</translation>
+    </message>
+</context>
+<context>
+    <name>TermsPanel</name>
+    <message>
+        <source>Loan terms</source>
+        <translation>Condiciones del préstamo</translation>
+    </message>
+    <message>
+        <source>Lump sums</source>
+        <translation>Pagos únicos</translation>
+    </message>
+    <message>
+        <source>Payment no. or date</source>
+        <translation>N.º de cuota o fecha</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Add lump s&amp;um</source>
+        <translation>Añadir pago ú&amp;nico</translation>
+    </message>
+    <message>
+        <source>Remove lump sum</source>
+        <translation>Quitar pago único</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Cambios de tipo</translation>
+    </message>
+    <message>
+        <source>From payment no. or date</source>
+        <translation>Desde cuota n.º o fecha</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Tipo (%)</translation>
+    </message>
+    <message>
+        <source>Add &amp;rate change</source>
+        <translation>Añadir cam&amp;bio de tipo</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Quitar cambio de tipo</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yments:</source>
+        <translation>Pago&amp;s:</translation>
+    </message>
+    <message>
+        <source>Compou&amp;nding:</source>
+        <translation>Capitali&amp;zación:</translation>
+    </message>
+    <message>
+        <source>First payment &amp;day:</source>
+        <translation>&amp;Día del primer pago:</translation>
+    </message>
+    <message>
+        <source>Fees at c&amp;losing:</source>
+        <translation>Comisiones de ape&amp;rtura:</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Semimonthly (1st and 15th)</source>
+        <translation>Quincenal (día 1 y 15)</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>Cada dos semanas, acelerado</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Semanal acelerado</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Semestral</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Each payment period</source>
+        <translation>En cada periodo de pago</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: &quot;%2&quot; is neither a payment number nor a date.</source>
+        <translation>Pago único %1: «%2» no es ni un número de cuota ni una fecha.</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: the payment must be one of the schedule&apos;s, from 1 to %2.</source>
+        <translation>Pago único %1: la cuota debe ser una del cuadro, de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: &quot;%2&quot; is not an amount that can be used.</source>
+        <translation>Pago único %1: «%2» no es un importe válido.</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: the amount must be greater than 0.</source>
+        <translation>Pago único %1: el importe debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Rate change %1: &quot;%2&quot; is neither a payment number nor a date.</source>
+        <translation>Cambio de tipo %1: «%2» no es ni un número de cuota ni una fecha.</translation>
+    </message>
+    <message>
+        <source>Rate change %1: a new rate starts with one of the payments from 2 to %2.</source>
+        <translation>Cambio de tipo %1: un tipo nuevo empieza en una de las cuotas de 2 a %2.</translation>
+    </message>
+    <message>
+        <source>Rate change %1: &quot;%2&quot; is not a rate that can be used.</source>
+        <translation>Cambio de tipo %1: «%2» no es un tipo válido.</translation>
+    </message>
+    <message>
+        <source>Semimonthly payments fall on the 1st and the 15th: the first payment day must be one of them.</source>
+        <translation>Las cuotas quincenales vencen el día 1 y el 15: el día del primer pago debe ser uno de ellos.</translation>
+    </message>
+    <message>
+        <source>The fees &quot;%1&quot; are not an amount that can be used.</source>
+        <translation>Las comisiones «%1» no son un importe válido.</translation>
+    </message>
+    <message>
+        <source>The fees must be 0 or more and less than the loan.</source>
+        <translation>Las comisiones deben ser 0 o más y menores que el préstamo.</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,14 @@
         <source>Without the extra payment</source>
         <translation>Sans le remboursement anticipé</translation>
     </message>
+    <message>
+        <source>With the prepayments</source>
+        <translation>Avec les remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Without the prepayments</source>
+        <translation>Sans les remboursements anticipés</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -208,6 +216,18 @@
     <message>
         <source>The balance of each schedule over time.</source>
         <translation>Le capital restant dû de chaque échéancier au fil du temps.</translation>
+    </message>
+    <message>
+        <source>Without the prepayments it is paid off in %1, with %2 of interest in all.</source>
+        <translation>Sans les remboursements anticipés, il est remboursé en %1, avec %2 d’intérêts au total.</translation>
+    </message>
+    <message>
+        <source>Dashed lines mark the rate changes: %1.</source>
+        <translation>Des lignes en tirets marquent les changements de taux : %1.</translation>
+    </message>
+    <message>
+        <source>Dotted lines mark the lump sums: %1.</source>
+        <translation>Des lignes pointillées marquent les versements ponctuels : %1.</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1454,145 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Cette cellule n’a pas d’échéancier : ses montants sont trop grands pour être calculés au centime près.</translation>
+    </message>
+</context>
+<context>
+    <name>TermsPanel</name>
+    <message>
+        <source>Loan terms</source>
+        <translation>Conditions du prêt</translation>
+    </message>
+    <message>
+        <source>Lump sums</source>
+        <translation>Versements ponctuels</translation>
+    </message>
+    <message>
+        <source>Payment no. or date</source>
+        <translation>N° d’échéance ou date</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Add lump s&amp;um</source>
+        <translation>Ajouter un &amp;versement</translation>
+    </message>
+    <message>
+        <source>Remove lump sum</source>
+        <translation>Supprimer le versement</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Changements de taux</translation>
+    </message>
+    <message>
+        <source>From payment no. or date</source>
+        <translation>À partir de l’échéance n° ou date</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Taux (%)</translation>
+    </message>
+    <message>
+        <source>Add &amp;rate change</source>
+        <translation>Ajouter un changement de ta&amp;ux</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Supprimer le changement de taux</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yments:</source>
+        <translation>Fréque&amp;nce :</translation>
+    </message>
+    <message>
+        <source>Compou&amp;nding:</source>
+        <translation>Capitalisati&amp;on :</translation>
+    </message>
+    <message>
+        <source>First payment &amp;day:</source>
+        <translation>&amp;Jour de la première échéance :</translation>
+    </message>
+    <message>
+        <source>Fees at c&amp;losing:</source>
+        <translation>Frai&amp;s de dossier :</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuelle</translation>
+    </message>
+    <message>
+        <source>Semimonthly (1st and 15th)</source>
+        <translation>Bimensuelle (1er et 15)</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>Toutes les deux semaines, accélérée</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Hebdomadaire accélérée</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Semestrielle</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Annuelle</translation>
+    </message>
+    <message>
+        <source>Each payment period</source>
+        <translation>À chaque échéance</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: &quot;%2&quot; is neither a payment number nor a date.</source>
+        <translation>Versement %1 : « %2 » n’est ni un numéro d’échéance ni une date.</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: the payment must be one of the schedule&apos;s, from 1 to %2.</source>
+        <translation>Versement %1 : l’échéance doit être l’une de celles de l’échéancier, de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: &quot;%2&quot; is not an amount that can be used.</source>
+        <translation>Versement %1 : « %2 » n’est pas un montant utilisable.</translation>
+    </message>
+    <message>
+        <source>Lump sum %1: the amount must be greater than 0.</source>
+        <translation>Versement %1 : le montant doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Rate change %1: &quot;%2&quot; is neither a payment number nor a date.</source>
+        <translation>Changement de taux %1 : « %2 » n’est ni un numéro d’échéance ni une date.</translation>
+    </message>
+    <message>
+        <source>Rate change %1: a new rate starts with one of the payments from 2 to %2.</source>
+        <translation>Changement de taux %1 : un nouveau taux commence à l’une des échéances de 2 à %2.</translation>
+    </message>
+    <message>
+        <source>Rate change %1: &quot;%2&quot; is not a rate that can be used.</source>
+        <translation>Changement de taux %1 : « %2 » n’est pas un taux utilisable.</translation>
+    </message>
+    <message>
+        <source>Semimonthly payments fall on the 1st and the 15th: the first payment day must be one of them.</source>
+        <translation>Les échéances bimensuelles tombent le 1er et le 15 : le jour de la première échéance doit être l’un d’eux.</translation>
+    </message>
+    <message>
+        <source>The fees &quot;%1&quot; are not an amount that can be used.</source>
+        <translation>Les frais « %1 » ne sont pas un montant utilisable.</translation>
+    </message>
+    <message>
+        <source>The fees must be 0 or more and less than the loan.</source>
+        <translation>Les frais doivent être d’au moins 0 et inférieurs au prêt.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,8 @@ class TestChartData : public QObject {
   void yearlySumsAreTheSubtotals_data() { addSchedules(); }
   void yearlySumsAreTheSubtotals();
   void comparisonSharesOneTimeAxis();
+  void paymentsOnDaysChartByMonth_data();
+  void paymentsOnDaysChartByMonth();
   void amountAxis_data();
   void amountAxis();
   void timeAxis_data();
@@ -162,6 +164,43 @@ void TestChartData::comparisonSharesOneTimeAxis() {
   QVERIFY(b.pointAt(ChartData::ordinal({2026, 7})));
   QVERIFY(!data.curves[0].pointAt(ChartData::ordinal({2028, 1})));
   QCOMPARE(ChartData::monthOf(ChartData::ordinal({1, 1}) - 1), (YearMonth{0, 12}));
+}
+
+void TestChartData::paymentsOnDaysChartByMonth_data() {
+  QTest::addColumn<int>("frequency");
+  QTest::addColumn<int>("months");  // the curve's points after the loan's own
+  QTest::newRow("weekly") << int(quorvane::PaymentFrequency::Weekly) << 25;
+  QTest::newRow("biweekly") << int(quorvane::PaymentFrequency::Biweekly) << 24;
+  QTest::newRow("semimonthly from the 15th") << int(quorvane::PaymentFrequency::Semimonthly) << 25;
+}
+
+// A point a month, holding the balance after the month's last payment; the
+// bars of the loan years never share a month; marks where the terms change.
+void TestChartData::paymentsOnDaysChartByMonth() {
+  QFETCH(int, frequency);
+  QFETCH(int, months);
+  ScheduleTerms terms = ScheduleTerms::fromTexts("10000", "6", 24, "1", "", {2027, 1});
+  terms.frequency = quorvane::PaymentFrequency(frequency);
+  terms.compounding = quorvane::Compounding::Period;
+  terms.firstDate = {2027, 1, 15};
+  terms.lumpSums = {{10, 50000}};
+  terms.rateChanges = {{20, *quorvane::DecimalText::parse("7")->toFraction()}};
+  const PaymentSchedule loan(terms);
+  const ChartData data = ChartData::ofSchedule(loan);
+  QCOMPARE(data.curves.size(), std::size_t(2));
+  const BalanceCurve& curve = data.curves.front();
+  QCOMPARE(curve.startMonth, ChartData::ordinal({2026, 12}));
+  QCOMPARE(int(curve.points.size()) - 1, months);
+  QCOMPARE(curve.endBalanceCents(), 0);
+  QCOMPARE(curve.totalInterestCents(), loan.totals().interestCents);
+  // The plain curve leaves the lump sum out.
+  QVERIFY(data.curves[1].totalInterestCents() > curve.totalInterestCents());
+  QCOMPARE(data.years.size(), std::size_t(2));
+  QVERIFY(data.years[1].firstMonth > data.years[0].lastMonth);
+  QCOMPARE(data.marks.size(), std::size_t(2));
+  QCOMPARE(data.marks[0].kind, ChartMark::Kind::LumpSum);
+  QCOMPARE(data.marks[1].kind, ChartMark::Kind::RateChange);
+  QVERIFY(data.marks[0].month < data.marks[1].month);
 }
 
 void TestChartData::amountAxis_data() {

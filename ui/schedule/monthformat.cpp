@@ -20,3 +20,16 @@ QString MonthFormat::of(const QLocale& locale) {
   format = format.trimmed();
   return format.contains(u'M') && format.contains(u'y') ? format : QStringLiteral("yyyy-MM");
 }
+
+QString MonthFormat::dayFormat(const QLocale& locale) {
+  QString format = locale.dateFormat(QLocale::ShortFormat);
+  static const QRegularExpression year(QStringLiteral("y+"));
+  static const QRegularExpression numericMonth(QStringLiteral("(?<!M)M{1,2}(?!M)"));
+  static const QRegularExpression day(QStringLiteral("(?<!d)d{1,2}(?!d)"));
+  format.replace(year, QStringLiteral("yyyy"));
+  format.replace(numericMonth, QStringLiteral("MM"));
+  format.replace(day, QStringLiteral("dd"));
+  format = format.trimmed();
+  return format.contains(u'M') && format.contains(u'y') && format.contains(u'd') ? format
+                                                                                 : QStringLiteral("yyyy-MM-dd");
+}

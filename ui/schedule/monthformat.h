@@ -12,4 +12,7 @@ class MonthFormat {
  public:
   // A format for QDate::toString and QDateEdit::setDisplayFormat.
   static QString of(const QLocale& locale);
+  // The locale's short date with the day and month in two digits and the
+  // year in four ("MM/dd/yyyy", "dd.MM.yyyy"), for the day of a payment.
+  static QString dayFormat(const QLocale& locale);
 };
