@@ -231,13 +231,15 @@ void ProductPageReaderTest::takesOnlyWebHomeAddresses() {
 }
 
 void ProductPageReaderTest::followsRedirects_data() {
-  // "http": status 302 answers; "streaming": 302 answers whose body never
-  // ends; "page": redirect items
+  // "http": status 302 answers; "encoded": a 302 to an address with encoded
+  // blanks; "streaming": 302 answers whose body never ends; "page": redirect
+  // items
   QTest::addColumn<QString>("kind");
   QTest::addColumn<int>("hops");
   QTest::newRow("one HTTP redirect") << "http" << 1;
   QTest::newRow("HTTP redirects with endless bodies") << "streaming" << 2;
   QTest::newRow("five HTTP redirects") << "http" << 5;
+  QTest::newRow("HTTP redirect to a storage link") << "encoded" << 1;
   QTest::newRow("one redirect item") << "page" << 1;
   QTest::newRow("five redirect items in a row") << "page" << 5;
 }
@@ -248,8 +250,11 @@ void ProductPageReaderTest::followsRedirects() {
   QFETCH(int, hops);
   QString path = kPagePath;
   for (int hop = 1; hop <= hops; ++hop) {
-    const QString next = QStringLiteral("/hop%1.htm").arg(hop);
-    if (kind == "http") {
+    QString next = QStringLiteral("/hop%1.htm").arg(hop);
+    if (kind == "encoded") {
+      next += "?response-content-disposition=attachment%3B%20filename%3Dq.htm";
+      server_->redirect(path, server_->url(next));
+    } else if (kind == "http") {
       server_->redirect(path, hop % 2 ? server_->url(next) : next);
     } else if (kind == "streaming") {
       LocalHttpServer::Response response;
