@@ -362,12 +362,14 @@ QWidget* ProductPageReader::dialogParent() const {
 
 QString ProductPageReader::title() const { return QGuiApplication::applicationDisplayName(); }
 
-void ProductPageReader::tell(const QString& text) const { MessageService::message(title(), text, dialogParent()); }
+void ProductPageReader::tell(const QString& text) const {
+  MessageService::message(title(), MessageExcerpt::breakable(text), dialogParent());
+}
 
 void ProductPageReader::report(const QString& error) const {
   if (options_.testFlag(DisplayUI)) tell(error);
 }
 
 bool ProductPageReader::ask(const QString& question) const {
-  return MessageService::question(title(), question, dialogParent());
+  return MessageService::question(title(), MessageExcerpt::breakable(question), dialogParent());
 }

@@ -738,9 +738,12 @@ void ProductPageReaderTest::shortensLongPageItems() {
   RecordingMessages messages({false, false});
   info_->doUpdate();
   QCOMPARE(messages.questions.size(), 2);
-  for (const QString& question : messages.questions) {
+  for (const QString& asked : messages.questions) {
+    const QString question = QString(asked).remove(QChar(0x200B));
     QVERIFY2(question.size() < 400, qPrintable(question.left(400)));
     QVERIFY(question.contains(version.left(200) + "..."));
+    // Broken where a message box may wrap it, so that it stays inside.
+    QVERIFY(asked.contains(QChar(0x200B)));
   }
 
   // So is an address a redirect item names, here in a loop.
