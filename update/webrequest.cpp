@@ -101,7 +101,8 @@ void WebRequest::onReadyRead() {
     return;
   }
   if (!sink_ || sink_->write(data) != data.size()) {
-    fail(tr("The data from %1 could not be written.").arg(shown(url_)));
+    const QString reason = sink_ ? sink_->errorString() : QString();
+    fail(tr("The data from %1 could not be written: %2").arg(shown(url_), reason));
     return;
   }
   if (received_ - progressMark_ >= kStallBytes) {
