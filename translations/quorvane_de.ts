@@ -55,6 +55,10 @@
         <source>Writes an e-mail to the maker</source>
         <translation>Schreibt dem Hersteller eine E-Mail</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Quorvane-Logo</translation>
+    </message>
 </context>
 <context>
     <name>AppErrorHandler</name>
@@ -1106,6 +1110,10 @@ Es wurde nichts heruntergeladen.</translation>
         <source>%1 - Online Information</source>
         <translation>%1 - Online-Informationen</translation>
     </message>
+    <message>
+        <source>[The rest of the text is not shown: %L1 more characters.]</source>
+        <translation>[Der Rest des Textes wird nicht angezeigt: %L1 weitere Zeichen.]</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleModel</name>
@@ -1391,6 +1399,22 @@ Es wurde nichts heruntergeladen.</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Home page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Suggestion page</source>
+        <translation>Vorschlagsseite</translation>
+    </message>
+    <message>
+        <source>Support e-mail</source>
+        <translation>Support-E-Mail</translation>
+    </message>
+    <message>
+        <source>Suggestion e-mail</source>
+        <translation>Vorschlags-E-Mail</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCenter</name>
@@ -1467,6 +1491,10 @@ Es wurde nichts heruntergeladen.</translation>
         <source>Developer:</source>
         <translation>Hersteller:</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Quorvane-Logo</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSaveDialog</name>
@@ -1521,10 +1549,6 @@ Es wurde nichts heruntergeladen.</translation>
         <translation>%1 ist größer als die erlaubten %2 Byte.</translation>
     </message>
     <message>
-        <source>The data from %1 could not be written.</source>
-        <translation>Die Daten von %1 konnten nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>%1 could not be read: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
@@ -1547,6 +1571,10 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
         <translation>%1 kam %2 Sekunden lang nicht voran: weniger als %3 KiB kamen an.</translation>
+    </message>
+    <message>
+        <source>The data from %1 could not be written: %2</source>
+        <translation>Die Daten von %1 konnten nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Writes an e-mail to the maker</source>
         <translation>Escribe un correo al fabricante</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Logotipo de Quorvane</translation>
+    </message>
 </context>
 <context>
     <name>AppErrorHandler</name>
@@ -1107,6 +1111,10 @@ No se ha descargado nada.</translation>
         <source>%1 - Online Information</source>
         <translation>%1 - Información en línea</translation>
     </message>
+    <message>
+        <source>[The rest of the text is not shown: %L1 more characters.]</source>
+        <translation>[El resto del texto no se muestra: %L1 caracteres más.]</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleModel</name>
@@ -1392,6 +1400,22 @@ No se ha descargado nada.</translation>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Home page</source>
+        <translation>Página principal</translation>
+    </message>
+    <message>
+        <source>Suggestion page</source>
+        <translation>Página de sugerencias</translation>
+    </message>
+    <message>
+        <source>Support e-mail</source>
+        <translation>Correo de soporte</translation>
+    </message>
+    <message>
+        <source>Suggestion e-mail</source>
+        <translation>Correo de sugerencias</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCenter</name>
@@ -1468,6 +1492,10 @@ No se ha descargado nada.</translation>
         <source>Developer:</source>
         <translation>Fabricante:</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Logotipo de Quorvane</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSaveDialog</name>
@@ -1522,10 +1550,6 @@ No se ha descargado nada.</translation>
         <translation>%1 supera los %2 bytes permitidos.</translation>
     </message>
     <message>
-        <source>The data from %1 could not be written.</source>
-        <translation>No se han podido escribir los datos de %1.</translation>
-    </message>
-    <message>
         <source>%1 could not be read: %2</source>
         <translation>No se ha podido leer %1: %2</translation>
     </message>
@@ -1548,6 +1572,10 @@ No se ha descargado nada.</translation>
     <message>
         <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
         <translation>%1 no avanzó durante %2 segundos: llegaron menos de %3 KiB.</translation>
+    </message>
+    <message>
+        <source>The data from %1 could not be written: %2</source>
+        <translation>No se pudieron escribir los datos de %1: %2</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Writes an e-mail to the maker</source>
         <translation>Écrit un e-mail à l&apos;éditeur</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Logo de Quorvane</translation>
+    </message>
 </context>
 <context>
     <name>AppErrorHandler</name>
@@ -1107,6 +1111,10 @@ Rien n&apos;a été téléchargé.</translation>
         <source>%1 - Online Information</source>
         <translation>%1 - Informations en ligne</translation>
     </message>
+    <message>
+        <source>[The rest of the text is not shown: %L1 more characters.]</source>
+        <translation>[La suite du texte n’est pas affichée : %L1 caractères de plus.]</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleModel</name>
@@ -1392,6 +1400,22 @@ Rien n&apos;a été téléchargé.</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Home page</source>
+        <translation>Page d’accueil</translation>
+    </message>
+    <message>
+        <source>Suggestion page</source>
+        <translation>Page de suggestions</translation>
+    </message>
+    <message>
+        <source>Support e-mail</source>
+        <translation>Courriel d’assistance</translation>
+    </message>
+    <message>
+        <source>Suggestion e-mail</source>
+        <translation>Courriel de suggestions</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCenter</name>
@@ -1468,6 +1492,10 @@ Rien n&apos;a été téléchargé.</translation>
         <source>Developer:</source>
         <translation>Éditeur :</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Logo de Quorvane</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSaveDialog</name>
@@ -1522,10 +1550,6 @@ Rien n&apos;a été téléchargé.</translation>
         <translation>%1 dépasse les %2 octets autorisés.</translation>
     </message>
     <message>
-        <source>The data from %1 could not be written.</source>
-        <translation>Impossible d&apos;écrire les données de %1.</translation>
-    </message>
-    <message>
         <source>%1 could not be read: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
@@ -1548,6 +1572,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
         <translation>%1 n&apos;a pas progressé pendant %2 secondes : moins de %3 Kio sont arrivés.</translation>
+    </message>
+    <message>
+        <source>The data from %1 could not be written: %2</source>
+        <translation>Les données de %1 n’ont pas pu être écrites : %2</translation>
     </message>
 </context>
 <context>
