@@ -542,6 +542,49 @@
     </message>
 </context>
 <context>
+    <name>HttpExchange</name>
+    <message>
+        <source>The server closed the connection without answering.</source>
+        <translation>Der Server hat die Verbindung ohne Antwort geschlossen.</translation>
+    </message>
+    <message>
+        <source>The connection closed before the whole answer arrived.</source>
+        <translation>Die Verbindung wurde geschlossen, bevor die ganze Antwort angekommen war.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk is longer than announced).</source>
+        <translation>Die Antwort des Servers ist nicht so gegliedert, wie sie angibt (ein Block ist länger als angekündigt).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer began with more than %1 KiB of headers.</source>
+        <translation>Die Antwort des Servers begann mit mehr als %1 KiB Kopfzeilen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size line runs on).</source>
+        <translation>Die Antwort des Servers ist nicht so gegliedert, wie sie angibt (die Größenzeile eines Blocks endet nicht).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP.</source>
+        <translation>Die Antwort des Servers ist kein HTTP.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer has a malformed header line.</source>
+        <translation>Die Antwort des Servers hat eine fehlerhafte Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in a transfer encoding this program does not read (%1).</source>
+        <translation>Der Server hat seine Antwort in einer Übertragungskodierung gesendet, die dieses Programm nicht liest (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer names an invalid length.</source>
+        <translation>Die Antwort des Servers nennt eine ungültige Länge.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size is not a number).</source>
+        <translation>Die Antwort des Servers ist nicht so gegliedert, wie sie angibt (die Größe eines Blocks ist keine Zahl).</translation>
+    </message>
+</context>
+<context>
     <name>InfoWindowStyle</name>
     <message>
         <source>Alt+C</source>
@@ -1575,6 +1618,10 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>The data from %1 could not be written: %2</source>
         <translation>Die Daten von %1 konnten nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), though it was asked for it uncompressed.</source>
+        <translation>Der Server hat %1 komprimiert gesendet (%2), obwohl es unkomprimiert angefordert wurde.</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,49 @@
     </message>
 </context>
 <context>
+    <name>HttpExchange</name>
+    <message>
+        <source>The server closed the connection without answering.</source>
+        <translation>El servidor cerró la conexión sin responder.</translation>
+    </message>
+    <message>
+        <source>The connection closed before the whole answer arrived.</source>
+        <translation>La conexión se cerró antes de que llegara toda la respuesta.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk is longer than announced).</source>
+        <translation>La respuesta del servidor no está dividida como indica (un bloque es más largo de lo anunciado).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer began with more than %1 KiB of headers.</source>
+        <translation>La respuesta del servidor empezaba con más de %1 KiB de encabezados.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size line runs on).</source>
+        <translation>La respuesta del servidor no está dividida como indica (la línea de tamaño de un bloque no termina).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP.</source>
+        <translation>La respuesta del servidor no es HTTP.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer has a malformed header line.</source>
+        <translation>La respuesta del servidor tiene una línea de encabezado mal formada.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in a transfer encoding this program does not read (%1).</source>
+        <translation>El servidor envió su respuesta en una codificación de transferencia que este programa no lee (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer names an invalid length.</source>
+        <translation>La respuesta del servidor indica una longitud no válida.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size is not a number).</source>
+        <translation>La respuesta del servidor no está dividida como indica (el tamaño de un bloque no es un número).</translation>
+    </message>
+</context>
+<context>
     <name>InfoWindowStyle</name>
     <message>
         <source>Alt+C</source>
@@ -1576,6 +1619,10 @@ No se ha descargado nada.</translation>
     <message>
         <source>The data from %1 could not be written: %2</source>
         <translation>No se pudieron escribir los datos de %1: %2</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), though it was asked for it uncompressed.</source>
+        <translation>El servidor envió %1 comprimido (%2), aunque se pidió sin comprimir.</translation>
     </message>
 </context>
 <context>

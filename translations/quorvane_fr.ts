@@ -542,6 +542,49 @@
     </message>
 </context>
 <context>
+    <name>HttpExchange</name>
+    <message>
+        <source>The server closed the connection without answering.</source>
+        <translation>Le serveur a fermé la connexion sans répondre.</translation>
+    </message>
+    <message>
+        <source>The connection closed before the whole answer arrived.</source>
+        <translation>La connexion a été fermée avant que toute la réponse soit arrivée.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk is longer than announced).</source>
+        <translation>La réponse du serveur n’est pas découpée comme elle l’annonce (un bloc est plus long qu’annoncé).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer began with more than %1 KiB of headers.</source>
+        <translation>La réponse du serveur commençait par plus de %1 Kio d’en-têtes.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size line runs on).</source>
+        <translation>La réponse du serveur n’est pas découpée comme elle l’annonce (la ligne de taille d’un bloc ne finit pas).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP.</source>
+        <translation>La réponse du serveur n’est pas du HTTP.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer has a malformed header line.</source>
+        <translation>La réponse du serveur contient une ligne d’en-tête mal formée.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in a transfer encoding this program does not read (%1).</source>
+        <translation>Le serveur a envoyé sa réponse dans un codage de transfert que ce programme ne lit pas (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer names an invalid length.</source>
+        <translation>La réponse du serveur indique une longueur non valide.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size is not a number).</source>
+        <translation>La réponse du serveur n’est pas découpée comme elle l’annonce (la taille d’un bloc n’est pas un nombre).</translation>
+    </message>
+</context>
+<context>
     <name>InfoWindowStyle</name>
     <message>
         <source>Alt+C</source>
@@ -1576,6 +1619,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>The data from %1 could not be written: %2</source>
         <translation>Les données de %1 n’ont pas pu être écrites : %2</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), though it was asked for it uncompressed.</source>
+        <translation>Le serveur a envoyé %1 compressé (%2), alors qu’il avait été demandé non compressé.</translation>
     </message>
 </context>
 <context>

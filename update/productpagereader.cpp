@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkProxy>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -99,17 +98,6 @@ ProductPageReader::ProductPageReader(QObject* parent)
       start_(UpdateLauncher::start),
       quit_(postQuit) {
   setHomeUrl(QString::fromUtf8(quorvane::config::kProductPageUrl));
-}
-
-// Made at the first request: the reader lives from start-up on, and most
-// runs never go on line.
-QNetworkAccessManager& ProductPageReader::network() {
-  if (!manager_) {
-    manager_ = std::make_unique<QNetworkAccessManager>();
-    // No proxy at all, whatever the environment says.
-    manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-  }
-  return *manager_;
 }
 
 void ProductPageReader::setHomeUrl(const QString& url) {
@@ -211,7 +199,7 @@ bool ProductPageReader::nextPage(const ProductPageItems& items, QList<QUrl>& rea
 
 ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text,
                                                     bool withProgress, QDeadlineTimer deadline) {
-  WebRequest request(network());
+  WebRequest request;
   request.setStallMs(stallMs_);
   request.start(url, sink, limit, timeoutMs_, deadline);
   if (options_.testFlag(DisplayUI)) {

@@ -8,7 +8,6 @@
 #include <QDeadlineTimer>
 #include <QFlags>
 #include <QFont>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -136,14 +135,12 @@ class ProductPageReader : public QObject {
   bool verifyDownload(const QByteArray& sha256, const QString& path) const;
   void install(const QString& path);
 
-  QNetworkAccessManager& network();
   QWidget* dialogParent() const;
   QString title() const;
   void tell(const QString& text) const;
   void report(const QString& error) const;
   bool ask(const QString& question) const;
 
-  std::unique_ptr<QNetworkAccessManager> manager_;
   QString currentVersion_;
   QString homeUrl_;
   ProductPageTags tags_;

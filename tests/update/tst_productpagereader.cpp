@@ -13,8 +13,10 @@
 #include "quorvaneconfig.h"
 #include "readmewindow.h"
 #include "recordingmessages.h"
+#include "sha256sink.h"
 #include "testcertificate.h"
 #include "testsigner.h"
+#include "webrequest.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ class ProductPageReaderTest : public QObject {
   void followsRedirects();
   void failsClearly_data();
   void failsClearly();
+  void readsEveryFraming_data();
+  void readsEveryFraming();
   void redirectItemsKeepToHttps_data();
   void redirectItemsKeepToHttps();
   void oneDeadlineForTheWholeChain_data();
@@ -81,6 +85,7 @@ class ProductPageReaderTest : public QObject {
   void proposesAReducedFileName();
   void keepsTheOldFileWhenTheDownloadFails_data();
   void keepsTheOldFileWhenTheDownloadFails();
+  void namesWhyADownloadCannotBeWritten();
   void cancelsTheDownload();
   void reportsAFailedStart();
 
@@ -314,6 +319,29 @@ void ProductPageReaderTest::failsClearly_data() {
                                                << "larger than the 1048576 bytes";
   QTest::newRow("nobody listening") << "closed"
                                     << "could not be read";
+  QTest::newRow("endless headers") << "endlessheaders"
+                                   << "more than 32 KiB of headers";
+  QTest::newRow("one endless header line") << "endlessline"
+                                           << "more than 32 KiB of headers";
+  QTest::newRow("headers trickling without end") << "slowheaders"
+                                                 << "did not answer for 0.2 seconds";
+  QTest::newRow("not an HTTP answer") << "raw:SSH-2.0-OpenSSH_9.2\r\n\r\n"
+                                      << "is not HTTP";
+  QTest::newRow("body cut short") << "raw:HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n<META"
+                                  << "closed before the whole answer arrived";
+  QTest::newRow("two lengths") << "raw:HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 5\r\n\r\nabcde"
+                               << "invalid length";
+  QTest::newRow("chunk size not a number")
+      << "raw:HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n0\r\n\r\n"
+      << "size is not a number";
+  QTest::newRow("chunk longer than announced")
+      << "raw:HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcdef\r\n0\r\n\r\n"
+      << "longer than announced";
+  QTest::newRow("compressed page") << "raw:HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\nabc"
+                                   << "compressed (gzip), though it was asked for it uncompressed";
+  QTest::newRow("compressed in transfer")
+      << "raw:HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"
+      << "transfer encoding this program does not read (gzip, chunked)";
 }
 
 // Every failure ends in LastError, the component's own message and an
@@ -370,6 +398,15 @@ void ProductPageReaderTest::failsClearly() {
     response.body = productPage({{"version", "1.6.00"}}) + QByteArray(ProductPageReader::kPageLimit, ' ');
     response.announceLength = setup == "huge";
     server_->serve(kPagePath, response);
+  } else if (setup.startsWith("raw:")) {
+    response.raw = setup.mid(4).toUtf8();
+    server_->serve(kPagePath, response);
+  } else if (setup == "endlessheaders" || setup == "endlessline" || setup == "slowheaders") {
+    response.endlessHeaders = true;
+    if (setup == "endlessline") response.body = QByteArray(1000, 'l');
+    if (setup == "slowheaders") response.body = "X: y\r\n";
+    server_->serve(kPagePath, response);
+    info_->setTimeoutMs(200);
   } else if (setup == "closed") {
     QTcpServer unused;
     QVERIFY(unused.listen(QHostAddress::LocalHost, 0));
@@ -384,6 +421,46 @@ void ProductPageReaderTest::failsClearly() {
   QCOMPARE(info_->productVersion(), QString());
   QCOMPARE(messages.messages, QStringList{info_->lastError()});
   QCOMPARE(messages.titles, QStringList{"Quorvane"});
+  // Given up means given up: the server sees the connection closed.
+  QTRY_COMPARE(server_->openConnections(), 0);
+}
+
+void ProductPageReaderTest::readsEveryFraming_data() {
+  QTest::addColumn<QByteArray>("head");
+  QTest::addColumn<int>("chunk");  // 0: the body as it is
+  QTest::newRow("a length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: %1\r\n\r\n") << 0;
+  QTest::newRow("up to the close") << QByteArray("HTTP/1.0 200 OK\r\n\r\n") << 0;
+  QTest::newRow("chunks") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n") << 7;
+  QTest::newRow("one chunk") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n") << 100'000;
+  QTest::newRow("after an interim answer")
+      << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: %1\r\n\r\n") << 0;
+  QTest::newRow("bare line feeds") << QByteArray("HTTP/1.1 200 OK\nContent-Length: %1\n\n") << 0;
+  QTest::newRow("a folded header") << QByteArray("HTTP/1.1 200 OK\r\nX-Note: one\r\n two\r\n\r\n") << 0;
+}
+
+// However the server frames the page, the same items come out, and it was
+// asked for the page as it is, never compressed.
+void ProductPageReaderTest::readsEveryFraming() {
+  QFETCH(QByteArray, head);
+  QFETCH(int, chunk);
+  const QByteArray page = productPage({{"version", "1.6.00"}, {"date", "March 1, 1999"}});
+  QByteArray body = page;
+  if (chunk > 0) {
+    body.clear();
+    for (qsizetype at = 0; at < page.size(); at += chunk) {
+      const QByteArray part = page.mid(at, chunk);
+      body += QByteArray::number(part.size(), 16) + (at == 0 ? ";name=value" : "") + "\r\n" + part + "\r\n";
+    }
+    body += "0\r\nX-Trailer: end\r\n\r\n";
+  }
+  LocalHttpServer::Response response;
+  response.raw = QByteArray(head).replace("%1", QByteArray::number(page.size())) + body;
+  server_->serve(kPagePath, response);
+  RecordingMessages messages;
+  QVERIFY2(info_->getInfo(), qPrintable(info_->lastError()));
+  QCOMPARE(info_->productVersion(), "1.6.00");
+  QCOMPARE(info_->productDateStr(), "March 1, 1999");
+  QVERIFY(server_->lastRequest().contains("\r\nAccept-Encoding: identity\r\n"));
 }
 
 void ProductPageReaderTest::redirectItemsKeepToHttps_data() {
@@ -804,6 +881,8 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails_data() {
                                           << "larger than";
   QTest::newRow("server goes silent") << "silent"
                                       << "did not answer";
+  QTest::newRow("compressed although asked not to be") << "gzip"
+                                                       << "compressed (gzip)";
   // A byte every 5 ms keeps the line from going silent, but is no progress.
   QTest::newRow("server trickles") << "trickle"
                                    << "made no progress for 0.3 seconds";
@@ -821,6 +900,7 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails() {
   response.announceLength = failure != "largeunannounced" && failure != "trickle";
   response.endless = failure == "trickle";
   response.silent = failure == "silent";
+  if (failure == "gzip") response.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip")});
   server_->serve("/files/quorvane-1.6.00.bin", response);
   info_->setDownloadLimit(1024);
   info_->setTimeoutMs(200);
@@ -839,6 +919,19 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails() {
   QCOMPARE(old.readAll(), QByteArray("old version"));
   QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"quorvane-1.6.00.bin"});
   QVERIFY(record_.started.isEmpty());
+}
+
+// A full disk is named as such, through the digest's sink too.
+void ProductPageReaderTest::namesWhyADownloadCannotBeWritten() {
+  server_->serveBody("/q.bin", QByteArray(64 * 1024, 'q'));
+  QFile full("/dev/full");
+  QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  Sha256Sink sink(full);
+  WebRequest request;
+  request.start(QUrl(server_->url("/q.bin")), sink, 1 << 20, 5000);
+  QTRY_VERIFY(request.isFinished());
+  // The system's own words, in the language it speaks.
+  QVERIFY2(request.error().contains("could not be written: " + qt_error_string(ENOSPC)), qPrintable(request.error()));
 }
 
 void ProductPageReaderTest::cancelsTheDownload() {
