@@ -443,6 +443,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadTarget</name>
+    <message>
+        <source>The file was replaced while it was being saved.</source>
+        <translation>Die Datei wurde ersetzt, während sie gespeichert wurde.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFile</name>
     <message>
         <source>Export as CSV</source>

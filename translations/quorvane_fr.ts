@@ -443,6 +443,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadTarget</name>
+    <message>
+        <source>The file was replaced while it was being saved.</source>
+        <translation>Le fichier a été remplacé pendant son enregistrement.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFile</name>
     <message>
         <source>Export as CSV</source>

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include <algorithm>
 // The web update component against a server of its own on 127.0.0.1: the
 // information request with its redirects and limits, and the update
 // dialogue up to starting a verified download.
 #include <QtTest>
 #include <QtWidgets>
+#include <algorithm>
+
+#include <fcntl.h>
 
 #include "localhttpserver.h"
 #include "modalanswer.h"
@@ -39,6 +41,20 @@ struct UpdateRecord {
   QStringList runParams;
   bool confirmsOverwrite = false;
   int quits = 0;
+  QList<QByteArray> startedBytes;  // what the descriptor handed to the starter reads
+  QList<bool> startedReadOnly;
+};
+
+// Runs `beforeInstall` as the user would while the question whether to
+// install the update is open.
+class InstallQuestion : public RecordingMessages {
+ public:
+  using RecordingMessages::RecordingMessages;
+  std::function<void()> beforeInstall;
+  bool question(QWidget* parent, const QString& title, const QString& text) override {
+    if (text.contains("install it now") && beforeInstall) beforeInstall();
+    return RecordingMessages::question(parent, title, text);
+  }
 };
 
 }  // namespace
@@ -78,6 +94,9 @@ class ProductPageReaderTest : public QObject {
   void startsOnlyVerifiedDownloads();
   void saysItCannotVerifyBeforeDownloading_data();
   void saysItCannotVerifyBeforeDownloading();
+  void startsTheFileThatWasVerified_data();
+  void startsTheFileThatWasVerified();
+  void savesIntoTheFolderAsChosen();
   void refusesALinkAtTheChosenName_data();
   void refusesALinkAtTheChosenName();
   void shortensLongPageItems();
@@ -120,9 +139,12 @@ void ProductPageReaderTest::init() {
     record_.confirmsOverwrite = confirmOverwrite;
     return proposed;
   });
-  info_->setStarter([this](const QString& path, const QString& params) {
+  info_->setStarter([this](int fd, const QString& path, const QString& params) {
     record_.started.append(path);
     record_.runParams.append(params);
+    QFile file;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) record_.startedBytes.append(file.readAll());
+    record_.startedReadOnly.append((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY);
     return startSucceeds_;
   });
   info_->setQuitRequest([this] { ++record_.quits; });
@@ -719,6 +741,8 @@ void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
     QVERIFY(messages.questions[1].contains("install it now"));
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(record_.started, QStringList{saved});
+    QCOMPARE(record_.startedBytes, QList<QByteArray>{served});
+    QCOMPARE(record_.startedReadOnly, QList<bool>{true});
     QCOMPARE(record_.runParams, QStringList{kRunParams});
     QCOMPARE(record_.quits, 1);
   } else {
@@ -761,6 +785,66 @@ void ProductPageReaderTest::saysItCannotVerifyBeforeDownloading() {
   QVERIFY(messages.messages[0].contains("Nothing was downloaded"));
   QCOMPARE(server_->requests("/files/quorvane-1.6.00.bin"), 0);
   QVERIFY(record_.proposed.isEmpty());
+}
+
+void ProductPageReaderTest::startsTheFileThatWasVerified_data() {
+  QTest::addColumn<QString>("swap");
+  QTest::newRow("another file put in its place") << "file";
+  QTest::newRow("a link put in its place") << "link";
+  QTest::newRow("removed") << "removed";
+}
+
+// Whatever the saved name leads to by the time the user agrees to install,
+// the starter is handed the file that was verified.
+void ProductPageReaderTest::startsTheFileThatWasVerified() {
+  QFETCH(QString, swap);
+  const QByteArray file = "#!/bin/sh\necho the verified update\n";
+  serveUpdate(file, signedFor(file));
+  const QString saved = savedPath("quorvane-1.6.00.bin");
+  QTemporaryDir elsewhere;
+  const QString planted = elsewhere.filePath("planted");
+  {
+    QFile other(planted);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("#!/bin/sh\necho planted\n");
+  }
+  InstallQuestion messages({true, true});
+  messages.beforeInstall = [&] {
+    QFile::remove(saved);
+    if (swap == "file") QFile::copy(planted, saved);
+    if (swap == "link") QFile::link(planted, saved);
+  };
+  info_->doUpdate();
+  QCOMPARE(messages.questions.size(), 2);
+  QCOMPARE(record_.started, QStringList{saved});
+  QCOMPARE(record_.startedBytes, QList<QByteArray>{file});
+}
+
+// The folder is the one chosen, as it was when the download began: swapped
+// for a link while the file arrives, it still receives the file, and the
+// link's target gets nothing.
+void ProductPageReaderTest::savesIntoTheFolderAsChosen() {
+  const QByteArray file = "update";
+  serveUpdate(file, signedFor(file));
+  const QString chosenFolder = folder_->path();
+  const QString moved = chosenFolder + "-moved";
+  QTemporaryDir elsewhere;
+  server_->onRequest = [&](const QString& path) {
+    if (path != "/files/quorvane-1.6.00.bin") return;
+    QVERIFY(QDir().rename(chosenFolder, moved));
+    QVERIFY(QFile::link(elsewhere.path(), chosenFolder));
+  };
+  RecordingMessages messages({true, true});
+  info_->doUpdate();
+  const QStringList inMoved = QDir(moved).entryList(QDir::Files | QDir::Hidden);
+  const QStringList inElsewhere = QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden);
+  // Put back, so that the folder's clean-up never runs through the link.
+  QFile::remove(chosenFolder);
+  QDir().rename(moved, chosenFolder);
+  QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.join('\n')));
+  QCOMPARE(inMoved, QStringList{"quorvane-1.6.00.bin"});
+  QCOMPARE(inElsewhere, QStringList{});
+  QCOMPARE(record_.startedBytes, QList<QByteArray>{file});
 }
 
 void ProductPageReaderTest::refusesALinkAtTheChosenName_data() {

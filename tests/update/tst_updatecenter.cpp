@@ -85,7 +85,7 @@ void UpdateCenterTest::init() {
   info_ = std::make_unique<ProductPageReader>();
   info_->setHomeUrl(server_->url(kPagePath));
   info_->setUpdatePublicKey(TestSigner().publicKey());
-  info_->setStarter([](const QString&, const QString&) { return false; });
+  info_->setStarter([](int, const QString&, const QString&) { return false; });
   info_->setQuitRequest([] {});
 }
 
