@@ -546,20 +546,28 @@ void ProductPageReaderTest::oneDeadlineForTheWholeChain() {
 void ProductPageReaderTest::waitsCanBeCancelled_data() {
   QTest::addColumn<QString>("stage");
   QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("endlessHeaders");
   for (const char* stage : {"page", "read-me"}) {
     for (const char* how : {"Cancel", "Escape", "close box"}) {
-      QTest::addRow("%s, %s", stage, how) << QString::fromLatin1(stage) << QString::fromLatin1(how);
+      QTest::addRow("%s, %s", stage, how) << QString::fromLatin1(stage) << QString::fromLatin1(how) << false;
     }
+  }
+  for (const char* how : {"Cancel", "Escape", "close box"}) {
+    QTest::addRow("page sending headers without end, %s", how) << "page" << QString::fromLatin1(how) << true;
   }
 }
 
-// Against a server that never answers, the wait ends at once, quietly: the
-// user knows why. A cancelled page read is a failed check for the caller.
+// Against a server that never answers, or never ends its headers, the wait
+// ends at once, quietly: the user knows why. A cancelled page read is a
+// failed check for the caller. Either way the connection is closed.
 void ProductPageReaderTest::waitsCanBeCancelled() {
   QFETCH(QString, stage);
   QFETCH(QString, how);
+  QFETCH(bool, endlessHeaders);
   LocalHttpServer::Response silent;
-  silent.silent = true;
+  silent.silent = !endlessHeaders;
+  silent.endlessHeaders = endlessHeaders;
+  silent.body = "X: y\r\n";  // slowly, so that only the user ends the wait
   server_->serveBody(
       kPagePath,
       productPage({{"version", "1.6.00"}, {"readme", server_->url("/readme.txt")}, {"url", server_->url("/q.bin")}}));
@@ -588,6 +596,7 @@ void ProductPageReaderTest::waitsCanBeCancelled() {
   }
   QVERIFY(watcher.count() >= 1);
   QVERIFY(messages.messages.isEmpty());
+  QTRY_COMPARE(server_->openConnections(), 0);
 }
 
 void ProductPageReaderTest::noUpdateAvailable() {
