@@ -55,6 +55,10 @@
         <source>Writes an e-mail to the maker</source>
         <translation>Schreibt dem Hersteller eine E-Mail</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Quorvane-Logo</translation>
+    </message>
 </context>
 <context>
     <name>AppErrorHandler</name>
@@ -487,6 +491,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadTarget</name>
+    <message>
+        <source>The file was replaced while it was being saved.</source>
+        <translation>Die Datei wurde ersetzt, während sie gespeichert wurde.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFile</name>
     <message>
         <source>Export as CSV</source>
@@ -583,6 +594,49 @@
     <message>
         <source>Contents and index</source>
         <translation>Inhalt und Index</translation>
+    </message>
+</context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <source>The server closed the connection without answering.</source>
+        <translation>Der Server hat die Verbindung ohne Antwort geschlossen.</translation>
+    </message>
+    <message>
+        <source>The connection closed before the whole answer arrived.</source>
+        <translation>Die Verbindung wurde geschlossen, bevor die ganze Antwort angekommen war.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk is longer than announced).</source>
+        <translation>Die Antwort des Servers ist nicht so gegliedert, wie sie angibt (ein Block ist länger als angekündigt).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer began with more than %1 KiB of headers.</source>
+        <translation>Die Antwort des Servers begann mit mehr als %1 KiB Kopfzeilen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size line runs on).</source>
+        <translation>Die Antwort des Servers ist nicht so gegliedert, wie sie angibt (die Größenzeile eines Blocks endet nicht).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP.</source>
+        <translation>Die Antwort des Servers ist kein HTTP.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer has a malformed header line.</source>
+        <translation>Die Antwort des Servers hat eine fehlerhafte Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in a transfer encoding this program does not read (%1).</source>
+        <translation>Der Server hat seine Antwort in einer Übertragungskodierung gesendet, die dieses Programm nicht liest (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer names an invalid length.</source>
+        <translation>Die Antwort des Servers nennt eine ungültige Länge.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size is not a number).</source>
+        <translation>Die Antwort des Servers ist nicht so gegliedert, wie sie angibt (die Größe eines Blocks ist keine Zahl).</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1242,10 @@ Es wurde nichts heruntergeladen.</translation>
         <source>%1 - Online Information</source>
         <translation>%1 - Online-Informationen</translation>
     </message>
+    <message>
+        <source>[The rest of the text is not shown: %L1 more characters.]</source>
+        <translation>[Der Rest des Textes wird nicht angezeigt: %L1 weitere Zeichen.]</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleModel</name>
@@ -1612,6 +1670,22 @@ Es wurde nichts heruntergeladen.</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Home page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Suggestion page</source>
+        <translation>Vorschlagsseite</translation>
+    </message>
+    <message>
+        <source>Support e-mail</source>
+        <translation>Support-E-Mail</translation>
+    </message>
+    <message>
+        <source>Suggestion e-mail</source>
+        <translation>Vorschlags-E-Mail</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCenter</name>
@@ -1688,6 +1762,10 @@ Es wurde nichts heruntergeladen.</translation>
         <source>Developer:</source>
         <translation>Hersteller:</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Quorvane-Logo</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSaveDialog</name>
@@ -1742,10 +1820,6 @@ Es wurde nichts heruntergeladen.</translation>
         <translation>%1 ist größer als die erlaubten %2 Byte.</translation>
     </message>
     <message>
-        <source>The data from %1 could not be written.</source>
-        <translation>Die Daten von %1 konnten nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>%1 could not be read: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
@@ -1768,6 +1842,14 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
         <translation>%1 kam %2 Sekunden lang nicht voran: weniger als %3 KiB kamen an.</translation>
+    </message>
+    <message>
+        <source>The data from %1 could not be written: %2</source>
+        <translation>Die Daten von %1 konnten nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), though it was asked for it uncompressed.</source>
+        <translation>Der Server hat %1 komprimiert gesendet (%2), obwohl es unkomprimiert angefordert wurde.</translation>
     </message>
 </context>
 <context>

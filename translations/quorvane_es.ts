@@ -55,6 +55,10 @@
         <source>Writes an e-mail to the maker</source>
         <translation>Escribe un correo al fabricante</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Logotipo de Quorvane</translation>
+    </message>
 </context>
 <context>
     <name>AppErrorHandler</name>
@@ -487,6 +491,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadTarget</name>
+    <message>
+        <source>The file was replaced while it was being saved.</source>
+        <translation>El archivo fue reemplazado mientras se guardaba.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFile</name>
     <message>
         <source>Export as CSV</source>
@@ -583,6 +594,49 @@
     <message>
         <source>Contents and index</source>
         <translation>Contenido e índice</translation>
+    </message>
+</context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <source>The server closed the connection without answering.</source>
+        <translation>El servidor cerró la conexión sin responder.</translation>
+    </message>
+    <message>
+        <source>The connection closed before the whole answer arrived.</source>
+        <translation>La conexión se cerró antes de que llegara toda la respuesta.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk is longer than announced).</source>
+        <translation>La respuesta del servidor no está dividida como indica (un bloque es más largo de lo anunciado).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer began with more than %1 KiB of headers.</source>
+        <translation>La respuesta del servidor empezaba con más de %1 KiB de encabezados.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size line runs on).</source>
+        <translation>La respuesta del servidor no está dividida como indica (la línea de tamaño de un bloque no termina).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP.</source>
+        <translation>La respuesta del servidor no es HTTP.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer has a malformed header line.</source>
+        <translation>La respuesta del servidor tiene una línea de encabezado mal formada.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in a transfer encoding this program does not read (%1).</source>
+        <translation>El servidor envió su respuesta en una codificación de transferencia que este programa no lee (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer names an invalid length.</source>
+        <translation>La respuesta del servidor indica una longitud no válida.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size is not a number).</source>
+        <translation>La respuesta del servidor no está dividida como indica (el tamaño de un bloque no es un número).</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1243,10 @@ No se ha descargado nada.</translation>
         <source>%1 - Online Information</source>
         <translation>%1 - Información en línea</translation>
     </message>
+    <message>
+        <source>[The rest of the text is not shown: %L1 more characters.]</source>
+        <translation>[El resto del texto no se muestra: %L1 caracteres más.]</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleModel</name>
@@ -1613,6 +1671,22 @@ No se ha descargado nada.</translation>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Home page</source>
+        <translation>Página principal</translation>
+    </message>
+    <message>
+        <source>Suggestion page</source>
+        <translation>Página de sugerencias</translation>
+    </message>
+    <message>
+        <source>Support e-mail</source>
+        <translation>Correo de soporte</translation>
+    </message>
+    <message>
+        <source>Suggestion e-mail</source>
+        <translation>Correo de sugerencias</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCenter</name>
@@ -1689,6 +1763,10 @@ No se ha descargado nada.</translation>
         <source>Developer:</source>
         <translation>Fabricante:</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Logotipo de Quorvane</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSaveDialog</name>
@@ -1743,10 +1821,6 @@ No se ha descargado nada.</translation>
         <translation>%1 supera los %2 bytes permitidos.</translation>
     </message>
     <message>
-        <source>The data from %1 could not be written.</source>
-        <translation>No se han podido escribir los datos de %1.</translation>
-    </message>
-    <message>
         <source>%1 could not be read: %2</source>
         <translation>No se ha podido leer %1: %2</translation>
     </message>
@@ -1769,6 +1843,14 @@ No se ha descargado nada.</translation>
     <message>
         <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
         <translation>%1 no avanzó durante %2 segundos: llegaron menos de %3 KiB.</translation>
+    </message>
+    <message>
+        <source>The data from %1 could not be written: %2</source>
+        <translation>No se pudieron escribir los datos de %1: %2</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), though it was asked for it uncompressed.</source>
+        <translation>El servidor envió %1 comprimido (%2), aunque se pidió sin comprimir.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Writes an e-mail to the maker</source>
         <translation>Écrit un e-mail à l&apos;éditeur</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Logo de Quorvane</translation>
+    </message>
 </context>
 <context>
     <name>AppErrorHandler</name>
@@ -487,6 +491,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadTarget</name>
+    <message>
+        <source>The file was replaced while it was being saved.</source>
+        <translation>Le fichier a été remplacé pendant son enregistrement.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFile</name>
     <message>
         <source>Export as CSV</source>
@@ -583,6 +594,49 @@
     <message>
         <source>Contents and index</source>
         <translation>Sommaire et index</translation>
+    </message>
+</context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <source>The server closed the connection without answering.</source>
+        <translation>Le serveur a fermé la connexion sans répondre.</translation>
+    </message>
+    <message>
+        <source>The connection closed before the whole answer arrived.</source>
+        <translation>La connexion a été fermée avant que toute la réponse soit arrivée.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk is longer than announced).</source>
+        <translation>La réponse du serveur n’est pas découpée comme elle l’annonce (un bloc est plus long qu’annoncé).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer began with more than %1 KiB of headers.</source>
+        <translation>La réponse du serveur commençait par plus de %1 Kio d’en-têtes.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size line runs on).</source>
+        <translation>La réponse du serveur n’est pas découpée comme elle l’annonce (la ligne de taille d’un bloc ne finit pas).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP.</source>
+        <translation>La réponse du serveur n’est pas du HTTP.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer has a malformed header line.</source>
+        <translation>La réponse du serveur contient une ligne d’en-tête mal formée.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in a transfer encoding this program does not read (%1).</source>
+        <translation>Le serveur a envoyé sa réponse dans un codage de transfert que ce programme ne lit pas (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer names an invalid length.</source>
+        <translation>La réponse du serveur indique une longueur non valide.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not framed as it says (a chunk&apos;s size is not a number).</source>
+        <translation>La réponse du serveur n’est pas découpée comme elle l’annonce (la taille d’un bloc n’est pas un nombre).</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1243,10 @@ Rien n&apos;a été téléchargé.</translation>
         <source>%1 - Online Information</source>
         <translation>%1 - Informations en ligne</translation>
     </message>
+    <message>
+        <source>[The rest of the text is not shown: %L1 more characters.]</source>
+        <translation>[La suite du texte n’est pas affichée : %L1 caractères de plus.]</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleModel</name>
@@ -1613,6 +1671,22 @@ Rien n&apos;a été téléchargé.</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Home page</source>
+        <translation>Page d’accueil</translation>
+    </message>
+    <message>
+        <source>Suggestion page</source>
+        <translation>Page de suggestions</translation>
+    </message>
+    <message>
+        <source>Support e-mail</source>
+        <translation>Courriel d’assistance</translation>
+    </message>
+    <message>
+        <source>Suggestion e-mail</source>
+        <translation>Courriel de suggestions</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCenter</name>
@@ -1689,6 +1763,10 @@ Rien n&apos;a été téléchargé.</translation>
         <source>Developer:</source>
         <translation>Éditeur :</translation>
     </message>
+    <message>
+        <source>Quorvane logo</source>
+        <translation>Logo de Quorvane</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSaveDialog</name>
@@ -1743,10 +1821,6 @@ Rien n&apos;a été téléchargé.</translation>
         <translation>%1 dépasse les %2 octets autorisés.</translation>
     </message>
     <message>
-        <source>The data from %1 could not be written.</source>
-        <translation>Impossible d&apos;écrire les données de %1.</translation>
-    </message>
-    <message>
         <source>%1 could not be read: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
@@ -1769,6 +1843,14 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>%1 made no progress for %2 seconds: less than %3 KiB arrived.</source>
         <translation>%1 n&apos;a pas progressé pendant %2 secondes : moins de %3 Kio sont arrivés.</translation>
+    </message>
+    <message>
+        <source>The data from %1 could not be written: %2</source>
+        <translation>Les données de %1 n’ont pas pu être écrites : %2</translation>
+    </message>
+    <message>
+        <source>The server sent %1 compressed (%2), though it was asked for it uncompressed.</source>
+        <translation>Le serveur a envoyé %1 compressé (%2), alors qu’il avait été demandé non compressé.</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,9 @@ QString DownloadFileName::reduce(const QString& name) {
   for (const QChar c : name) {
     if (allowed(c)) kept.append(c);
   }
-  while (kept.startsWith(u'.')) kept.remove(0, 1);
+  // A leading dot hides the file; a leading dash makes its name an option to
+  // any program that is handed it.
+  while (kept.startsWith(u'.') || kept.startsWith(u'-')) kept.remove(0, 1);
   kept = bounded(kept);
   if (kept.isEmpty()) return QString::fromLatin1(kFallback);
   return kept;

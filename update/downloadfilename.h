@@ -13,7 +13,7 @@ class DownloadFileName {
 
   // The text after the last "/" (without a query or fragment), percent
   // escapes decoded, reduced to ASCII letters, digits, ".", "_" and "-",
-  // leading dots dropped and bounded in length with its extension kept; the
+  // leading dots and dashes dropped and bounded in length with its extension kept; the
   // fallback when nothing usable is left.
   static QString fromUrl(const QString& downloadUrl);
   static QString reduce(const QString& name);

@@ -10,5 +10,13 @@ class MessageExcerpt {
  public:
   static constexpr qsizetype kShown = 200;
 
+  // Longest run of characters without a place to break a line that a
+  // message box shows as it stands.
+  static constexpr qsizetype kUnbrokenRun = 60;
+
   static QString of(const QString& text);
+  // The text with a zero-width space after every kUnbrokenRun characters
+  // that hold no blank, so that a message box can wrap a long item inside
+  // its edges instead of widening past them.
+  static QString breakable(const QString& text);
 };

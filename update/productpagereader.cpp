@@ -7,19 +7,12 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkProxy>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QUrl>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "downloadfilename.h"
+#include "downloadtarget.h"
 #include "messageexcerpt.h"
 #include "messageservice.h"
 #include "pagetext.h"
@@ -43,48 +36,12 @@ QString defaultDownloadFolder() {
   return downloads.isEmpty() ? QDir::homePath() : downloads;
 }
 
-// What a newly created file gets: read and write for everyone, less the
-// umask. A download never inherits the mode of a file it replaces, so an
-// unverified executable cannot stay executable by taking an old one's place.
-QFileDevice::Permissions freshFilePermissions() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  const std::pair<mode_t, QFileDevice::Permissions> bits[] = {
-      {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
-      {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
-      {S_IRGRP, QFileDevice::ReadGroup},
-      {S_IWGRP, QFileDevice::WriteGroup},
-      {S_IROTH, QFileDevice::ReadOther},
-      {S_IWOTH, QFileDevice::WriteOther},
-  };
-  QFileDevice::Permissions permissions;
-  for (const auto& [bit, permission] : bits) {
-    if (!(mask & bit)) permissions |= permission;
-  }
-  return permissions;
-}
-
 // Posted, so that the dialogue that asked for it unwinds before the loops end.
 void postQuit() {
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// Puts the finished temporary file in place under `path`. rename() replaces
-// whatever entry has that name, a link included, and never writes through it.
-bool moveIntoPlace(QTemporaryFile& file, const QString& path, QString* error) {
-  if (!file.flush() || ::fsync(file.handle()) != 0) {
-    *error = file.errorString();
-    return false;
-  }
-  if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-    *error = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-  }
-  file.setAutoRemove(false);
-  return true;
-}
 
 }  // namespace
 
@@ -99,17 +56,6 @@ ProductPageReader::ProductPageReader(QObject* parent)
       start_(UpdateLauncher::start),
       quit_(postQuit) {
   setHomeUrl(QString::fromUtf8(quorvane::config::kProductPageUrl));
-}
-
-// Made at the first request: the reader lives from start-up on, and most
-// runs never go on line.
-QNetworkAccessManager& ProductPageReader::network() {
-  if (!manager_) {
-    manager_ = std::make_unique<QNetworkAccessManager>();
-    // No proxy at all, whatever the environment says.
-    manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-  }
-  return *manager_;
 }
 
 void ProductPageReader::setHomeUrl(const QString& url) {
@@ -211,7 +157,7 @@ bool ProductPageReader::nextPage(const ProductPageItems& items, QList<QUrl>& rea
 
 ProductPageReader::Outcome ProductPageReader::fetch(const QUrl& url, QIODevice& sink, qint64 limit, const QString& text,
                                                     bool withProgress, QDeadlineTimer deadline) {
-  WebRequest request(network());
+  WebRequest request;
   request.setStallMs(stallMs_);
   request.start(url, sink, limit, timeoutMs_, deadline);
   if (options_.testFlag(DisplayUI)) {
@@ -231,9 +177,10 @@ void ProductPageReader::doUpdate() {
     tell(tr("No update is available. The installed version %1 is up to date.").arg(currentVersion_));
     return;
   }
+  FileDescriptor file;
   QString path;
-  if (!offerReadMe() || !download(&path)) return;
-  if (options_.testFlag(RunUpdate)) install(path);
+  if (!offerReadMe() || !download(&file, &path)) return;
+  if (options_.testFlag(RunUpdate)) install(file, path);
 }
 
 bool ProductPageReader::offerReadMe() {
@@ -278,7 +225,7 @@ bool ProductPageReader::canVerify() const {
   return false;
 }
 
-bool ProductPageReader::download(QString* path) {
+bool ProductPageReader::download(FileDescriptor* file, QString* path) {
   if (!canVerify()) return false;
   if (!ask(tr("Would you like to download version %1 now?").arg(MessageExcerpt::of(items_.productVersion)))) {
     return false;
@@ -291,9 +238,10 @@ bool ProductPageReader::download(QString* path) {
   }
   const QString proposed = QDir(downloadFolder_).filePath(DownloadFileName::fromUrl(items_.downloadUrl));
   const QString chosen = chooseSaveFile_(dialogParent(), proposed, !options_.testFlag(AlwaysOverwrite));
-  if (chosen.isEmpty() || !saveTo(url, chosen)) return false;
+  if (chosen.isEmpty()) return false;
+  *file = saveTo(url, chosen);
   *path = chosen;
-  return true;
+  return file->isOpen();
 }
 
 // The download goes to a temporary file in the chosen folder. Only once the
@@ -302,31 +250,27 @@ bool ProductPageReader::download(QString* path) {
 // A link there is refused rather than replaced: the user chose a name, not
 // whatever the link points to, and a dangling one would escape the overwrite
 // question.
-bool ProductPageReader::saveTo(const QUrl& url, const QString& path) {
-  const QFileInfo chosen(path);
-  if (chosen.isSymLink()) {
+FileDescriptor ProductPageReader::saveTo(const QUrl& url, const QString& path) {
+  DownloadTarget target(path);
+  if (target.nameIsLink()) {
     report(tr("%1 is a symbolic link. The update is never saved through a link; please choose another name.")
                .arg(shownPath(path)));
-    return false;
+    return FileDescriptor();
   }
-  QTemporaryFile file(QDir(chosen.absolutePath()).filePath(QStringLiteral(".%1.XXXXXX").arg(chosen.fileName())));
-  if (!file.open() || !file.setPermissions(freshFilePermissions())) {
-    report(tr("%1 cannot be written: %2").arg(shownPath(path), file.errorString()));
-    return false;
+  if (!target.isOpen()) {
+    report(tr("%1 cannot be written: %2").arg(shownPath(path), target.error()));
+    return FileDescriptor();
   }
-  Sha256Sink sink(file);
+  Sha256Sink sink(target.device());
   const Outcome outcome = fetch(url, sink, downloadLimit_, tr("Downloading the update ..."), true);
   if (!outcome.ok) {
     if (!outcome.cancelled) report(outcome.error);
-    return false;
+    return FileDescriptor();
   }
-  if (!verifyDownload(sink.digest(), path)) return false;
-  QString error;
-  if (!moveIntoPlace(file, path, &error)) {
-    report(tr("%1 cannot be written: %2").arg(shownPath(path), error));
-    return false;
-  }
-  return true;
+  if (!verifyDownload(sink.digest(), path)) return FileDescriptor();
+  FileDescriptor saved = target.commit();
+  if (!saved.isOpen()) report(tr("%1 cannot be written: %2").arg(shownPath(path), target.error()));
+  return saved;
 }
 
 // The signature must cover the file's digest and the version and the run
@@ -343,12 +287,12 @@ bool ProductPageReader::verifyDownload(const QByteArray& sha256, const QString& 
   return false;
 }
 
-void ProductPageReader::install(const QString& path) {
+void ProductPageReader::install(const FileDescriptor& file, const QString& path) {
   if (!ask(tr("The update has been downloaded and verified. "
               "Would you like to install it now?"))) {
     return;
   }
-  if (!start_(path, items_.runParams)) {
+  if (!start_(file.get(), path, items_.runParams)) {
     report(tr("The update %1 could not be started.").arg(QDir::toNativeSeparators(path)));
     return;
   }
@@ -362,12 +306,14 @@ QWidget* ProductPageReader::dialogParent() const {
 
 QString ProductPageReader::title() const { return QGuiApplication::applicationDisplayName(); }
 
-void ProductPageReader::tell(const QString& text) const { MessageService::message(title(), text, dialogParent()); }
+void ProductPageReader::tell(const QString& text) const {
+  MessageService::message(title(), MessageExcerpt::breakable(text), dialogParent());
+}
 
 void ProductPageReader::report(const QString& error) const {
   if (options_.testFlag(DisplayUI)) tell(error);
 }
 
 bool ProductPageReader::ask(const QString& question) const {
-  return MessageService::question(title(), question, dialogParent());
+  return MessageService::question(title(), MessageExcerpt::breakable(question), dialogParent());
 }

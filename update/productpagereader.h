@@ -8,12 +8,12 @@
 #include <QDeadlineTimer>
 #include <QFlags>
 #include <QFont>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "filedescriptor.h"
 #include "productpageitems.h"
 #include "productpagetags.h"
 
@@ -50,8 +50,9 @@ class ProductPageReader : public QObject {
   // is a save-file dialog, which confirms replacing an existing file when
   // confirmOverwrite is set.
   using SaveFileChooser = std::function<QString(QWidget* parent, const QString& proposedPath, bool confirmOverwrite)>;
-  // Starts the saved, verified download; false when it could not be started.
-  using Starter = std::function<bool(const QString& path, const QString& runParams)>;
+  // Starts the saved, verified download, given open for reading at `fd`
+  // and by the name it was saved under; false when it could not be started.
+  using Starter = std::function<bool(int fd, const QString& path, const QString& runParams)>;
   using QuitRequest = std::function<void()>;
 
   // Starts with the program's own settings: its version, the product page
@@ -111,7 +112,8 @@ class ProductPageReader : public QObject {
   // The whole update dialogue: compare versions, offer the read-me, ask for
   // the download (only when this build can verify one), fetch it into a
   // temporary file in the chosen folder, verify it there and only then
-  // rename it to the chosen name, and start it on consent. A symbolic link
+  // rename it to the chosen name, and start it on consent, from the file
+  // that was verified whatever its name leads to by then. A symbolic link
   // at the chosen name is refused, never followed.
   // Every refusal, cancellation or failure ends it, leaving any file that
   // was there untouched; failures are reported here.
@@ -131,19 +133,17 @@ class ProductPageReader : public QObject {
                 QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
   bool offerReadMe();
   bool canVerify() const;
-  bool download(QString* path);
-  bool saveTo(const QUrl& url, const QString& path);
+  bool download(FileDescriptor* file, QString* path);
+  FileDescriptor saveTo(const QUrl& url, const QString& path);
   bool verifyDownload(const QByteArray& sha256, const QString& path) const;
-  void install(const QString& path);
+  void install(const FileDescriptor& file, const QString& path);
 
-  QNetworkAccessManager& network();
   QWidget* dialogParent() const;
   QString title() const;
   void tell(const QString& text) const;
   void report(const QString& error) const;
   bool ask(const QString& question) const;
 
-  std::unique_ptr<QNetworkAccessManager> manager_;
   QString currentVersion_;
   QString homeUrl_;
   ProductPageTags tags_;

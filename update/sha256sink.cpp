@@ -14,5 +14,7 @@ qint64 Sha256Sink::readData(char*, qint64) { return -1; }
 qint64 Sha256Sink::writeData(const char* data, qint64 size) {
   const qint64 written = target_.write(data, size);
   if (written > 0) hash_.addData(QByteArrayView(data, written));
+  // The target's reason ("No space left on device") is the one to show.
+  if (written < size) setErrorString(target_.errorString());
   return written;
 }

@@ -14,12 +14,14 @@ bool startsWithWebScheme(const QString& text) {
 
 bool WebAddressPolicy::isWebAddress(const QString& text, QUrl* url) {
   const QUrl parsed(text.trimmed(), QUrl::StrictMode);
-  const QString scheme = parsed.scheme();  // QUrl folds the scheme to lower case
-  if (!parsed.isValid() || (scheme != u"http" && scheme != u"https") || parsed.host().isEmpty()) {
-    return false;
-  }
+  if (!isWebAddress(parsed)) return false;
   if (url) *url = parsed;
   return true;
+}
+
+bool WebAddressPolicy::isWebAddress(const QUrl& url) {
+  const QString scheme = url.scheme();  // QUrl folds the scheme to lower case
+  return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
 QString WebAddressPolicy::refusal(const QString& text, QUrl* url) {
@@ -30,7 +32,9 @@ QString WebAddressPolicy::refusal(const QString& text, QUrl* url) {
 }
 
 QString WebAddressPolicy::redirectRefusal(const QUrl& from, const QUrl& to) {
-  if (!isWebAddress(to.toString())) {
+  // Judged as parsed: its decoded text would fail a strict parse for the
+  // blank that a %20 stands for.
+  if (!isWebAddress(to)) {
     return tr("The server redirected to \"%1\", which is not an http:// or https:// "
               "web address.")
         .arg(MessageExcerpt::of(to.toString()));

@@ -15,6 +15,8 @@ class WebAddressPolicy {
   // True for an absolute http or https address with a host, in any letter
   // case; sets *url to it.
   static bool isWebAddress(const QString& text, QUrl* url = nullptr);
+  // The same test of an address already parsed, such as a redirect's target.
+  static bool isWebAddress(const QUrl& url);
   // Empty when the address may be requested, else why not.
   static QString refusal(const QString& text, QUrl* url = nullptr);
   // Empty when an HTTP redirect from `from` to `to` may be followed.

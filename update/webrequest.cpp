@@ -2,16 +2,15 @@
 #include "webrequest.h"
 
 #include <QIODevice>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <algorithm>
+
+#include "httpexchange.h"
 
 #include "messageexcerpt.h"
 #include "quorvaneconfig.h"
 #include "webaddresspolicy.h"
 
-WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent) : QObject(parent), manager_(manager) {
+WebRequest::WebRequest(QObject* parent) : QObject(parent) {
   silence_.setSingleShot(true);
   connect(&silence_, &QTimer::timeout, this, &WebRequest::onTimeout);
   deadline_.setSingleShot(true);
@@ -21,7 +20,7 @@ WebRequest::WebRequest(QNetworkAccessManager& manager, QObject* parent) : QObjec
   connect(&stall_, &QTimer::timeout, this, &WebRequest::onStall);
 }
 
-WebRequest::~WebRequest() { dropReply(); }
+WebRequest::~WebRequest() { dropExchange(); }
 
 void WebRequest::start(const QUrl& url, QIODevice& sink, qint64 maxBytes, int timeoutMs, QDeadlineTimer deadline) {
   sink_ = &sink;
@@ -47,32 +46,26 @@ void WebRequest::send(const QUrl& url) {
   received_ = 0;
   progressMark_ = 0;
   total_ = -1;
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  request.setHeader(QNetworkRequest::UserAgentHeader,
-                    QStringLiteral("Quorvane/%1").arg(quorvane::config::kCurrentVersion));
-  reply_ = manager_.get(request);
-  reply_->setReadBufferSize(kReadBufferSize);
-  connect(reply_, &QNetworkReply::metaDataChanged, this, &WebRequest::onMetaData);
-  connect(reply_, &QNetworkReply::readyRead, this, &WebRequest::onReadyRead);
-  connect(reply_, &QNetworkReply::finished, this, &WebRequest::onReplyFinished);
+  exchange_ = new HttpExchange(this);
+  connect(exchange_, &HttpExchange::headersReceived, this, &WebRequest::onHeaders);
+  connect(exchange_, &HttpExchange::bodyReceived, this, &WebRequest::onBody);
+  connect(exchange_, &HttpExchange::finished, this, &WebRequest::onExchangeFinished);
+  connect(exchange_, &HttpExchange::failed, this, &WebRequest::onExchangeFailed);
+  exchange_->get(url, QByteArrayLiteral("Quorvane/") + quorvane::config::kCurrentVersion);
   silence_.start();
   stall_.start();
 }
 
-int WebRequest::httpStatus() const {
-  return reply_ ? reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
-}
+int WebRequest::httpStatus() const { return exchange_ ? exchange_->status() : 0; }
 
 bool WebRequest::isRedirect() const {
   const int status = httpStatus();
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-void WebRequest::onMetaData() {
+void WebRequest::onHeaders() {
   silence_.start();
   const int status = httpStatus();
-  if (status == 0) return;
   // The headers say all a redirect has to say; its body is never read, so a
   // server cannot keep the request alive with an endless one.
   if (isRedirect()) {
@@ -80,28 +73,37 @@ void WebRequest::onMetaData() {
     return;
   }
   if (status < 200 || status > 299) {
-    const QString reason = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().left(100);
+    const QString reason = QString::fromLatin1(exchange_->reason().left(100));
     fail(tr("The server answered %1 %2 for %3.").arg(status).arg(reason, shown(url_)));
     return;
   }
-  const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-  if (length.isValid()) total_ = length.toLongLong();
+  // Asked for as it is, a body comes uncompressed; one compressed all the
+  // same would not be what was signed, and unpacking it could fill the disk
+  // from a few KiB.
+  const QByteArray encoding = exchange_->header("Content-Encoding").toLower();
+  if (!encoding.isEmpty() && encoding != "identity") {
+    fail(tr("The server sent %1 compressed (%2), though it was asked for it uncompressed.")
+             .arg(shown(url_), QString::fromLatin1(encoding.left(40))));
+    return;
+  }
+  total_ = exchange_->contentLength();
   if (total_ > maxBytes_) {
     fail(tr("%1 is larger than the %2 bytes allowed.").arg(shown(url_)).arg(maxBytes_));
   }
 }
 
-void WebRequest::onReadyRead() {
+void WebRequest::onBody() {
   silence_.start();
-  const QByteArray data = reply_->readAll();
-  if (isRedirect()) return;
+  const QByteArray data = exchange_->readBody();
+  if (data.isEmpty()) return;
   received_ += data.size();
   if (received_ > maxBytes_) {
     fail(tr("%1 is larger than the %2 bytes allowed.").arg(shown(url_)).arg(maxBytes_));
     return;
   }
   if (!sink_ || sink_->write(data) != data.size()) {
-    fail(tr("The data from %1 could not be written.").arg(shown(url_)));
+    const QString reason = sink_ ? sink_->errorString() : QString();
+    fail(tr("The data from %1 could not be written: %2").arg(shown(url_), reason));
     return;
   }
   if (received_ - progressMark_ >= kStallBytes) {
@@ -111,28 +113,19 @@ void WebRequest::onReadyRead() {
   emit progress(received_, total_);
 }
 
-void WebRequest::onReplyFinished() {
-  if (reply_->error() != QNetworkReply::NoError && httpStatus() == 0) {
-    fail(tr("%1 could not be read: %2").arg(shown(url_), reply_->errorString()));
-    return;
-  }
-  if (isRedirect()) {
-    followRedirect();
-    return;
-  }
-  onReadyRead();
+void WebRequest::onExchangeFinished() {
+  onBody();
   if (finished_) return;
-  if (reply_->error() != QNetworkReply::NoError) {
-    fail(tr("%1 could not be read: %2").arg(shown(url_), reply_->errorString()));
-    return;
-  }
-  dropReply();
+  dropExchange();
   finish();
 }
 
+void WebRequest::onExchangeFailed() { fail(tr("%1 could not be read: %2").arg(shown(url_), exchange_->errorString())); }
+
 void WebRequest::followRedirect() {
-  // Read raw: the typed header drops relative locations, which HTTP allows.
-  const QUrl location = QUrl::fromEncoded(reply_->rawHeader("Location").trimmed());
+  // Relative locations are resolved against the address asked for, as HTTP
+  // allows.
+  const QUrl location = QUrl::fromEncoded(exchange_->header("Location"));
   if (location.isEmpty()) {
     fail(tr("The server redirected %1 without naming where to.").arg(shown(url_)));
     return;
@@ -147,7 +140,7 @@ void WebRequest::followRedirect() {
     fail(tr("The server redirected %1 more than %2 times.").arg(shown(url_)).arg(kMaxRedirects));
     return;
   }
-  dropReply();
+  dropExchange();
   send(next);
 }
 
@@ -169,7 +162,7 @@ void WebRequest::onStall() {
 
 void WebRequest::fail(const QString& error) {
   error_ = error;
-  dropReply();
+  dropExchange();
   finish();
 }
 
@@ -181,12 +174,14 @@ void WebRequest::finish() {
   emit finished();
 }
 
-void WebRequest::dropReply() {
-  if (!reply_) return;
-  reply_->disconnect(this);
-  reply_->abort();
-  reply_->deleteLater();
-  reply_ = nullptr;
+// Closes the connection at once: nothing more is read from a request given
+// up, however much the server still sends.
+void WebRequest::dropExchange() {
+  if (!exchange_) return;
+  exchange_->disconnect(this);
+  exchange_->abort();
+  exchange_->deleteLater();
+  exchange_ = nullptr;
 }
 
 QString WebRequest::shown(const QUrl& url) const { return MessageExcerpt::of(url.toDisplayString()); }

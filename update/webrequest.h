@@ -7,7 +7,9 @@
 // does one that sends less than kStallBytes in each stall interval, however
 // often it sends a byte.
 // The body passes through a small read buffer straight into the sink, so
-// memory stays bounded however fast the server sends.
+// memory stays bounded however fast the server sends. The exchange itself is
+// an HttpExchange, which bounds the headers and asks for the body as it is;
+// a body the server compresses all the same is refused with that reason.
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -16,22 +18,19 @@
 #include <QTimer>
 #include <QUrl>
 
+class HttpExchange;
 class QIODevice;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 class WebRequest : public QObject {
   Q_OBJECT
 
  public:
   static constexpr int kMaxRedirects = 5;
-  // What the network layer may hold for us before we have read it.
-  static constexpr qint64 kReadBufferSize = 64 * 1024;
   // The least that counts as progress: the KiB the wait window shows.
   static constexpr qint64 kStallBytes = 1024;
   static constexpr int kDefaultStallMs = 30'000;
 
-  explicit WebRequest(QNetworkAccessManager& manager, QObject* parent = nullptr);
+  explicit WebRequest(QObject* parent = nullptr);
   ~WebRequest() override;
 
   // Fetches `url` into `sink`, which must be open for writing. finished() is
@@ -57,9 +56,10 @@ class WebRequest : public QObject {
 
  private:
   void send(const QUrl& url);
-  void onMetaData();
-  void onReadyRead();
-  void onReplyFinished();
+  void onHeaders();
+  void onBody();
+  void onExchangeFinished();
+  void onExchangeFailed();
   void onTimeout();
   void onDeadline();
   void onStall();
@@ -68,12 +68,11 @@ class WebRequest : public QObject {
   bool isRedirect() const;
   void fail(const QString& error);
   void finish();
-  void dropReply();
+  void dropExchange();
   QString shown(const QUrl& url) const;
 
-  QNetworkAccessManager& manager_;
   QPointer<QIODevice> sink_;
-  QNetworkReply* reply_ = nullptr;
+  HttpExchange* exchange_ = nullptr;
   QTimer silence_;
   QTimer deadline_;
   QTimer stall_;

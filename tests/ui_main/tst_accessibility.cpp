@@ -34,18 +34,25 @@ bool isInteractive(const QWidget* widget) {
          qobject_cast<const SpreadGridView*>(widget);
 }
 
-// "object name (class)" of every control, and every child of one, that a
-// screen reader would have nothing to call.
+// A picture says nothing to a screen reader unless it is named.
+bool isImage(const QWidget* widget) {
+  const auto* label = qobject_cast<const QLabel*>(widget);
+  return label && !label->pixmap().isNull();
+}
+
+// "object name (class)" of every control and picture, and every child of
+// one, that a screen reader would have nothing to call but its object name.
 QStringList unnamed(QWidget& window) {
   QStringList missing;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     // Qt's own helpers, such as the menu bar's overflow button, name
     // themselves when they show.
-    if (!isInteractive(widget) || widget->objectName().startsWith(QLatin1String("qt_"))) continue;
+    if (!(isInteractive(widget) || isImage(widget)) || widget->objectName().startsWith(QLatin1String("qt_"))) continue;
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
     const QString what =
         QStringLiteral("%1 (%2)").arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
-    if (!control || control->text(QAccessible::Name).trimmed().isEmpty()) missing << what;
+    const QString name = control ? control->text(QAccessible::Name).trimmed() : QString();
+    if (name.isEmpty() || name == widget->objectName()) missing << what;
     if (!qobject_cast<RadioGroup*>(widget) || !control) continue;
     for (int i = 0; i < control->childCount(); ++i) {
       if (control->child(i)->text(QAccessible::Name).isEmpty()) missing << what + QStringLiteral(" item %1").arg(i);

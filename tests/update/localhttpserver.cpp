@@ -48,8 +48,13 @@ int LocalHttpServer::totalRequests() const {
 void LocalHttpServer::onConnection() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
+    open_.insert(socket);
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { open_.remove(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QObject::destroyed, this, [this, socket] { pending_.remove(socket); });
+    connect(socket, &QObject::destroyed, this, [this, socket] {
+      pending_.remove(socket);
+      open_.remove(socket);
+    });
   }
 }
 
@@ -58,6 +63,7 @@ void LocalHttpServer::onData(QTcpSocket* socket) {
   buffer += socket->readAll();
   const qsizetype end = buffer.indexOf("\r\n\r\n");
   if (end < 0) return;
+  lastRequest_ = buffer.left(end);
   const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
   buffer.clear();
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString();
@@ -83,6 +89,16 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QString& path) {
 }
 
 void LocalHttpServer::answerNow(QTcpSocket* socket, const Response& response) {
+  if (!response.raw.isEmpty()) {
+    socket->write(response.raw);
+    socket->disconnectFromHost();
+    return;
+  }
+  if (response.endlessHeaders) {
+    socket->write("HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason + "\r\n");
+    stream(socket, response.body.isEmpty() ? "X-Filler: " + QByteArray(1000, 'f') + "\r\n" : response.body);
+    return;
+  }
   QByteArray head =
       "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason + "\r\nConnection: close\r\n";
   if (response.announceLength) {

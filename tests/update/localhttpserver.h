@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
@@ -26,10 +27,12 @@ class LocalHttpServer : public QObject {
     QByteArray reason = "OK";
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    bool silent = false;         // take the request and never answer
-    bool announceLength = true;  // without it the body ends when the line closes
-    bool endless = false;        // repeat the body for as long as the client listens
-    int delayMs = 0;             // wait this long before answering
+    bool silent = false;          // take the request and never answer
+    bool announceLength = true;   // without it the body ends when the line closes
+    bool endless = false;         // repeat the body for as long as the client listens
+    int delayMs = 0;              // wait this long before answering
+    QByteArray raw;               // sent as it stands instead of an answer made from the above
+    bool endlessHeaders = false;  // after the status line, header lines for as long as the client listens
   };
 
   LocalHttpServer();
@@ -44,6 +47,10 @@ class LocalHttpServer : public QObject {
   // Runs as each request arrives, before it is answered.
   std::function<void(const QString& path)> onRequest;
   int totalRequests() const;
+  // The request line and headers of the last request.
+  QByteArray lastRequest() const { return lastRequest_; }
+  // Connections the server has not seen closed.
+  int openConnections() const { return int(open_.size()); }
 
  private:
   void onConnection();
@@ -55,6 +62,8 @@ class LocalHttpServer : public QObject {
   QHash<QString, Response> responses_;
   QHash<QString, int> requests_;
   QHash<QTcpSocket*, QByteArray> pending_;
+  QSet<QTcpSocket*> open_;
+  QByteArray lastRequest_;
   // Last, so that its sockets go while the tables they touch still exist.
   std::unique_ptr<QTcpServer> server_;
 };

@@ -31,6 +31,12 @@ void DownloadFileNameTest::reducesToAPlainName_data() {
                                << "evil.bin";
   QTest::newRow("hidden file") << "http://h/.bashrc"
                                << "bashrc";
+  QTest::newRow("leading dashes") << "http://h/-rf"
+                                  << "rf";
+  QTest::newRow("dashes and dots mixed") << "http://h/--.-.setup.sh"
+                                         << "setup.sh";
+  QTest::newRow("dash inside kept") << "http://h/a--b.bin"
+                                    << "a--b.bin";
   QTest::newRow("dots only") << "http://h/..." << fallback;
   QTest::newRow("dot") << "http://h/." << fallback;
   QTest::newRow("dot dot") << "http://h/.." << fallback;

@@ -90,7 +90,7 @@ void DownloadMemoryTest::download(StreamingHttpServer& files, const QString& sig
   info.setUpdatePublicKey(signer_.publicKey());
   info.setDownloadLimit(limit);
   info.setSaveFileChooser([this](QWidget*, const QString&, bool) { return folder_.filePath("quorvane-1.6.00.bin"); });
-  info.setStarter([](const QString&, const QString&) { return true; });
+  info.setStarter([](int, const QString&, const QString&) { return true; });
   info.setQuitRequest([] {});
   info.doUpdate();
 }

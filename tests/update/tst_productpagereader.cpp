@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include <algorithm>
 // The web update component against a server of its own on 127.0.0.1: the
 // information request with its redirects and limits, and the update
 // dialogue up to starting a verified download.
 #include <QtTest>
 #include <QtWidgets>
+#include <algorithm>
+
+#include <fcntl.h>
 
 #include "localhttpserver.h"
 #include "modalanswer.h"
@@ -13,8 +15,10 @@
 #include "quorvaneconfig.h"
 #include "readmewindow.h"
 #include "recordingmessages.h"
+#include "sha256sink.h"
 #include "testcertificate.h"
 #include "testsigner.h"
+#include "webrequest.h"
 
 namespace {
 
@@ -37,6 +41,20 @@ struct UpdateRecord {
   QStringList runParams;
   bool confirmsOverwrite = false;
   int quits = 0;
+  QList<QByteArray> startedBytes;  // what the descriptor handed to the starter reads
+  QList<bool> startedReadOnly;
+};
+
+// Runs `beforeInstall` as the user would while the question whether to
+// install the update is open.
+class InstallQuestion : public RecordingMessages {
+ public:
+  using RecordingMessages::RecordingMessages;
+  std::function<void()> beforeInstall;
+  bool question(QWidget* parent, const QString& title, const QString& text) override {
+    if (text.contains("install it now") && beforeInstall) beforeInstall();
+    return RecordingMessages::question(parent, title, text);
+  }
 };
 
 }  // namespace
@@ -59,6 +77,8 @@ class ProductPageReaderTest : public QObject {
   void followsRedirects();
   void failsClearly_data();
   void failsClearly();
+  void readsEveryFraming_data();
+  void readsEveryFraming();
   void redirectItemsKeepToHttps_data();
   void redirectItemsKeepToHttps();
   void oneDeadlineForTheWholeChain_data();
@@ -74,6 +94,9 @@ class ProductPageReaderTest : public QObject {
   void startsOnlyVerifiedDownloads();
   void saysItCannotVerifyBeforeDownloading_data();
   void saysItCannotVerifyBeforeDownloading();
+  void startsTheFileThatWasVerified_data();
+  void startsTheFileThatWasVerified();
+  void savesIntoTheFolderAsChosen();
   void refusesALinkAtTheChosenName_data();
   void refusesALinkAtTheChosenName();
   void shortensLongPageItems();
@@ -81,6 +104,7 @@ class ProductPageReaderTest : public QObject {
   void proposesAReducedFileName();
   void keepsTheOldFileWhenTheDownloadFails_data();
   void keepsTheOldFileWhenTheDownloadFails();
+  void namesWhyADownloadCannotBeWritten();
   void cancelsTheDownload();
   void reportsAFailedStart();
 
@@ -115,9 +139,12 @@ void ProductPageReaderTest::init() {
     record_.confirmsOverwrite = confirmOverwrite;
     return proposed;
   });
-  info_->setStarter([this](const QString& path, const QString& params) {
+  info_->setStarter([this](int fd, const QString& path, const QString& params) {
     record_.started.append(path);
     record_.runParams.append(params);
+    QFile file;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) record_.startedBytes.append(file.readAll());
+    record_.startedReadOnly.append((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY);
     return startSucceeds_;
   });
   info_->setQuitRequest([this] { ++record_.quits; });
@@ -231,13 +258,15 @@ void ProductPageReaderTest::takesOnlyWebHomeAddresses() {
 }
 
 void ProductPageReaderTest::followsRedirects_data() {
-  // "http": status 302 answers; "streaming": 302 answers whose body never
-  // ends; "page": redirect items
+  // "http": status 302 answers; "encoded": a 302 to an address with encoded
+  // blanks; "streaming": 302 answers whose body never ends; "page": redirect
+  // items
   QTest::addColumn<QString>("kind");
   QTest::addColumn<int>("hops");
   QTest::newRow("one HTTP redirect") << "http" << 1;
   QTest::newRow("HTTP redirects with endless bodies") << "streaming" << 2;
   QTest::newRow("five HTTP redirects") << "http" << 5;
+  QTest::newRow("HTTP redirect to a storage link") << "encoded" << 1;
   QTest::newRow("one redirect item") << "page" << 1;
   QTest::newRow("five redirect items in a row") << "page" << 5;
 }
@@ -248,8 +277,11 @@ void ProductPageReaderTest::followsRedirects() {
   QFETCH(int, hops);
   QString path = kPagePath;
   for (int hop = 1; hop <= hops; ++hop) {
-    const QString next = QStringLiteral("/hop%1.htm").arg(hop);
-    if (kind == "http") {
+    QString next = QStringLiteral("/hop%1.htm").arg(hop);
+    if (kind == "encoded") {
+      next += "?response-content-disposition=attachment%3B%20filename%3Dq.htm";
+      server_->redirect(path, server_->url(next));
+    } else if (kind == "http") {
       server_->redirect(path, hop % 2 ? server_->url(next) : next);
     } else if (kind == "streaming") {
       LocalHttpServer::Response response;
@@ -309,6 +341,29 @@ void ProductPageReaderTest::failsClearly_data() {
                                                << "larger than the 1048576 bytes";
   QTest::newRow("nobody listening") << "closed"
                                     << "could not be read";
+  QTest::newRow("endless headers") << "endlessheaders"
+                                   << "more than 32 KiB of headers";
+  QTest::newRow("one endless header line") << "endlessline"
+                                           << "more than 32 KiB of headers";
+  QTest::newRow("headers trickling without end") << "slowheaders"
+                                                 << "did not answer for 0.2 seconds";
+  QTest::newRow("not an HTTP answer") << "raw:SSH-2.0-OpenSSH_9.2\r\n\r\n"
+                                      << "is not HTTP";
+  QTest::newRow("body cut short") << "raw:HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n<META"
+                                  << "closed before the whole answer arrived";
+  QTest::newRow("two lengths") << "raw:HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 5\r\n\r\nabcde"
+                               << "invalid length";
+  QTest::newRow("chunk size not a number")
+      << "raw:HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n0\r\n\r\n"
+      << "size is not a number";
+  QTest::newRow("chunk longer than announced")
+      << "raw:HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcdef\r\n0\r\n\r\n"
+      << "longer than announced";
+  QTest::newRow("compressed page") << "raw:HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\nabc"
+                                   << "compressed (gzip), though it was asked for it uncompressed";
+  QTest::newRow("compressed in transfer")
+      << "raw:HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"
+      << "transfer encoding this program does not read (gzip, chunked)";
 }
 
 // Every failure ends in LastError, the component's own message and an
@@ -365,6 +420,15 @@ void ProductPageReaderTest::failsClearly() {
     response.body = productPage({{"version", "1.6.00"}}) + QByteArray(ProductPageReader::kPageLimit, ' ');
     response.announceLength = setup == "huge";
     server_->serve(kPagePath, response);
+  } else if (setup.startsWith("raw:")) {
+    response.raw = setup.mid(4).toUtf8();
+    server_->serve(kPagePath, response);
+  } else if (setup == "endlessheaders" || setup == "endlessline" || setup == "slowheaders") {
+    response.endlessHeaders = true;
+    if (setup == "endlessline") response.body = QByteArray(1000, 'l');
+    if (setup == "slowheaders") response.body = "X: y\r\n";
+    server_->serve(kPagePath, response);
+    info_->setTimeoutMs(200);
   } else if (setup == "closed") {
     QTcpServer unused;
     QVERIFY(unused.listen(QHostAddress::LocalHost, 0));
@@ -379,6 +443,46 @@ void ProductPageReaderTest::failsClearly() {
   QCOMPARE(info_->productVersion(), QString());
   QCOMPARE(messages.messages, QStringList{info_->lastError()});
   QCOMPARE(messages.titles, QStringList{"Quorvane"});
+  // Given up means given up: the server sees the connection closed.
+  QTRY_COMPARE(server_->openConnections(), 0);
+}
+
+void ProductPageReaderTest::readsEveryFraming_data() {
+  QTest::addColumn<QByteArray>("head");
+  QTest::addColumn<int>("chunk");  // 0: the body as it is
+  QTest::newRow("a length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: %1\r\n\r\n") << 0;
+  QTest::newRow("up to the close") << QByteArray("HTTP/1.0 200 OK\r\n\r\n") << 0;
+  QTest::newRow("chunks") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n") << 7;
+  QTest::newRow("one chunk") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n") << 100'000;
+  QTest::newRow("after an interim answer")
+      << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: %1\r\n\r\n") << 0;
+  QTest::newRow("bare line feeds") << QByteArray("HTTP/1.1 200 OK\nContent-Length: %1\n\n") << 0;
+  QTest::newRow("a folded header") << QByteArray("HTTP/1.1 200 OK\r\nX-Note: one\r\n two\r\n\r\n") << 0;
+}
+
+// However the server frames the page, the same items come out, and it was
+// asked for the page as it is, never compressed.
+void ProductPageReaderTest::readsEveryFraming() {
+  QFETCH(QByteArray, head);
+  QFETCH(int, chunk);
+  const QByteArray page = productPage({{"version", "1.6.00"}, {"date", "March 1, 1999"}});
+  QByteArray body = page;
+  if (chunk > 0) {
+    body.clear();
+    for (qsizetype at = 0; at < page.size(); at += chunk) {
+      const QByteArray part = page.mid(at, chunk);
+      body += QByteArray::number(part.size(), 16) + (at == 0 ? ";name=value" : "") + "\r\n" + part + "\r\n";
+    }
+    body += "0\r\nX-Trailer: end\r\n\r\n";
+  }
+  LocalHttpServer::Response response;
+  response.raw = QByteArray(head).replace("%1", QByteArray::number(page.size())) + body;
+  server_->serve(kPagePath, response);
+  RecordingMessages messages;
+  QVERIFY2(info_->getInfo(), qPrintable(info_->lastError()));
+  QCOMPARE(info_->productVersion(), "1.6.00");
+  QCOMPARE(info_->productDateStr(), "March 1, 1999");
+  QVERIFY(server_->lastRequest().contains("\r\nAccept-Encoding: identity\r\n"));
 }
 
 void ProductPageReaderTest::redirectItemsKeepToHttps_data() {
@@ -442,20 +546,28 @@ void ProductPageReaderTest::oneDeadlineForTheWholeChain() {
 void ProductPageReaderTest::waitsCanBeCancelled_data() {
   QTest::addColumn<QString>("stage");
   QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("endlessHeaders");
   for (const char* stage : {"page", "read-me"}) {
     for (const char* how : {"Cancel", "Escape", "close box"}) {
-      QTest::addRow("%s, %s", stage, how) << QString::fromLatin1(stage) << QString::fromLatin1(how);
+      QTest::addRow("%s, %s", stage, how) << QString::fromLatin1(stage) << QString::fromLatin1(how) << false;
     }
+  }
+  for (const char* how : {"Cancel", "Escape", "close box"}) {
+    QTest::addRow("page sending headers without end, %s", how) << "page" << QString::fromLatin1(how) << true;
   }
 }
 
-// Against a server that never answers, the wait ends at once, quietly: the
-// user knows why. A cancelled page read is a failed check for the caller.
+// Against a server that never answers, or never ends its headers, the wait
+// ends at once, quietly: the user knows why. A cancelled page read is a
+// failed check for the caller. Either way the connection is closed.
 void ProductPageReaderTest::waitsCanBeCancelled() {
   QFETCH(QString, stage);
   QFETCH(QString, how);
+  QFETCH(bool, endlessHeaders);
   LocalHttpServer::Response silent;
-  silent.silent = true;
+  silent.silent = !endlessHeaders;
+  silent.endlessHeaders = endlessHeaders;
+  silent.body = "X: y\r\n";  // slowly, so that only the user ends the wait
   server_->serveBody(
       kPagePath,
       productPage({{"version", "1.6.00"}, {"readme", server_->url("/readme.txt")}, {"url", server_->url("/q.bin")}}));
@@ -484,6 +596,7 @@ void ProductPageReaderTest::waitsCanBeCancelled() {
   }
   QVERIFY(watcher.count() >= 1);
   QVERIFY(messages.messages.isEmpty());
+  QTRY_COMPARE(server_->openConnections(), 0);
 }
 
 void ProductPageReaderTest::noUpdateAvailable() {
@@ -637,6 +750,8 @@ void ProductPageReaderTest::startsOnlyVerifiedDownloads() {
     QVERIFY(messages.questions[1].contains("install it now"));
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(record_.started, QStringList{saved});
+    QCOMPARE(record_.startedBytes, QList<QByteArray>{served});
+    QCOMPARE(record_.startedReadOnly, QList<bool>{true});
     QCOMPARE(record_.runParams, QStringList{kRunParams});
     QCOMPARE(record_.quits, 1);
   } else {
@@ -679,6 +794,66 @@ void ProductPageReaderTest::saysItCannotVerifyBeforeDownloading() {
   QVERIFY(messages.messages[0].contains("Nothing was downloaded"));
   QCOMPARE(server_->requests("/files/quorvane-1.6.00.bin"), 0);
   QVERIFY(record_.proposed.isEmpty());
+}
+
+void ProductPageReaderTest::startsTheFileThatWasVerified_data() {
+  QTest::addColumn<QString>("swap");
+  QTest::newRow("another file put in its place") << "file";
+  QTest::newRow("a link put in its place") << "link";
+  QTest::newRow("removed") << "removed";
+}
+
+// Whatever the saved name leads to by the time the user agrees to install,
+// the starter is handed the file that was verified.
+void ProductPageReaderTest::startsTheFileThatWasVerified() {
+  QFETCH(QString, swap);
+  const QByteArray file = "#!/bin/sh\necho the verified update\n";
+  serveUpdate(file, signedFor(file));
+  const QString saved = savedPath("quorvane-1.6.00.bin");
+  QTemporaryDir elsewhere;
+  const QString planted = elsewhere.filePath("planted");
+  {
+    QFile other(planted);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("#!/bin/sh\necho planted\n");
+  }
+  InstallQuestion messages({true, true});
+  messages.beforeInstall = [&] {
+    QFile::remove(saved);
+    if (swap == "file") QFile::copy(planted, saved);
+    if (swap == "link") QFile::link(planted, saved);
+  };
+  info_->doUpdate();
+  QCOMPARE(messages.questions.size(), 2);
+  QCOMPARE(record_.started, QStringList{saved});
+  QCOMPARE(record_.startedBytes, QList<QByteArray>{file});
+}
+
+// The folder is the one chosen, as it was when the download began: swapped
+// for a link while the file arrives, it still receives the file, and the
+// link's target gets nothing.
+void ProductPageReaderTest::savesIntoTheFolderAsChosen() {
+  const QByteArray file = "update";
+  serveUpdate(file, signedFor(file));
+  const QString chosenFolder = folder_->path();
+  const QString moved = chosenFolder + "-moved";
+  QTemporaryDir elsewhere;
+  server_->onRequest = [&](const QString& path) {
+    if (path != "/files/quorvane-1.6.00.bin") return;
+    QVERIFY(QDir().rename(chosenFolder, moved));
+    QVERIFY(QFile::link(elsewhere.path(), chosenFolder));
+  };
+  RecordingMessages messages({true, true});
+  info_->doUpdate();
+  const QStringList inMoved = QDir(moved).entryList(QDir::Files | QDir::Hidden);
+  const QStringList inElsewhere = QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden);
+  // Put back, so that the folder's clean-up never runs through the link.
+  QFile::remove(chosenFolder);
+  QDir().rename(moved, chosenFolder);
+  QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.join('\n')));
+  QCOMPARE(inMoved, QStringList{"quorvane-1.6.00.bin"});
+  QCOMPARE(inElsewhere, QStringList{});
+  QCOMPARE(record_.startedBytes, QList<QByteArray>{file});
 }
 
 void ProductPageReaderTest::refusesALinkAtTheChosenName_data() {
@@ -733,9 +908,12 @@ void ProductPageReaderTest::shortensLongPageItems() {
   RecordingMessages messages({false, false});
   info_->doUpdate();
   QCOMPARE(messages.questions.size(), 2);
-  for (const QString& question : messages.questions) {
+  for (const QString& asked : messages.questions) {
+    const QString question = QString(asked).remove(QChar(0x200B));
     QVERIFY2(question.size() < 400, qPrintable(question.left(400)));
     QVERIFY(question.contains(version.left(200) + "..."));
+    // Broken where a message box may wrap it, so that it stays inside.
+    QVERIFY(asked.contains(QChar(0x200B)));
   }
 
   // So is an address a redirect item names, here in a loop.
@@ -796,6 +974,8 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails_data() {
                                           << "larger than";
   QTest::newRow("server goes silent") << "silent"
                                       << "did not answer";
+  QTest::newRow("compressed although asked not to be") << "gzip"
+                                                       << "compressed (gzip)";
   // A byte every 5 ms keeps the line from going silent, but is no progress.
   QTest::newRow("server trickles") << "trickle"
                                    << "made no progress for 0.3 seconds";
@@ -813,6 +993,7 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails() {
   response.announceLength = failure != "largeunannounced" && failure != "trickle";
   response.endless = failure == "trickle";
   response.silent = failure == "silent";
+  if (failure == "gzip") response.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip")});
   server_->serve("/files/quorvane-1.6.00.bin", response);
   info_->setDownloadLimit(1024);
   info_->setTimeoutMs(200);
@@ -831,6 +1012,19 @@ void ProductPageReaderTest::keepsTheOldFileWhenTheDownloadFails() {
   QCOMPARE(old.readAll(), QByteArray("old version"));
   QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"quorvane-1.6.00.bin"});
   QVERIFY(record_.started.isEmpty());
+}
+
+// A full disk is named as such, through the digest's sink too.
+void ProductPageReaderTest::namesWhyADownloadCannotBeWritten() {
+  server_->serveBody("/q.bin", QByteArray(64 * 1024, 'q'));
+  QFile full("/dev/full");
+  QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  Sha256Sink sink(full);
+  WebRequest request;
+  request.start(QUrl(server_->url("/q.bin")), sink, 1 << 20, 5000);
+  QTRY_VERIFY(request.isFinished());
+  // The system's own words, in the language it speaks.
+  QVERIFY2(request.error().contains("could not be written: " + qt_error_string(ENOSPC)), qPrintable(request.error()));
 }
 
 void ProductPageReaderTest::cancelsTheDownload() {

@@ -65,6 +65,8 @@ class UpdateCenterTest : public QObject {
   void failedCheckKeepsTheDesign();
   void opensCentredAndChecksOnce();
   void retrieveRunsTheUpdate();
+  void captionsLabelTheirValues_data();
+  void captionsLabelTheirValues();
 
  private:
   std::unique_ptr<LocalHttpServer> server_;
@@ -83,7 +85,7 @@ void UpdateCenterTest::init() {
   info_ = std::make_unique<ProductPageReader>();
   info_->setHomeUrl(server_->url(kPagePath));
   info_->setUpdatePublicKey(TestSigner().publicKey());
-  info_->setStarter([](const QString&, const QString&) { return false; });
+  info_->setStarter([](int, const QString&, const QString&) { return false; });
   info_->setQuitRequest([] {});
 }
 
@@ -412,6 +414,42 @@ void UpdateCenterTest::retrieveRunsTheUpdate() {
   QCOMPARE(messages.questions.size(), 2);
   QVERIFY(messages.questions[0].contains("read about it"));
   QVERIFY(messages.questions[1].contains("download"));
+}
+
+void UpdateCenterTest::captionsLabelTheirValues_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("value");
+  QTest::newRow("application name") << "applicationNameCaption"
+                                    << "applicationNameLabel";
+  QTest::newRow("developer") << "developerCaption"
+                             << "developerLabel";
+  QTest::newRow("current version") << "currentVersionCaption"
+                                   << "currentVersionLabel";
+  QTest::newRow("current compile date") << "currentDateCaption"
+                                        << "currentDateLabel";
+  QTest::newRow("compile date") << "dateCaption"
+                                << "dateLabel";
+  QTest::newRow("new version") << "versionCaption"
+                               << "versionLabel";
+  QTest::newRow("online information") << "readMeCaption"
+                                      << "readMeLabel";
+  QTest::newRow("download address") << "addressCaption"
+                                    << "addressLabel";
+}
+
+// What a screen reader follows from a value to the caption it speaks with it.
+void UpdateCenterTest::captionsLabelTheirValues() {
+  QFETCH(QString, caption);
+  QFETCH(QString, value);
+  UpdateCenter form(*info_);
+  QAccessibleInterface* captionItem = QAccessible::queryAccessibleInterface(labelNamed(form, caption));
+  QAccessibleInterface* valueItem = QAccessible::queryAccessibleInterface(labelNamed(form, value));
+  const auto labels = valueItem->relations(QAccessible::Label);
+  QCOMPARE(labels.size(), 1);
+  QCOMPARE(labels.first().first, captionItem);
+  const auto labelled = captionItem->relations(QAccessible::Labelled);
+  QCOMPARE(labelled.size(), 1);
+  QCOMPARE(labelled.first().first, valueItem);
 }
 
 QTEST_MAIN(UpdateCenterTest)

@@ -1,9 +1,39 @@
 // SPDX-License-Identifier: MIT
-// Starting a downloaded program: executable for its owner, its parameters
-// as separate arguments, and no shell in between.
+// Starting a downloaded program: from the descriptor of the verified file,
+// executable for its owner, its parameters as separate arguments, and no
+// shell in between.
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "filedescriptor.h"
 #include "updatelauncher.h"
+
+namespace {
+
+// Writes its arguments one per line, with its own name first, in the folder
+// it was started in, and then renames the list into place.
+const QByteArray kScript =
+    "#!/bin/sh\nprintf '%s\\n' \"$NAME\" > args.tmp\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> args.tmp\n"
+    "mv args.tmp args.txt\n";
+
+bool write(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.setPermissions(permissions);
+}
+
+FileDescriptor openForReading(const QString& path) {
+  return FileDescriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+}
+
+QStringList writtenArguments(const QTemporaryDir& folder) {
+  QFile written(folder.filePath("args.txt"));
+  if (!written.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace
 
 class UpdateLauncherTest : public QObject {
   Q_OBJECT
@@ -13,6 +43,8 @@ class UpdateLauncherTest : public QObject {
   void recognisesPrograms();
   void startsWithoutAShell_data();
   void startsWithoutAShell();
+  void startsWhatWasOpened_data();
+  void startsWhatWasOpened();
 };
 
 void UpdateLauncherTest::recognisesPrograms_data() {
@@ -32,12 +64,10 @@ void UpdateLauncherTest::recognisesPrograms() {
   QFETCH(QByteArray, content);
   QFETCH(bool, program);
   QTemporaryDir folder;
-  QFile file(folder.filePath("update"));
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(content);
-  file.close();
-  QCOMPARE(UpdateLauncher::isProgram(file.fileName()), program);
-  QVERIFY(!UpdateLauncher::isProgram(folder.filePath("missing")));
+  QVERIFY(write(folder.filePath("update"), content, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  const FileDescriptor file = openForReading(folder.filePath("update"));
+  QCOMPARE(UpdateLauncher::isProgram(file.get()), program);
+  QVERIFY(!UpdateLauncher::isProgram(-1));
 }
 
 void UpdateLauncherTest::startsWithoutAShell_data() {
@@ -51,29 +81,47 @@ void UpdateLauncherTest::startsWithoutAShell_data() {
       << QStringList{";", "touch", "injected", "&&", "$(touch", "injected)", "|", "`x`"};
 }
 
-// The script writes its arguments one per line, in the folder it was
-// started in, and then its end marker.
 void UpdateLauncherTest::startsWithoutAShell() {
   QFETCH(QString, runParams);
   QFETCH(QStringList, arguments);
   QTemporaryDir folder;
   const QString script = folder.filePath("update.sh");
-  {
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(
-        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.tmp\n"
-        "mv args.tmp args.txt\n");
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  }
-  QVERIFY(UpdateLauncher::start(script, runParams));
+  QVERIFY(write(script, QByteArray(kScript).replace("$NAME", "verified"),
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  const FileDescriptor file = openForReading(script);
+  QVERIFY(UpdateLauncher::start(file.get(), script, runParams));
   QVERIFY(QFileInfo(script).permissions() & QFileDevice::ExeOwner);
   QTRY_VERIFY(QFile::exists(folder.filePath("args.txt")));
-  QFile written(folder.filePath("args.txt"));
-  QVERIFY(written.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(written.readAll());
-  QCOMPARE(text.split('\n', Qt::SkipEmptyParts), arguments);
+  QCOMPARE(writtenArguments(folder), QStringList{"verified"} + arguments);
   QVERIFY(!QFile::exists(folder.filePath("injected")));
+}
+
+void UpdateLauncherTest::startsWhatWasOpened_data() {
+  QTest::addColumn<QString>("swap");
+  QTest::newRow("another script put in its place") << "file";
+  QTest::newRow("a link to a file of the user's put in its place") << "link";
+}
+
+// The name was taken over after the file was opened: the opened file runs,
+// and the file the name now leads to keeps its mode.
+void UpdateLauncherTest::startsWhatWasOpened() {
+  QFETCH(QString, swap);
+  QTemporaryDir folder;
+  QTemporaryDir elsewhere;
+  const QString script = folder.filePath("update.sh");
+  const QString planted = elsewhere.filePath("planted.sh");
+  const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  QVERIFY(write(script, QByteArray(kScript).replace("$NAME", "verified"), readWrite));
+  QVERIFY(write(planted, QByteArray(kScript).replace("$NAME", "planted"), readWrite));
+  const FileDescriptor file = openForReading(script);
+  QVERIFY(QFile::remove(script));
+  if (swap == "file") QVERIFY(QFile::copy(planted, script));
+  if (swap == "link") QVERIFY(QFile::link(planted, script));
+  QVERIFY(UpdateLauncher::start(file.get(), script, "x"));
+  QTRY_VERIFY(QFile::exists(folder.filePath("args.txt")));
+  QCOMPARE(writtenArguments(folder), (QStringList{"verified", "x"}));
+  QCOMPARE(QFile(planted).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), readWrite);
+  QVERIFY(!(QFile(script).permissions() & QFileDevice::ExeOwner));
 }
 
 QTEST_GUILESS_MAIN(UpdateLauncherTest)

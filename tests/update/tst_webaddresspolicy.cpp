@@ -84,6 +84,11 @@ void WebAddressPolicyTest::redirects_data() {
   QTest::newRow("https to HTTP") << https << QUrl("HTTP://h/a") << "insecure";
   QTest::newRow("to file") << http << QUrl("file:///etc/passwd") << "not an http";
   QTest::newRow("to ftp") << https << QUrl("ftp://h/a") << "not an http";
+  QTest::newRow("encoded blanks in the query")
+      << https
+      << QUrl::fromEncoded("https://files.example/r/1?response-content-disposition=attachment%3B%20filename%3Dq.bin")
+      << "";
+  QTest::newRow("encoded blank in the path") << http << QUrl::fromEncoded("http://h/new%20files/q.bin") << "";
 }
 
 void WebAddressPolicyTest::redirects() {

@@ -29,6 +29,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   logo_ = new QLabel(panel);
   logo_->setObjectName(QStringLiteral("logo"));
   logo_->setPixmap(ProductLogo::pixmap());
+  logo_->setAccessibleName(tr("Quorvane logo"));
   logo_->setGeometry(268, 65, ProductLogo::kWidth, ProductLogo::kHeight);
   addTexts(panel);
   addLinks(panel);

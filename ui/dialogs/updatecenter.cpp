@@ -61,30 +61,30 @@ void UpdateCenter::buildPanel() {
   panel_->setObjectName(QStringLiteral("panel"));
   panel_->setGeometry(6, 6, 416, 227);
 
-  const Qt::Alignment right = Qt::AlignRight;
   addLabel("currentApplicationCaption", {124, 14, 107, 14}, tr("Current Application"), kBlack, Qt::AlignLeft, true);
-  addLabel("applicationNameCaption", {32, 34, 86, 14}, tr("Application Name:"), kBlack, right);
-  addLabel("applicationNameLabel", {124, 34, 135, 14}, QStringLiteral(" Quorvane"), kGreen);
-  addLabel("developerCaption", {66, 53, 52, 14}, tr("Developer:"), kBlack, right);
-  addLabel("developerLabel", {124, 53, 114, 14}, QStringLiteral(" Brindlecote Software"), kGreen);
-  addLabel("currentVersionCaption", {38, 72, 80, 14}, tr("Current Version:"), kBlack, right);
+  addPair("applicationNameCaption", {32, 34, 86, 14}, tr("Application Name:"),
+          addLabel("applicationNameLabel", {124, 34, 135, 14}, QStringLiteral(" Quorvane"), kGreen));
+  addPair("developerCaption", {66, 53, 52, 14}, tr("Developer:"),
+          addLabel("developerLabel", {124, 53, 114, 14}, QStringLiteral(" Brindlecote Software"), kGreen));
   currentVersionLabel_ = addLabel("currentVersionLabel", {123, 72, 80, 14}, tr(" Current Version"), kGreen);
-  addLabel("currentDateCaption", {14, 91, 104, 14}, tr("Current Compile Date:"), kBlack, right);
+  addPair("currentVersionCaption", {38, 72, 80, 14}, tr("Current Version:"), currentVersionLabel_);
   currentDateLabel_ = addLabel("currentDateLabel", {123, 91, 104, 14}, tr(" Current Compile Date"), kGreen);
+  addPair("currentDateCaption", {14, 91, 104, 14}, tr("Current Compile Date:"), currentDateLabel_);
   statusLabel_ =
       addLabel("statusLabel", {126, 123, 137, 14}, tr("Update Status:  Unknown"), kBlack, Qt::AlignLeft, true);
-  addLabel("dateCaption", {53, 142, 65, 14}, tr("Compile Date:"), kBlack, right);
   dateLabel_ = addLabel("dateLabel", {126, 142, 250, 14}, tr(kStatusUnknown), kSilver);
-  addLabel("versionCaption", {51, 161, 67, 14}, tr("New Version:"), kBlack, right);
+  addPair("dateCaption", {53, 142, 65, 14}, tr("Compile Date:"), dateLabel_);
   versionLabel_ = addLabel("versionLabel", {126, 161, 250, 14}, tr(kStatusUnknown), kSilver);
-  addLabel("readMeCaption", {29, 180, 89, 14}, tr("Online Information:"), kBlack, right);
+  addPair("versionCaption", {51, 161, 67, 14}, tr("New Version:"), versionLabel_);
   readMeLabel_ = addLabel("readMeLabel", {126, 181, 250, 14}, tr(kStatusUnknown), kSilver);
-  addLabel("addressCaption", {43, 200, 75, 14}, tr("Download URL:"), kBlack, right);
+  addPair("readMeCaption", {29, 180, 89, 14}, tr("Online Information:"), readMeLabel_);
   addressLabel_ = addLabel("addressLabel", {126, 200, 250, 14}, tr(kStatusUnknown), kSilver);
+  addPair("addressCaption", {43, 200, 75, 14}, tr("Download URL:"), addressLabel_);
 
   auto* image = new QLabel(panel_);
   image->setObjectName(QStringLiteral("logo"));
   image->setPixmap(ProductLogo::pixmap());
+  image->setAccessibleName(tr("Quorvane logo"));
   image->setGeometry(268, 65, ProductLogo::kWidth, ProductLogo::kHeight);
 }
 
@@ -115,6 +115,13 @@ QLabel* UpdateCenter::addLabel(const char* name, const QRect& bounds, const QStr
   }
   TextFit::fitToWidth(*label);
   return label;
+}
+
+// The caption labels its value for a screen reader, which then speaks the
+// pair as one: "Current Version: 1.5.00".
+void UpdateCenter::addPair(const char* name, const QRect& bounds, const QString& caption, QLabel* value) {
+  QLabel* label = addLabel(name, bounds, caption, kBlack, Qt::AlignRight);
+  label->setBuddy(value);
 }
 
 void UpdateCenter::setColour(QLabel* label, const QColor& colour) {

@@ -36,6 +36,7 @@ class UpdateCenter : public QDialog {
  private:
   void buildPanel();
   void buildButtons();
+  void addPair(const char* name, const QRect& bounds, const QString& caption, QLabel* value);
   QLabel* addLabel(const char* name, const QRect& bounds, const QString& caption, const QColor& colour,
                    Qt::Alignment alignment = Qt::AlignLeft, bool bold = false);
   static void setColour(QLabel* label, const QColor& colour);

@@ -20,11 +20,12 @@ ToolbarPanel::ToolbarPanel(QWidget* parent) : QFrame(parent) {
   // Printing needs a table first.
   printButton_->setEnabled(false);
 
-  homePageLink_ = makeLink("homePageLink", QString::fromUtf8(cfg::kHomeUrl));
-  suggestionPageLink_ = makeLink("suggestionPageLink", QString::fromUtf8(cfg::kSuggestUrl));
-  supportMailLink_ = makeLink("supportMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSupportEmail));
-  suggestionMailLink_ =
-      makeLink("suggestionMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSuggestEmail));
+  homePageLink_ = makeLink("homePageLink", QString::fromUtf8(cfg::kHomeUrl), tr("Home page"));
+  suggestionPageLink_ = makeLink("suggestionPageLink", QString::fromUtf8(cfg::kSuggestUrl), tr("Suggestion page"));
+  supportMailLink_ = makeLink("supportMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSupportEmail),
+                              tr("Support e-mail"));
+  suggestionMailLink_ = makeLink(
+      "suggestionMailLink", QStringLiteral("mailto:") + QString::fromUtf8(cfg::kSuggestEmail), tr("Suggestion e-mail"));
 }
 
 QToolButton* ToolbarPanel::makeButton(const char* name, const QIcon& glyph, const QString& hint, int x) {
@@ -43,9 +44,11 @@ QToolButton* ToolbarPanel::makeButton(const char* name, const QIcon& glyph, cons
   return button;
 }
 
-// Never shown: they only carry the targets that the link commands open.
-HyperlinkLabel* ToolbarPanel::makeLink(const char* name, const QString& url) {
-  auto* link = new HyperlinkLabel(QString::fromLatin1(name), this);
+// Never shown: they only carry the targets that the link commands open. A
+// screen reader that lists hidden objects still reads their text, so it is
+// what the link opens, not the object's name.
+HyperlinkLabel* ToolbarPanel::makeLink(const char* name, const QString& url, const QString& caption) {
+  auto* link = new HyperlinkLabel(caption, this);
   link->setObjectName(QString::fromLatin1(name));
   link->setUrl(url);
   link->hide();

@@ -28,7 +28,7 @@ class ToolbarPanel : public QFrame {
 
  private:
   QToolButton* makeButton(const char* name, const QIcon& glyph, const QString& hint, int x);
-  HyperlinkLabel* makeLink(const char* name, const QString& url);
+  HyperlinkLabel* makeLink(const char* name, const QString& url, const QString& caption);
 
   QToolButton* printButton_;
   QToolButton* disclaimerButton_;
