@@ -5,10 +5,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string_view>
 
-#include "optionword.h"
+#include "decimaltext.h"
+#include "optiongrammar.h"
 #include "quorvaneconfig.h"
 #include "steptables.h"
 #include "valueecho.h"
@@ -20,15 +22,13 @@ namespace {
 using Captions = StepTables::Captions;
 
 constexpr std::array<std::string_view, 11> kValuedOptions = {
-    "mode", "loan", "years", "rate", "payment", "loan-step", "rate-step", "payment-step", "format", "batch", "jobs"};
+    "--mode",      "--loan",         "--years",  "--rate",  "--payment", "--loan-step",
+    "--rate-step", "--payment-step", "--format", "--batch", "--jobs"};
 constexpr int kMaxJobs = 1024;
+constexpr long long kMaxRateDigits = 18;
 
 constexpr std::string_view kNotANumber = "not a finite number";
 constexpr std::string_view kOutOfRange = "out of range";
-
-[[noreturn]] void bad(const std::string& option, const std::string& value, std::string_view why) {
-  throw UsageError("quorvane-table: " + option + " '" + ValueEcho::echo(value) + "': " + std::string(why));
-}
 
 std::size_t digits(std::string_view text, std::size_t i) {
   const std::size_t start = i;
@@ -36,14 +36,20 @@ std::size_t digits(std::string_view text, std::size_t i) {
   return i - start;
 }
 
+constexpr std::string_view kBlanks = " \t\n\r\v\f";
+
+std::string_view withoutBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 // The grammar the window's inputs accept, with a point for the decimals: an
 // optional sign, digits with at most one point, an optional exponent, blanks
 // around. Returns why the text is refused, or an empty text.
 std::string_view parseNumber(std::string_view text, double& value) {
-  constexpr std::string_view kBlanks = " \t\n\r\v\f";
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return kNotANumber;
-  text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  text = withoutBlanks(text);
+  if (text.empty()) return kNotANumber;
   std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
   const std::size_t whole = digits(text, i);
   i += whole;
@@ -61,8 +67,20 @@ std::string_view parseNumber(std::string_view text, double& value) {
   // from_chars takes no '+'; the grammar above has already vetted the rest.
   if (text[0] == '+') text.remove_prefix(1);
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range || !std::isfinite(value)) return kOutOfRange;
+  // A number below the normal range has lost digits on the way in: as out
+  // of range as one beyond it.
+  if (error == std::errc::result_out_of_range || !std::isfinite(value) ||
+      (value != 0 && std::fabs(value) < std::numeric_limits<double>::min())) {
+    return kOutOfRange;
+  }
   return end == text.data() + text.size() ? std::string_view() : kNotANumber;
+}
+
+std::string rate(const std::string& value, std::optional<double>& target) {
+  double rate = 0;
+  const std::string why = TableOptionsParser::readRate(value, rate);
+  if (why.empty()) target = rate;
+  return why;
 }
 
 std::string number(const std::string& value, std::optional<double>& target) {
@@ -138,7 +156,7 @@ std::string TableOptionsParser::applyValue(std::string_view name, const std::str
   }
   if (name == "loan") return number(value, in.loan);
   if (name == "years") return years(value, in.years);
-  if (name == "rate") return number(value, in.rate);
+  if (name == "rate") return rate(value, in.rate);
   if (name == "payment") return number(value, in.payment);
   if (name == "loan-step") return stepItem(value, Quantity::Loan, in.loanItem);
   if (name == "rate-step") return stepItem(value, Quantity::Rate, in.rateItem);
@@ -153,35 +171,31 @@ std::string TableOptionsParser::applyValue(std::string_view name, const std::str
   return "unknown option (see --help)";
 }
 
+std::string TableOptionsParser::readNumber(std::string_view text, double& value) {
+  return std::string(parseNumber(text, value));
+}
+
+std::string TableOptionsParser::readRate(std::string_view text, double& value) {
+  if (std::string why = readNumber(text, value); !why.empty()) return why;
+  const auto exact = DecimalText::parse(withoutBlanks(text));
+  if (!exact || exact->significantDigits() > kMaxRateDigits || exact->decimals() > kMaxRateDigits ||
+      exact->wholeDigits() > kMaxRateDigits) {
+    return "a rate has at most 18 significant digits and 18 decimals, and is below 1e18";
+  }
+  return {};
+}
+
 TableOptions TableOptionsParser::parse(const std::vector<std::string>& args) {
+  const ParsedOptions parsed = OptionGrammar::parse(args, {{}, kValuedOptions, {}});
   TableOptions options;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    // The program takes no operands, so nothing may follow "--".
-    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      bad("argument", arg, "unexpected argument (see --help)");
+  options.help = parsed.help;
+  options.version = parsed.version;
+  if (options.help || options.version) return options;
+  for (const OptionWord& word : parsed.valued) {
+    const std::string_view name = std::string_view(word.option).substr(2);
+    if (const std::string why = applyValue(name, word.value, options); !why.empty()) {
+      OptionGrammar::bad(word.option, word.value, why);
     }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    auto [option, value, hasValue] = OptionWord::split(arg);
-    if (option == "--help" || option == "-h" || option == "--version") {
-      if (hasValue) bad(option, value, "takes no value");
-      (option == "--version" ? options.version : options.help) = true;
-      continue;
-    }
-    const std::string_view name = std::string_view(option).substr(option.rfind("--", 0) == 0 ? 2 : 0);
-    if (option.rfind("--", 0) != 0 ||
-        std::find(kValuedOptions.begin(), kValuedOptions.end(), name) == kValuedOptions.end()) {
-      bad("option", arg, "unknown option (see --help)");
-    }
-    if (!hasValue) {
-      if (i + 1 >= args.size()) bad(option, "", "missing value");
-      value = args[++i];
-    }
-    if (const std::string why = applyValue(name, value, options); !why.empty()) bad(option, value, why);
   }
   return options;
 }
