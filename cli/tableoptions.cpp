@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
 #include <sstream>
 #include <string_view>
 
@@ -204,6 +205,7 @@ namespace {
 
 std::string defaultOf(Quantity quantity) {
   std::ostringstream text;
+  text.imbue(std::locale::classic());
   text << defaultInput(quantity);
   return text.str();
 }
