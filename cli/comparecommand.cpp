@@ -119,7 +119,9 @@ class RowReader {
  private:
   RowScenario worked(const ScheduleOptions& options) const {
     try {
-      return {PaymentSchedule(ScheduleCommand::terms(options, next_, "give one in the column payment"))};
+      return {PaymentSchedule(ScheduleCommand::terms(options, next_, "give one in the column payment")),
+              CommandResult::kOk,
+              {}};
     } catch (const ScheduleError& error) {
       if (error.value() == ScheduleError::Value::Figures) return {{}, CommandResult::kMathError, error.what()};
       const std::string column = columnOf(error.value());
@@ -308,14 +310,17 @@ class Comparison {
       first_ = scenario.schedule->totals();
       firstRow_ = task.row;
     }
-    const ScenarioFigures figures = ScenarioComparison::figuresOf(*scenario.schedule, *first_);
+    return {lineOf(ScenarioComparison::figuresOf(*scenario.schedule, *first_), task.row), {}, CommandResult::kOk};
+  }
+
+  std::string lineOf(const ScenarioFigures& figures, std::int64_t row) const {
     switch (options_.format) {
-      case TableFormat::Csv: return {PlainComparison::line(figures, static_cast<int>(task.row), ',', "\r\n")};
-      case TableFormat::Tsv: return {PlainComparison::line(figures, static_cast<int>(task.row), '\t', "\n")};
-      case TableFormat::Json: return {jsonLine(figures, task.row)};
+      case TableFormat::Csv: return PlainComparison::line(figures, static_cast<int>(row), ',', "\r\n");
+      case TableFormat::Tsv: return PlainComparison::line(figures, static_cast<int>(row), '\t', "\n");
+      case TableFormat::Json: return jsonLine(figures, row);
       case TableFormat::Text: break;
     }
-    return {text_.cells(figures, task.row)};
+    return text_.cells(figures, row);
   }
 
   int finish(int status, const std::string& collected, OutputWriter& out) const {
