@@ -9,6 +9,7 @@
 #include "csvheader.h"
 #include "csvreader.h"
 #include "matherror.h"
+#include "recordshape.h"
 #include "rowpipeline.h"
 #include "singletable.h"
 #include "valueecho.h"
@@ -47,13 +48,8 @@ class RowRunner {
   RowOutput run(const RowTask& task) const {
     const std::string where = "quorvane-table: row " + std::to_string(task.row) + ": ";
     const CsvReader::Record& record = task.record;
-    if (record.tooLong) return fail(CommandResult::kUsage, where + "longer than 1 MiB");
-    if (record.unclosedQuote) return fail(CommandResult::kUsage, where + "a quoted field is not closed");
-    if (record.fields.size() != columns_.size()) {
-      return fail(CommandResult::kUsage, where + std::to_string(record.fields.size()) +
-                                             (record.fields.size() == 1 ? " field" : " fields") +
-                                             ", but the header row has " + std::to_string(columns_.size()));
-    }
+    if (const auto fault = RecordShape::fault(record, columns_.size()))
+      return fail(CommandResult::kUsage, where + *fault);
     TableOptions rowOptions = options_;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       const std::string value = CsvHeader::trimmed(record.fields[i]);

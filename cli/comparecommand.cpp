@@ -3,19 +3,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <sstream>
+#include <optional>
 
 #include "csvheader.h"
 #include "csvreader.h"
 #include "decimaltext.h"
 #include "jsontext.h"
-#include "optionword.h"
+#include "optiongrammar.h"
+#include "paymentschedule.h"
 #include "plaincomparison.h"
+#include "recordshape.h"
+#include "rowpipeline.h"
 #include "scenariocomparison.h"
 #include "schedulecommand.h"
 #include "scheduleerror.h"
@@ -32,49 +30,37 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kColumns = {"loan", "years", "rate", "payment", "extra", "first"};
 constexpr std::array<std::string_view, 3> kRequired = {"loan", "years", "rate"};
+constexpr std::array<std::string_view, 3> kOptions = {"--compare", "--format", "--jobs"};
+// The text layout's cells of one scenario travel as one line, split here.
+constexpr char kCellEnd = '\x1f';
 
 struct CompareOptions {
   std::string file;
   TableFormat format = TableFormat::Text;
+  int jobs = 0;
   bool help = false;
+  bool version = false;
 };
 
-[[noreturn]] void bad(const std::string& option, const std::string& value, const std::string& why) {
-  throw UsageError("quorvane-table: " + option + " '" + ValueEcho::echo(value) + "': " + why);
-}
-
-[[noreturn]] void badFile(const std::string& file, const std::string& why) { bad("--compare", file, why); }
-
 CompareOptions parseOptions(const std::vector<std::string>& args) {
+  const ParsedOptions parsed = OptionGrammar::parse(args, {"--compare", kOptions, {}});
   CompareOptions options;
-  // "--compare --help" asks for help rather than naming a file "--help".
-  options.help =
-      std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
-  if (options.help) return options;
-  bool fileGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    auto [option, value, hasValue] = OptionWord::split(args[i]);
-    if (option != "--compare" && option != "--format") {
-      if (option.rfind("--", 0) == 0) throw UsageError("quorvane-table: " + option + ": not used with --compare");
-      bad("argument", args[i], "unexpected argument (see --help)");
-    }
-    if (!hasValue) {
-      if (i + 1 >= args.size()) bad(option, "", "missing value");
-      value = args[++i];
-    }
-    if (option == "--format") {
-      TableOptions table;
-      if (const std::string why = TableOptionsParser::applyValue("format", value, table); !why.empty()) {
-        bad(option, value, why);
-      }
-      options.format = table.format;
-    } else {
-      if (value.empty()) bad(option, value, "missing file name");
-      options.file = value;
-      fileGiven = true;
+  options.help = parsed.help;
+  options.version = parsed.version;
+  if (options.help || options.version) return options;
+  TableOptions table;
+  for (const OptionWord& word : parsed.valued) {
+    if (word.option == "--compare") {
+      if (word.value.empty()) OptionGrammar::bad(word.option, word.value, "missing file name");
+      options.file = word.value;
+    } else if (const std::string why =
+                   TableOptionsParser::applyValue(std::string_view(word.option).substr(2), word.value, table);
+               !why.empty()) {
+      OptionGrammar::bad(word.option, word.value, why);
     }
   }
-  if (!fileGiven) throw UsageError("quorvane-table: --compare needs a file");
+  options.format = table.format;
+  options.jobs = table.jobs;
   return options;
 }
 
@@ -82,17 +68,11 @@ std::vector<std::string> headerColumns(CsvReader& reader, const std::string& fil
   std::vector<std::string> columns = CsvHeader::read(reader, "--compare", file, kColumns);
   for (std::string_view name : kRequired) {
     if (std::find(columns.begin(), columns.end(), name) == columns.end()) {
-      badFile(file, "no column " + std::string(name) + " (loan, years and rate are needed)");
+      CsvHeader::badFile("--compare", file, "no column " + std::string(name) + " (loan, years and rate are needed)");
     }
   }
   return columns;
 }
-
-// A row's fault: the message after "row N: " and the exit status.
-struct RowError {
-  int status;
-  std::string message;
-};
 
 std::string columnOf(ScheduleError::Value value) {
   switch (value) {
@@ -107,80 +87,59 @@ std::string columnOf(ScheduleError::Value value) {
   return "first";
 }
 
-// Sets the schedule option a column stands for; returns why the value is
-// refused, or an empty text.
-std::string applyField(const std::string& column, const std::string& value, ScheduleOptions& options) {
-  if (column == "years") {
-    double years = 0;
-    const char* end = value.data() + value.size();
-    const std::size_t start = value[0] == '+' ? 1 : 0;
-    const auto [ptr, ec] = std::from_chars(value.data() + start, end, years);
-    if (ec != std::errc() || ptr != end || years != std::floor(years) || years < 1 || years > 999) {
-      return "years must be a whole number from 1 to 999";
-    }
-    options.years = static_cast<int>(years);
-    return {};
-  }
-  if (column == "first") {
-    options.firstMonth = YearMonth::parse(value);
-    return options.firstMonth ? "" : "not a month written YYYY-MM";
-  }
-  if (!DecimalText::parse(value)) return "not a decimal number";
-  if (column == "loan") options.loan = value;
-  if (column == "rate") options.rate = value;
-  if (column == "payment") options.payment = value;
-  if (column == "extra") options.extra = value;
-  return {};
-}
+// A row's schedule, or why it has none: the message after "row N: " and
+// the exit status.
+struct RowScenario {
+  std::optional<PaymentSchedule> schedule;
+  int status = CommandResult::kOk;
+  std::string message;
+};
 
 class RowReader {
  public:
   RowReader(std::vector<std::string> columns, YearMonth nextMonth) : columns_(std::move(columns)), next_(nextMonth) {}
 
-  // The row's scenario added to comparison, or why there is none.
-  std::optional<RowError> add(const CsvReader::Record& record, ScenarioComparison& comparison) const {
-    if (record.fields.size() != columns_.size()) {
-      return RowError{CommandResult::kUsage, std::to_string(record.fields.size()) +
-                                                 (record.fields.size() == 1 ? " field" : " fields") +
-                                                 ", but the header row has " + std::to_string(columns_.size())};
-    }
+  RowScenario scenario(const CsvReader::Record& record) const {
+    if (const auto fault = RecordShape::fault(record, columns_.size())) return {{}, CommandResult::kUsage, *fault};
     ScheduleOptions options;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       const std::string value = CsvHeader::trimmed(record.fields[i]);
       const bool required = std::find(kRequired.begin(), kRequired.end(), columns_[i]) != kRequired.end();
       if (value.empty()) {
-        if (required) return RowError{CommandResult::kUsage, "column " + columns_[i] + " is empty"};
+        if (required) return {{}, CommandResult::kUsage, "column " + columns_[i] + " is empty"};
         continue;
       }
-      if (const std::string why = applyField(columns_[i], value, options); !why.empty()) {
-        return RowError{CommandResult::kUsage, "column " + columns_[i] + " '" + ValueEcho::echo(value) + "': " + why};
+      if (const std::string why = ScheduleOptionsParser::applyValue(columns_[i], value, options); !why.empty()) {
+        return {{}, CommandResult::kUsage, "column " + columns_[i] + " '" + ValueEcho::echo(value) + "': " + why};
       }
     }
-    return addTerms(options, comparison);
+    return worked(options);
   }
 
  private:
-  std::optional<RowError> addTerms(const ScheduleOptions& options, ScenarioComparison& comparison) const {
+  RowScenario worked(const ScheduleOptions& options) const {
     try {
-      comparison.add(ScheduleCommand::terms(options, next_));
+      return {PaymentSchedule(ScheduleCommand::terms(options, next_, "give one in the column payment")),
+              CommandResult::kOk,
+              {}};
     } catch (const ScheduleError& error) {
-      if (error.value() == ScheduleError::Value::Figures) return RowError{CommandResult::kMathError, error.what()};
+      if (error.value() == ScheduleError::Value::Figures) return {{}, CommandResult::kMathError, error.what()};
       const std::string column = columnOf(error.value());
-      return RowError{CommandResult::kUsage,
-                      "column " + column + " '" + ValueEcho::echo(valueOf(column, options)) + "': " + error.what()};
+      return {{},
+              CommandResult::kUsage,
+              "column " + column + " '" + ValueEcho::echo(valueOf(column, options)) + "': " + error.what()};
     } catch (const std::runtime_error& error) {
-      return RowError{CommandResult::kMathError, error.what()};
+      return {{}, CommandResult::kMathError, error.what()};
     }
-    return std::nullopt;
   }
 
-  static std::string valueOf(const std::string& column, const ScheduleOptions& options) {
+  std::string valueOf(const std::string& column, const ScheduleOptions& options) const {
     if (column == "loan") return options.loan;
     if (column == "rate") return options.rate;
     if (column == "years") return std::to_string(options.years);
     if (column == "payment") return options.payment.value_or("");
     if (column == "extra") return options.extra;
-    return options.firstMonth ? options.firstMonth->text() : "";
+    return options.firstMonth.value_or(next_).text();
   }
 
   std::vector<std::string> columns_;
@@ -190,12 +149,31 @@ class RowReader {
 // The scenarios in columns under "Row N", the figures' names on the left.
 class TextComparison {
  public:
-  TextComparison(const ScenarioComparison& comparison, const std::vector<int>& rows, const RegionalSettings& regional)
-      : comparison_(comparison), rows_(rows), formatter_(regional), separator_(regional.decimalSeparator) {}
+  explicit TextComparison(const RegionalSettings& regional)
+      : formatter_(regional), separator_(regional.decimalSeparator) {}
 
-  std::string write() const {
-    if (comparison_.empty()) return {};
-    const std::string first = "Row " + std::to_string(rows_.front());
+  // One scenario's cells as one line of the collected text.
+  std::string cells(const ScenarioFigures& f, std::int64_t row) const {
+    std::string rate = DecimalText::text(f.terms.annualRatePercent);
+    if (const auto point = rate.find('.'); point != std::string::npos) rate.replace(point, 1, separator_);
+    const auto amount = [this](std::int64_t cents) { return formatter_.amount(cents); };
+    std::string line;
+    for (const std::string& cell :
+         {"Row " + std::to_string(row), amount(f.terms.loanCents), rate + "%",
+          std::to_string(f.terms.months) + " months", amount(f.terms.paymentCents), amount(f.terms.extraCents),
+          f.terms.firstMonth.text(), std::to_string(f.totals.payments), f.totals.payoffMonth.text(),
+          amount(f.totals.paidCents), amount(f.totals.interestCents), std::to_string(f.monthsDifference),
+          amount(f.paidDifferenceCents), amount(f.interestDifferenceCents)}) {
+      line += cell + kCellEnd;
+    }
+    return line + '\n';
+  }
+
+  // The collected lines laid out, the first scenario's row named in the
+  // differences' labels.
+  static std::string write(const std::string& collected, std::int64_t firstRow) {
+    if (collected.empty()) return {};
+    const std::string first = "Row " + std::to_string(firstRow);
     std::vector<std::vector<std::string>> lines = {{""},
                                                    {"Loan"},
                                                    {"Rate"},
@@ -210,35 +188,21 @@ class TextComparison {
                                                    {"Months vs. " + first},
                                                    {"Total paid vs. " + first},
                                                    {"Interest vs. " + first}};
-    for (int i = 0; i < comparison_.count(); ++i) {
-      const std::vector<std::string> cells = cellsOf(i);
-      for (std::size_t line = 0; line < lines.size(); ++line) lines[line].push_back(cells[line]);
+    std::size_t line = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < collected.size(); ++i) {
+      if (collected[i] == '\n') {
+        line = 0;
+        start = i + 1;
+      } else if (collected[i] == kCellEnd) {
+        lines[line++].push_back(collected.substr(start, i - start));
+        start = i + 1;
+      }
     }
     return layOut(lines);
   }
 
  private:
-  std::vector<std::string> cellsOf(int index) const {
-    const ScenarioFigures f = comparison_.figures(index);
-    std::string rate = DecimalText::text(f.terms.annualRatePercent);
-    if (const auto point = rate.find('.'); point != std::string::npos) rate.replace(point, 1, separator_);
-    const auto amount = [this](std::int64_t cents) { return formatter_.amount(cents); };
-    return {"Row " + std::to_string(rows_[static_cast<std::size_t>(index)]),
-            amount(f.terms.loanCents),
-            rate + "%",
-            std::to_string(f.terms.months) + " months",
-            amount(f.terms.paymentCents),
-            amount(f.terms.extraCents),
-            f.terms.firstMonth.text(),
-            std::to_string(f.totals.payments),
-            f.totals.payoffMonth.text(),
-            amount(f.totals.paidCents),
-            amount(f.totals.interestCents),
-            std::to_string(f.monthsDifference),
-            amount(f.paidDifferenceCents),
-            amount(f.interestDifferenceCents)};
-  }
-
   // One column per code point, as a terminal shows UTF-8.
   static std::size_t width(const std::string& text) {
     return std::count_if(text.begin(), text.end(),
@@ -260,14 +224,12 @@ class TextComparison {
     return out;
   }
 
-  const ScenarioComparison& comparison_;
-  const std::vector<int>& rows_;
   ScheduleFormatter formatter_;
   std::string separator_;
 };
 
 std::string helpText() {
-  return "Usage: quorvane-table --compare FILE [--format FORMAT]\n"
+  return "Usage: quorvane-table --compare FILE [--format FORMAT] [--jobs N]\n"
          "Compare the payment schedules of the scenarios in the CSV file FILE (- for\n"
          "standard input), one a data row. Its header row names the columns loan,\n"
          "years and rate, and any of payment (default: the payment table's centre\n"
@@ -275,86 +237,144 @@ std::string helpText() {
          "  --format FORMAT       text (default: the scenarios in columns), json (one\n"
          "                        object a scenario and line), or tsv and\n"
          "                        csv (one line a scenario, plain numbers)\n"
+         "  --jobs N              work out rows on N threads (default: one for each\n"
+         "                        available core); the output is the same\n"
          "Each scenario is numbered with its row (1 for the first row after the\n"
          "header) and set against the first scenario; a row that gives no schedule\n"
-         "is named on standard error and the other rows go on. The exit status is\n"
-         "the highest of the rows (2 bad value, 3 no schedule).\n";
+         "is named on standard error and the other rows go on. The values are read\n"
+         "as --schedule reads its options. The exit status is the highest of the\n"
+         "rows (2 bad value, 3 no schedule).\n";
 }
 
 // One object a scenario, a line each, as --batch writes its tables.
-std::string jsonLines(const ScenarioComparison& comparison, const std::vector<int>& numbers) {
-  std::string out;
-  for (int i = 0; i < comparison.count(); ++i) {
-    const ScenarioFigures f = comparison.figures(i);
-    out += "{\"row\":" + std::to_string(numbers.at(static_cast<std::size_t>(i))) +
-           ",\"terms\":" + ScheduleJsonWriter::terms(f.terms) + ",\"totals\":" + ScheduleJsonWriter::totals(f.totals) +
-           ",\"monthsDifference\":" + std::to_string(f.monthsDifference) +
-           ",\"paidDifference\":" + JsonText::cents(f.paidDifferenceCents) +
-           ",\"interestDifference\":" + JsonText::cents(f.interestDifferenceCents) + "}\n";
-  }
-  return out;
+std::string jsonLine(const ScenarioFigures& f, std::int64_t row) {
+  return "{\"row\":" + std::to_string(row) + ",\"terms\":" + ScheduleJsonWriter::terms(f.terms) +
+         ",\"totals\":" + ScheduleJsonWriter::totals(f.totals) +
+         ",\"monthsDifference\":" + std::to_string(f.monthsDifference) +
+         ",\"paidDifference\":" + JsonText::cents(f.paidDifferenceCents) +
+         ",\"interestDifference\":" + JsonText::cents(f.interestDifferenceCents) + "}\n";
 }
 
 // Every row, as it arrives; row N is the N-th record after the header, an
 // empty line included, as in --batch.
-CommandResult compare(CsvReader& reader, const std::string& file, TableFormat format, const RegionalSettings& regional,
-                      YearMonth nextMonth) {
-  const RowReader rows(headerColumns(reader, file), nextMonth);
-  CommandResult result;
-  ScenarioComparison comparison;
-  std::vector<int> numbers;
-  int row = 0;
-  while (const auto record = reader.next()) {
-    ++row;
-    if (record->blank) continue;
-    std::optional<RowError> error;
-    if (record->tooLong) {
-      error = RowError{CommandResult::kUsage, "the record is longer than 1 MiB"};
-    } else if (record->unclosedQuote) {
-      error = RowError{CommandResult::kUsage, "a quoted field is not closed"};
-    } else {
-      error = rows.add(*record, comparison);
+class Comparison {
+ public:
+  Comparison(const CompareOptions& options, const RegionalSettings& regional, std::vector<std::string> columns,
+             YearMonth nextMonth)
+      : options_(options), rows_(std::move(columns), nextMonth), text_(regional) {}
+
+  int run(CsvReader& reader, OutputWriter& out, OutputWriter& err) {
+    std::string collected;
+    OutputWriter textOut(collected);
+    OutputWriter& target = options_.format == TableFormat::Text ? textOut : out;
+    if (options_.format == TableFormat::Csv) out.write(PlainComparison::header(',', "\r\n"));
+    if (options_.format == TableFormat::Tsv) out.write(PlainComparison::header('\t', "\n"));
+    std::int64_t row = 0;
+    int status = CommandResult::kOk;
+    // Every scenario is set against the first, so the rows up to the first
+    // that gives a schedule are worked out here, before the others spread
+    // over the threads.
+    bool ended = false;
+    while (!first_ && !ended && !out.failed()) {
+      auto record = reader.next();
+      if (!record) return finish(status, collected, out);
+      ++row;
+      if (record->blank) continue;
+      ended = record->unclosedQuote;
+      const RowOutput output = compute(RowTask{row, std::move(*record)});
+      status = std::max(status, output.status);
+      if (!output.out.empty()) target.write(output.out);
+      if (!output.err.empty()) {
+        target.flush();
+        err.write(output.err);
+        err.flush();
+      }
     }
-    if (error) {
-      result.err += "quorvane-table: row " + std::to_string(row) + ": " + error->message + "\n";
-      result.status = std::max(result.status, error->status);
-      if (record->unclosedQuote) break;
-      continue;
+    if (!ended && !out.failed()) {
+      RowPipeline pipeline(options_.jobs > 0 ? options_.jobs : RowPipeline::availableCores(), target, err);
+      status = std::max(status, pipeline.run(
+                                    reader, [this](const RowTask& task) { return compute(task); }, row));
     }
-    numbers.push_back(row);
+    return finish(status, collected, out);
   }
-  switch (format) {
-    case TableFormat::Csv: result.out = PlainComparison::csv(comparison, numbers); break;
-    case TableFormat::Tsv: result.out = PlainComparison::tsv(comparison, numbers); break;
-    case TableFormat::Text: result.out = TextComparison(comparison, numbers, regional).write(); break;
-    case TableFormat::Json: result.out = jsonLines(comparison, numbers); break;
+
+ private:
+  // Runs on any worker thread once the first scenario is known; before,
+  // only on the reading thread, which sets it.
+  RowOutput compute(const RowTask& task) {
+    RowScenario scenario = rows_.scenario(task.record);
+    if (!scenario.schedule) {
+      return {{}, "quorvane-table: row " + std::to_string(task.row) + ": " + scenario.message + "\n", scenario.status};
+    }
+    if (!first_) {
+      first_ = scenario.schedule->totals();
+      firstRow_ = task.row;
+    }
+    return {lineOf(ScenarioComparison::figuresOf(*scenario.schedule, *first_), task.row), {}, CommandResult::kOk};
   }
-  return result;
-}
+
+  std::string lineOf(const ScenarioFigures& figures, std::int64_t row) const {
+    switch (options_.format) {
+      case TableFormat::Csv: return PlainComparison::line(figures, static_cast<int>(row), ',', "\r\n");
+      case TableFormat::Tsv: return PlainComparison::line(figures, static_cast<int>(row), '\t', "\n");
+      case TableFormat::Json: return jsonLine(figures, row);
+      case TableFormat::Text: break;
+    }
+    return text_.cells(figures, row);
+  }
+
+  int finish(int status, const std::string& collected, OutputWriter& out) const {
+    if (options_.format == TableFormat::Text) out.write(TextComparison::write(collected, firstRow_));
+    return status;
+  }
+
+  const CompareOptions& options_;
+  const RowReader rows_;
+  const TextComparison text_;
+  std::optional<ScheduleTotals> first_;
+  std::int64_t firstRow_ = 0;
+};
 
 }  // namespace
 
 bool CompareCommand::isCompareRequest(const std::vector<std::string>& args) {
-  return std::any_of(args.begin(), args.end(),
-                     [](const std::string& arg) { return OptionWord::split(arg).option == "--compare"; });
+  return OptionGrammar::modeOf(args) == "--compare";
+}
+
+int CompareCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
+                        ByteSource& standardInput, YearMonth nextMonth, OutputWriter& out, OutputWriter& err) {
+  std::string file;
+  try {
+    const CompareOptions options = parseOptions(args);
+    if (options.help || options.version) {
+      out.write(options.help ? helpText() : TableOptionsParser::versionText());
+      return CommandResult::kOk;
+    }
+    file = options.file;
+    std::optional<ByteSource> opened;
+    if (file != "-") opened.emplace(ByteSource::open(file));
+    CsvReader reader(opened ? *opened : standardInput);
+    Comparison comparison(options, regional, headerColumns(reader, file), nextMonth);
+    return comparison.run(reader, out, err);
+  } catch (const ByteSource::ReadError& error) {
+    try {
+      CsvHeader::badFile("--compare", file, error.what());
+    } catch (const UsageError& usage) {
+      err.write(std::string(usage.what()) + "\n");
+    }
+  } catch (const UsageError& error) {
+    err.write(std::string(error.what()) + "\n");
+  }
+  return CommandResult::kUsage;
 }
 
 CommandResult CompareCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
                                   ByteSource& standardInput, YearMonth nextMonth) {
-  try {
-    const CompareOptions options = parseOptions(args);
-    if (options.help) return {CommandResult::kOk, helpText(), {}};
-    std::optional<ByteSource> opened;
-    try {
-      if (options.file != "-") opened.emplace(ByteSource::open(options.file));
-      CsvReader reader(opened ? *opened : standardInput);
-      return compare(reader, options.file, options.format, regional, nextMonth);
-    } catch (const ByteSource::ReadError& error) {
-      badFile(options.file, error.what());
-    }
-  } catch (const UsageError& error) {
-    return {CommandResult::kUsage, {}, std::string(error.what()) + "\n"};
-  }
+  CommandResult result;
+  OutputWriter out(result.out);
+  OutputWriter err(result.err);
+  result.status = run(args, regional, standardInput, nextMonth, out, err);
+  return result;
 }
 
 }  // namespace quorvane

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "tableoptions.h"
+#include "usageerror.h"
 #include "valueecho.h"
 
 namespace quorvane {
@@ -22,7 +22,7 @@ std::vector<std::string> CsvHeader::read(CsvReader& reader, std::string_view opt
                                          std::span<const std::string_view> known) {
   std::optional<CsvReader::Record> header;
   try {
-    header = reader.nextFilled();
+    header = reader.nextFilled(true);
   } catch (const ByteSource::ReadError& error) {
     badFile(option, file, error.what());
   }

@@ -71,6 +71,7 @@ void CsvReader::readQuoted(std::string& field, Record& record) {
     }
     if (c != '"') {
       take(record, field, static_cast<char>(c));
+      if (stopped(record)) return;
       continue;
     }
     ++pos_;
@@ -104,7 +105,10 @@ std::optional<CsvReader::Record> CsvReader::next() {
   while (true) {
     std::string field;
     if (peek() == '"') readQuoted(field, record);
-    while ((c = peek()) != kEnd && c != ',' && !isLineEnd(c)) take(record, field, static_cast<char>(c));
+    while (!stopped(record) && (c = peek()) != kEnd && c != ',' && !isLineEnd(c)) {
+      take(record, field, static_cast<char>(c));
+    }
+    if (stopped(record)) return record;
     if (!record.tooLong) record.fields.push_back(std::move(field));
     if (c != ',') break;
     ++pos_;  // the comma
@@ -118,9 +122,11 @@ std::optional<CsvReader::Record> CsvReader::next() {
   return record;
 }
 
-std::optional<CsvReader::Record> CsvReader::nextFilled() {
+std::optional<CsvReader::Record> CsvReader::nextFilled(bool stopAtLimit) {
+  stopAtLimit_ = stopAtLimit;
   auto record = next();
   while (record && record->blank) record = next();
+  stopAtLimit_ = false;
   return record;
 }
 

@@ -44,8 +44,11 @@ class CsvReader {
   // The next record, or nothing at the end of the text. An empty line is a
   // record of its own, marked blank. Raises ByteSource::ReadError.
   std::optional<Record> next();
-  // The next record that is not blank.
-  std::optional<Record> nextFilled();
+  // The next record that is not blank. With stopAtLimit, a record that
+  // passes kMaxRecordBytes comes back at once, marked tooLong, its rest
+  // unread: for a header, which no later record can stand in for, so that
+  // an input that never ends a line is not read for ever.
+  std::optional<Record> nextFilled(bool stopAtLimit = false);
 
   // Bytes have been read that no record has taken yet; when false, the next
   // record may have to wait for its input.
@@ -53,6 +56,7 @@ class CsvReader {
 
  private:
   int peek();
+  bool stopped(const Record& record) const { return stopAtLimit_ && record.tooLong; }
   void take(Record& record, std::string& field, char c);
   void readQuoted(std::string& field, Record& record);
   void skipLineEnd();
@@ -66,6 +70,7 @@ class CsvReader {
   bool started_ = false;
   bool pendingLineFeed_ = false;
   std::size_t recordBytes_ = 0;
+  bool stopAtLimit_ = false;
 };
 
 }  // namespace quorvane

@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,8 +12,11 @@
 #include "tablecommand.h"
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
-  const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
+  // The output is the same bytes in every locale, so that scripts read it
+  // back anywhere: numbers in United States notation, and the process left
+  // in the C locale, where no library call writes a decimal comma or a
+  // translated system message.
+  const quorvane::RegionalSettings regional = quorvane::RegionalSettings::unitedStates();
   const std::vector<std::string> args(argv + 1, argv + argc);
   // A batch flushes its output whenever it waits, so a large buffer only
   // saves system calls.

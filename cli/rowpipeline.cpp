@@ -155,8 +155,8 @@ int RowPipeline::run(const Read& read, const Idle& idle, const Compute& compute)
   return jobs_ <= 1 ? runInline(read, idle, compute) : runThreads(read, idle, compute);
 }
 
-int RowPipeline::run(CsvReader& reader, const Compute& compute) {
-  std::int64_t row = 0;
+int RowPipeline::run(CsvReader& reader, const Compute& compute, std::int64_t rowsBefore) {
+  std::int64_t row = rowsBefore;
   bool ended = false;
   const auto read = [&]() -> std::optional<RowTask> {
     while (!ended) {

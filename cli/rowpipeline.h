@@ -56,7 +56,9 @@ class RowPipeline {
   // The records of reader after its header, which the caller has read: row N
   // is the N-th record after the header, empty lines counted and skipped;
   // the rows end after a record whose quoted field is not closed.
-  int run(CsvReader& reader, const Compute& compute);
+  // rowsBefore: the records after the header that the caller has read
+  // itself, so that the numbers go on from there.
+  int run(CsvReader& reader, const Compute& compute, std::int64_t rowsBefore = 0);
 
  private:
   int runInline(const Read& read, const Idle& idle, const Compute& compute);

@@ -27,7 +27,7 @@ struct Source {
   std::string text;
 };
 
-Source sourceOf(Value value, const ScheduleOptions& options) {
+Source sourceOf(Value value, const ScheduleOptions& options, YearMonth nextMonth) {
   switch (value) {
     case Value::Loan: return {"--loan", options.loan};
     case Value::Rate: return {"--rate", options.rate};
@@ -37,7 +37,7 @@ Source sourceOf(Value value, const ScheduleOptions& options) {
     case Value::FirstMonth:
     case Value::Figures: break;
   }
-  return {"--first", options.firstMonth ? options.firstMonth->text() : ""};
+  return {"--first", options.firstMonth.value_or(nextMonth).text()};
 }
 
 // A checked decimal text as a double, in C notation whatever the locale.
@@ -58,7 +58,7 @@ class NoSchedule : public std::runtime_error {
 // it holds, rounded to the cent with halves away from zero. Its text may show
 // fewer digits (an exponent over ten digits), so the number is taken, not
 // the text.
-std::int64_t tablePayment(const ScheduleOptions& options) {
+std::int64_t tablePayment(const ScheduleOptions& options, const std::string& advice) {
   SpreadInputs inputs;
   inputs.mode = CalcMode::Payment;
   inputs.loan = number(options.loan);
@@ -68,20 +68,20 @@ std::int64_t tablePayment(const ScheduleOptions& options) {
   try {
     SpreadTable::build(inputs, grid);
   } catch (const EMathError& error) {
-    throw NoSchedule(std::string("no payment can be calculated for these values (") + error.className() +
-                     "); give one with --payment");
+    throw NoSchedule(std::string("no payment can be calculated for these values (") + error.className() + "); " +
+                     advice);
   }
   const Extended cents = std::roundl(*grid.value(SpreadGrid::kCentre.col, SpreadGrid::kCentre.row) * 100);
   // 2^63 cents: the most that a schedule's amounts can hold.
-  if (cents >= 0x1p63L) throw NoSchedule("the payment is too large for these values; give one with --payment");
+  if (cents >= 0x1p63L) throw NoSchedule("the payment is too large for these values; " + advice);
   if (cents <= 0) {
     throw NoSchedule("the payment for these values comes to " + JsonText::money(cents / 100) +
-                     ", which repays nothing; give one with --payment");
+                     ", which repays nothing; " + advice);
   }
   return static_cast<std::int64_t>(cents);
 }
 
-ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth) {
+ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth, const std::string& advice) {
   // A stand-in payment until the loan and the extra payment have been checked,
   // so that their errors come before any about the payment.
   ScheduleTerms terms =
@@ -89,10 +89,11 @@ ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth) {
                                options.extra, options.firstMonth.value_or(nextMonth));
   terms.validate();
   if (terms.firstMonth.plusMonths(terms.months - 1) > ScheduleOptions::kLastMonth) {
-    throw UsageError("quorvane-table: --first '" + terms.firstMonth.text() + "': " + std::to_string(terms.months) +
-                     " monthly payments from this month run past " + ScheduleOptions::kLastMonth.text());
+    throw ScheduleError(Value::FirstMonth, std::to_string(terms.months) +
+                                               " monthly payments from this month run past " +
+                                               ScheduleOptions::kLastMonth.text());
   }
-  if (!options.payment) terms.paymentCents = tablePayment(options);
+  if (!options.payment) terms.paymentCents = tablePayment(options, advice);
   return terms;
 }
 
@@ -108,7 +109,7 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const R
       result.out = options.help ? TableOptionsParser::helpText() : TableOptionsParser::versionText();
       return result;
     }
-    const PaymentSchedule schedule(termsOf(options, nextMonth));
+    const PaymentSchedule schedule(termsOf(options, nextMonth, "give one with --payment"));
     result.out = ScheduleWriter::write(schedule, options.format, regional);
   } catch (const UsageError& error) {
     result = {CommandResult::kUsage, {}, std::string(error.what()) + "\n"};
@@ -116,7 +117,7 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const R
     if (error.value() == Value::Figures) {
       result = {CommandResult::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
     } else {
-      const Source source = sourceOf(error.value(), options);
+      const Source source = sourceOf(error.value(), options, nextMonth);
       result = {CommandResult::kUsage,
                 {},
                 std::string("quorvane-table: ") + source.option + " '" + ValueEcho::echo(source.text) +
@@ -130,8 +131,9 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const R
   return result;
 }
 
-ScheduleTerms ScheduleCommand::terms(const ScheduleOptions& options, YearMonth nextMonth) {
-  return termsOf(options, nextMonth);
+ScheduleTerms ScheduleCommand::terms(const ScheduleOptions& options, YearMonth nextMonth,
+                                     const std::string& paymentAdvice) {
+  return termsOf(options, nextMonth, paymentAdvice);
 }
 
 YearMonth ScheduleCommand::monthAfterToday() {

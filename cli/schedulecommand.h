@@ -21,8 +21,9 @@ class ScheduleCommand {
   static CommandResult run(const std::vector<std::string>& args, const RegionalSettings& regional, YearMonth nextMonth);
   // The terms --schedule works out for these options: the payment table's
   // centre cell when no payment is given. Raises ScheduleError naming the
-  // value, or std::runtime_error when no payment can be calculated.
-  static ScheduleTerms terms(const ScheduleOptions& options, YearMonth nextMonth);
+  // value, or std::runtime_error when no payment can be calculated, whose
+  // message ends in paymentAdvice (how to give one).
+  static ScheduleTerms terms(const ScheduleOptions& options, YearMonth nextMonth, const std::string& paymentAdvice);
   // The month after today's, by the local clock.
   static YearMonth monthAfterToday();
 };

@@ -4,25 +4,15 @@
 #include <algorithm>
 #include <array>
 
-#include "decimaltext.h"
-#include "optionword.h"
-#include "valueecho.h"
+#include "optiongrammar.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr std::array<const char*, 7> kValued = {"--loan",  "--years", "--rate",  "--payment",
-                                                "--extra", "--first", "--format"};
-// Table options that mean nothing to a schedule; taking them silently would
-// hide a mistake.
-constexpr std::array<const char*, 6> kTableOnly = {"--mode",         "--loan-step", "--rate-step",
-                                                   "--payment-step", "--batch",     "--jobs"};
-constexpr std::array<const char*, 4> kFlags = {"--schedule", "--help", "-h", "--version"};
-
-[[noreturn]] void bad(const std::string& option, const std::string& value, const std::string& why) {
-  throw UsageError("quorvane-table: " + option + " '" + ValueEcho::echo(value) + "': " + why);
-}
+constexpr std::array<std::string_view, 7> kValued = {"--loan",  "--years", "--rate",  "--payment",
+                                                     "--extra", "--first", "--format"};
+constexpr std::array<std::string_view, 1> kFlags = {"--schedule"};
 
 // Blanks around a value are not part of it, as for the table's options.
 std::string trimmed(const std::string& value) {
@@ -32,95 +22,74 @@ std::string trimmed(const std::string& value) {
   return value.substr(first, value.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool isOneOf(const std::string& option, const auto& names) {
-  return std::any_of(names.begin(), names.end(), [&](const char* name) { return option == name; });
+// The table's rules, the text kept to be read exactly rather than as a
+// double.
+std::string decimal(const std::string& value, std::string& target, bool isRate) {
+  double number = 0;
+  std::string why =
+      isRate ? TableOptionsParser::readRate(value, number) : TableOptionsParser::readNumber(value, number);
+  if (why.empty()) target = trimmed(value);
+  return why;
 }
 
-// The table's grammar, read exactly rather than as a double.
-std::string decimal(const std::string& option, const std::string& value) {
-  const std::string text = trimmed(value);
-  if (!DecimalText::parse(text)) bad(option, value, "not a finite number");
-  return text;
-}
-
-// The same rule and the same messages as the table's --years.
-int years(const std::string& option, const std::string& value) {
+std::string years(const std::string& value, int& target) {
   TableOptions table;
-  if (const std::string why = TableOptionsParser::applyValue("years", value, table); !why.empty()) {
-    bad(option, value, why);
-  }
-  return static_cast<int>(*table.inputs.years);
+  if (std::string why = TableOptionsParser::applyValue("years", value, table); !why.empty()) return why;
+  target = static_cast<int>(*table.inputs.years);
+  return {};
 }
 
-YearMonth month(const std::string& option, const std::string& value) {
+std::string month(const std::string& value, std::optional<YearMonth>& target) {
   const auto month = YearMonth::parse(trimmed(value));
   if (!month || *month < ScheduleOptions::kFirstMonth || *month > ScheduleOptions::kLastMonth) {
-    bad(option, value, "not a month written YYYY-MM from 0001-01 to 9999-12");
+    return "not a month written YYYY-MM from 0001-01 to 9999-12";
   }
-  return *month;
+  target = *month;
+  return {};
 }
 
-TableFormat format(const std::string& option, const std::string& value) {
-  if (value == "text") return TableFormat::Text;
-  if (value == "tsv") return TableFormat::Tsv;
-  if (value == "csv") return TableFormat::Csv;
-  if (value == "json") return TableFormat::Json;
-  bad(option, value, "not one of text, tsv, csv, json");
-}
-
-void take(ScheduleOptions& options, const std::string& option, const std::string& value) {
-  if (option == "--loan") {
-    options.loan = decimal(option, value);
-  } else if (option == "--years") {
-    options.years = years(option, value);
-  } else if (option == "--rate") {
-    options.rate = decimal(option, value);
-  } else if (option == "--payment") {
-    options.payment = decimal(option, value);
-  } else if (option == "--extra") {
-    options.extra = decimal(option, value);
-  } else if (option == "--first") {
-    options.firstMonth = month(option, value);
-  } else {
-    options.format = format(option, value);
-  }
+std::string format(const std::string& value, TableFormat& target) {
+  TableOptions table;
+  if (std::string why = TableOptionsParser::applyValue("format", value, table); !why.empty()) return why;
+  target = table.format;
+  return {};
 }
 
 }  // namespace
 
 bool ScheduleOptionsParser::isScheduleRequest(const std::vector<std::string>& args) {
-  const auto optionsEnd = std::find(args.begin(), args.end(), "--");
-  return std::find(args.begin(), optionsEnd, "--schedule") != optionsEnd;
+  return OptionGrammar::modeOf(args) == "--schedule";
+}
+
+std::string ScheduleOptionsParser::applyValue(std::string_view name, const std::string& value,
+                                              ScheduleOptions& options) {
+  if (name == "loan") return decimal(value, options.loan, false);
+  if (name == "years") return years(value, options.years);
+  if (name == "rate") return decimal(value, options.rate, true);
+  if (name == "payment") {
+    std::string payment;
+    std::string why = decimal(value, payment, false);
+    if (why.empty()) options.payment = payment;
+    return why;
+  }
+  if (name == "extra") return decimal(value, options.extra, false);
+  if (name == "first") return month(value, options.firstMonth);
+  if (name == "format") return format(value, options.format);
+  return "unknown option (see --help)";
 }
 
 ScheduleOptions ScheduleOptionsParser::parse(const std::vector<std::string>& args) {
+  const ParsedOptions parsed = OptionGrammar::parse(args, {"--schedule", kValued, kFlags});
   ScheduleOptions options;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    // As for a table, nothing may follow "--".
-    if (optionsEnded) bad("argument", args[i], "unexpected argument (see --help)");
-    if (args[i] == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    auto [option, value, hasValue] = OptionWord::split(args[i]);
-    if (isOneOf(option, kFlags)) {
-      if (hasValue) bad(option, value, "takes no value");
-      if (option == "--version") options.version = true;
-      if (option == "--help" || option == "-h") options.help = true;
-      continue;
-    }
-    if (isOneOf(option, kTableOnly)) {
-      throw UsageError("quorvane-table: " + option + ": not used with --schedule");
-    }
-    if (!isOneOf(option, kValued)) bad("option", args[i], "unknown option (see --help)");
-    if (!hasValue) {
-      if (i + 1 >= args.size()) bad(option, "", "missing value");
-      value = args[++i];
-    }
-    take(options, option, value);
-  }
+  options.help = parsed.help;
+  options.version = parsed.version;
   if (options.help || options.version) return options;
+  for (const OptionWord& word : parsed.valued) {
+    if (const std::string why = applyValue(std::string_view(word.option).substr(2), word.value, options);
+        !why.empty()) {
+      OptionGrammar::bad(word.option, word.value, why);
+    }
+  }
   for (const auto& [given, name] :
        {std::pair{!options.loan.empty(), "--loan"}, std::pair{options.years != 0, "--years"},
         std::pair{!options.rate.empty(), "--rate"}}) {

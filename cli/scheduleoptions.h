@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tableoptions.h"
@@ -34,6 +35,10 @@ class ScheduleOptionsParser {
   static bool isScheduleRequest(const std::vector<std::string>& args);
   // args without the program name. Raises UsageError naming the option.
   static ScheduleOptions parse(const std::vector<std::string>& args);
+  // Sets the value that the option --name (without the dashes) sets, and
+  // that --compare's column name holds. Returns why the value is refused,
+  // or an empty text.
+  static std::string applyValue(std::string_view name, const std::string& value, ScheduleOptions& options);
 };
 
 }  // namespace quorvane

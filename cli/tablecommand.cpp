@@ -28,7 +28,7 @@ int written(const CommandResult& result, OutputWriter& out, OutputWriter& err) {
 int TableCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional, ByteSource& standardInput,
                       OutputWriter& out, OutputWriter& err) {
   if (CompareCommand::isCompareRequest(args)) {
-    return written(CompareCommand::run(args, regional, standardInput, ScheduleCommand::monthAfterToday()), out, err);
+    return CompareCommand::run(args, regional, standardInput, ScheduleCommand::monthAfterToday(), out, err);
   }
   if (ScheduleOptionsParser::isScheduleRequest(args)) {
     return written(ScheduleCommand::run(args, regional, ScheduleCommand::monthAfterToday()), out, err);

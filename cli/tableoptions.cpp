@@ -5,10 +5,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <locale>
 #include <sstream>
 #include <string_view>
 
-#include "optionword.h"
+#include "decimaltext.h"
+#include "optiongrammar.h"
 #include "quorvaneconfig.h"
 #include "steptables.h"
 #include "valueecho.h"
@@ -20,15 +23,13 @@ namespace {
 using Captions = StepTables::Captions;
 
 constexpr std::array<std::string_view, 11> kValuedOptions = {
-    "mode", "loan", "years", "rate", "payment", "loan-step", "rate-step", "payment-step", "format", "batch", "jobs"};
+    "--mode",      "--loan",         "--years",  "--rate",  "--payment", "--loan-step",
+    "--rate-step", "--payment-step", "--format", "--batch", "--jobs"};
 constexpr int kMaxJobs = 1024;
+constexpr long long kMaxRateDigits = 18;
 
 constexpr std::string_view kNotANumber = "not a finite number";
 constexpr std::string_view kOutOfRange = "out of range";
-
-[[noreturn]] void bad(const std::string& option, const std::string& value, std::string_view why) {
-  throw UsageError("quorvane-table: " + option + " '" + ValueEcho::echo(value) + "': " + std::string(why));
-}
 
 std::size_t digits(std::string_view text, std::size_t i) {
   const std::size_t start = i;
@@ -36,14 +37,20 @@ std::size_t digits(std::string_view text, std::size_t i) {
   return i - start;
 }
 
+constexpr std::string_view kBlanks = " \t\n\r\v\f";
+
+std::string_view withoutBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 // The grammar the window's inputs accept, with a point for the decimals: an
 // optional sign, digits with at most one point, an optional exponent, blanks
 // around. Returns why the text is refused, or an empty text.
 std::string_view parseNumber(std::string_view text, double& value) {
-  constexpr std::string_view kBlanks = " \t\n\r\v\f";
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return kNotANumber;
-  text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  text = withoutBlanks(text);
+  if (text.empty()) return kNotANumber;
   std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
   const std::size_t whole = digits(text, i);
   i += whole;
@@ -61,8 +68,20 @@ std::string_view parseNumber(std::string_view text, double& value) {
   // from_chars takes no '+'; the grammar above has already vetted the rest.
   if (text[0] == '+') text.remove_prefix(1);
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range || !std::isfinite(value)) return kOutOfRange;
+  // A number below the normal range has lost digits on the way in: as out
+  // of range as one beyond it.
+  if (error == std::errc::result_out_of_range || !std::isfinite(value) ||
+      (value != 0 && std::fabs(value) < std::numeric_limits<double>::min())) {
+    return kOutOfRange;
+  }
   return end == text.data() + text.size() ? std::string_view() : kNotANumber;
+}
+
+std::string rate(const std::string& value, std::optional<double>& target) {
+  double rate = 0;
+  const std::string why = TableOptionsParser::readRate(value, rate);
+  if (why.empty()) target = rate;
+  return why;
 }
 
 std::string number(const std::string& value, std::optional<double>& target) {
@@ -138,7 +157,7 @@ std::string TableOptionsParser::applyValue(std::string_view name, const std::str
   }
   if (name == "loan") return number(value, in.loan);
   if (name == "years") return years(value, in.years);
-  if (name == "rate") return number(value, in.rate);
+  if (name == "rate") return rate(value, in.rate);
   if (name == "payment") return number(value, in.payment);
   if (name == "loan-step") return stepItem(value, Quantity::Loan, in.loanItem);
   if (name == "rate-step") return stepItem(value, Quantity::Rate, in.rateItem);
@@ -153,35 +172,31 @@ std::string TableOptionsParser::applyValue(std::string_view name, const std::str
   return "unknown option (see --help)";
 }
 
+std::string TableOptionsParser::readNumber(std::string_view text, double& value) {
+  return std::string(parseNumber(text, value));
+}
+
+std::string TableOptionsParser::readRate(std::string_view text, double& value) {
+  if (std::string why = readNumber(text, value); !why.empty()) return why;
+  const auto exact = DecimalText::parse(withoutBlanks(text));
+  if (!exact || exact->significantDigits() > kMaxRateDigits || exact->decimals() > kMaxRateDigits ||
+      exact->wholeDigits() > kMaxRateDigits) {
+    return "a rate has at most 18 significant digits and 18 decimals, and is below 1e18";
+  }
+  return {};
+}
+
 TableOptions TableOptionsParser::parse(const std::vector<std::string>& args) {
+  const ParsedOptions parsed = OptionGrammar::parse(args, {{}, kValuedOptions, {}});
   TableOptions options;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    // The program takes no operands, so nothing may follow "--".
-    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      bad("argument", arg, "unexpected argument (see --help)");
+  options.help = parsed.help;
+  options.version = parsed.version;
+  if (options.help || options.version) return options;
+  for (const OptionWord& word : parsed.valued) {
+    const std::string_view name = std::string_view(word.option).substr(2);
+    if (const std::string why = applyValue(name, word.value, options); !why.empty()) {
+      OptionGrammar::bad(word.option, word.value, why);
     }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    auto [option, value, hasValue] = OptionWord::split(arg);
-    if (option == "--help" || option == "-h" || option == "--version") {
-      if (hasValue) bad(option, value, "takes no value");
-      (option == "--version" ? options.version : options.help) = true;
-      continue;
-    }
-    const std::string_view name = std::string_view(option).substr(option.rfind("--", 0) == 0 ? 2 : 0);
-    if (option.rfind("--", 0) != 0 ||
-        std::find(kValuedOptions.begin(), kValuedOptions.end(), name) == kValuedOptions.end()) {
-      bad("option", arg, "unknown option (see --help)");
-    }
-    if (!hasValue) {
-      if (i + 1 >= args.size()) bad(option, "", "missing value");
-      value = args[++i];
-    }
-    if (const std::string why = applyValue(name, value, options); !why.empty()) bad(option, value, why);
   }
   return options;
 }
@@ -190,6 +205,7 @@ namespace {
 
 std::string defaultOf(Quantity quantity) {
   std::ostringstream text;
+  text.imbue(std::locale::classic());
   text << defaultInput(quantity);
   return text.str();
 }
@@ -214,7 +230,7 @@ std::string TableOptionsParser::helpText() {
          "  or:  quorvane-table --schedule --loan AMOUNT --years YEARS --rate PERCENT\n"
          "                      [--payment AMOUNT] [--extra AMOUNT] [--first YYYY-MM]\n"
          "                      [--format FORMAT]\n"
-         "  or:  quorvane-table --compare FILE [--format FORMAT]\n"
+         "  or:  quorvane-table --compare FILE [--format FORMAT] [--jobs N]\n"
          "Print one Quorvane spread table: 11 values down, 7 across, 77 results;\n"
          "or, with --schedule, the month-by-month payment schedule of one loan;\n"
          "or, with --compare, the schedules of several loans side by side\n"
@@ -249,8 +265,9 @@ std::string TableOptionsParser::helpText() {
          "                        columns mode, loan, years, rate, payment, loan-step,\n"
          "                        rate-step, payment-step; a missing column or an empty\n"
          "                        field takes the option's value, else its default\n"
-         "  --jobs N              work out batch rows on N threads (default: one for\n"
-         "                        each available core); the output is the same\n"
+         "  --jobs N              work out the rows of --batch or --compare on N\n"
+         "                        threads (default: one for each available core);\n"
+         "                        the output is the same\n"
          "  -h, --help            show this help and exit\n"
          "  --version             show the version and exit\n"
          "  --                    end of the options\n"
@@ -266,8 +283,10 @@ std::string TableOptionsParser::helpText() {
          "Amounts are taken to the cent and the rate exactly as written; the schedule\n"
          "is worked in whole cents, interest rounded to the cent each month.\n"
          "\n"
-         "Numbers are read in C notation (8.75); the table follows the regional\n"
-         "settings of the locale (LC_ALL=C gives United States notation).\n"
+         "Numbers are read in C notation (8.75), out of range beyond a double's normal\n"
+         "numbers (1e-400); a rate has at most 18 significant digits and 18 decimals.\n"
+         "Every format is written the same in every locale, in United States\n"
+         "notation ($1,180.05, 8.75%).\n"
          "\n"
          "With --batch, tsv and csv lines start with the row's number (row N is the\n"
          "N-th record after the header, empty lines included), json objects with a\n"

@@ -4,6 +4,7 @@
 // power of ten. Amounts and rates of a payment schedule are taken from here so
 // that no binary fraction ever stands between the text and the cents.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,12 @@ class DecimalText {
   static std::string text(Fraction fraction, std::string_view separator = ".");
 
   bool isZero() const { return digits_.empty(); }
+  // From the first digit that is not zero to the last: 3 for 0.0125e3.
+  long long significantDigits() const { return static_cast<long long>(digits_.size()); }
+  // Digits after the point when written out without an exponent: 4 for 0.0125.
+  long long decimals() const { return scale_ < 0 ? -scale_ : 0; }
+  // Digits before the point when written out: 2 for 12.5, 0 below 1.
+  long long wholeDigits() const { return std::max(0LL, static_cast<long long>(digits_.size()) + scale_); }
   bool isNegative() const { return negative_; }
 
  private:

@@ -19,28 +19,35 @@ std::string PlainComparison::tsv(const ScenarioComparison& comparison, const std
 // As the schedule's export: no field ever needs quoting.
 std::string PlainComparison::write(const ScenarioComparison& comparison, const std::vector<int>& numbers,
                                    char separator, const char* end) {
+  std::string out = header(separator, end);
+  for (int i = 0; i < comparison.count(); ++i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    out += line(comparison.figures(i), at < numbers.size() ? numbers[at] : i + 1, separator, end);
+  }
+  return out;
+}
+
+std::string PlainComparison::header(char separator, const char* end) {
   std::string out =
       "scenario,loan,rate,term,payment,extra,first,months,payoff,paid,interest,months_difference,paid_difference,"
       "interest_difference";
   std::replace(out.begin(), out.end(), ',', separator);
-  out += end;
+  return out + end;
+}
+
+std::string PlainComparison::line(const ScenarioFigures& f, int number, char separator, const char* end) {
   const auto amount = [](std::int64_t cents) { return ScheduleFormatter::plainAmount(cents); };
-  for (int i = 0; i < comparison.count(); ++i) {
-    const ScenarioFigures f = comparison.figures(i);
-    const std::size_t at = static_cast<std::size_t>(i);
-    out += std::to_string(at < numbers.size() ? numbers[at] : i + 1);
-    for (const std::string& field :
-         {amount(f.terms.loanCents), DecimalText::text(f.terms.annualRatePercent), std::to_string(f.terms.months),
-          amount(f.terms.paymentCents), amount(f.terms.extraCents), f.terms.firstMonth.text(),
-          std::to_string(f.totals.payments), f.totals.payoffMonth.text(), amount(f.totals.paidCents),
-          amount(f.totals.interestCents), std::to_string(f.monthsDifference), amount(f.paidDifferenceCents),
-          amount(f.interestDifferenceCents)}) {
-      out += separator;
-      out += field;
-    }
-    out += end;
+  std::string out = std::to_string(number);
+  for (const std::string& field :
+       {amount(f.terms.loanCents), DecimalText::text(f.terms.annualRatePercent), std::to_string(f.terms.months),
+        amount(f.terms.paymentCents), amount(f.terms.extraCents), f.terms.firstMonth.text(),
+        std::to_string(f.totals.payments), f.totals.payoffMonth.text(), amount(f.totals.paidCents),
+        amount(f.totals.interestCents), std::to_string(f.monthsDifference), amount(f.paidDifferenceCents),
+        amount(f.interestDifferenceCents)}) {
+    out += separator;
+    out += field;
   }
-  return out;
+  return out + end;
 }
 
 }  // namespace quorvane

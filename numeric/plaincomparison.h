@@ -19,6 +19,11 @@ class PlainComparison {
   static std::string csv(const ScenarioComparison& comparison, const std::vector<int>& numbers = {});
   static std::string tsv(const ScenarioComparison& comparison, const std::vector<int>& numbers = {});
 
+  // The same piece by piece, for a comparison written as its rows arrive:
+  // the header line, and the line of one scenario numbered `number`.
+  static std::string header(char separator, const char* end);
+  static std::string line(const ScenarioFigures& figures, int number, char separator, const char* end);
+
  private:
   static std::string write(const ScenarioComparison& comparison, const std::vector<int>& numbers, char separator,
                            const char* end);

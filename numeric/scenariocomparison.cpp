@@ -23,8 +23,10 @@ void ScenarioComparison::move(int from, int to) {
 }
 
 ScenarioFigures ScenarioComparison::figures(int index) const {
-  const PaymentSchedule& own = schedule(index);
-  const ScheduleTotals& base = schedule(0).totals();
+  return figuresOf(schedule(index), schedule(0).totals());
+}
+
+ScenarioFigures ScenarioComparison::figuresOf(const PaymentSchedule& own, const ScheduleTotals& base) {
   ScenarioFigures figures{own.terms(), own.totals()};
   figures.monthsDifference = figures.totals.payments - base.payments;
   figures.paidDifferenceCents = figures.totals.paidCents - base.paidCents;

@@ -38,6 +38,9 @@ class ScenarioComparison {
   bool empty() const { return schedules_.empty(); }
   const PaymentSchedule& schedule(int index) const { return schedules_.at(static_cast<std::size_t>(index)); }
   ScenarioFigures figures(int index) const;
+  // One schedule's figures against the totals of the first scenario, for a
+  // comparison that keeps no schedules.
+  static ScenarioFigures figuresOf(const PaymentSchedule& schedule, const ScheduleTotals& first);
 
  private:
   std::vector<PaymentSchedule> schedules_;

@@ -11,6 +11,9 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base lintian
   jq
+  # The tests of quorvane-table's output under decimal-comma locales, and of
+  # the README's recipe for spreading a batch with GNU parallel.
+  locales-all parallel
 )
 
 missing=()

@@ -32,6 +32,25 @@ std::string valueText(ValueFormat format, Extended value) {
   return JsonText::number(value);
 }
 
+// Money as money, to the cent, whether it was entered or stepped; a rate and
+// a term in years are plain numbers.
+bool isMoney(Quantity quantity) { return quantity == Quantity::Loan || quantity == Quantity::Payment; }
+
+// An input as entered: a rate or years in the shortest form that reads back.
+std::string inputText(Quantity quantity, double value) {
+  return isMoney(quantity) ? JsonText::money(value) : JsonText::number(value);
+}
+
+std::string stepText(Quantity quantity, Extended step) {
+  return isMoney(quantity) ? JsonText::money(step) : JsonText::number(step);
+}
+
+// What the body holds; the term mode's results are months, not the years
+// its hidden input counts in.
+const char* resultName(const ModeDescription& mode) {
+  return mode.resultFormat == ValueFormat::Months ? "months" : nameOf(mode.result);
+}
+
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -52,11 +71,11 @@ std::string inputsOf(const ModeDescription& mode, const SpreadInputs& inputs) {
   std::string out = "{";
   for (const Quantity quantity : mode.inputs) {
     if (out.size() > 1) out += ',';
-    out += std::string("\"") + nameOf(quantity) + "\":" + JsonText::number(*inputs.value(quantity));
+    out += std::string("\"") + nameOf(quantity) + "\":" + inputText(quantity, *inputs.value(quantity));
   }
   for (const Quantity quantity : {mode.down, mode.across}) {
     const Extended step = StepTables::step(quantity, inputs.stepItem(quantity));
-    out += std::string(",\"") + nameOf(quantity) + "Step\":" + JsonText::number(step);
+    out += std::string(",\"") + nameOf(quantity) + "Step\":" + stepText(quantity, step);
   }
   return out + '}';
 }
@@ -77,7 +96,7 @@ std::string JsonTableWriter::write(const SpreadGrid& grid, const SpreadInputs& i
   out += ",\"headerColumn\":{\"quantity\":" + JsonText::quoted(nameOf(mode.down)) +
          ",\"values\":" + list(1, 11, [&](int r) { return valueText(mode.downFormat, *grid.value(0, r)); }) +
          ",\"texts\":" + list(1, 11, [&](int r) { return text(0, r); }) + '}';
-  out += ",\"result\":" + JsonText::quoted(nameOf(mode.result));
+  out += ",\"result\":" + JsonText::quoted(resultName(mode));
   out += ",\"values\":" + list(1, 11, [&](int r) {
            return list(1, 7, [&](int c) { return valueText(mode.resultFormat, *grid.value(c, r)); });
          });

@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace quorvane {
@@ -58,15 +57,18 @@ std::string JsonText::money(Extended value) {
   const Extended scaled = std::roundl(value * 100);
   if (std::fabs(scaled) < 0x1p62L) return cents(static_cast<std::int64_t>(scaled));
   char digits[5000];
-  std::snprintf(digits, sizeof digits, "%.0Lf", scaled);
-  return hundredths(digits);
+  const auto written = std::to_chars(digits, digits + sizeof digits, scaled, std::chars_format::fixed, 0);
+  return hundredths(std::string(digits, written.ptr));
 }
 
 std::string JsonText::number(Extended value) {
   if (!std::isfinite(value)) return std::string(kNotFinite);
+  // to_chars writes as printf's %.12Lg does in the C locale, whatever locale
+  // the process runs in: a reader of JSON always gets a point.
   char text[64];
-  std::snprintf(text, sizeof text, "%.12Lg", value == 0 ? 0.0L : value);
-  return text;
+  const auto written =
+      std::to_chars(text, text + sizeof text, value == 0 ? 0.0L : value, std::chars_format::general, 12);
+  return std::string(text, written.ptr);
 }
 
 std::string JsonText::number(double value) {

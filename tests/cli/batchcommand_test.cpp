@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"EmptyLinesKeepTheirNumbers", "loan\n\n\r\nabc\n\n150000\n\n", 2,
                 "quorvane-table: row 3: column loan 'abc': not a finite number\n", 1},
         RowCase{"LongerThanTheLimit", "loan\n" + std::string((1 << 20) + 1, '1') + "\n150000\n", 2,
-                "quorvane-table: row 1: longer than 1 MiB\n", 1},
+                "quorvane-table: row 1: the record is longer than 1 MiB\n", 1},
         RowCase{"UnclosedQuote", "loan\n100000\n\"5\n100000\n", 2,
                 "quorvane-table: row 2: a quoted field is not closed\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -35,6 +35,7 @@ check "payment 150000" "($shown) and .values[5][3] == 1180.05" "$tool" --format 
 for mode in loans rates term; do
   check "$mode" "$table_shape and .mode == \"$mode\"" "$tool" --format json --mode "$mode"
 done
+check "term results" '.result == "months" and .values[5][3] > 359 and .values[5][3] < 361' "$tool" --format json --mode term
 check "rates across" '.headerRow.quantity == "payment" and .headerRow.values[3] == 786.7 and .result == "rate"' \
   "$tool" --format json --mode rates
 

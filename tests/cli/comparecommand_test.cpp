@@ -95,14 +95,16 @@ TEST(CompareCommand, BadRowsAreNamedAndTheOthersGoOn) {
     int status;
   };
   const Case cases[] = {
-      {"abc,30,8.75,", "row 2: column loan 'abc': not a decimal number", TableCommand::kUsage},
+      {"abc,30,8.75,", "row 2: column loan 'abc': not a finite number", TableCommand::kUsage},
       {"1000,30.5,8,", "row 2: column years '30.5': years must be a whole number from 1 to 999", TableCommand::kUsage},
       {"1000,1000,8,", "row 2: column years '1000': years must be a whole number from 1 to 999", TableCommand::kUsage},
       {",30,8,", "row 2: column loan is empty", TableCommand::kUsage},
       {"1000,30,8", "row 2: 3 fields, but the header row has 4", TableCommand::kUsage},
       {"-1000,30,8,", "row 2: column loan '-1000': the loan must be greater than 0", TableCommand::kUsage},
       {"1000,30,8,-5", "row 2: column extra '-5': the extra payment must not be below 0", TableCommand::kUsage},
-      {"1000,1,-1300,", "row 2: no payment can be calculated for these values (EInvalidOp)", TableCommand::kMathError},
+      {"1000,1,-1300,",
+       "row 2: no payment can be calculated for these values (EInvalidOp); give one in the column payment\n",
+       TableCommand::kMathError},
   };
   for (const Case& c : cases) {
     const auto result =
@@ -115,6 +117,16 @@ TEST(CompareCommand, BadRowsAreNamedAndTheOthersGoOn) {
     EXPECT_EQ(lines[1].substr(0, 9), "1,1000.00");
     EXPECT_EQ(lines[2].substr(0, 9), "3,2000.00");
   }
+}
+
+// A month that runs past the last one is the column's fault, as the same
+// value is --first's with --schedule.
+TEST(CompareCommand, ARowPastTheLastMonthIsABadValue) {
+  const auto result = compare("loan,years,rate,first\n1000,2,5,9999-12\n1000,1,5,9999-01\n", {"--format", "csv"});
+  EXPECT_EQ(result.status, TableCommand::kUsage);
+  EXPECT_EQ(result.err,
+            "quorvane-table: row 1: column first '9999-12': 24 monthly payments from this month run past 9999-12\n");
+  EXPECT_EQ(linesOf(result.out).size(), 2u);
 }
 
 TEST(CompareCommand, FileAndOptionErrorsComeBeforeAnyOutput) {
