@@ -63,6 +63,33 @@ std::optional<std::int64_t> wholeNumber(const QVariant& value) {
   return ok ? std::optional<std::int64_t>(number) : std::nullopt;
 }
 
+// "N:CENTS;N:CENTS" and "N:NUMERATOR/DENOMINATOR;...": a payment number and
+// whole numbers after it; empty where any entry is not.
+struct KeptPair {
+  int payment;
+  std::int64_t first;
+  std::int64_t second;
+};
+std::optional<std::vector<KeptPair>> pairsOf(const QString& text) {
+  std::vector<KeptPair> pairs;
+  if (text.isEmpty()) return pairs;
+  for (const QString& entry : text.split(u';')) {
+    const QStringList parts = entry.split(u':');
+    if (parts.size() != 2) return std::nullopt;
+    bool numbered = false;
+    const int payment = parts[0].toInt(&numbered);
+    const QStringList figures = parts[1].split(u'/');
+    if (!numbered || figures.size() > 2) return std::nullopt;
+    bool ok = false;
+    const std::int64_t first = figures[0].toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    std::int64_t second = 1;
+    if (figures.size() == 2 && (second = figures[1].toLongLong(&ok), !ok)) return std::nullopt;
+    pairs.push_back({payment, first, second});
+  }
+  return pairs;
+}
+
 }  // namespace
 
 // Without an organisation name the file goes in a folder named after the
@@ -242,7 +269,15 @@ std::optional<AppSettings::ScheduleLoan> AppSettings::scheduleLoan() {
 std::optional<AppSettings::ScheduleChoice> AppSettings::scheduleChoice(const quorvane::ScheduleTerms& loan) {
   const std::optional<ScheduleLoan> kept = scheduleLoan();
   if (!kept || !(*kept == ScheduleLoan::of(loan))) return std::nullopt;
-  ScheduleChoice choice{loan.extraCents, loan.firstMonth};
+  ScheduleChoice choice;
+  choice.extraCents = loan.extraCents;
+  choice.firstMonth = loan.firstMonth;
+  choice.frequency = loan.frequency;
+  choice.compounding = loan.compounding;
+  choice.feesCents = loan.feesCents;
+  choice.firstDate = loan.firstDate;
+  choice.lumpSums = loan.lumpSums;
+  choice.rateChanges = loan.rateChanges;
   const QString extraKey = QStringLiteral("scheduleWindow/extraCents");
   const QVariant extra = value(extraKey);
   const auto cents = wholeNumber(extra);
@@ -259,7 +294,57 @@ std::optional<AppSettings::ScheduleChoice> AppSettings::scheduleChoice(const quo
   } else if (first.isValid()) {
     warnIgnored(monthKey, tr("%1 is not a month from 1900-01 to 9999-12").arg(quoted(first.toString())));
   }
+  readScheduleTerms(loan, choice);
   return choice;
+}
+
+// The terms are read as a whole and checked by the rules of a schedule, of
+// the loan with the extra payment and first month just read: terms that
+// fit together or none.
+void AppSettings::readScheduleTerms(const quorvane::ScheduleTerms& loan, ScheduleChoice& choice) {
+  const QString group = QStringLiteral("scheduleWindow/");
+  const QVariant frequencyName = value(group + QStringLiteral("frequency"));
+  if (!frequencyName.isValid()) return;
+  quorvane::ScheduleTerms kept = loan;
+  kept.extraCents = choice.extraCents;
+  kept.firstMonth = choice.firstMonth;
+  const auto frequency = quorvane::PaymentPeriods::frequencyNamed(frequencyName.toString().toStdString());
+  const auto compounding =
+      quorvane::PaymentPeriods::compoundingNamed(value(group + QStringLiteral("compounding")).toString().toStdString());
+  const auto fees = wholeNumber(value(group + QStringLiteral("feesCents")));
+  const auto firstDate =
+      quorvane::CalendarDate::parse(value(group + QStringLiteral("firstDate")).toString().toStdString());
+  const auto lumpSums = pairsOf(value(group + QStringLiteral("lumpSums")).toString());
+  const auto rateChanges = pairsOf(value(group + QStringLiteral("rateChanges")).toString());
+  bool usable = frequency && compounding && fees && firstDate && lumpSums && rateChanges;
+  if (usable) {
+    kept.frequency = *frequency;
+    kept.compounding = *compounding;
+    kept.feesCents = *fees;
+    kept.firstDate = *firstDate;
+    for (const KeptPair& lump : *lumpSums) kept.lumpSums.push_back({lump.payment, lump.first});
+    for (const KeptPair& change : *rateChanges) {
+      if (change.second <= 0) usable = false;
+      kept.rateChanges.push_back({change.payment, {change.first, change.second}});
+    }
+  }
+  if (usable) {
+    try {
+      kept.validate();
+    } catch (const quorvane::ScheduleError&) {
+      usable = false;
+    }
+  }
+  if (!usable) {
+    warnIgnored(group + QStringLiteral("frequency"), tr("the terms of the last schedule are damaged"));
+    return;
+  }
+  choice.frequency = kept.frequency;
+  choice.compounding = kept.compounding;
+  choice.feesCents = kept.feesCents;
+  choice.firstDate = kept.firstDate;
+  choice.lumpSums = kept.lumpSums;
+  choice.rateChanges = kept.rateChanges;
 }
 
 void AppSettings::setScheduleChoice(const quorvane::ScheduleTerms& terms) {
@@ -271,6 +356,24 @@ void AppSettings::setScheduleChoice(const quorvane::ScheduleTerms& terms) {
   store()->setValue(group + QStringLiteral("months"), terms.months);
   store()->setValue(group + QStringLiteral("extraCents"), QString::number(terms.extraCents));
   store()->setValue(group + QStringLiteral("firstMonth"), QString::fromStdString(terms.firstMonth.text()));
+  store()->setValue(group + QStringLiteral("frequency"),
+                    QString::fromUtf8(quorvane::PaymentPeriods::name(terms.frequency).data()));
+  store()->setValue(group + QStringLiteral("compounding"),
+                    QString::fromUtf8(quorvane::PaymentPeriods::name(terms.compounding).data()));
+  store()->setValue(group + QStringLiteral("feesCents"), QString::number(terms.feesCents));
+  store()->setValue(group + QStringLiteral("firstDate"), QString::fromStdString(terms.firstDate.text()));
+  QStringList lumpSums;
+  for (const quorvane::LumpSum& lump : terms.lumpSums)
+    lumpSums << QStringLiteral("%1:%2").arg(lump.payment).arg(lump.cents);
+  store()->setValue(group + QStringLiteral("lumpSums"), lumpSums.join(u';'));
+  QStringList rateChanges;
+  for (const quorvane::RateChange& change : terms.rateChanges) {
+    rateChanges << QStringLiteral("%1:%2/%3")
+                       .arg(change.payment)
+                       .arg(change.annualRatePercent.numerator)
+                       .arg(change.annualRatePercent.denominator);
+  }
+  store()->setValue(group + QStringLiteral("rateChanges"), rateChanges.join(u';'));
   store()->sync();
 }
 

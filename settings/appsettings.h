@@ -51,12 +51,19 @@ class AppSettings {
   // names it.
   static QString chartPlacement();
   static void setChartPlacement(const QString& placement);
-  // The extra payment and first month of the last schedule worked out,
-  // for a new schedule window of the same loan (amount, rate and term);
-  // empty for another loan. A damaged value of the two gives the loan's own.
+  // The extra payment, first month and terms of the last schedule worked
+  // out, for a new schedule window of the same loan (amount, rate and
+  // term); empty for another loan. A damaged value of the first two gives
+  // the loan's own; damaged terms give the loan's terms, all of them.
   struct ScheduleChoice {
-    std::int64_t extraCents;
+    std::int64_t extraCents = 0;
     quorvane::YearMonth firstMonth;
+    quorvane::PaymentFrequency frequency = quorvane::PaymentFrequency::Monthly;
+    quorvane::Compounding compounding = quorvane::Compounding::Monthly;
+    std::int64_t feesCents = 0;
+    quorvane::CalendarDate firstDate;
+    std::vector<quorvane::LumpSum> lumpSums;
+    std::vector<quorvane::RateChange> rateChanges;
   };
   static std::optional<ScheduleChoice> scheduleChoice(const quorvane::ScheduleTerms& loan);
   static void setScheduleChoice(const quorvane::ScheduleTerms& terms);
@@ -92,6 +99,7 @@ class AppSettings {
     static ScheduleLoan of(const quorvane::ScheduleTerms& terms);
   };
   static std::optional<ScheduleLoan> scheduleLoan();
+  static void readScheduleTerms(const quorvane::ScheduleTerms& loan, ScheduleChoice& choice);
 
   static void open(QSettings* settings);
   static QSettings* store();

@@ -414,8 +414,9 @@ void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
   window->show();
   QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
-  // Left to right, top to bottom: the inputs, the table, the commands (a
-  // date input's own line edit is part of it).
+  // Left to right, top to bottom: the inputs, the terms (the day of the
+  // first payment only where payments fall on days), the table, the
+  // commands (a date input's own line edit is part of it).
   QStringList order;
   QWidget* widget = extraInput(*window);
   do {
@@ -424,9 +425,28 @@ void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
       order << widget->objectName();
     widget = widget->nextInFocusChain();
   } while (widget != extraInput(*window));
-  QCOMPARE(order, (QStringList{"extraInput", "firstMonthInput", "chartPlacementInput", "scheduleTable", "chartView",
-                               "copyButton", "exportButton", "exportChartButton", "printPreviewButton", "printButton",
-                               "compareButton", "helpButton", "closeButton"}));
+  QCOMPARE(order, (QStringList{"extraInput",
+                               "firstMonthInput",
+                               "chartPlacementInput",
+                               "frequencyInput",
+                               "compoundingInput",
+                               "feesInput",
+                               "lumpSumTable",
+                               "lumpSumTableAddButton",
+                               "lumpSumTableRemoveButton",
+                               "rateChangeTable",
+                               "rateChangeTableAddButton",
+                               "rateChangeTableRemoveButton",
+                               "scheduleTable",
+                               "chartView",
+                               "copyButton",
+                               "exportButton",
+                               "exportChartButton",
+                               "printPreviewButton",
+                               "printButton",
+                               "compareButton",
+                               "helpButton",
+                               "closeButton"}));
 
   auto* table = window->table();
   table->setFocus();

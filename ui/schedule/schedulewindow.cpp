@@ -43,8 +43,11 @@
 #include "schedulemodel.h"
 #include "schedulereport.h"
 #include "tableclipboard.h"
+#include "termspanel.h"
 #include "windowgeometry.h"
 
+using quorvane::PaymentFrequency;
+using quorvane::PaymentPeriods;
 using quorvane::ScheduleError;
 using quorvane::ScheduleTerms;
 
@@ -73,12 +76,21 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   setObjectName(QStringLiteral("scheduleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Payment Schedule - Quorvane"));
-  // The last schedule's extra payment and first month are for its own loan
-  // only; another loan opens as the table has it.
+  // The last schedule's extra payment, first month and terms are for its
+  // own loan only; another loan opens as the table has it.
   if (const auto kept = AppSettings::scheduleChoice(terms_)) {
     terms_.extraCents = kept->extraCents;
     terms_.firstMonth = kept->firstMonth;
+    terms_.frequency = kept->frequency;
+    terms_.compounding = kept->compounding;
+    terms_.feesCents = kept->feesCents;
+    terms_.firstDate = kept->firstDate;
+    terms_.lumpSums = kept->lumpSums;
+    terms_.rateChanges = kept->rateChanges;
   }
+  // A loan paid monthly offers its first month's first day for payments
+  // that fall on days.
+  if (!PaymentPeriods::datedByDay(terms_.frequency)) terms_.firstDate = terms_.firstPaymentDate();
   model_ = new ScheduleModel(regional_, locale_, this);
 
   auto* client = new QWidget(this);
@@ -90,6 +102,10 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   auto* inputs = new QHBoxLayout;
   buildInputs(inputs);
   layout->addLayout(inputs);
+  termsPanel_ = new TermsPanel(regional_, locale_, client);
+  termsPanel_->setTerms(terms_);
+  connect(termsPanel_, &TermsPanel::changed, this, EventGuard::guarded(this, [this] { recompute(); }));
+  layout->addWidget(termsPanel_);
   problemLabel_ = new QLabel(client);
   problemLabel_->setObjectName(QStringLiteral("problemLabel"));
   problemLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -99,12 +115,19 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   buildTable(client);
   buildChart(inputs);
   layout->addWidget(chartPane_, 1);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          EventGuard::guarded(this, [this] { showRowInChart(); }));
+  connect(chart_, &ChartView::readoutChanged, this, EventGuard::guarded(this, [this] { showChartInRow(); }));
 
   // The totals wrap rather than lose their end where a translation is long.
   totalsLabel_ = new QLabel(client);
   totalsLabel_->setObjectName(QStringLiteral("totalsLabel"));
   totalsLabel_->setWordWrap(true);
   layout->addWidget(totalsLabel_);
+  costLabel_ = new QLabel(client);
+  costLabel_->setObjectName(QStringLiteral("costLabel"));
+  costLabel_->setWordWrap(true);
+  layout->addWidget(costLabel_);
   savingsLabel_ = new QLabel(client);
   savingsLabel_->setObjectName(QStringLiteral("savingsLabel"));
   savingsLabel_->setWordWrap(true);
@@ -224,8 +247,13 @@ int ScheduleWindow::tableWidth(bool withExtra) const {
 void ScheduleWindow::fitWidth() {
   const QMargins margins = centralWidget()->layout()->contentsMargins();
   int width = std::max(tableWidth(true) + margins.left() + margins.right(), sizeHint().width());
-  if (const QScreen* shown = screen()) width = std::min(width, shown->availableGeometry().width());
-  resize(width, 560);
+  // The table keeps the room it had before the terms joined the window.
+  int height = 560 + termsPanel_->sizeHint().height();
+  if (const QScreen* shown = screen()) {
+    width = std::min(width, shown->availableGeometry().width());
+    height = std::min(height, shown->availableGeometry().height() - 80);
+  }
+  resize(width, height);
 }
 
 // Wider where the columns have outgrown the table (a large extra
@@ -239,8 +267,8 @@ void ScheduleWindow::growToTable() {
 }
 
 void ScheduleWindow::setTabOrder() {
-  QList<QWidget*> order{extraInput_, firstMonthInput_, chartPlacementInput_, table_, chart_};
-  order << commandButtons_;
+  QList<QWidget*> order{extraInput_, firstMonthInput_, chartPlacementInput_};
+  order << termsPanel_->tabOrder() << table_ << chart_ << commandButtons_;
   for (qsizetype k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
@@ -280,11 +308,12 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
   firstMonthInput_->setDate(QDate(terms_.firstMonth.year, terms_.firstMonth.month, 1));
   firstMonthInput_->setCurrentSection(QDateTimeEdit::MonthSection);
 
-  auto* extraCaption = new QLabel(tr("&Extra monthly payment:"), this);
-  extraCaption->setBuddy(extraInput_);
+  extraCaption_ = new QLabel(extraCaption(terms_), this);
+  extraCaption_->setObjectName(QStringLiteral("extraCaption"));
+  extraCaption_->setBuddy(extraInput_);
   auto* firstCaption = new QLabel(tr("&First payment:"), this);
   firstCaption->setBuddy(firstMonthInput_);
-  layout->addWidget(extraCaption);
+  layout->addWidget(extraCaption_);
   layout->addWidget(extraInput_);
   layout->addSpacing(16);
   layout->addWidget(firstCaption);
@@ -357,6 +386,9 @@ QString ScheduleWindow::buildSchedule() {
   terms.extraCents = *extra;
   const QDate first = firstMonthInput_->date();
   terms.firstMonth = {first.year(), first.month()};
+  const QString problem = termsPanel_->applyTo(terms);
+  showFrequency(terms.frequency);
+  if (!problem.isEmpty()) return problem;
   try {
     schedule_ = std::make_unique<quorvane::PaymentSchedule>(terms);
   } catch (const ScheduleError& error) {
@@ -366,6 +398,19 @@ QString ScheduleWindow::buildSchedule() {
     return tr("This schedule cannot be worked out: %1.").arg(QString::fromUtf8(error.what()));
   }
   return {};
+}
+
+// The first month is the first payment of a monthly loan; the panel's day
+// is that of payments that fall on days.
+void ScheduleWindow::showFrequency(PaymentFrequency frequency) {
+  firstMonthInput_->setEnabled(!PaymentPeriods::datedByDay(frequency));
+  ScheduleTerms shown;
+  shown.frequency = frequency;
+  extraCaption_->setText(extraCaption(shown));
+}
+
+QString ScheduleWindow::extraCaption(const ScheduleTerms& terms) const {
+  return terms.frequency == PaymentFrequency::Monthly ? tr("&Extra monthly payment:") : tr("&Extra payment:");
 }
 
 void ScheduleWindow::recompute() {
@@ -391,6 +436,25 @@ void ScheduleWindow::updateChart() {
   chart_->setChart(data, chartFormat(), ChartDescription::of(data, chartFormat()));
 }
 
+void ScheduleWindow::showRowInChart() {
+  if (const auto month = model_->monthOf(table_->currentIndex().row())) {
+    chart_->setReadoutMonth(ChartData::ordinal(*month));
+  }
+}
+
+// The row of the readout's month, unless the current row is already in it.
+void ScheduleWindow::showChartInRow() {
+  const std::optional<int> ordinal = chart_->readoutMonth();
+  if (!ordinal) return;
+  const QModelIndex current = table_->currentIndex();
+  if (const auto month = model_->monthOf(current.row()); month && ChartData::ordinal(*month) == *ordinal) return;
+  const int row = model_->rowOf(ChartData::monthOf(*ordinal));
+  if (row < 0) return;
+  const QModelIndex index = model_->index(row, std::max(current.column(), 0));
+  table_->setCurrentIndex(index);
+  table_->scrollTo(index);
+}
+
 ChartRenderer ScheduleWindow::paperChart() const {
   ChartData data = chart_->renderer().data();
   data.title = (QStringList{tr("Payment Schedule")} + headingLines()).join(u'\n');
@@ -409,6 +473,36 @@ void ScheduleWindow::showSummary() {
   totalsLabel_->setText(lines.value(0));
   savingsLabel_->setText(lines.value(1));
   savingsLabel_->setVisible(lines.size() > 1);
+  costLabel_->setText(costLine());
+  costLabel_->setVisible(schedule_ != nullptr);
+}
+
+QString ScheduleWindow::percent(long double value) const {
+  return QString::number(double(value), 'f', 3).replace(u'.', QString::fromStdString(regional_.decimalSeparator)) +
+         u'%';
+}
+
+QString ScheduleWindow::dayOrMonth(const quorvane::YearMonth& month, int day) const {
+  return day == 0 ? model_->month(month) : model_->date({month.year, month.month, day});
+}
+
+// What the loan costs as rates, beside the payment of each period.
+QString ScheduleWindow::costLine() const {
+  if (!schedule_) return {};
+  const quorvane::LoanCost cost = schedule_->cost();
+  const QString apr = cost.aprPercent ? percent(*cost.aprPercent) : tr("none");
+  return tr("Payment per period: %1; APR: %2; effective annual rate: %3")
+      .arg(model_->amount(schedule_->periodPaymentCents()), apr, percent(cost.effectiveRatePercent));
+}
+
+// How often the loan is paid and compounded, its fees and APR, for the
+// printout of a schedule with terms.
+QString ScheduleWindow::termsLine() const {
+  const ScheduleTerms& terms = schedule_->terms();
+  const quorvane::LoanCost cost = schedule_->cost();
+  return tr("Payments: %1    Compounding: %2    Fees: %3    APR: %4")
+      .arg(TermsPanel::frequencyCaption(terms.frequency), TermsPanel::compoundingCaption(terms.compounding),
+           model_->amount(terms.feesCents), cost.aprPercent ? percent(*cost.aprPercent) : tr("none"));
 }
 
 QStringList ScheduleWindow::closingLines() const {
@@ -417,17 +511,27 @@ QStringList ScheduleWindow::closingLines() const {
   const QString payments = totals.payments == 1 ? tr("1 payment") : tr("%1 payments").arg(totals.payments);
   QStringList lines{tr("%1, %2 paid in all, %3 of it interest; paid off %4")
                         .arg(payments, model_->amount(totals.paidCents), model_->amount(totals.interestCents),
-                             model_->month(totals.payoffMonth))};
-  if (schedule_->terms().extraCents > 0) {
-    const QString saving = model_->amount(schedule_->interestSavedCents());
-    const int months = schedule_->monthsSaved();
-    if (months == 0) {
-      lines << tr("Paid off in the same month, saving %1 in interest").arg(saving);
-    } else if (months == 1) {
-      lines << tr("Paid off 1 month early, saving %1 in interest").arg(saving);
+                             dayOrMonth(totals.payoffMonth, totals.payoffDay))};
+  if (!schedule_->withoutExtra()) return lines;
+  const QString saving = model_->amount(schedule_->interestSavedCents());
+  // monthsSaved() counts payments, which are months only where payments are.
+  const int saved = schedule_->monthsSaved();
+  if (PaymentPeriods::datedByDay(schedule_->terms().frequency)) {
+    if (saved == 0) {
+      lines << tr("Paid off with as many payments, saving %1 in interest").arg(saving);
+    } else if (saved == 1) {
+      lines << tr("Paid off 1 payment early, saving %1 in interest").arg(saving);
     } else {
-      lines << tr("Paid off %1 months early, saving %2 in interest").arg(months).arg(saving);
+      lines << tr("Paid off %1 payments early, saving %2 in interest").arg(saved).arg(saving);
     }
+    return lines;
+  }
+  if (saved == 0) {
+    lines << tr("Paid off in the same month, saving %1 in interest").arg(saving);
+  } else if (saved == 1) {
+    lines << tr("Paid off 1 month early, saving %1 in interest").arg(saving);
+  } else {
+    lines << tr("Paid off %1 months early, saving %2 in interest").arg(saved).arg(saving);
   }
   return lines;
 }
@@ -436,10 +540,18 @@ QStringList ScheduleWindow::headingLines() const {
   QStringList lines{
       tr("Loan: %1    Rate: %2    Term: %3    Payment: %4")
           .arg(model_->amount(terms_.loanCents), rateShown(), termShown(), model_->amount(terms_.paymentCents))};
-  if (schedule_ && schedule_->terms().extraCents > 0) {
-    lines << tr("Extra monthly payment: %1").arg(model_->amount(schedule_->terms().extraCents));
+  if (!schedule_) return lines;
+  const ScheduleTerms& terms = schedule_->terms();
+  if (terms.hasTerms()) lines << termsLine();
+  if (terms.extraCents > 0) {
+    const QString extra = model_->amount(terms.extraCents);
+    lines << (terms.frequency == PaymentFrequency::Monthly ? tr("Extra monthly payment: %1").arg(extra)
+                                                           : tr("Extra payment: %1").arg(extra));
   }
-  if (schedule_) lines << tr("First payment: %1").arg(model_->month(schedule_->terms().firstMonth));
+  const quorvane::CalendarDate first = terms.firstPaymentDate();
+  lines << tr("First payment: %1")
+               .arg(PaymentPeriods::datedByDay(terms.frequency) ? model_->date(first)
+                                                                : model_->month(terms.firstMonth));
   return lines;
 }
 
