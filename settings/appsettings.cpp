@@ -90,6 +90,58 @@ std::optional<std::vector<KeptPair>> pairsOf(const QString& text) {
   return pairs;
 }
 
+// Terms kept before they were kept (no frequency) are the table's own.
+// False where any is damaged or they do not fit the loan's schedule.
+bool readTerms(const std::function<QVariant(const char*)>& read, quorvane::ScheduleTerms& terms) {
+  const QVariant frequencyName = read("frequency");
+  if (!frequencyName.isValid()) return true;
+  const auto frequency = quorvane::PaymentPeriods::frequencyNamed(frequencyName.toString().toStdString());
+  const auto compounding = quorvane::PaymentPeriods::compoundingNamed(read("compounding").toString().toStdString());
+  const auto fees = wholeNumber(read("feesCents"));
+  const auto firstDate = quorvane::CalendarDate::parse(read("firstDate").toString().toStdString());
+  const auto lumpSums = pairsOf(read("lumpSums").toString());
+  const auto rateChanges = pairsOf(read("rateChanges").toString());
+  if (!frequency || !compounding || !fees || !firstDate || !lumpSums || !rateChanges) return false;
+  quorvane::ScheduleTerms kept = terms;
+  kept.frequency = *frequency;
+  kept.compounding = *compounding;
+  kept.feesCents = *fees;
+  kept.firstDate = *firstDate;
+  kept.lumpSums.clear();
+  kept.rateChanges.clear();
+  for (const KeptPair& lump : *lumpSums) kept.lumpSums.push_back({lump.payment, lump.first});
+  for (const KeptPair& change : *rateChanges) {
+    if (change.second <= 0) return false;
+    kept.rateChanges.push_back({change.payment, {change.first, change.second}});
+  }
+  try {
+    kept.validate();
+  } catch (const quorvane::ScheduleError&) {
+    return false;
+  }
+  terms = kept;
+  return true;
+}
+
+void writeTerms(const std::function<void(const char*, const QString&)>& write, const quorvane::ScheduleTerms& terms) {
+  write("frequency", QString::fromUtf8(quorvane::PaymentPeriods::name(terms.frequency).data()));
+  write("compounding", QString::fromUtf8(quorvane::PaymentPeriods::name(terms.compounding).data()));
+  write("feesCents", QString::number(terms.feesCents));
+  write("firstDate", QString::fromStdString(terms.firstDate.text()));
+  QStringList lumpSums;
+  for (const quorvane::LumpSum& lump : terms.lumpSums)
+    lumpSums << QStringLiteral("%1:%2").arg(lump.payment).arg(lump.cents);
+  write("lumpSums", lumpSums.join(u';'));
+  QStringList rateChanges;
+  for (const quorvane::RateChange& change : terms.rateChanges) {
+    rateChanges << QStringLiteral("%1:%2/%3")
+                       .arg(change.payment)
+                       .arg(change.annualRatePercent.numerator)
+                       .arg(change.annualRatePercent.denominator);
+  }
+  write("rateChanges", rateChanges.join(u';'));
+}
+
 }  // namespace
 
 // Without an organisation name the file goes in a folder named after the
@@ -303,39 +355,10 @@ std::optional<AppSettings::ScheduleChoice> AppSettings::scheduleChoice(const quo
 // fit together or none.
 void AppSettings::readScheduleTerms(const quorvane::ScheduleTerms& loan, ScheduleChoice& choice) {
   const QString group = QStringLiteral("scheduleWindow/");
-  const QVariant frequencyName = value(group + QStringLiteral("frequency"));
-  if (!frequencyName.isValid()) return;
   quorvane::ScheduleTerms kept = loan;
   kept.extraCents = choice.extraCents;
   kept.firstMonth = choice.firstMonth;
-  const auto frequency = quorvane::PaymentPeriods::frequencyNamed(frequencyName.toString().toStdString());
-  const auto compounding =
-      quorvane::PaymentPeriods::compoundingNamed(value(group + QStringLiteral("compounding")).toString().toStdString());
-  const auto fees = wholeNumber(value(group + QStringLiteral("feesCents")));
-  const auto firstDate =
-      quorvane::CalendarDate::parse(value(group + QStringLiteral("firstDate")).toString().toStdString());
-  const auto lumpSums = pairsOf(value(group + QStringLiteral("lumpSums")).toString());
-  const auto rateChanges = pairsOf(value(group + QStringLiteral("rateChanges")).toString());
-  bool usable = frequency && compounding && fees && firstDate && lumpSums && rateChanges;
-  if (usable) {
-    kept.frequency = *frequency;
-    kept.compounding = *compounding;
-    kept.feesCents = *fees;
-    kept.firstDate = *firstDate;
-    for (const KeptPair& lump : *lumpSums) kept.lumpSums.push_back({lump.payment, lump.first});
-    for (const KeptPair& change : *rateChanges) {
-      if (change.second <= 0) usable = false;
-      kept.rateChanges.push_back({change.payment, {change.first, change.second}});
-    }
-  }
-  if (usable) {
-    try {
-      kept.validate();
-    } catch (const quorvane::ScheduleError&) {
-      usable = false;
-    }
-  }
-  if (!usable) {
+  if (!readTerms([&](const char* key) { return value(group + QString::fromLatin1(key)); }, kept)) {
     warnIgnored(group + QStringLiteral("frequency"), tr("the terms of the last schedule are damaged"));
     return;
   }
@@ -356,24 +379,8 @@ void AppSettings::setScheduleChoice(const quorvane::ScheduleTerms& terms) {
   store()->setValue(group + QStringLiteral("months"), terms.months);
   store()->setValue(group + QStringLiteral("extraCents"), QString::number(terms.extraCents));
   store()->setValue(group + QStringLiteral("firstMonth"), QString::fromStdString(terms.firstMonth.text()));
-  store()->setValue(group + QStringLiteral("frequency"),
-                    QString::fromUtf8(quorvane::PaymentPeriods::name(terms.frequency).data()));
-  store()->setValue(group + QStringLiteral("compounding"),
-                    QString::fromUtf8(quorvane::PaymentPeriods::name(terms.compounding).data()));
-  store()->setValue(group + QStringLiteral("feesCents"), QString::number(terms.feesCents));
-  store()->setValue(group + QStringLiteral("firstDate"), QString::fromStdString(terms.firstDate.text()));
-  QStringList lumpSums;
-  for (const quorvane::LumpSum& lump : terms.lumpSums)
-    lumpSums << QStringLiteral("%1:%2").arg(lump.payment).arg(lump.cents);
-  store()->setValue(group + QStringLiteral("lumpSums"), lumpSums.join(u';'));
-  QStringList rateChanges;
-  for (const quorvane::RateChange& change : terms.rateChanges) {
-    rateChanges << QStringLiteral("%1:%2/%3")
-                       .arg(change.payment)
-                       .arg(change.annualRatePercent.numerator)
-                       .arg(change.annualRatePercent.denominator);
-  }
-  store()->setValue(group + QStringLiteral("rateChanges"), rateChanges.join(u';'));
+  writeTerms([&](const char* key, const QString& text) { store()->setValue(group + QString::fromLatin1(key), text); },
+             terms);
   store()->sync();
 }
 
@@ -423,12 +430,21 @@ std::vector<quorvane::ScheduleTerms> AppSettings::comparison() {
       damaged = true;
       continue;
     }
-    const quorvane::ScheduleTerms terms{
-        *loan, {*numerator, *denominator}, int(std::clamp<std::int64_t>(*months, -1, 1 << 20)), *payment, *extra,
-        *first};
+    quorvane::ScheduleTerms terms;
+    terms.loanCents = *loan;
+    terms.annualRatePercent = {*numerator, *denominator};
+    terms.months = int(std::clamp<std::int64_t>(*months, -1, 1 << 20));
+    terms.paymentCents = *payment;
+    terms.extraCents = *extra;
+    terms.firstMonth = *first;
+    terms.paymentGiven = value(entry + QStringLiteral("paymentGiven")).toString() == QStringLiteral("true");
     try {
       terms.validate();
     } catch (const quorvane::ScheduleError&) {
+      damaged = true;
+      continue;
+    }
+    if (!readTerms([&](const char* key) { return value(entry + QString::fromLatin1(key)); }, terms)) {
       damaged = true;
       continue;
     }
@@ -454,6 +470,8 @@ void AppSettings::setComparison(const std::vector<quorvane::ScheduleTerms>& scen
     store()->setValue(QStringLiteral("paymentCents"), QString::number(terms.paymentCents));
     store()->setValue(QStringLiteral("extraCents"), QString::number(terms.extraCents));
     store()->setValue(QStringLiteral("firstMonth"), QString::fromStdString(terms.firstMonth.text()));
+    if (terms.paymentGiven) store()->setValue(QStringLiteral("paymentGiven"), QStringLiteral("true"));
+    writeTerms([&](const char* key, const QString& text) { store()->setValue(QString::fromLatin1(key), text); }, terms);
   }
   store()->endArray();
   store()->sync();
