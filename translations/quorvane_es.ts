@@ -171,6 +171,10 @@
         <source>the list is damaged; %1 of its scenarios are read</source>
         <translation>la lista está dañada; se leen %1 de sus escenarios</translation>
     </message>
+    <message>
+        <source>the terms of the last schedule are damaged</source>
+        <translation>las condiciones del último cuadro de amortización están dañadas</translation>
+    </message>
 </context>
 <context>
     <name>ChartData</name>
@@ -402,6 +406,30 @@
     <message>
         <source>%1, from %2</source>
         <translation>%1, desde %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Frecuencia de pago</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Capitalización</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Comisiones</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1463,38 @@ No se ha descargado nada.</translation>
     <message>
         <source>Add to Co&amp;mparison</source>
         <translation>Añadir a la co&amp;mparación</translation>
+    </message>
+    <message>
+        <source>&amp;Extra payment:</source>
+        <translation>Amortización &amp;extra:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Payment per period: %1; APR: %2; effective annual rate: %3</source>
+        <translation>Cuota por periodo: %1; TAE: %2; tipo anual efectivo: %3</translation>
+    </message>
+    <message>
+        <source>Payments: %1    Compounding: %2    Fees: %3    APR: %4</source>
+        <translation>Pagos: %1    Capitalización: %2    Comisiones: %3    TAE: %4</translation>
+    </message>
+    <message>
+        <source>Paid off with as many payments, saving %1 in interest</source>
+        <translation>Liquidado con las mismas cuotas, con un ahorro de %1 en intereses</translation>
+    </message>
+    <message>
+        <source>Paid off 1 payment early, saving %1 in interest</source>
+        <translation>Liquidado 1 cuota antes, con un ahorro de %1 en intereses</translation>
+    </message>
+    <message>
+        <source>Paid off %1 payments early, saving %2 in interest</source>
+        <translation>Liquidado %1 cuotas antes, con un ahorro de %2 en intereses</translation>
+    </message>
+    <message>
+        <source>Extra payment: %1</source>
+        <translation>Amortización extra: %1</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,10 @@
         <source>the list is damaged; %1 of its scenarios are read</source>
         <translation>la liste est endommagée ; %1 de ses scénarios sont lus</translation>
     </message>
+    <message>
+        <source>the terms of the last schedule are damaged</source>
+        <translation>les conditions du dernier échéancier sont endommagées</translation>
+    </message>
 </context>
 <context>
     <name>ChartData</name>
@@ -402,6 +406,30 @@
     <message>
         <source>%1, from %2</source>
         <translation>%1, dès %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Fréquence des échéances</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Capitalisation</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1463,38 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>Add to Co&amp;mparison</source>
         <translation>Ajouter à la co&amp;mparaison</translation>
+    </message>
+    <message>
+        <source>&amp;Extra payment:</source>
+        <translation>&amp;Remboursement anticipé :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Payment per period: %1; APR: %2; effective annual rate: %3</source>
+        <translation>Échéance par période : %1 ; TAEG : %2 ; taux annuel effectif : %3</translation>
+    </message>
+    <message>
+        <source>Payments: %1    Compounding: %2    Fees: %3    APR: %4</source>
+        <translation>Fréquence : %1    Capitalisation : %2    Frais : %3    TAEG : %4</translation>
+    </message>
+    <message>
+        <source>Paid off with as many payments, saving %1 in interest</source>
+        <translation>Remboursé avec autant d’échéances, avec %1 d’intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Paid off 1 payment early, saving %1 in interest</source>
+        <translation>Remboursé 1 échéance plus tôt, avec %1 d’intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Paid off %1 payments early, saving %2 in interest</source>
+        <translation>Remboursé %1 échéances plus tôt, avec %2 d’intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Extra payment: %1</source>
+        <translation>Remboursement anticipé : %1</translation>
     </message>
 </context>
 <context>
