@@ -4,7 +4,9 @@
 // 1,180.05, first paid in January 2026, in United States notation; the
 // same loan as the command line's golden schedule.
 
+#include <QComboBox>
 #include <QLocale>
+#include <QTest>
 #include <memory>
 
 #include "regionalsettings.h"
@@ -28,6 +30,14 @@ inline std::unique_ptr<ScheduleWindow> window(
   auto shown = std::make_unique<ScheduleWindow>(terms(), QStringLiteral("8.75"), regional, locale);
   shown->setAttribute(Qt::WA_DeleteOnClose, false);
   return shown;
+}
+
+// Chooses an entry of a combo box as the user does, which reports it.
+inline void choose(QWidget& window, const char* name, int data) {
+  auto* combo = window.findChild<QComboBox*>(QString::fromLatin1(name));
+  QVERIFY(combo);
+  combo->setCurrentIndex(combo->findData(data));
+  emit combo->activated(combo->currentIndex());
 }
 
 }  // namespace fixture

@@ -132,14 +132,6 @@ QStringList cutCells(const QTableView& table) {
   return cut;
 }
 
-// Chooses an entry of a combo box as the user does, which reports it.
-void choose(QWidget& window, const char* name, int data) {
-  auto* combo = window.findChild<QComboBox*>(QString::fromLatin1(name));
-  QVERIFY(combo);
-  combo->setCurrentIndex(combo->findData(data));
-  emit combo->activated(combo->currentIndex());
-}
-
 // "payment:amount" rows typed into a list of the terms, one cell at a time.
 void typeRows(QWidget& window, const char* name, const QStringList& rows) {
   auto* table = window.findChild<QTableWidget*>(QString::fromLatin1(name));
@@ -604,8 +596,8 @@ void TestScheduleWindow::termsWorkTheScheduleOutAgain() {
   window.setAttribute(Qt::WA_DeleteOnClose, false);
   window.show();
   window.findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2027, 1, 1));
-  choose(window, "frequencyInput", frequency);
-  choose(window, "compoundingInput", compounding);
+  fixture::choose(window, "frequencyInput", frequency);
+  fixture::choose(window, "compoundingInput", compounding);
   window.findChild<QDateEdit*>(QStringLiteral("firstDateInput"))->setDate(firstDay);
   window.findChild<NumericEdit*>(QStringLiteral("feesInput"))->setText(fees);
   extraInput(window)->setText(extra);
@@ -645,7 +637,7 @@ void TestScheduleWindow::rowAndReadoutFollowEachOther() {
   window.show();
   window.findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2027, 1, 1));
   window.findChild<QDateEdit*>(QStringLiteral("firstDateInput"))->setDate(QDate(2027, 1, 15));
-  choose(window, "frequencyInput", frequency);
+  fixture::choose(window, "frequencyInput", frequency);
   auto* chart = window.findChild<ChartView*>(QStringLiteral("chartView"));
   QTableView* table = window.table();
 
