@@ -108,6 +108,8 @@ class TestAppSettings : public QObject {
   void keptValuesReadBack();
   void untrustedFilesAndValuesAreIgnored_data();
   void untrustedFilesAndValuesAreIgnored();
+  void keptTermsAreReadAsAWhole_data();
+  void keptTermsAreReadAsAWhole();
   void keptInputsAreThoseTheWindowAccepts_data();
   void keptInputsAreThoseTheWindowAccepts();
   void ignoredValuesAreToldToTheWindow();
@@ -144,6 +146,12 @@ void TestAppSettings::keptValuesReadBack() {
   ScheduleTerms chosen = keptLoan();
   chosen.extraCents = 12345;
   chosen.firstMonth = {2030, 4};
+  chosen.frequency = quorvane::PaymentFrequency::AcceleratedWeekly;
+  chosen.compounding = quorvane::Compounding::Semiannual;
+  chosen.feesCents = 250000;
+  chosen.firstDate = {2030, 4, 3};
+  chosen.lumpSums = {{10, 500000}, {10, 1}};
+  chosen.rateChanges = {{105, {7125, 1000}}};
   AppSettings::setScheduleChoice(chosen);
   AppSettings::setExportFolder(dir_->path());
   AppSettings::setPrintFolder(dir_->filePath(QStringLiteral("gone")));
@@ -163,6 +171,12 @@ void TestAppSettings::keptValuesReadBack() {
   QVERIFY(choice.has_value());
   QCOMPARE(choice->extraCents, 12345);
   QCOMPARE(choice->firstMonth, (quorvane::YearMonth{2030, 4}));
+  QCOMPARE(choice->frequency, chosen.frequency);
+  QCOMPARE(choice->compounding, chosen.compounding);
+  QCOMPARE(choice->feesCents, chosen.feesCents);
+  QCOMPARE(choice->firstDate, chosen.firstDate);
+  QVERIFY(choice->lumpSums == chosen.lumpSums);
+  QVERIFY(choice->rateChanges == chosen.rateChanges);
   // The same loan with its rate written otherwise; another loan has none.
   QVERIFY(AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150000", "8.750", 360, "1", "", {2026, 1})));
   QVERIFY(!AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150000", "8.75", 359, "1180.05", "", {2026, 1})));
@@ -208,6 +222,50 @@ void TestAppSettings::untrustedFilesAndValuesAreIgnored_data() {
                                  << setting.arg("scheduleWindow/extraCents") << true << 1;
   QTest::newRow("first month") << keptFile("scheduleWindow", "firstMonth", "2026-13")
                                << setting.arg("scheduleWindow/firstMonth") << true << 1;
+}
+
+void TestAppSettings::keptTermsAreReadAsAWhole_data() {
+  QTest::addColumn<QByteArray>("terms");
+  QTest::addColumn<bool>("kept");
+  const QByteArray weekly = "frequency=weekly\ncompounding=period\nfeesCents=300\nfirstDate=2027-12-06\n";
+  QTest::newRow("as written") << weekly + "lumpSums=1:500;1560:7\nrateChanges=2:7/1;9:1/3\n" << true;
+  QTest::newRow("no lists") << weekly + "lumpSums=\nrateChanges=\n" << true;
+  QTest::newRow("a frequency unknown") << QByteArray(
+                                              "frequency=daily\ncompounding=period\nfeesCents=0\n"
+                                              "firstDate=2027-12-06\nlumpSums=\nrateChanges=\n")
+                                       << false;
+  QTest::newRow("lump sum past the end") << weekly + "lumpSums=1561:5\nrateChanges=\n" << false;
+  QTest::newRow("lump sum of nothing") << weekly + "lumpSums=3:0\nrateChanges=\n" << false;
+  QTest::newRow("rate change at the first payment") << weekly + "lumpSums=\nrateChanges=1:7/1\n" << false;
+  QTest::newRow("rate without denominator") << weekly + "lumpSums=\nrateChanges=2:7/0\n" << false;
+  QTest::newRow("list, text") << weekly + "lumpSums=3:five\nrateChanges=\n" << false;
+  QTest::newRow("fees the loan") << QByteArray(
+                                        "frequency=weekly\ncompounding=period\nfeesCents=15000000\n"
+                                        "firstDate=2027-12-06\nlumpSums=\nrateChanges=\n")
+                                 << false;
+  QTest::newRow("semimonthly on the 6th")
+      << QByteArray(
+             "frequency=semimonthly\ncompounding=monthly\nfeesCents=0\nfirstDate=2027-12-06\n"
+             "lumpSums=\nrateChanges=\n")
+      << false;
+}
+
+// Terms that do not make a schedule of the loan are left out together, and
+// told; the extra payment and first month stay.
+void TestAppSettings::keptTermsAreReadAsAWhole() {
+  QFETCH(QByteArray, terms);
+  QFETCH(bool, kept);
+  QByteArray contents = keptFile({}, {}, {});
+  contents.replace("firstMonth=2027-12\n", "firstMonth=2027-12\n" + terms);
+  writeFile(contents);
+  StandardErrorCapture errors;
+  AppSettings::openFile(file_);
+  const auto choice = AppSettings::scheduleChoice(keptLoan());
+  QVERIFY(choice);
+  QCOMPARE(choice->extraCents, 10000);
+  QCOMPARE(choice->frequency != quorvane::PaymentFrequency::Monthly, kept);
+  QCOMPARE(choice->lumpSums.empty(), !kept || !terms.contains("lumpSums=1:"));
+  QCOMPARE(errors.text().startsWith(QStringLiteral("quorvane: the setting scheduleWindow/frequency in ")), !kept);
 }
 
 void TestAppSettings::untrustedFilesAndValuesAreIgnored() {
