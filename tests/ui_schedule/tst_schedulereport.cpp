@@ -43,6 +43,8 @@ class TestScheduleReport : public QObject {
   void printsEveryRowUnderTheHeader();
   void smallPaperScalesTheColumnsDown_data();
   void smallPaperScalesTheColumnsDown();
+  void everyPageFitsInsideTheMargins_data();
+  void everyPageFitsInsideTheMargins();
   void aSubtotalNeverStartsAPage();
   void previewOpensOverTheScheduleWindow();
   void printingFromThePreviewSaysWhereInTheWindow();
@@ -146,6 +148,51 @@ void TestScheduleReport::smallPaperScalesTheColumnsDown() {
   const QString lastYear = extra.isEmpty() ? QStringLiteral("Year 30 $14,161.46 $649.01 $13,512.45 $0.00")
                                            : QStringLiteral("Year 19 $675.44 $4.89 $670.55 $0.00 $0.00");
   QVERIFY2(pdftext::lines(all).contains(lastYear), qPrintable(pages.last()));
+}
+
+void TestScheduleReport::everyPageFitsInsideTheMargins_data() {
+  QTest::addColumn<int>("paper");
+  QTest::addColumn<bool>("landscape");
+  for (const auto& [name, paper] : {std::pair{"Letter", QPageSize::Letter}, std::pair{"A4", QPageSize::A4},
+                                    std::pair{"A5", QPageSize::A5}, std::pair{"A6", QPageSize::A6}}) {
+    QTest::addRow("%s portrait", name) << int(paper) << false;
+    QTest::addRow("%s landscape", name) << int(paper) << true;
+  }
+}
+
+// With an extra payment, the widest table: every word of every page lies
+// between the side margins (as scaled with the page), on a page of the
+// paper's own size in the orientation asked for, and the last column is
+// printed whole.
+void TestScheduleReport::everyPageFitsInsideTheMargins() {
+  QFETCH(int, paper);
+  QFETCH(bool, landscape);
+  const auto window = fixture::window();
+  window->findChild<QLineEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("200"));
+  ScheduleReport report;
+  const QPageSize size{QPageSize::PageSizeId(paper)};
+  report.prepare(window->printout(), size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const ReportPrinter& pages = report.report.printer();
+  const QString pdf = pdftext::writePdf(pages, dir_.filePath(QStringLiteral("margins.pdf")), 300);
+
+  QSizeF expected = size.size(QPageSize::Point);
+  if (landscape) expected.transpose();
+  const QList<QSizeF> sizes = pdftext::pageSizes(pdf);
+  QCOMPARE(sizes.size(), pages.pageCount());
+  for (const QSizeF& page : sizes) QVERIFY(qAbs(page.width() - expected.width()) < 1);
+  // Half an inch of the sheet laid out, in points of the paper.
+  const qreal margin = 36 / pages.layoutScale() - 0.5;
+  int balances = 0;
+  for (const pdftext::Word& word : pdftext::words(pdf)) {
+    QVERIFY2(word.box.left() >= margin && word.box.right() <= expected.width() - margin,
+             qPrintable(QStringLiteral("%1 at %2..%3 of %4")
+                            .arg(word.text)
+                            .arg(word.box.left())
+                            .arg(word.box.right())
+                            .arg(expected.width())));
+    if (word.text == QStringLiteral("Balance")) ++balances;
+  }
+  QCOMPARE(balances, pages.pageCount());
 }
 
 // The last payment of a year goes to the next page with the subtotal when

@@ -9,6 +9,7 @@
 // the payment before it.
 
 #include <QCoreApplication>
+#include <QPageLayout>
 #include <QPageSize>
 #include <array>
 #include <vector>
@@ -35,8 +36,9 @@ class ScheduleReport {
 
   // Generates the pages into report.printer(), counted so that every page
   // knows how many there are.
-  void prepare(const SchedulePrintout& printout, const QPageSize& paper);
-  // The pages on the current printer's paper, handed to `show` (the
+  void prepare(const SchedulePrintout& printout, const QPageSize& paper,
+               QPageLayout::Orientation orientation = QPageLayout::Portrait);
+  // The pages on the current printer's paper and orientation, handed to `show` (the
   // preview window); printing from there lays them out again first, so that
   // they show the time of printing.
   void preview(const SchedulePrintout& printout, const std::function<void(ReportPrinter& pages)>& show);
@@ -64,6 +66,9 @@ class ScheduleReport {
   void startRun();
   // The width each column needs, in layout units.
   std::vector<qreal> columnNeeds() const;
+  // The columns' widths on a line `width` wide, or at their narrowest.
+  std::vector<qreal> columnWidths(qreal width) const;
+  qreal minimumPageWidth() const;
   void layOutColumns();
   void writeRow(std::array<ReportLabel*, kMaxColumns>& cells, int row);
   void writeTitle();
