@@ -405,6 +405,10 @@
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Die Datei %1 ist schon vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
@@ -999,8 +1003,8 @@ geöffnet werden kann.
         <translation>OK</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>Die Tabelle wird immer im Hochformat auf einer Seite gedruckt; auf kleinem Papier wird sie passend verkleinert.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>Die Tabelle wird immer im Hochformat auf einer Seite gedruckt; auf kleinem Papier wird sie passend verkleinert. Tilgungspläne werden in der hier gewählten Ausrichtung und mit den hier gewählten Seiten gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1109,17 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>%1 - Online Information</source>
         <translation>%1 - Online-Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>In der Druckereinrichtung sind die Seiten %1 bis %2 gewählt, der Ausdruck hat aber nur 1 Seite.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>In der Druckereinrichtung sind die Seiten %1 bis %2 gewählt, der Ausdruck hat aber nur %3 Seiten.</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,10 @@
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
@@ -1000,8 +1004,8 @@ pantalla.
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>La tabla se imprime siempre en vertical, en una sola página; en papel pequeño se reduce para que quepa.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>La tabla se imprime siempre en vertical, en una sola página; en papel pequeño se reduce para que quepa. Los cuadros de amortización se imprimen con la orientación y las páginas elegidas aquí.</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1110,17 @@ No se ha descargado nada.</translation>
     <message>
         <source>%1 - Online Information</source>
         <translation>%1 - Información en línea</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>En Configurar impresión se piden las páginas %1 a %2, pero el documento solo tiene 1 página.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>En Configurar impresión se piden las páginas %1 a %2, pero el documento solo tiene %3 páginas.</translation>
     </message>
 </context>
 <context>

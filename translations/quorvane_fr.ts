@@ -405,6 +405,10 @@
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
@@ -1000,8 +1004,8 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
         <translation>OK</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>Le tableau s’imprime toujours en portrait, sur une seule page ; sur un petit format de papier, il est réduit pour tenir.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>Le tableau s’imprime toujours en portrait, sur une seule page ; sur un petit format de papier, il est réduit pour tenir. Les échéanciers s’impriment dans l’orientation et avec les pages choisies ici.</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1110,17 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>%1 - Online Information</source>
         <translation>%1 - Informations en ligne</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>La configuration de l’impression demande les pages %1 à %2, mais le document n’a qu’une page.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>La configuration de l’impression demande les pages %1 à %2, mais le document n’a que %3 pages.</translation>
     </message>
 </context>
 <context>

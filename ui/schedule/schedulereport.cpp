@@ -290,7 +290,6 @@ void ScheduleReport::preview(const SchedulePrintout& printout, const std::functi
 }
 
 bool ScheduleReport::print(const SchedulePrintout& printout, QWidget* parent) {
-  if (CurrentPrinter::needsFileName() && !CurrentPrinter::askFileName(parent)) return false;
   struct Release {
     ReportPrinter& printer;
     ~Release() { printer.clear(); }
@@ -298,6 +297,12 @@ bool ScheduleReport::print(const SchedulePrintout& printout, QWidget* parent) {
   BusyCursor busy;
   const QPageLayout layout = CurrentPrinter::get().pageLayout();
   prepare(printout, layout.pageSize(), layout.orientation());
+  // A page range past the end is told before a file is asked for.
+  if (const QString problem = report.printer().rangeProblem(CurrentPrinter::get()); !problem.isEmpty())
+    throw std::runtime_error(problem.toStdString());
+  busy.restore();
+  if (!CurrentPrinter::settleFileName(parent, kFileName)) return false;
+  BusyCursor printing;
   report.printer().print(CurrentPrinter::get());
   return true;
 }

@@ -29,6 +29,8 @@ class ScheduleReport {
 
  public:
   static constexpr int kMaxColumns = 7;
+  // What a PDF of the schedule is first offered as.
+  static inline const QString kFileName = QStringLiteral("schedule.pdf");
 
   ScheduleReport();
   ScheduleReport(const ScheduleReport&) = delete;
@@ -44,7 +46,8 @@ class ScheduleReport {
   void preview(const SchedulePrintout& printout, const std::function<void(ReportPrinter& pages)>& show);
   // The pages on the current printer; a PDF printer asks for its file
   // first. False when that question was cancelled. Throws what the printer
-  // throws.
+  // throws, and std::runtime_error when the printer's page range takes in
+  // no page.
   bool print(const SchedulePrintout& printout, QWidget* parent);
 
   BandReport report;

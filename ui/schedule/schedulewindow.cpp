@@ -484,6 +484,7 @@ PreviewWindow* ScheduleWindow::previewWindow() {
   if (!preview_) {
     preview_ = new PreviewWindow(this);
     preview_->setObjectName(QStringLiteral("schedulePreview"));
+    preview_->setFileSuggestion(ScheduleReport::kFileName);
     connect(preview_, &PreviewWindow::helpRequested, preview_,
             [preview = preview_](int topic) { HelpCommands::context(preview, topic); });
     connect(preview_, &PreviewWindow::savedToFile, this, &ScheduleWindow::reportSaved);
