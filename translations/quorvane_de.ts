@@ -1310,6 +1310,10 @@ Es wurde nichts heruntergeladen.</translation>
         <source>Add to Co&amp;mparison</source>
         <translation>Zum Ver&amp;gleich hinzufügen</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Diagramm gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1386,6 +1390,10 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Diese Zelle hat keinen Tilgungsplan: ihre Beträge sind zu groß, um sie centgenau zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tabelle gespeichert unter %1</translation>
     </message>
 </context>
 <context>

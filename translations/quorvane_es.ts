@@ -1311,6 +1311,10 @@ No se ha descargado nada.</translation>
         <source>Add to Co&amp;mparison</source>
         <translation>Añadir a la co&amp;mparación</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Gráfico guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1387,6 +1391,10 @@ No se ha descargado nada.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Esta celda no tiene cuadro de amortización: sus importes son demasiado grandes para calcularlos al céntimo.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tabla guardada en %1</translation>
     </message>
 </context>
 <context>

@@ -1311,6 +1311,10 @@ Rien n&apos;a été téléchargé.</translation>
         <source>Add to Co&amp;mparison</source>
         <translation>Ajouter à la co&amp;mparaison</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Graphique enregistré dans %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1387,6 +1391,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Cette cellule n’a pas d’échéancier : ses montants sont trop grands pour être calculés au centime près.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tableau enregistré dans %1</translation>
     </message>
 </context>
 <context>
