@@ -99,6 +99,7 @@ class MainWindow : public QMainWindow {
   void placeGridInTabOrder();
   void enablePrint();
   void centreOnScreen();
+  void showHint(const QString& hint);
 
   quorvane::RegionalSettings regional_;
   QWidget* client_ = nullptr;
@@ -118,6 +119,7 @@ class MainWindow : public QMainWindow {
   PreviewWindow* preview_ = nullptr;
   PaymentChart* chart_ = nullptr;
   bool activated_ = false;
+  QString shownHint_;
   bool shown_ = false;
   bool placeKept_ = false;
 };
