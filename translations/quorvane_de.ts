@@ -394,6 +394,10 @@
         <source>Scenarios</source>
         <translation>Szenarien</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Vergleich gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>

@@ -394,6 +394,10 @@
         <source>Scenarios</source>
         <translation>Escenarios</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Comparación guardada en %1</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>

@@ -394,6 +394,10 @@
         <source>Scenarios</source>
         <translation>Scénarios</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Comparaison enregistrée dans %1</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
