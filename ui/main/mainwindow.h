@@ -94,12 +94,12 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildClient();
+  void showHint(const QString& hint);
   void wireInputs();
   void wireCommands();
   void placeGridInTabOrder();
   void enablePrint();
   void centreOnScreen();
-  void showHint(const QString& hint);
 
   quorvane::RegionalSettings regional_;
   QWidget* client_ = nullptr;
