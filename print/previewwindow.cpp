@@ -21,6 +21,7 @@
 #include "contrastcolour.h"
 #include "currentprinter.h"
 #include "eventguard.h"
+#include "messageservice.h"
 #include "pixelfont.h"
 #include "previewglyphs.h"
 #include "reportpreview.h"
@@ -308,8 +309,14 @@ void PreviewWindow::showActualSize() {
 
 void PreviewWindow::printPages() {
   if (!printer_) return;
-  if (!fileAsked_ && CurrentPrinter::needsFileName()) {
-    if (!CurrentPrinter::askFileName(this)) return;
+  // Told before a file is asked for, and the window stays open for
+  // another setup.
+  if (const QString problem = printer_->rangeProblem(CurrentPrinter::get()); !problem.isEmpty()) {
+    MessageService::information(problem, this);
+    return;
+  }
+  if (!fileAsked_) {
+    if (!CurrentPrinter::settleFileName(this, fileSuggestion_)) return;
     fileAsked_ = true;
   }
   QPrinter& printer = CurrentPrinter::get();

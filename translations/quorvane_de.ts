@@ -446,6 +446,10 @@
         <source>Scenarios</source>
         <translation>Szenarien</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Vergleich gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
@@ -456,6 +460,10 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Die Datei %1 ist schon vorhanden. Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -1135,8 +1143,8 @@ geöffnet werden kann, 2 bei einer unbekannten Option oder einem Argument.
         <translation>OK</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>Die Tabelle wird immer im Hochformat auf einer Seite gedruckt; auf kleinem Papier wird sie passend verkleinert.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>Die Tabelle wird immer im Hochformat auf einer Seite gedruckt; auf kleinem Papier wird sie passend verkleinert. Tilgungspläne werden in der hier gewählten Ausrichtung und mit den hier gewählten Seiten gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1253,17 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>[The rest of the text is not shown: %L1 more characters.]</source>
         <translation>[Der Rest des Textes wird nicht angezeigt: %L1 weitere Zeichen.]</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>In der Druckereinrichtung sind die Seiten %1 bis %2 gewählt, der Ausdruck hat aber nur 1 Seite.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>In der Druckereinrichtung sind die Seiten %1 bis %2 gewählt, der Ausdruck hat aber nur %3 Seiten.</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1454,10 @@ Es wurde nichts heruntergeladen.</translation>
         <source>Add to Co&amp;mparison</source>
         <translation>Zum Ver&amp;gleich hinzufügen</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Diagramm gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1511,6 +1534,10 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Diese Zelle hat keinen Tilgungsplan: ihre Beträge sind zu groß, um sie centgenau zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tabelle gespeichert unter %1</translation>
     </message>
 </context>
 <context>

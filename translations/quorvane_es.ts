@@ -446,6 +446,10 @@
         <source>Scenarios</source>
         <translation>Escenarios</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Comparación guardada en %1</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
@@ -456,6 +460,10 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -1136,8 +1144,8 @@ pantalla, 2 ante una opción desconocida o un argumento.
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>La tabla se imprime siempre en vertical, en una sola página; en papel pequeño se reduce para que quepa.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>La tabla se imprime siempre en vertical, en una sola página; en papel pequeño se reduce para que quepa. Los cuadros de amortización se imprimen con la orientación y las páginas elegidas aquí.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1254,17 @@ No se ha descargado nada.</translation>
     <message>
         <source>[The rest of the text is not shown: %L1 more characters.]</source>
         <translation>[El resto del texto no se muestra: %L1 caracteres más.]</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>En Configurar impresión se piden las páginas %1 a %2, pero el documento solo tiene 1 página.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>En Configurar impresión se piden las páginas %1 a %2, pero el documento solo tiene %3 páginas.</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1455,10 @@ No se ha descargado nada.</translation>
         <source>Add to Co&amp;mparison</source>
         <translation>Añadir a la co&amp;mparación</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Gráfico guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1512,6 +1535,10 @@ No se ha descargado nada.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Esta celda no tiene cuadro de amortización: sus importes son demasiado grandes para calcularlos al céntimo.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tabla guardada en %1</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,10 @@
         <source>Scenarios</source>
         <translation>Scénarios</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Comparaison enregistrée dans %1</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
@@ -456,6 +460,10 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -1136,8 +1144,8 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
         <translation>OK</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>Le tableau s’imprime toujours en portrait, sur une seule page ; sur un petit format de papier, il est réduit pour tenir.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>Le tableau s’imprime toujours en portrait, sur une seule page ; sur un petit format de papier, il est réduit pour tenir. Les échéanciers s’impriment dans l’orientation et avec les pages choisies ici.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1254,17 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>[The rest of the text is not shown: %L1 more characters.]</source>
         <translation>[La suite du texte n’est pas affichée : %L1 caractères de plus.]</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>La configuration de l’impression demande les pages %1 à %2, mais le document n’a qu’une page.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>La configuration de l’impression demande les pages %1 à %2, mais le document n’a que %3 pages.</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1455,10 @@ Rien n&apos;a été téléchargé.</translation>
         <source>Add to Co&amp;mparison</source>
         <translation>Ajouter à la co&amp;mparaison</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Graphique enregistré dans %1</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1512,6 +1535,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Cette cellule n’a pas d’échéancier : ses montants sont trop grands pour être calculés au centime près.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tableau enregistré dans %1</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "bandreport.h"
 #include "currentprinter.h"
 #include "previewwindow.h"
+#include "recordingmessages.h"
 #include "reportlabel.h"
 #include "reportpreview.h"
 
@@ -144,6 +145,7 @@ class PreviewWindowTest : public QObject {
   void cancelledFileQuestionKeepsTheWindowOpen();
   void printFailureKeepsTheWindowOpen();
   void fileChosenInPrinterSetupIsNotAsked();
+  void pageRangePastTheEndIsToldFirst();
 
  private:
   QTemporaryDir dir_;
@@ -662,6 +664,26 @@ void PreviewWindowTest::fileChosenInPrinterSetupIsNotAsked() {
   QVERIFY(QFile::exists(chosen));
   QCOMPARE(saved.count(), 1);
   QCOMPARE(saved.at(0).at(0).toString(), chosen);
+}
+
+// Before any file is asked for: the window stays open for another setup.
+void PreviewWindowTest::pageRangePastTheEndIsToldFirst() {
+  QPrinter& printer = CurrentPrinter::get();
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setFromTo(2, 3);
+  answer_ = dir_.filePath(QStringLiteral("range.pdf"));
+  TestReport report(1);
+  PreviewWindow form;
+  RecordingMessages messages;
+  whileShown(form, report.pages(), [&] {
+    QTest::mouseClick(previewPart<QToolButton>(form, "printButton"), Qt::LeftButton);
+    QVERIFY(form.isVisible());
+  });
+  printer.setPrintRange(QPrinter::AllPages);
+  QCOMPARE(messages.messages,
+           QStringList{QStringLiteral("Print Setup asks for pages 2 to 3, but the printout has only 1 page.")});
+  QVERIFY(asked_.isEmpty());
+  QVERIFY(!QFile::exists(answer_));
 }
 
 QTEST_MAIN(PreviewWindowTest)

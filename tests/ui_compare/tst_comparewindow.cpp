@@ -23,6 +23,7 @@
 #include "comparecommand.h"
 #include "comparemodel.h"
 #include "comparewindow.h"
+#include "elidedlabel.h"
 #include "exportfile.h"
 #include "numericedit.h"
 #include "recordingmessages.h"
@@ -124,6 +125,9 @@ void TestCompareWindow::figuresAreThoseOfTheCommandLine() {
                                                      RegionalSettings::unitedStates(), input, {2031, 7});
   QCOMPARE(command.err, std::string());
   QCOMPARE(file.readAll().toStdString(), command.out);
+  const auto* status = shown->findChild<ElidedLabel*>(QStringLiteral("statusLabel"));
+  QCOMPARE(status->fullText(), QStringLiteral("Saved the comparison to %1").arg(QDir::toNativeSeparators(path)));
+  QVERIFY(!status->isHidden());
 }
 
 void TestCompareWindow::showsTheScenariosInColumns() {

@@ -356,6 +356,8 @@ void TestScheduleWindow::exportWritesTheCommandLinesCsv() {
   QCOMPARE(suggested, QStringLiteral("schedule.csv"));
   QCOMPARE(fileBytes(path),
            answered ? fileBytes(QStringLiteral(QUORVANE_GOLDEN_DIR "/schedule-150000.csv")) : QByteArray("before\n"));
+  QCOMPARE(window->statusText(),
+           answered ? QStringLiteral("Saved the schedule to %1").arg(QDir::toNativeSeparators(path)) : QString());
 }
 
 void TestScheduleWindow::columnsHoldTheWholeScheduleInEveryLanguage_data() {

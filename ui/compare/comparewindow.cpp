@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -21,6 +22,7 @@
 #include "commandbutton.h"
 #include "commandbuttonaccessible.h"
 #include "comparemodel.h"
+#include "elidedlabel.h"
 #include "eventguard.h"
 #include "exportfile.h"
 #include "messageservice.h"
@@ -83,6 +85,11 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   auto* commands = new QHBoxLayout;
   buildCommands(commands);
   layout->addLayout(commands);
+  // Where an export went, as the schedule window says it.
+  statusLabel_ = new ElidedLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("statusLabel"));
+  statusLabel_->hide();
+  layout->addWidget(statusLabel_);
 
   restoreScenarios();
   connect(model_, &CompareModel::scenariosChanged, this, &CompareWindow::scenariosChanged);
@@ -214,7 +221,11 @@ void CompareWindow::copyComparison() {
 // The same CSV as quorvane-table --compare --format csv writes.
 void CompareWindow::exportCsv() {
   if (model_->columnCount() == 0) return;
-  ExportFile::save(this, QStringLiteral("comparison.csv"), quorvane::PlainComparison::csv(model_->comparison()));
+  const QString saved =
+      ExportFile::save(this, QStringLiteral("comparison.csv"), quorvane::PlainComparison::csv(model_->comparison()));
+  if (saved.isEmpty()) return;
+  statusLabel_->setFullText(tr("Saved the comparison to %1").arg(QDir::toNativeSeparators(saved)));
+  statusLabel_->show();
 }
 
 void CompareWindow::closeWindow() { close(); }

@@ -17,6 +17,7 @@ class QAction;
 class QTableView;
 class ChartView;
 class CompareModel;
+class ElidedLabel;
 
 class CompareWindow : public QWidget {
   Q_OBJECT
@@ -65,6 +66,7 @@ class CompareWindow : public QWidget {
   CompareModel* model_ = nullptr;
   QTableView* table_ = nullptr;
   ChartView* curves_ = nullptr;
+  ElidedLabel* statusLabel_ = nullptr;
   ChartFormat chartFormat_;
   QAction* removeAction_ = nullptr;
   QAction* leftAction_ = nullptr;

@@ -279,10 +279,7 @@ void MainWindow::showDisclaimer() { DialogCommands::showDisclaimer(this); }
 
 bool MainWindow::event(QEvent* event) {
   switch (event->type()) {
-    case QEvent::StatusTip:
-      // The status line always shows the hint of what is under the mouse.
-      status_->setText(static_cast<QStatusTipEvent*>(event)->tip());
-      return true;
+    case QEvent::StatusTip: showHint(static_cast<QStatusTipEvent*>(event)->tip()); return true;
     case QEvent::WindowActivate:
       if (!activated_) {
         activated_ = true;
@@ -292,6 +289,15 @@ bool MainWindow::event(QEvent* event) {
     default: break;
   }
   return QMainWindow::event(event);
+}
+
+// The status line shows the hint of what is under the mouse. Leaving a
+// control with a hint ends its hint, not a message shown since, so that
+// the mouse can go over to a message and open it in full.
+void MainWindow::showHint(const QString& hint) {
+  if (hint.isEmpty() && status_->text() != shownHint_) return;
+  status_->setText(hint);
+  shownHint_ = hint;
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

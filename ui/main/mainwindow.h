@@ -94,6 +94,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildClient();
+  void showHint(const QString& hint);
   void wireInputs();
   void wireCommands();
   void placeGridInTabOrder();
@@ -119,6 +120,7 @@ class MainWindow : public QMainWindow {
   PreviewWindow* preview_ = nullptr;
   PaymentChart* chart_ = nullptr;
   bool activated_ = false;
+  QString shownHint_;
   bool shown_ = false;
   bool placeKept_ = false;
   bool settingsResetReported_ = false;

@@ -472,14 +472,19 @@ void ScheduleWindow::copySchedule() {
   if (schedule_) TableClipboard::copy(model_->texts(), 1);
 }
 
+// Each export says where it went, as a printout to a file does.
 void ScheduleWindow::exportCsv() {
-  if (schedule_) ExportFile::save(this, QStringLiteral("schedule.csv"), quorvane::PlainSchedule::csv(*schedule_));
+  if (!schedule_) return;
+  const QString saved =
+      ExportFile::save(this, QStringLiteral("schedule.csv"), quorvane::PlainSchedule::csv(*schedule_));
+  if (!saved.isEmpty()) reportSaved(saved);
 }
 
 void ScheduleWindow::exportChart() {
-  if (schedule_) {
-    ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->accessibleDescription());
-  }
+  if (!schedule_) return;
+  const QString saved =
+      ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->accessibleDescription());
+  if (!saved.isEmpty()) showStatus(tr("Saved the chart to %1").arg(QDir::toNativeSeparators(saved)));
 }
 
 SchedulePrintout ScheduleWindow::printoutWithChart() const {
@@ -494,6 +499,7 @@ PreviewWindow* ScheduleWindow::previewWindow() {
   if (!preview_) {
     preview_ = new PreviewWindow(this);
     preview_->setObjectName(QStringLiteral("schedulePreview"));
+    preview_->setFileSuggestion(ScheduleReport::kFileName);
     connect(preview_, &PreviewWindow::helpRequested, preview_,
             [preview = preview_](int topic) { HelpCommands::context(preview, topic); });
     connect(preview_, &PreviewWindow::savedToFile, this, &ScheduleWindow::reportSaved);
