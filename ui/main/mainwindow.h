@@ -96,7 +96,6 @@ class MainWindow : public QMainWindow {
   void buildClient();
   void wireInputs();
   void wireCommands();
-  void placeGridInTabOrder();
   void enablePrint();
   void centreOnScreen();
 
