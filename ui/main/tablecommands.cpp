@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include "announcer.h"
 #include "builttable.h"
 #include "comparewindow.h"
 #include "eventguard.h"
@@ -115,7 +116,11 @@ std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
   driver_.build();
   CellTerms found = quorvane::cellTerms(table_.document(), cell);
   if (found.refused()) {
-    status_.setText(refusalText(found.refusal));
+    const QString why = refusalText(found.refusal);
+    status_.setText(why);
+    // Said where the user is, too: the status line is out of a screen
+    // reader's way.
+    Announcer::announce(window_, why);
     return std::nullopt;
   }
   const QDate next = QDate::currentDate().addMonths(1);
