@@ -510,7 +510,7 @@ void ScheduleWindow::exportCsv() {
 
 void ScheduleWindow::exportChart() {
   if (schedule_) {
-    ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->accessibleDescription());
+    ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->description());
   }
 }
 
