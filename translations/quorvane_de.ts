@@ -254,6 +254,14 @@
         <source>Principal in loan year %1</source>
         <translation>Tilgung im Darlehensjahr %1</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRenderer</name>
@@ -393,6 +401,18 @@
     <message>
         <source>Scenarios</source>
         <translation>Szenarien</translation>
+    </message>
+    <message>
+        <source>Removed %1; no scenarios left</source>
+        <translation>%1 entfernt; keine Szenarien mehr</translation>
+    </message>
+    <message>
+        <source>Removed %1; 1 scenario left</source>
+        <translation>%1 entfernt; 1 Szenario bleibt</translation>
+    </message>
+    <message>
+        <source>Removed %1; %2 scenarios left</source>
+        <translation>%1 entfernt; %2 Szenarien bleiben</translation>
     </message>
 </context>
 <context>
@@ -1156,10 +1176,6 @@ Es wurde nichts heruntergeladen.</translation>
 <context>
     <name>ScheduleWindow</name>
     <message>
-        <source>Payment Schedule - Quorvane</source>
-        <translation>Tilgungsplan - Quorvane</translation>
-    </message>
-    <message>
         <source>Loan:</source>
         <translation>Darlehensbetrag:</translation>
     </message>
@@ -1294,6 +1310,18 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>Add to Co&amp;mparison</source>
         <translation>Zum Ver&amp;gleich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2 for %3</source>
+        <translation>Tilgungsplan: %1 zu %2 über %3</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
     </message>
 </context>
 <context>
