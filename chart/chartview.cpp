@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "announcer.h"
 #include "chartreadout.h"
 
 namespace {
@@ -116,6 +117,9 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
     default: return QWidget::keyPressEvent(event);
   }
   setReadoutMonth(next);
+  // Orca drops the change of a description as Qt tells it, so the month
+  // the keys reached is announced as well.
+  Announcer::announce(this, accessibleDescription());
   event->accept();
 }
 

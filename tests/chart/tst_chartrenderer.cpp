@@ -318,6 +318,7 @@ void TestChartRenderer::viewTellsTheReadout() {
   QVERIFY(
       chart->text(QAccessible::Description).startsWith(QStringLiteral("02/2026. With the extra payment: Balance $")));
   QCOMPARE(view.description(), QStringLiteral("Described"));
+  QCOMPARE(accessibleevents::announced().last(), chart->text(QAccessible::Description));
   view.setReadoutMonth(std::nullopt);
   QCOMPARE(chart->text(QAccessible::Description), QStringLiteral("Described"));
 }
