@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "announcer.h"
 #include "busycursor.h"
 #include "contrastcolour.h"
 #include "currentprinter.h"
@@ -249,6 +250,7 @@ void PreviewWindow::rewindToFirstPage() {
   pageView_->verticalScrollBar()->setValue(0);
 }
 
+// Each turn of the page is announced: the counter is out of the focus's way.
 void PreviewWindow::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers) {
   const bool ctrl =
       (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier && QGuiApplication::mouseButtons() == Qt::NoButton;
@@ -256,11 +258,13 @@ void PreviewWindow::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers) {
   if (((ctrl && key == Qt::Key_PageDown) || key == Qt::Key_End) && nextPageButton_->isEnabled()) {
     pageView_->setPageNumber(count);
     showPageIndicator(count);
+    Announcer::announce(this, pageLabel_->text());
     previousPageButton_->setEnabled(true);
     nextPageButton_->setEnabled(false);
   } else if (((ctrl && key == Qt::Key_PageUp) || key == Qt::Key_Home) && previousPageButton_->isEnabled()) {
     pageView_->setPageNumber(1);
     showPageIndicator(1);
+    Announcer::announce(this, pageLabel_->text());
     previousPageButton_->setEnabled(false);
     nextPageButton_->setEnabled(true);
   } else if (key == Qt::Key_PageDown && nextPageButton_->isEnabled()) {
@@ -274,6 +278,7 @@ void PreviewWindow::showPreviousPage() {
   const int page = pageView_->pageNumber();
   if (page > 1) pageView_->setPageNumber(page - 1);
   showPageIndicator(pageView_->pageNumber());
+  Announcer::announce(this, pageLabel_->text());
   nextPageButton_->setEnabled(true);
   if (pageView_->pageNumber() == 1) previousPageButton_->setEnabled(false);
 }
@@ -282,6 +287,7 @@ void PreviewWindow::showNextPage() {
   const int page = pageView_->pageNumber();
   if (page < pageCount()) pageView_->setPageNumber(page + 1);
   showPageIndicator(pageView_->pageNumber());
+  Announcer::announce(this, pageLabel_->text());
   previousPageButton_->setEnabled(true);
   if (pageView_->pageNumber() == pageCount()) nextPageButton_->setEnabled(false);
 }

@@ -294,6 +294,14 @@
         <source>Principal in loan year %1</source>
         <translation>Tilgung im Darlehensjahr %1</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRenderer</name>
@@ -449,6 +457,18 @@
     <message>
         <source>Saved the comparison to %1</source>
         <translation>Vergleich gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Removed %1; no scenarios left</source>
+        <translation>%1 entfernt; keine Szenarien mehr</translation>
+    </message>
+    <message>
+        <source>Removed %1; 1 scenario left</source>
+        <translation>%1 entfernt; 1 Szenario bleibt</translation>
+    </message>
+    <message>
+        <source>Removed %1; %2 scenarios left</source>
+        <translation>%1 entfernt; %2 Szenarien bleiben</translation>
     </message>
 </context>
 <context>
@@ -1315,10 +1335,6 @@ Es wurde nichts heruntergeladen.</translation>
 <context>
     <name>ScheduleWindow</name>
     <message>
-        <source>Payment Schedule - Quorvane</source>
-        <translation>Tilgungsplan - Quorvane</translation>
-    </message>
-    <message>
         <source>Loan:</source>
         <translation>Darlehensbetrag:</translation>
     </message>
@@ -1457,6 +1473,18 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>Saved the chart to %1</source>
         <translation>Diagramm gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2 for %3</source>
+        <translation>Tilgungsplan: %1 zu %2 über %3</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,14 @@
         <source>Principal in loan year %1</source>
         <translation>Amortización del año %1 del préstamo</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRenderer</name>
@@ -449,6 +457,18 @@
     <message>
         <source>Saved the comparison to %1</source>
         <translation>Comparación guardada en %1</translation>
+    </message>
+    <message>
+        <source>Removed %1; no scenarios left</source>
+        <translation>%1 eliminado; no quedan escenarios</translation>
+    </message>
+    <message>
+        <source>Removed %1; 1 scenario left</source>
+        <translation>%1 eliminado; queda 1 escenario</translation>
+    </message>
+    <message>
+        <source>Removed %1; %2 scenarios left</source>
+        <translation>%1 eliminado; quedan %2 escenarios</translation>
     </message>
 </context>
 <context>
@@ -1316,10 +1336,6 @@ No se ha descargado nada.</translation>
 <context>
     <name>ScheduleWindow</name>
     <message>
-        <source>Payment Schedule - Quorvane</source>
-        <translation>Cuadro de amortización - Quorvane</translation>
-    </message>
-    <message>
         <source>Loan:</source>
         <translation>Importe del préstamo:</translation>
     </message>
@@ -1458,6 +1474,18 @@ No se ha descargado nada.</translation>
     <message>
         <source>Saved the chart to %1</source>
         <translation>Gráfico guardado en %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2 for %3</source>
+        <translation>Cuadro de amortización: %1 al %2 durante %3</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 año</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 años</translation>
     </message>
 </context>
 <context>

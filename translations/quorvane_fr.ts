@@ -294,6 +294,14 @@
         <source>Principal in loan year %1</source>
         <translation>Capital amorti l’année %1 du prêt</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRenderer</name>
@@ -449,6 +457,18 @@
     <message>
         <source>Saved the comparison to %1</source>
         <translation>Comparaison enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Removed %1; no scenarios left</source>
+        <translation>%1 supprimé ; plus aucun scénario</translation>
+    </message>
+    <message>
+        <source>Removed %1; 1 scenario left</source>
+        <translation>%1 supprimé ; il reste 1 scénario</translation>
+    </message>
+    <message>
+        <source>Removed %1; %2 scenarios left</source>
+        <translation>%1 supprimé ; il reste %2 scénarios</translation>
     </message>
 </context>
 <context>
@@ -1316,10 +1336,6 @@ Rien n&apos;a été téléchargé.</translation>
 <context>
     <name>ScheduleWindow</name>
     <message>
-        <source>Payment Schedule - Quorvane</source>
-        <translation>Échéancier - Quorvane</translation>
-    </message>
-    <message>
         <source>Loan:</source>
         <translation>Montant du prêt :</translation>
     </message>
@@ -1458,6 +1474,18 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>Saved the chart to %1</source>
         <translation>Graphique enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2 for %3</source>
+        <translation>Échéancier : %1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The preview window driven on the offscreen platform with test reports of
 // one and of several pages (one detail line per page).
+#include <QAccessible>
 #include <QtTest>
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <map>
 
 #include <QToolButton>
+#include "announcer.h"
 #include "bandreport.h"
 #include "currentprinter.h"
 #include "previewwindow.h"
@@ -62,6 +64,12 @@ struct State {
   bool prev;
   bool next;
 };
+
+// What the window last had a screen reader speak.
+QString announcement(const PreviewWindow& form) {
+  auto* announcer = form.findChild<Announcer*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+  return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
+}
 
 State read(const PreviewWindow& form) {
   return {previewPart<QLabel>(form, "pageLabel")->text(), previewPart<ReportPreview>(form, "pageView")->pageNumber(),
@@ -289,6 +297,7 @@ void PreviewWindowTest::pagingButtons() {
     const State state = read(form);
     QCOMPARE(state.indicator, indicator);
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
+    QCOMPARE(announcement(form), indicator);
     QCOMPARE(state.prev, prev);
     QCOMPARE(state.next, next);
   });
@@ -332,9 +341,16 @@ void PreviewWindowTest::keys() {
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
     QCOMPARE(QApplication::focusWidget(), previewPart<ReportPreview>(form, "pageView"));
-    for (const Key& key : keys) QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), key.key, key.modifiers);
+    bool turned = false;
+    for (const Key& key : keys) {
+      const int before = read(form).page;
+      QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), key.key, key.modifiers);
+      turned = turned || read(form).page != before;
+    }
     const State state = read(form);
     QCOMPARE(state.indicator, indicator);
+    // A screen reader hears the counter whenever the page turns.
+    QCOMPARE(announcement(form), turned ? indicator : QString());
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
     QCOMPARE(state.prev, prev);
     QCOMPARE(state.next, next);

@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "announcer.h"
 #include "appsettings.h"
 #include "chartstyle.h"
 #include "chartview.h"
@@ -147,6 +148,16 @@ void TestCompareWindow::showsTheScenariosInColumns() {
   QCOMPARE(row(model, Line::InterestDifference).mid(0, 2), (QStringList{"$0.00", "($85,249.57)"}));
 }
 
+namespace {
+
+// What the window last had a screen reader speak.
+QString announcement(const QWidget& window) {
+  auto* announcer = window.findChild<Announcer*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+  return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
 void TestCompareWindow::commandsReorderAndRemove_data() {
   QTest::addColumn<int>("selected");
   QTest::addColumn<QString>("command");
@@ -173,6 +184,13 @@ void TestCompareWindow::commandsReorderAndRemove() {
   QCOMPARE(shown->currentColumn(), selectedAfter);
   // The differences follow the new first scenario.
   QCOMPARE(row(*shown->model(), CompareModel::Line::PaidDifference).constFirst(), QStringLiteral("$0.00"));
+  if (command != QLatin1String("removeAction")) return;
+  // A screen reader hears what went and what is left, down to none.
+  QCOMPARE(announcement(*shown), QStringLiteral("Removed Scenario %1; 2 scenarios left").arg(selected + 1));
+  trigger(action(*shown, "removeAction"));
+  QCOMPARE(announcement(*shown), QStringLiteral("Removed Scenario 2; 1 scenario left"));
+  trigger(action(*shown, "removeAction"));
+  QCOMPARE(announcement(*shown), QStringLiteral("Removed Scenario 1; no scenarios left"));
 }
 
 void TestCompareWindow::holdsManyScenariosInOneChart() {

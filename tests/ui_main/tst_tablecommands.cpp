@@ -169,6 +169,7 @@ void TestTableCommands::cellsWithoutRepaymentOpenNone() {
   gesture::leave(w_->findChild<NumericEdit*>(input));
   open(*w_, Gesture::DoubleClick, cell);
   QCOMPARE(parts::statusLine(*w_)->text(), status);
+  QCOMPARE(parts::announcement(*w_), status);
   QVERIFY(scheduleWindows().isEmpty());
   QVERIFY(f_->messages.texts.isEmpty());
   // The cell it spoke of is gone with the next table.

@@ -264,6 +264,7 @@ void TestScheduleReport::printingFromThePreviewSaysWhereInTheWindow() {
   trigger(action(*window, "printPreviewAction"));
   QCOMPARE(answer.count(), 1);
   QCOMPARE(window->statusText(), QStringLiteral("Saved the schedule to %1").arg(QDir::toNativeSeparators(path)));
+  QCOMPARE(fixture::announcement(*window), window->statusText());
   const auto* status = window->findChild<QLabel*>(QStringLiteral("statusLabel"));
   QTRY_VERIFY(status->isVisible());
   QVERIFY2(status->text().endsWith(QChar(0x2026)), qPrintable(status->text()));

@@ -4,6 +4,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "accessibleevents.h"
 #include "statusline.h"
 
 class TestStatusLine : public QObject {
@@ -14,6 +15,7 @@ class TestStatusLine : public QObject {
   void panelsFit();
   void clockTicks();
   void longMessageEndsInAnEllipsis_data();
+  void clockIsReadNotTold();
   void longMessageEndsInAnEllipsis();
 };
 
@@ -80,6 +82,30 @@ void TestStatusLine::clockTicks() {
   PaintCounter counter;
   line.findChild<QLabel*>(QStringLiteral("statusTime"))->installEventFilter(&counter);
   QTRY_VERIFY_WITH_TIMEOUT(counter.paints >= 2, 3500);
+}
+
+// A screen reader reads the date and time shown when it asks, and is not
+// told each second's change.
+void TestStatusLine::clockIsReadNotTold() {
+  QVERIFY(accessibleevents::listen());
+  StatusLine line(QStringLiteral("text"));
+  line.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  line.setFixedTime(QDateTime(QDate(2027, 1, 4), QTime(20, 32, 14)));
+  line.show();
+  accessibleevents::recorded().clear();
+  line.setFixedTime(QDateTime(QDate(2027, 1, 4), QTime(20, 32, 15)));
+  line.setFixedTime(QDateTime(QDate(2027, 1, 5), QTime(0, 0, 0)));
+  QCOMPARE(accessibleevents::recorded(), QStringList());
+  const auto heard = [&line](const char* name) {
+    return QAccessible::queryAccessibleInterface(line.findChild<QLabel*>(QString::fromLatin1(name)))
+        ->text(QAccessible::Name);
+  };
+  QCOMPARE(heard("statusDate"), line.dateText());
+  QCOMPARE(heard("statusTime"), line.timeText());
+  QVERIFY(heard("statusDate").contains(QStringLiteral("January 5, 2027")));
+  // The message is told as it changes.
+  line.setText(QStringLiteral("Grid is displaying Loan Amounts"));
+  QVERIFY(accessibleevents::recorded().contains(accessibleevents::described(QAccessible::NameChanged)));
 }
 
 // A message wider than its panel is cut with "…"; the tool tip and what a

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "announcer.h"
 #include "appsettings.h"
 #include "chartdata.h"
 #include "chartdescription.h"
@@ -199,8 +200,17 @@ void CompareWindow::showWindow() {
 void CompareWindow::removeScenario() {
   const int column = currentColumn();
   if (column < 0) return;
+  const QString removed = model_->scenarioName(column);
   model_->removeScenario(column);
   selectColumn(std::min(column, model_->columnCount() - 1));
+  Announcer::announce(this, removedText(removed, model_->columnCount()));
+}
+
+// The scenarios after it are numbered anew, so what is left is told too.
+QString CompareWindow::removedText(const QString& removed, int left) {
+  if (left == 0) return tr("Removed %1; no scenarios left").arg(removed);
+  if (left == 1) return tr("Removed %1; 1 scenario left").arg(removed);
+  return tr("Removed %1; %2 scenarios left").arg(removed).arg(left);
 }
 
 void CompareWindow::moveBy(int step) {

@@ -55,6 +55,7 @@ class CompareWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static QString removedText(const QString& removed, int left);
   void restoreScenarios();
   void buildCommands(class QHBoxLayout* layout);
   void scenariosChanged();

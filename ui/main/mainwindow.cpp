@@ -119,7 +119,9 @@ void MainWindow::buildClient() {
   grid_->setFont(PixelFont::arial(11));
   grid_->setModel(tableModel_);
   grid_->setGeometry(0, kToolbarHeight + kPanelHeight, width, kGridHeight);
-  placeGridInTabOrder();
+  // The grid is the last Tab stop of the client, after the inputs and
+  // selectors, whichever the mode shows.
+  panel_->setTabFollower(grid_);
 
   status_ = new StatusLine(tr("    Welcome to Brindlecote Software's Quorvane"), client_);
   status_->setObjectName(QStringLiteral("statusLine"));
@@ -198,16 +200,11 @@ void MainWindow::resetInputs() { panel_->resetInputs(); }
 
 void MainWindow::focusInput(Quantity quantity) { panel_->input(quantity)->focusAndSelect(); }
 
-// The grid is the last Tab stop of the client, after the inputs and
-// selectors, whichever the mode shows.
-void MainWindow::placeGridInTabOrder() {
-  if (!panel_->tabOrder().empty()) QWidget::setTabOrder(panel_->tabOrder().back(), grid_);
-}
-
+// A click goes on to the first input; the arrow keys stay in the group, so
+// that they can walk through the modes.
 void MainWindow::onModeChosen() {
   panel_->applyLayout(panel_->mode());
-  placeGridInTabOrder();
-  panel_->firstInput()->focusAndSelect();
+  if (!panel_->modeSelector()->choosingByKey()) panel_->firstInput()->focusAndSelect();
   writeSampleLayout();
   rebuildTable();
 }

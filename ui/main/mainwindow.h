@@ -97,7 +97,6 @@ class MainWindow : public QMainWindow {
   void showHint(const QString& hint);
   void wireInputs();
   void wireCommands();
-  void placeGridInTabOrder();
   void enablePrint();
   void centreOnScreen();
   void reportSettingsReset();

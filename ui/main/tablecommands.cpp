@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include "announcer.h"
 #include "builttable.h"
 #include "comparewindow.h"
 #include "eventguard.h"
@@ -134,6 +135,9 @@ std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
   if (found.refused()) {
     refusalShown_ = refusalText(found.refusal);
     status_.setText(refusalShown_);
+    // Said where the user is, too: the status line is out of a screen
+    // reader's way.
+    Announcer::announce(window_, refusalShown_);
     return std::nullopt;
   }
   const QDate next = QDate::currentDate().addMonths(1);
