@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils desktop-file-utils appstream xdg-utils groff-base lintian
   jq
+  dbus-daemon at-spi2-core python3-dbus
 )
 
 missing=()
