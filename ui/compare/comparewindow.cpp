@@ -20,6 +20,7 @@
 #include "commandbutton.h"
 #include "commandbuttonaccessible.h"
 #include "comparemodel.h"
+#include "desktopscale.h"
 #include "eventguard.h"
 #include "exportfile.h"
 #include "messageservice.h"
@@ -87,8 +88,25 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   connect(model_, &CompareModel::scenariosChanged, this, &CompareWindow::scenariosChanged);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::updateCommands);
   scenariosChanged();
-  resize(760, 640);
+  fitTableToWorkArea();
+  resize(DesktopScale::bounded(QSize(760, 640), this));
   WindowGeometry::keep(this, QStringLiteral("compareWindow"));
+}
+
+// Where the work area is lower than the window with every line of the
+// table, the table scrolls instead: it keeps its header and three lines.
+void CompareWindow::fitTableToWorkArea() {
+  const int excess = minimumSizeHint().height() - DesktopScale::workArea(this).height();
+  if (excess <= 0) return;
+  const int threeLines = table_->horizontalHeader()->sizeHint().height() +
+                         3 * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() +
+                         table_->horizontalScrollBar()->sizeHint().height();
+  table_->setMinimumHeight(std::max(threeLines, table_->minimumHeight() - excess));
+  // The splitter and the window take the new minimum at once, before the
+  // window is sized, rather than from the event loop.
+  if (auto* splitter = qobject_cast<QSplitter*>(table_->parentWidget())) splitter->refresh();
+  layout()->invalidate();
+  layout()->activate();
 }
 
 // The scenarios kept from the last run; one that no longer works out is

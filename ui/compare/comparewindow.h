@@ -57,6 +57,7 @@ class CompareWindow : public QWidget {
   void restoreScenarios();
   void buildCommands(class QHBoxLayout* layout);
   void scenariosChanged();
+  void fitTableToWorkArea();
   void updateCommands();
   void moveBy(int step);
 

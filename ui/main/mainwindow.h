@@ -94,6 +94,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildClient();
+  void openAtDesktopScale();
   void wireInputs();
   void wireCommands();
   void placeGridInTabOrder();
