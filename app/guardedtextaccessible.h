@@ -19,6 +19,8 @@ class GuardedTextAccessible : public DelegatingAccessible,
   explicit GuardedTextAccessible(QAccessibleInterface* stock) : DelegatingAccessible(stock) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override;
+  // The accessible's name and value, beside the text's ranges below.
+  using DelegatingAccessible::text;
 
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
   int selectionCount() const override { return stockText()->selectionCount(); }
