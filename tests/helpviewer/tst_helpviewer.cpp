@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accessibleevents.h"
 #include "helpfilelocator.h"
 #include "helppageview.h"
 #include "helpservice.h"
@@ -396,8 +397,11 @@ void TestHelpViewer::arrowKeysMoveACaretThroughThePage() {
   QAccessibleTextInterface* spoken = QAccessible::queryAccessibleInterface(page)->textInterface();
   QVERIFY(spoken);
   QCOMPARE(spoken->cursorPosition(), 0);
+  QVERIFY(accessibleevents::listen());
+  accessibleevents::recorded().clear();
   QTest::keyClick(page, Qt::Key_Down);
   QTest::keyClick(page, Qt::Key_Down);
+  QVERIFY(accessibleevents::recorded().contains(accessibleevents::described(QAccessible::TextCaretMoved)));
   const int twoLinesDown = spoken->cursorPosition();
   QVERIFY(twoLinesDown > 0);
   QCOMPARE(page->textCursor().position(), twoLinesDown);
