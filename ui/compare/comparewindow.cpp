@@ -23,6 +23,7 @@
 #include "commandbutton.h"
 #include "commandbuttonaccessible.h"
 #include "comparemodel.h"
+#include "desktopscale.h"
 #include "elidedlabel.h"
 #include "eventguard.h"
 #include "exportfile.h"
@@ -96,8 +97,24 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   connect(model_, &CompareModel::scenariosChanged, this, &CompareWindow::scenariosChanged);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::updateCommands);
   scenariosChanged();
-  resize(760, 640);
+  resize(DesktopScale::bounded(QSize(760, 640), this));
   if (!WindowGeometry::keep(this, QStringLiteral("compareWindow")) && parent) WindowCascade::place(*this, *parent);
+}
+
+// Where the work area is lower than the window with every line of the
+// table, the table scrolls instead: it keeps its header and three lines.
+void CompareWindow::fitTableToWorkArea() {
+  const int excess = minimumSizeHint().height() - DesktopScale::workArea(this).height();
+  if (excess <= 0) return;
+  const int threeLines = table_->horizontalHeader()->sizeHint().height() +
+                         3 * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() +
+                         table_->horizontalScrollBar()->sizeHint().height();
+  table_->setMinimumHeight(std::max(threeLines, table_->minimumHeight() - excess));
+  // The splitter and the window take the new minimum at once, before the
+  // window is sized, rather than from the event loop.
+  if (auto* splitter = qobject_cast<QSplitter*>(table_->parentWidget())) splitter->refresh();
+  layout()->invalidate();
+  layout()->activate();
 }
 
 // The scenarios kept from the last run; one that no longer works out is
@@ -266,6 +283,7 @@ void CompareWindow::fitRows() {
   table_->setMinimumHeight(
       std::max(table_->horizontalHeader()->sizeHint().height(), table_->horizontalHeader()->minimumSectionSize()) +
       CompareModel::kLines * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() + scrollBar + 2);
+  fitTableToWorkArea();
 }
 
 void CompareWindow::updateCommands() {

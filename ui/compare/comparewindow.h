@@ -59,6 +59,7 @@ class CompareWindow : public QWidget {
   void restoreScenarios();
   void buildCommands(class QHBoxLayout* layout);
   void scenariosChanged();
+  void fitTableToWorkArea();
   void updateCommands();
   void fitRows();
   void moveBy(int step);

@@ -15,6 +15,7 @@
 #include "appsettings.h"
 #include "builttable.h"
 #include "currentprinter.h"
+#include "desktopscale.h"
 #include "dialogcommands.h"
 #include "eventguard.h"
 #include "formscaler.h"
@@ -87,7 +88,7 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
     if (state == Qt::ApplicationActive) raiseLastActiveWindow();
   });
   writeSampleLayout();
-  resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+  openAtDesktopScale();
   placeKept_ = WindowGeometry::keep(this, QStringLiteral("mainWindow"));
   inputMemory_->restore();
 }
@@ -101,6 +102,16 @@ MainWindow::~MainWindow() {
 void MainWindow::reportSettingsReset() {
   if (std::exchange(settingsResetReported_, true)) return;
   status_->setText(tr("Some remembered settings could not be used and were reset"));
+}
+
+// The design's size at the desktop's scale: larger for a large desktop
+// font, smaller where the work area has no room for the design.
+void MainWindow::openAtDesktopScale() {
+  const int menuHeight = menuBar()->sizeHint().height();
+  const double scale = DesktopScale::forDesign(kDesignClientSize + QSize(0, menuHeight), this);
+  if (scale < 1) scaler_->setMinimumScale(scale);
+  const QSize client = FormScaler::scaled(QRect(QPoint(), kDesignClientSize), scale, scale).size();
+  resize(client.width(), client.height() + menuHeight);
 }
 
 void MainWindow::buildClient() {

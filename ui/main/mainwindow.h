@@ -95,6 +95,7 @@ class MainWindow : public QMainWindow {
  private:
   void buildClient();
   void showHint(const QString& hint);
+  void openAtDesktopScale();
   void wireInputs();
   void wireCommands();
   void enablePrint();

@@ -32,6 +32,7 @@
 #include "commandbuttonaccessible.h"
 #include "currentcellfocus.h"
 #include "currentprinter.h"
+#include "desktopscale.h"
 #include "elidedlabel.h"
 #include "eventguard.h"
 #include "exportfile.h"
@@ -45,6 +46,7 @@
 #include "scheduleerror.h"
 #include "schedulemodel.h"
 #include "schedulereport.h"
+#include "scrolledclient.h"
 #include "tableclipboard.h"
 #include "windowgeometry.h"
 
@@ -136,6 +138,7 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   recompute();
   fitWidth();
   fitChart();
+  ScrolledClient::fitToWorkArea(*this);
   WindowGeometry::keep(this, QStringLiteral("scheduleWindow"), WindowGeometry::Restore::SizeOnly);
 }
 
@@ -234,10 +237,9 @@ int ScheduleWindow::tableWidth(bool withExtra) const {
 // Wide enough for every column, the Extra column included, within the
 // screen.
 void ScheduleWindow::fitWidth() {
-  const QMargins margins = centralWidget()->layout()->contentsMargins();
+  const QMargins margins = findChild<QWidget*>(QStringLiteral("client"))->layout()->contentsMargins();
   int width = std::max(tableWidth(true) + margins.left() + margins.right(), sizeHint().width());
-  if (const QScreen* shown = screen()) width = std::min(width, shown->availableGeometry().width());
-  resize(width, 560);
+  resize(DesktopScale::bounded(QSize(width, 560), this));
 }
 
 // Wider where the columns have outgrown the table (a large extra
