@@ -298,6 +298,14 @@
         <source>Principal in loan year %1</source>
         <translation>Amortización del año %1 del préstamo</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRenderer</name>
@@ -474,6 +482,22 @@
         <source>Scenarios</source>
         <translation>Escenarios</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Comparación guardada en %1</translation>
+    </message>
+    <message>
+        <source>Removed %1; no scenarios left</source>
+        <translation>%1 eliminado; no quedan escenarios</translation>
+    </message>
+    <message>
+        <source>Removed %1; 1 scenario left</source>
+        <translation>%1 eliminado; queda 1 escenario</translation>
+    </message>
+    <message>
+        <source>Removed %1; %2 scenarios left</source>
+        <translation>%1 eliminado; quedan %2 escenarios</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
@@ -484,6 +508,10 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -1164,8 +1192,8 @@ pantalla, 2 ante una opción desconocida o un argumento.
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>La tabla se imprime siempre en vertical, en una sola página; en papel pequeño se reduce para que quepa.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>La tabla se imprime siempre en vertical, en una sola página; en papel pequeño se reduce para que quepa. Los cuadros de amortización se imprimen con la orientación y las páginas elegidas aquí.</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1305,17 @@ No se ha descargado nada.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>En Configurar impresión se piden las páginas %1 a %2, pero el documento solo tiene 1 página.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>En Configurar impresión se piden las páginas %1 a %2, pero el documento solo tiene %3 páginas.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleModel</name>
     <message>
         <source>No.</source>
@@ -1324,10 +1363,6 @@ No se ha descargado nada.</translation>
 </context>
 <context>
     <name>ScheduleWindow</name>
-    <message>
-        <source>Payment Schedule - Quorvane</source>
-        <translation>Cuadro de amortización - Quorvane</translation>
-    </message>
     <message>
         <source>Loan:</source>
         <translation>Importe del préstamo:</translation>
@@ -1496,6 +1531,22 @@ No se ha descargado nada.</translation>
         <source>Extra payment: %1</source>
         <translation>Amortización extra: %1</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Gráfico guardado en %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2 for %3</source>
+        <translation>Cuadro de amortización: %1 al %2 durante %3</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 año</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 años</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1572,6 +1623,10 @@ No se ha descargado nada.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Esta celda no tiene cuadro de amortización: sus importes son demasiado grandes para calcularlos al céntimo.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tabla guardada en %1</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,14 @@
         <source>Principal in loan year %1</source>
         <translation>Capital amorti l’année %1 du prêt</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRenderer</name>
@@ -474,6 +482,22 @@
         <source>Scenarios</source>
         <translation>Scénarios</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Comparaison enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Removed %1; no scenarios left</source>
+        <translation>%1 supprimé ; plus aucun scénario</translation>
+    </message>
+    <message>
+        <source>Removed %1; 1 scenario left</source>
+        <translation>%1 supprimé ; il reste 1 scénario</translation>
+    </message>
+    <message>
+        <source>Removed %1; %2 scenarios left</source>
+        <translation>%1 supprimé ; il reste %2 scénarios</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
@@ -484,6 +508,10 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -1164,8 +1192,8 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
         <translation>OK</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>Le tableau s’imprime toujours en portrait, sur une seule page ; sur un petit format de papier, il est réduit pour tenir.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>Le tableau s’imprime toujours en portrait, sur une seule page ; sur un petit format de papier, il est réduit pour tenir. Les échéanciers s’impriment dans l’orientation et avec les pages choisies ici.</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1305,17 @@ Rien n&apos;a été téléchargé.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>La configuration de l’impression demande les pages %1 à %2, mais le document n’a qu’une page.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>La configuration de l’impression demande les pages %1 à %2, mais le document n’a que %3 pages.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleModel</name>
     <message>
         <source>No.</source>
@@ -1324,10 +1363,6 @@ Rien n&apos;a été téléchargé.</translation>
 </context>
 <context>
     <name>ScheduleWindow</name>
-    <message>
-        <source>Payment Schedule - Quorvane</source>
-        <translation>Échéancier - Quorvane</translation>
-    </message>
     <message>
         <source>Loan:</source>
         <translation>Montant du prêt :</translation>
@@ -1496,6 +1531,22 @@ Rien n&apos;a été téléchargé.</translation>
         <source>Extra payment: %1</source>
         <translation>Remboursement anticipé : %1</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Graphique enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2 for %3</source>
+        <translation>Échéancier : %1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1572,6 +1623,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Cette cellule n’a pas d’échéancier : ses montants sont trop grands pour être calculés au centime près.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tableau enregistré dans %1</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,13 @@
 // 1,180.05, first paid in January 2026, in United States notation; the
 // same loan as the command line's golden schedule.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLocale>
 #include <QTest>
 #include <memory>
+
+#include "announcer.h"
 
 #include "regionalsettings.h"
 #include "scheduleterms.h"
@@ -38,6 +41,13 @@ inline void choose(QWidget& window, const char* name, int data) {
   QVERIFY(combo);
   combo->setCurrentIndex(combo->findData(data));
   emit combo->activated(combo->currentIndex());
+}
+
+// What the window last had a screen reader speak, or waits to; empty
+// before its first announcement.
+inline QString announcement(const QWidget& window) {
+  auto* announcer = window.findChild<Announcer*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+  return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
 }
 
 }  // namespace fixture

@@ -17,6 +17,7 @@ class QAction;
 class QTableView;
 class ChartView;
 class CompareModel;
+class ElidedLabel;
 
 class CompareWindow : public QWidget {
   Q_OBJECT
@@ -54,9 +55,11 @@ class CompareWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static QString removedText(const QString& removed, int left);
   void restoreScenarios();
   void buildCommands(class QHBoxLayout* layout);
   void scenariosChanged();
+  void fitTableToWorkArea();
   void updateCommands();
   void fitRows();
   void moveBy(int step);
@@ -65,6 +68,7 @@ class CompareWindow : public QWidget {
   CompareModel* model_ = nullptr;
   QTableView* table_ = nullptr;
   ChartView* curves_ = nullptr;
+  ElidedLabel* statusLabel_ = nullptr;
   ChartFormat chartFormat_;
   QAction* removeAction_ = nullptr;
   QAction* leftAction_ = nullptr;

@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QMenu>
 #include <QShortcut>
 
+#include "announcer.h"
 #include "builttable.h"
 #include "comparewindow.h"
 #include "eventguard.h"
@@ -34,6 +36,7 @@ TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, const
       window_(window) {
   setObjectName(QStringLiteral("tableCommands"));
   wire(menus);
+  connect(&table_, &BuiltTable::changed, this, &TableCommands::dropRefusal);
   wireGrid();
 }
 
@@ -62,6 +65,13 @@ void TableCommands::wire(const MainMenus& menus) {
     popupSchedule_->setEnabled(popupCell_.has_value());
     popupCompare_->setEnabled(popupCell_.has_value());
   });
+}
+
+// A refusal is about a cell of the table it was given for; any later
+// message stays.
+void TableCommands::dropRefusal() {
+  if (!refusalShown_.isEmpty() && status_.text() == refusalShown_) status_.setText(QString());
+  refusalShown_.clear();
 }
 
 void TableCommands::tableBuilt() {
@@ -105,8 +115,10 @@ void TableCommands::copyTable() {
 // The same CSV as quorvane-table --format csv writes.
 void TableCommands::exportTable() {
   if (!driver_.build()) return;
-  ExportFile::save(window_, QStringLiteral("table.csv"),
-                   quorvane::TableWriter::write(table_.document().grid(), quorvane::TableFormat::Csv));
+  const QString saved =
+      ExportFile::save(window_, QStringLiteral("table.csv"),
+                       quorvane::TableWriter::write(table_.document().grid(), quorvane::TableFormat::Csv));
+  if (!saved.isEmpty()) status_.setText(tr("Saved the table to %1").arg(QDir::toNativeSeparators(saved)));
 }
 
 void TableCommands::openCentreSchedule() { openSchedule(quorvane::SpreadGrid::kCentre); }
@@ -121,7 +133,11 @@ std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
   if (!driver_.build()) return std::nullopt;
   CellTerms found = quorvane::cellTerms(table_.document(), cell);
   if (found.refused()) {
-    status_.setText(refusalText(found.refusal));
+    refusalShown_ = refusalText(found.refusal);
+    status_.setText(refusalShown_);
+    // Said where the user is, too: the status line is out of a screen
+    // reader's way.
+    Announcer::announce(window_, refusalShown_);
     return std::nullopt;
   }
   const QDate next = QDate::currentDate().addMonths(1);

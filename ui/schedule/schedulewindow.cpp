@@ -17,7 +17,9 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "announcer.h"
 #include "appsettings.h"
 #include "busycursor.h"
 #include "chartdescription.h"
@@ -28,7 +30,9 @@
 #include "columnfit.h"
 #include "commandbutton.h"
 #include "commandbuttonaccessible.h"
+#include "currentcellfocus.h"
 #include "currentprinter.h"
+#include "desktopscale.h"
 #include "elidedlabel.h"
 #include "eventguard.h"
 #include "exportfile.h"
@@ -42,6 +46,7 @@
 #include "scheduleerror.h"
 #include "schedulemodel.h"
 #include "schedulereport.h"
+#include "scrolledclient.h"
 #include "tableclipboard.h"
 #include "termspanel.h"
 #include "windowgeometry.h"
@@ -52,6 +57,17 @@ using quorvane::ScheduleError;
 using quorvane::ScheduleTerms;
 
 namespace {
+
+// A line under the table that Tab reaches, so that a screen reader reads
+// it; it wraps rather than lose its end where a translation is long.
+QLabel* summaryLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::StrongFocus);
+  return label;
+}
 
 QLabel* valueLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -75,7 +91,6 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
       report_(std::make_unique<ScheduleReport>()) {
   setObjectName(QStringLiteral("scheduleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(tr("Payment Schedule - Quorvane"));
   // The last schedule's extra payment, first month and terms are for its
   // own loan only; another loan opens as the table has it.
   if (const auto kept = AppSettings::scheduleChoice(terms_)) {
@@ -119,18 +134,11 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
           EventGuard::guarded(this, [this] { showRowInChart(); }));
   connect(chart_, &ChartView::readoutChanged, this, EventGuard::guarded(this, [this] { showChartInRow(); }));
 
-  // The totals wrap rather than lose their end where a translation is long.
-  totalsLabel_ = new QLabel(client);
-  totalsLabel_->setObjectName(QStringLiteral("totalsLabel"));
-  totalsLabel_->setWordWrap(true);
+  totalsLabel_ = summaryLabel("totalsLabel", client);
   layout->addWidget(totalsLabel_);
-  costLabel_ = new QLabel(client);
-  costLabel_->setObjectName(QStringLiteral("costLabel"));
-  costLabel_->setWordWrap(true);
+  costLabel_ = summaryLabel("costLabel", client);
   layout->addWidget(costLabel_);
-  savingsLabel_ = new QLabel(client);
-  savingsLabel_->setObjectName(QStringLiteral("savingsLabel"));
-  savingsLabel_->setWordWrap(true);
+  savingsLabel_ = summaryLabel("savingsLabel", client);
   layout->addWidget(savingsLabel_);
 
   auto* commands = new QHBoxLayout;
@@ -144,10 +152,14 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(statusLabel_, 1);
   statusBar()->hide();
+  // Named by its loan: the task bar and a screen reader tell several apart.
+  setWindowTitle(
+      tr("Payment Schedule: %1 at %2 for %3").arg(wholeAmount(terms_.loanCents), rateShown(), termInWords()));
   setTabOrder();
   recompute();
   fitWidth();
   fitChart();
+  ScrolledClient::fitToWorkArea(*this);
   WindowGeometry::keep(this, QStringLiteral("scheduleWindow"), WindowGeometry::Restore::SizeOnly);
 }
 
@@ -205,6 +217,7 @@ void ScheduleWindow::buildTable(QWidget* client) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Tab goes on to the next control, as everywhere else in the window.
   table_->setTabKeyNavigation(false);
+  CurrentCellFocus::install(table_);
   table_->setWordWrap(false);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -245,15 +258,10 @@ int ScheduleWindow::tableWidth(bool withExtra) const {
 // Wide enough for every column, the Extra column included, within the
 // screen.
 void ScheduleWindow::fitWidth() {
-  const QMargins margins = centralWidget()->layout()->contentsMargins();
+  const QMargins margins = findChild<QWidget*>(QStringLiteral("client"))->layout()->contentsMargins();
   int width = std::max(tableWidth(true) + margins.left() + margins.right(), sizeHint().width());
   // The table keeps the room it had before the terms joined the window.
-  int height = 560 + termsPanel_->sizeHint().height();
-  if (const QScreen* shown = screen()) {
-    width = std::min(width, shown->availableGeometry().width());
-    height = std::min(height, shown->availableGeometry().height() - 80);
-  }
-  resize(width, height);
+  resize(DesktopScale::bounded(QSize(width, 560 + termsPanel_->sizeHint().height()), this));
 }
 
 // Wider where the columns have outgrown the table (a large extra
@@ -268,7 +276,8 @@ void ScheduleWindow::growToTable() {
 
 void ScheduleWindow::setTabOrder() {
   QList<QWidget*> order{extraInput_, firstMonthInput_, chartPlacementInput_};
-  order << termsPanel_->tabOrder() << table_ << chart_ << commandButtons_;
+  order << termsPanel_->tabOrder() << table_ << chart_ << totalsLabel_ << costLabel_ << savingsLabel_
+        << commandButtons_;
   for (qsizetype k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
@@ -320,7 +329,10 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
   layout->addWidget(firstMonthInput_);
   layout->addStretch(1);
 
-  const auto recomputeGuarded = EventGuard::guarded(this, [this] { recompute(); });
+  const auto recomputeGuarded = EventGuard::guarded(this, [this] {
+    recompute();
+    announceOutcome();
+  });
   connect(extraInput_, &QLineEdit::textChanged, this, recomputeGuarded);
   connect(firstMonthInput_, &QDateEdit::dateChanged, this, recomputeGuarded);
 }
@@ -367,6 +379,22 @@ QString ScheduleWindow::rateShown() const {
 
 QString ScheduleWindow::termShown() const {
   return terms_.months == 1 ? tr("1 month") : tr("%1 months").arg(terms_.months);
+}
+
+// Whole years as years, else months.
+QString ScheduleWindow::termInWords() const {
+  if (terms_.months % 12 != 0) return termShown();
+  const int years = terms_.months / 12;
+  return years == 1 ? tr("1 year") : tr("%1 years").arg(years);
+}
+
+// An amount of whole units without its cents: "$150,000".
+QString ScheduleWindow::wholeAmount(std::int64_t cents) const {
+  QString text = model_->amount(cents);
+  const QString noCents = QString::fromStdString(regional_.decimalSeparator) + QStringLiteral("00");
+  const qsizetype at = text.lastIndexOf(noCents);
+  if (cents % 100 == 0 && at >= 0) text.remove(at, noCents.size());
+  return text;
 }
 
 std::optional<std::int64_t> ScheduleWindow::extraCents() const {
@@ -462,6 +490,16 @@ ChartRenderer ScheduleWindow::paperChart() const {
 }
 
 QString ScheduleWindow::problem() const { return problemLabel_->text(); }
+
+// What an input's change worked out, or why it worked out nothing, spoken
+// once the typing pauses: the saving first, the news of an extra payment,
+// then the totals.
+void ScheduleWindow::announceOutcome() {
+  QStringList lines = closingLines();
+  std::reverse(lines.begin(), lines.end());
+  const QString outcome = schedule_ ? lines.join(u'\n') : problem();
+  Announcer::announce(this, outcome, Announcer::When::Settled);
+}
 
 void ScheduleWindow::showProblem(const QString& text) {
   problemLabel_->setText(text);
@@ -584,14 +622,22 @@ void ScheduleWindow::copySchedule() {
   if (schedule_) TableClipboard::copy(model_->texts(), 1);
 }
 
+// Each export says where it went, as a printout to a file does.
 void ScheduleWindow::exportCsv() {
-  if (schedule_) ExportFile::save(this, QStringLiteral("schedule.csv"), quorvane::PlainSchedule::csv(*schedule_));
+  if (!schedule_) return;
+  const QString saved =
+      ExportFile::save(this, QStringLiteral("schedule.csv"), quorvane::PlainSchedule::csv(*schedule_));
+  if (!saved.isEmpty()) reportSaved(saved);
 }
 
 void ScheduleWindow::exportChart() {
-  if (schedule_) {
-    ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->accessibleDescription());
-  }
+  if (!schedule_) return;
+  const QString saved =
+      ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->description());
+  if (saved.isEmpty()) return;
+  const QString text = tr("Saved the chart to %1").arg(QDir::toNativeSeparators(saved));
+  showStatus(text);
+  Announcer::announce(this, text);
 }
 
 SchedulePrintout ScheduleWindow::printoutWithChart() const {
@@ -606,6 +652,7 @@ PreviewWindow* ScheduleWindow::previewWindow() {
   if (!preview_) {
     preview_ = new PreviewWindow(this);
     preview_->setObjectName(QStringLiteral("schedulePreview"));
+    preview_->setFileSuggestion(ScheduleReport::kFileName);
     connect(preview_, &PreviewWindow::helpRequested, preview_,
             [preview = preview_](int topic) { HelpCommands::context(preview, topic); });
     connect(preview_, &PreviewWindow::savedToFile, this, &ScheduleWindow::reportSaved);
@@ -636,7 +683,9 @@ void ScheduleWindow::printSchedule() {
 }
 
 void ScheduleWindow::reportSaved(const QString& fileName) {
-  showStatus(tr("Saved the schedule to %1").arg(QDir::toNativeSeparators(fileName)));
+  const QString saved = tr("Saved the schedule to %1").arg(QDir::toNativeSeparators(fileName));
+  showStatus(saved);
+  Announcer::announce(this, saved);
 }
 
 void ScheduleWindow::showStatus(const QString& text) {

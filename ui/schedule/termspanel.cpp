@@ -88,16 +88,19 @@ QGridLayout* TermsPanel::buildTimes() {
       {tr("First payment &day:"), firstDateInput_},
       {tr("Fees at c&losing:"), feesInput_},
   };
-  int column = 0;
+  // Two pairs a line: four in one line would make the window wider than a
+  // small screen in the longer translations.
+  int k = 0;
   for (const auto& input : inputs) {
     auto* caption = new QLabel(input.caption, this);
     caption->setBuddy(input.input);
     caption->setObjectName(input.input->objectName() + QStringLiteral("Caption"));
-    grid->addWidget(caption, 0, column++);
-    grid->addWidget(input.input, 0, column++);
+    grid->addWidget(caption, k / 2, (k % 2) * 2);
+    grid->addWidget(input.input, k / 2, (k % 2) * 2 + 1);
     order_ << input.input;
+    ++k;
   }
-  grid->setColumnStretch(column, 1);
+  grid->setColumnStretch(4, 1);
 
   const auto changedGuarded = EventGuard::guarded(this, [this] { emit changed(); });
   connect(frequencyInput_, &QComboBox::activated, this, EventGuard::guarded(this, [this] {
