@@ -460,6 +460,11 @@ void TestScheduleWindow::anExtraPaymentFitsWithoutScrolling() {
   QCOMPARE(window.model()->columnCount(), 7);
   QCOMPARE(cutCells(*window.table()), QStringList());
   QCOMPARE(window.table()->horizontalScrollBar()->maximum(), 0);
+  // The terms fit a small screen's work area in every language.
+  QVERIFY2(
+      window.findChild<QWidget*>(QStringLiteral("termsPanel"))->minimumSizeHint().width() <
+          window.screen()->availableGeometry().width() - 40,
+      qPrintable(QString::number(window.findChild<QWidget*>(QStringLiteral("termsPanel"))->minimumSizeHint().width())));
   QStringList clipped;
   for (const QWidget* widget : window.findChildren<QWidget*>()) {
     const auto* label = qobject_cast<const QLabel*>(widget);
