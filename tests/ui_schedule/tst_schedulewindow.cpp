@@ -474,6 +474,13 @@ void TestScheduleWindow::anExtraPaymentFitsWithoutScrolling() {
       clipped << widget->objectName() + u' ' +
                      (label ? label->text() : qobject_cast<const QPushButton*>(widget)->text());
   }
+  for (const char* list : {"lumpSumTable", "rateChangeTable"}) {
+    const QHeaderView& header = *window.findChild<QTableView*>(QString::fromLatin1(list))->horizontalHeader();
+    for (int c = 0; c < header.count(); ++c) {
+      if (header.sectionSize(c) < header.sectionSizeHint(c))
+        clipped << QString::fromLatin1(list) + u' ' + header.model()->headerData(c, Qt::Horizontal).toString();
+    }
+  }
   QCOMPARE(clipped, QStringList());
 }
 

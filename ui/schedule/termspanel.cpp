@@ -121,6 +121,11 @@ QBoxLayout* TermsPanel::buildList(QTableWidget*& table, const QString& name, con
   table->setAccessibleName(accessibleName);
   table->setHorizontalHeaderLabels(captions);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The columns share the width, but never so little that a caption is cut.
+  int captionsWidth = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width();
+  for (int column = 0; column < table->columnCount(); ++column)
+    captionsWidth += table->horizontalHeader()->sectionSizeHint(column);
+  table->setMinimumWidth(captionsWidth);
   table->setTabKeyNavigation(false);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -136,11 +141,13 @@ QBoxLayout* TermsPanel::buildList(QTableWidget*& table, const QString& name, con
   connect(table, &QTableWidget::itemChanged, this, EventGuard::guarded(this, [this] { emit changed(); }));
   order_ << table << add << remove;
 
-  auto* buttons = new QVBoxLayout;
+  // The buttons go below the list, which leaves the two lists room side by
+  // side in the longer translations.
+  auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(remove);
   buttons->addStretch(1);
-  auto* box = new QHBoxLayout;
+  auto* box = new QVBoxLayout;
   box->addWidget(table, 1);
   box->addLayout(buttons);
   return box;

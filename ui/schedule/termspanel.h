@@ -47,7 +47,7 @@ class TermsPanel : public QGroupBox {
 
  private:
   QGridLayout* buildTimes();
-  // A small table with its Add and Remove buttons beside it.
+  // A small table with its Add and Remove buttons below it.
   QBoxLayout* buildList(QTableWidget*& table, const QString& name, const QString& accessibleName,
                         const QStringList& captions, const QString& addCaption, const QString& removeCaption);
   void addRow(QTableWidget* table);
