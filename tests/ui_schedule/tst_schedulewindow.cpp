@@ -180,6 +180,7 @@ class TestScheduleWindow : public QObject {
   void termsWorkTheScheduleOutAgain();
   void rowAndReadoutFollowEachOther_data();
   void rowAndReadoutFollowEachOther();
+  void firstDayFollowsTheFirstMonth();
   void screenReaderHearsCellsWithTheirHeaders();
 
  private:
@@ -761,6 +762,21 @@ void TestScheduleWindow::screenReaderHearsCellsWithTheirHeaders() {
   QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("totalsLabel"));
   QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
            labelText(*window, "totalsLabel"));
+}
+
+// A monthly loan's first month carries over to payments on days; once they
+// fall on days, the day is the panel's own.
+void TestScheduleWindow::firstDayFollowsTheFirstMonth() {
+  const auto window = fixture::window();
+  auto* firstMonth = window->findChild<QDateEdit*>(QStringLiteral("firstMonthInput"));
+  auto* firstDay = window->findChild<QDateEdit*>(QStringLiteral("firstDateInput"));
+  QCOMPARE(firstDay->date(), QDate(2026, 1, 1));
+  firstMonth->setDate(QDate(2030, 6, 1));
+  fixture::choose(*window, "frequencyInput", int(quorvane::PaymentFrequency::Biweekly));
+  QCOMPARE(rowTexts(*window->model(), 0).value(1), QStringLiteral("06/01/2030"));
+  firstDay->setDate(QDate(2030, 6, 14));
+  firstMonth->setDate(QDate(2031, 1, 1));
+  QCOMPARE(rowTexts(*window->model(), 0).value(1), QStringLiteral("06/14/2030"));
 }
 
 QTEST_MAIN(TestScheduleWindow)

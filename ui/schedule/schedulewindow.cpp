@@ -334,6 +334,11 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
     announceOutcome();
   });
   connect(extraInput_, &QLineEdit::textChanged, this, recomputeGuarded);
+  // Before the schedule is worked out, so that the day kept with it follows.
+  connect(firstMonthInput_, &QDateEdit::dateChanged, this, EventGuard::guarded(this, [this] {
+            const QDate first = firstMonthInput_->date();
+            termsPanel_->followFirstMonth({first.year(), first.month()});
+          }));
   connect(firstMonthInput_, &QDateEdit::dateChanged, this, recomputeGuarded);
 }
 

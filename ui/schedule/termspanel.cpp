@@ -175,6 +175,12 @@ void TermsPanel::showFirstDate() {
   firstDateInput_->setEnabled(dated);
 }
 
+void TermsPanel::followFirstMonth(const quorvane::YearMonth& month) {
+  if (PaymentPeriods::datedByDay(PaymentFrequency(frequencyInput_->currentData().toInt()))) return;
+  const QSignalBlocker block(firstDateInput_);
+  firstDateInput_->setDate(QDate(month.year, month.month, 1));
+}
+
 QList<QWidget*> TermsPanel::tabOrder() const { return order_; }
 
 QString TermsPanel::frequencyCaption(PaymentFrequency frequency) {

@@ -34,6 +34,9 @@ class TermsPanel : public QGroupBox {
   // Reads the panel into `terms` (whose loan, term and first month it uses
   // to place dates and check the fees). Returns why it cannot, or empty.
   QString applyTo(quorvane::ScheduleTerms& terms) const;
+  // While payments are monthly, the first payment day follows the first
+  // month chosen beside the panel, for a change to payments on days.
+  void followFirstMonth(const quorvane::YearMonth& month);
 
   // The panel's controls in the order Tab visits them.
   QList<QWidget*> tabOrder() const;
