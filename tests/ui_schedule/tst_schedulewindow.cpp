@@ -181,6 +181,7 @@ class TestScheduleWindow : public QObject {
   void rowAndReadoutFollowEachOther_data();
   void rowAndReadoutFollowEachOther();
   void firstDayFollowsTheFirstMonth();
+  void exportWritesPlainDaysInEveryLocale();
   void screenReaderHearsCellsWithTheirHeaders();
 
  private:
@@ -777,6 +778,25 @@ void TestScheduleWindow::firstDayFollowsTheFirstMonth() {
   firstDay->setDate(QDate(2030, 6, 14));
   firstMonth->setDate(QDate(2031, 1, 1));
   QCOMPARE(rowTexts(*window->model(), 0).value(1), QStringLiteral("06/14/2030"));
+}
+
+// The file is for machines: plain numbers and days as YYYY-MM-DD, whatever
+// the window shows them as.
+void TestScheduleWindow::exportWritesPlainDaysInEveryLocale() {
+  const QString path = dir_.filePath(QStringLiteral("biweekly.csv"));
+  ExportFile::setFileNameQuestion([&](QWidget*, const QString&) { return path; });
+  const auto window = fixture::window(regionalOf(QStringLiteral("de")), QLocale(QLocale::German, QLocale::Germany));
+  window->show();
+  window->findChild<QDateEdit*>(QStringLiteral("firstDateInput"))->setDate(QDate(2027, 1, 15));
+  fixture::choose(*window, "frequencyInput", int(quorvane::PaymentFrequency::Biweekly));
+  fixture::choose(*window, "compoundingInput", int(quorvane::Compounding::Period));
+  QCOMPARE(rowTexts(*window->model(), 0).value(1), QStringLiteral("15.01.2027"));
+  trigger(action(*window, "exportAction"));
+  const QList<QByteArray> lines = fileBytes(path).replace("\r\n", "\n").split('\n');
+  QCOMPARE(lines.mid(0, 3), (QList<QByteArray>{"no,date,payment,interest,principal,extra,balance",
+                                               "1,2027-01-15,544.42,504.81,39.61,0.00,149960.39",
+                                               "2,2027-01-29,544.42,504.67,39.75,0.00,149920.64"}));
+  QCOMPARE(lines.size(), 780 + 2);  // and the empty end after the last line
 }
 
 QTEST_MAIN(TestScheduleWindow)
