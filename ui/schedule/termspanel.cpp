@@ -2,12 +2,15 @@
 #include "termspanel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +41,42 @@ void setCell(QTableWidget* table, int row, int column, const QString& text) {
 CalendarDate dateOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
 }  // namespace
+
+// Tab in a cell's editor goes to the next cell, as in any table, but from
+// the last cell (Shift+Tab: the first) on to the next control, rather than
+// round the cells again: the lists are no trap for the keyboard.
+class TermsPanel::CellEditing final : public QStyledItemDelegate {
+ public:
+  explicit CellEditing(QTableWidget* table) : QStyledItemDelegate(table), table_(table) {}
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<const QKeyEvent*>(event);
+      const bool backward =
+          key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+      const bool forward = key->key() == Qt::Key_Tab && !backward;
+      const QModelIndex current = table_->currentIndex();
+      const bool last = current.row() == table_->rowCount() - 1 && current.column() == table_->columnCount() - 1;
+      const bool first = current.row() == 0 && current.column() == 0;
+      if ((forward && last) || (backward && first)) {
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        // The table itself does not move between cells with Tab: it hands
+        // the focus on.
+        QKeyEvent leave(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(table_, &leave);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  QTableWidget* table_;
+};
 
 TermsPanel::TermsPanel(const quorvane::RegionalSettings& regional, const QLocale& locale, QWidget* parent)
     : QGroupBox(tr("Loan terms"), parent), regional_(regional), locale_(locale) {
@@ -130,6 +169,7 @@ QBoxLayout* TermsPanel::buildList(QTableWidget*& table, const QString& name, con
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  table->setItemDelegate(new CellEditing(table));
   table->setMaximumHeight(table->horizontalHeader()->sizeHint().height() + 4 * (fontMetrics().height() + 8));
   auto* add = new QPushButton(addCaption, this);
   add->setObjectName(name + QStringLiteral("AddButton"));

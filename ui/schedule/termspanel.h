@@ -49,6 +49,8 @@ class TermsPanel : public QGroupBox {
   void changed();
 
  private:
+  class CellEditing;
+
   QGridLayout* buildTimes();
   // A small table with its Add and Remove buttons below it.
   QBoxLayout* buildList(QTableWidget*& table, const QString& name, const QString& accessibleName,
