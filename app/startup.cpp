@@ -72,9 +72,8 @@ int Startup::run(QuorvaneApplication& app, bool resetSettings) {
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
 
   // The main window first, so that it is the one whose closing ends the
-  // program; it installs the report's preview hook as it is made. The print
-  // windows follow its first paint, which they play no part in; until then
-  // the print commands do nothing.
+  // program. The print windows follow its first paint, which they play no
+  // part in; until then the print commands do nothing.
   MainWindow mainWindow(regional);
   std::optional<PreviewWindow> previewWindow;
   std::optional<PaymentChart> paymentChart;

@@ -82,7 +82,6 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   productPage_->setObjectName(QStringLiteral("productPageReader"));
   wireInputs();
   wireCommands();
-  ReportPrinter::setPreviewHook([this](ReportPrinter& printer) { previewPages(printer); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) raiseLastActiveWindow();
   });
@@ -92,10 +91,7 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   inputMemory_->restore();
 }
 
-MainWindow::~MainWindow() {
-  ReportPrinter::setPreviewHook({});
-  AppSettings::whenIgnored({});
-}
+MainWindow::~MainWindow() { AppSettings::whenIgnored({}); }
 
 // Once a run, however many values were ignored.
 void MainWindow::reportSettingsReset() {
@@ -252,17 +248,13 @@ void MainWindow::setPrintWindows(PreviewWindow* preview, PaymentChart* chart) {
   }
 }
 
-void MainWindow::previewPages(ReportPrinter& printer) {
-  if (preview_) preview_->showModalFor(printer);
-}
-
 // Builds first, as leaving the input would, so that a value typed but not
 // yet built reaches the chart, and a value leaving would refuse stops here
 // with the same message; the chart prints the table document, whose header
 // and table therefore always belong together.
 void MainWindow::showPreview() {
-  if (!chart_ || !table_->build()) return;
-  chart_->preview(*chartSource_);
+  if (!chart_ || !preview_ || !table_->build()) return;
+  chart_->preview(*chartSource_, [this](ReportPrinter& pages) { preview_->showModalFor(pages); });
 }
 
 void MainWindow::showPrinterSetup() { PrinterSetupCommand::run(this, CurrentPrinter::get()); }

@@ -17,7 +17,6 @@ class QMenu;
 class QMenuBar;
 class BuiltTable;
 class GridChartSource;
-class ReportPrinter;
 class PreviewWindow;
 class PaymentChart;
 class ProductPageReader;
@@ -50,8 +49,6 @@ class MainWindow : public QMainWindow {
   // The preview window and the chart's report form, made after this
   // window; printing does nothing until they are set.
   void setPrintWindows(PreviewWindow* preview, PaymentChart* chart);
-  // The report's preview hook: the generated pages in the preview window.
-  void previewPages(ReportPrinter& printer);
   // The current mode's inputs get their defaults, the focus the first one.
   void resetInputs();
   // The focus goes to the quantity's input, its whole text selected.
