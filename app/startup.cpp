@@ -51,8 +51,8 @@ void Startup::showMainWindow(QWidget& mainWindow) {
 }
 
 // Back where it was, but behind: the main window keeps the focus.
-void Startup::reopenComparison(QWidget& mainWindow, const quorvane::RegionalSettings& regional) {
-  CompareWindow* compare = CompareWindow::shared(regional, &mainWindow);
+void Startup::reopenComparison(MainWindow& mainWindow) {
+  CompareWindow* compare = mainWindow.compareWindow();
   compare->setAttribute(Qt::WA_ShowWithoutActivating);
   compare->show();
   compare->setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -90,7 +90,7 @@ int Startup::run(QuorvaneApplication& app, bool resetSettings) {
   // been painted, as the print windows are: its table and chart are not
   // what the first look needs.
   if (AppSettings::value(QStringLiteral("compareWindow/open")).toBool()) {
-    AfterFirstPaint::run(mainWindow, [&mainWindow, regional] { reopenComparison(mainWindow, regional); });
+    AfterFirstPaint::run(mainWindow, [&mainWindow] { reopenComparison(mainWindow); });
   }
   showMainWindow(mainWindow);
   const int result = QApplication::exec();

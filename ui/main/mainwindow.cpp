@@ -43,6 +43,8 @@
 #include "toolbarpanel.h"
 #include "updatecenter.h"
 #include "windowgeometry.h"
+#include "workspace.h"
+#include "workspacememory.h"
 
 using quorvane::Quantity;
 
@@ -61,21 +63,24 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   setWindowTitle(tr("Quorvane %1").arg(QString::fromUtf8(quorvane::config::kVersionCaption)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  builtTable_ = new BuiltTable(this);
+  workspace_ = new Workspace(this);
+  builtTable_ = &workspace_->table();
   tableModel_ = new SpreadTableModel(*builtTable_, this);
   buildClient();
   // Before anything kept is read; standard error has the details, which a
   // desktop user never sees.
   AppSettings::whenIgnored([this] { reportSettingsReset(); });
+  workspaceMemory_ = new WorkspaceMemory(*workspace_);
   menus_ = std::make_unique<MainMenus>(menuBar(), this);
   table_ = std::make_unique<SpreadTableDriver>(*panel_, *builtTable_, regional_);
   chartSource_ = std::make_unique<GridChartSource>(*builtTable_);
-  tableCommands_ = new TableCommands(*menus_, *grid_, *builtTable_, *table_, *status_, regional_, this);
+  tableCommands_ =
+      new TableCommands(*menus_, *grid_, *workspace_, *workspaceMemory_, *table_, *status_, regional_, this);
   // A new table, or one that failed part-way, starts at its centre cell;
   // otherwise the current cell stays where the user put it.
   connect(builtTable_, &BuiltTable::changed, grid_, &SpreadGridView::moveToCentre);
   connect(builtTable_, &BuiltTable::built, this, &MainWindow::enablePrint);
-  inputMemory_ = new InputMemory(*panel_, *table_, this);
+  inputMemory_ = new InputMemory(*panel_, *table_, *workspace_, this);
   connect(menus_->resetAction(), &QAction::triggered, inputMemory_,
           EventGuard::guarded(inputMemory_, &InputMemory::reset), Qt::QueuedConnection);
   productPage_ = new ProductPageReader(this);
@@ -230,8 +235,9 @@ void MainWindow::enablePrint() {
   menus_->popupPrintAction()->setEnabled(true);
   menus_->printAction()->setEnabled(true);
   if (tableCommands_) tableCommands_->tableBuilt();
-  if (const auto& built = builtTable_->document().builtInputs(); built && inputMemory_) inputMemory_->keep(*built);
 }
+
+CompareWindow* MainWindow::compareWindow() { return tableCommands_->compareWindow(); }
 
 void MainWindow::exitProgram() { close(); }
 void MainWindow::setPrintWindows(PreviewWindow* preview, PaymentChart* chart) {
@@ -253,8 +259,10 @@ void MainWindow::setPrintWindows(PreviewWindow* preview, PaymentChart* chart) {
 // with the same message; the chart prints the table document, whose header
 // and table therefore always belong together.
 void MainWindow::showPreview() {
-  if (!chart_ || !preview_ || !table_->build()) return;
-  chart_->preview(*chartSource_, [this](ReportPrinter& pages) { preview_->showModalFor(pages); });
+  if (!chart_ || !table_->build()) return;
+  chart_->preview(*chartSource_, [this](ReportPrinter& pages) {
+    if (preview_) preview_->showModalFor(pages);
+  });
 }
 
 void MainWindow::showPrinterSetup() { PrinterSetupCommand::run(this, CurrentPrinter::get()); }
