@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "appsettings.h"
 #include "chartrenderer.h"
 #include "messageservice.h"
 
@@ -62,8 +63,10 @@ bool ChartExport::write(const QString& fileName, const ChartRenderer& renderer, 
 
 // The dialog adds the suffix of the chosen kind before it checks for an
 // existing file.
+// Starts in the folder of the last export, of a chart or a table.
 QString ChartExport::askWithDialog(QWidget* parent, const QString& suggested) {
-  static QString lastFolder = QDir::homePath();
+  const QString kept = AppSettings::exportFolder();
+  const QString lastFolder = kept.isEmpty() ? QDir::homePath() : kept;
   const QString svgFilter = tr("SVG drawings (*.svg)");
   const QString pngFilter = tr("PNG pictures (*.png)");
   QFileDialog dialog(parent, tr("Export Chart"), lastFolder, svgFilter + QStringLiteral(";;") + pngFilter);
@@ -75,7 +78,7 @@ QString ChartExport::askWithDialog(QWidget* parent, const QString& suggested) {
   dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString name = dialog.selectedFiles().constFirst();
-  lastFolder = QFileInfo(name).absolutePath();
+  AppSettings::setExportFolder(QFileInfo(name).absolutePath());
   return name;
 }
 
@@ -84,15 +87,15 @@ ChartExport::FileNameQuestion& ChartExport::question() {
   return current;
 }
 
-bool ChartExport::save(QWidget* parent, const QString& suggestedName, const ChartRenderer& renderer,
-                       const QString& description) {
+QString ChartExport::save(QWidget* parent, const QString& suggestedName, const ChartRenderer& renderer,
+                          const QString& description) {
   const QString name = question()(parent, suggestedName);
-  if (name.isEmpty()) return false;
+  if (name.isEmpty()) return {};
   QString error;
-  if (write(name, renderer, description, &error)) return true;
+  if (write(name, renderer, description, &error)) return name;
   MessageService::information(tr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(name), error),
                               parent);
-  return false;
+  return {};
 }
 
 ChartExport::FileNameQuestion ChartExport::setFileNameQuestion(FileNameQuestion replacement) {

@@ -30,10 +30,10 @@ class ChartExport {
   // Asks for the file to write, starting from `suggested`; an empty answer
   // cancels.
   using FileNameQuestion = std::function<QString(QWidget* parent, const QString& suggested)>;
-  // Asks and writes; false when cancelled or when the file could not be
-  // written, which a message has then told.
-  static bool save(QWidget* parent, const QString& suggestedName, const ChartRenderer& renderer,
-                   const QString& description);
+  // Asks and writes; the file written, or empty when cancelled or when the
+  // file could not be written, which a message has then told.
+  static QString save(QWidget* parent, const QString& suggestedName, const ChartRenderer& renderer,
+                      const QString& description);
   // Replaces the question (tests) and returns the previous one; an empty
   // question restores the dialog.
   static FileNameQuestion setFileNameQuestion(FileNameQuestion question);

@@ -48,3 +48,30 @@ QString ChartReadout::text() const {
   for (const Row& row : rows) lines << row.cells.join(u'\t');
   return lines.join(u'\n');
 }
+
+QString ChartReadout::spokenText() const {
+  QStringList sentences;
+  const Row* header = nullptr;
+  for (const Row& row : rows) {
+    if (row.heading) {
+      header = &row;
+      sentences << row.cells.value(0);
+      continue;
+    }
+    // Under a heading of captions, each figure goes with its caption.
+    const bool captioned = header && header->cells.size() > 1;
+    QStringList figures;
+    for (qsizetype i = 1; i < row.cells.size(); ++i) {
+      if (row.cells[i].isEmpty()) continue;
+      figures << (captioned ? tr("%1 %2").arg(header->cells.value(i), row.cells[i]) : row.cells[i]);
+    }
+    if (figures.isEmpty()) {
+      sentences << row.cells.value(0);
+    } else if (captioned) {
+      sentences << tr("%1: %2").arg(row.cells.value(0), figures.join(QStringLiteral(", ")));
+    } else {
+      sentences << tr("%1 %2").arg(row.cells.value(0), figures.join(QStringLiteral(", ")));
+    }
+  }
+  return sentences.join(QStringLiteral(". "));
+}

@@ -26,4 +26,7 @@ struct ChartReadout {
   static ChartReadout of(const ChartData& data, const ChartFormat& format, int month);
   // Rows on lines, cells apart by tabs.
   QString text() const;
+  // The rows as sentences for a screen reader, each figure after its
+  // caption: "March 2027. Balance $149,739.21. …".
+  QString spokenText() const;
 };

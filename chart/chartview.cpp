@@ -1,13 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "chartview.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "announcer.h"
 #include "chartreadout.h"
 
+namespace {
+
+// A chart, named and described as the view sets it.
+class ChartViewAccessible : public QAccessibleWidget {
+ public:
+  explicit ChartViewAccessible(ChartView* view) : QAccessibleWidget(view, QAccessible::Chart) {}
+
+  static QAccessibleInterface* create(const QString& className, QObject* object) {
+    auto* view = qobject_cast<ChartView*>(object);
+    if (!view || className != QLatin1String("ChartView")) return nullptr;
+    return new ChartViewAccessible(view);
+  }
+};
+
+}  // namespace
+
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(&ChartViewAccessible::create);
+    return true;
+  }();
+  (void)installed;
   setObjectName(QStringLiteral("chartView"));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -17,9 +41,10 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 
 void ChartView::setChart(const ChartData& data, const ChartFormat& format, const QString& description) {
   renderer_ = ChartRenderer(data, format, ChartStyle::fromPalette(palette(), font()));
-  setAccessibleDescription(description);
+  description_ = description;
   if (readoutMonth_)
     readoutMonth_ = data.isEmpty() ? std::nullopt : std::optional(renderer_.clampedMonth(*readoutMonth_));
+  describe();
   update();
   emit readoutChanged();
 }
@@ -34,8 +59,17 @@ void ChartView::setReadoutMonth(std::optional<int> month) {
   if (renderer_.data().isEmpty()) month.reset();
   if (month == readoutMonth_) return;
   readoutMonth_ = month;
+  describe();
   update();
   emit readoutChanged();
+}
+
+// Qt tells a new description as a change, which a screen reader speaks
+// while the chart has the focus: each month the keys move to.
+void ChartView::describe() {
+  setAccessibleDescription(readoutMonth_
+                               ? ChartReadout::of(renderer_.data(), renderer_.format(), *readoutMonth_).spokenText()
+                               : description_);
 }
 
 QString ChartView::readoutText() const {
@@ -83,6 +117,9 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
     default: return QWidget::keyPressEvent(event);
   }
   setReadoutMonth(next);
+  // Orca drops the change of a description as Qt tells it, so the month
+  // the keys reached is announced as well.
+  Announcer::announce(this, accessibleDescription());
   event->accept();
 }
 

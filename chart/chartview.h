@@ -2,8 +2,9 @@
 #pragma once
 // A chart on screen: the renderer in the view's palette and font, and the
 // readout of the month under the pointer, which the arrow keys, Home and
-// End move as well. A screen reader hears the chart's description; the
-// figures themselves are in the table beside it.
+// End move as well. For a screen reader it is a chart whose description is
+// the readout while there is one, told as it changes, and else the chart's
+// description; the figures month by month are in the table beside it.
 
 #include <QWidget>
 #include <optional>
@@ -19,6 +20,8 @@ class ChartView : public QWidget {
   // Shows the data; the description tells a screen reader what it shows.
   void setChart(const ChartData& data, const ChartFormat& format, const QString& description);
   const ChartRenderer& renderer() const { return renderer_; }
+  // The chart in a few sentences, as set, whatever the readout says.
+  QString description() const { return description_; }
   // The month the readout shows (a month ordinal), none without one.
   std::optional<int> readoutMonth() const { return readoutMonth_; }
   void setReadoutMonth(std::optional<int> month);
@@ -40,7 +43,9 @@ class ChartView : public QWidget {
 
  private:
   void restyle();
+  void describe();
 
   ChartRenderer renderer_;
   std::optional<int> readoutMonth_;
+  QString description_;
 };

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "desktopscale.h"
 #include "helppageview.h"
 #include "helprequest.h"
 
@@ -33,7 +34,7 @@ HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
   setObjectName(QStringLiteral("HelpViewer"));
   errorText_ = checkCollection();
   if (isOpen()) buildWindow();
-  resize(820, 600);
+  resize(DesktopScale::bounded(QSize(820, 600), this));
 }
 
 // The engine goes first: its worker threads and the connections it made to

@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 
 #include "appsettings.h"
+#include "messageservice.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ struct State {
   QPrinter* printer = nullptr;
   CurrentPrinter::FileNameQuestion question = askWithDialog;
   QString askedName;
+  // What the file of the print being asked about is called at first, and
+  // of the one asked about last.
+  QString suggestion = QStringLiteral("chart.pdf");
+  QString askedSuggestion;
 };
 
 State& current() {
@@ -28,13 +33,15 @@ State& current() {
   return state;
 }
 
-// Starts from the file asked for last, so that a retry after a failed
-// print only needs the part that was wrong changed.
+// Starts from the file asked for last where it was one of the same kind, so
+// that a retry after a failed print only needs the part that was wrong
+// changed; else from the suggestion in the folder of the last print.
 QString askWithDialog(QWidget* parent) {
-  QString start = current().askedName;
+  const State& state = current();
+  QString start = state.askedSuggestion == state.suggestion ? state.askedName : QString();
   if (start.isEmpty()) {
     const QString kept = AppSettings::printFolder();
-    start = QDir(kept.isEmpty() ? QDir::homePath() : kept).filePath(QStringLiteral("chart.pdf"));
+    start = QDir(kept.isEmpty() ? QDir::homePath() : kept).filePath(state.suggestion);
   }
   QString name =
       QFileDialog::getSaveFileName(parent, QCoreApplication::translate("CurrentPrinter", "Print to PDF File"), start,
@@ -69,13 +76,26 @@ bool CurrentPrinter::needsFileName() {
   return name.isEmpty() || name == current().askedName;
 }
 
-bool CurrentPrinter::askFileName(QWidget* parent) {
+bool CurrentPrinter::askFileName(QWidget* parent, const QString& suggestion) {
   State& state = current();
+  state.suggestion = suggestion;
   const QString name = state.question(parent);
   if (name.isEmpty()) return false;
   get().setOutputFileName(name);
   state.askedName = name;
+  state.askedSuggestion = suggestion;
   return true;
+}
+
+bool CurrentPrinter::settleFileName(QWidget* parent, const QString& suggestion) {
+  if (needsFileName()) return askFileName(parent, suggestion);
+  const QPrinter& printer = get();
+  if (printer.outputFormat() != QPrinter::PdfFormat || !QFileInfo::exists(printer.outputFileName())) return true;
+  return MessageService::question(
+      QCoreApplication::translate("CurrentPrinter", "Print to PDF File"),
+      QCoreApplication::translate("CurrentPrinter", "The file %1 already exists. Do you want to replace it?")
+          .arg(QDir::toNativeSeparators(printer.outputFileName())),
+      parent);
 }
 
 CurrentPrinter::FileNameQuestion CurrentPrinter::setFileNameQuestion(FileNameQuestion question) {

@@ -14,6 +14,8 @@ class QWidget;
 
 class CurrentPrinter {
  public:
+  static inline const QString kChartFile = QStringLiteral("chart.pdf");
+
   // Asks where to save a PDF; an empty answer cancels.
   using FileNameQuestion = std::function<QString(QWidget* parent)>;
 
@@ -29,7 +31,13 @@ class CurrentPrinter {
   // chosen in the printer setup stands.
   static bool needsFileName();
   // Asks for the file and sets it on the printer; false when cancelled.
-  static bool askFileName(QWidget* parent);
+  // The question starts from `suggestion`, the name of what is printed.
+  static bool askFileName(QWidget* parent, const QString& suggestion = kChartFile);
+  // Before a print writes: asks for the file where it is not settled, and
+  // whether to replace a file chosen in the printer setup that exists (the
+  // setup itself writes nothing and asks nothing). False when either
+  // question was cancelled.
+  static bool settleFileName(QWidget* parent, const QString& suggestion = kChartFile);
 
   // Replaces the question (tests) and returns the previous one; an empty
   // question restores the save-file dialog.

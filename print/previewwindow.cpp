@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "announcer.h"
 #include "busycursor.h"
 #include "contrastcolour.h"
 #include "currentprinter.h"
 #include "eventguard.h"
+#include "messageservice.h"
 #include "pixelfont.h"
 #include "previewglyphs.h"
 #include "reportpreview.h"
@@ -248,6 +250,7 @@ void PreviewWindow::rewindToFirstPage() {
   pageView_->verticalScrollBar()->setValue(0);
 }
 
+// Each turn of the page is announced: the counter is out of the focus's way.
 void PreviewWindow::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers) {
   const bool ctrl =
       (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier && QGuiApplication::mouseButtons() == Qt::NoButton;
@@ -255,11 +258,13 @@ void PreviewWindow::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers) {
   if (((ctrl && key == Qt::Key_PageDown) || key == Qt::Key_End) && nextPageButton_->isEnabled()) {
     pageView_->setPageNumber(count);
     showPageIndicator(count);
+    Announcer::announce(this, pageLabel_->text());
     previousPageButton_->setEnabled(true);
     nextPageButton_->setEnabled(false);
   } else if (((ctrl && key == Qt::Key_PageUp) || key == Qt::Key_Home) && previousPageButton_->isEnabled()) {
     pageView_->setPageNumber(1);
     showPageIndicator(1);
+    Announcer::announce(this, pageLabel_->text());
     previousPageButton_->setEnabled(false);
     nextPageButton_->setEnabled(true);
   } else if (key == Qt::Key_PageDown && nextPageButton_->isEnabled()) {
@@ -273,6 +278,7 @@ void PreviewWindow::showPreviousPage() {
   const int page = pageView_->pageNumber();
   if (page > 1) pageView_->setPageNumber(page - 1);
   showPageIndicator(pageView_->pageNumber());
+  Announcer::announce(this, pageLabel_->text());
   nextPageButton_->setEnabled(true);
   if (pageView_->pageNumber() == 1) previousPageButton_->setEnabled(false);
 }
@@ -281,6 +287,7 @@ void PreviewWindow::showNextPage() {
   const int page = pageView_->pageNumber();
   if (page < pageCount()) pageView_->setPageNumber(page + 1);
   showPageIndicator(pageView_->pageNumber());
+  Announcer::announce(this, pageLabel_->text());
   previousPageButton_->setEnabled(true);
   if (pageView_->pageNumber() == pageCount()) nextPageButton_->setEnabled(false);
 }
@@ -308,8 +315,14 @@ void PreviewWindow::showActualSize() {
 
 void PreviewWindow::printPages() {
   if (!printer_) return;
-  if (!fileAsked_ && CurrentPrinter::needsFileName()) {
-    if (!CurrentPrinter::askFileName(this)) return;
+  // Told before a file is asked for, and the window stays open for
+  // another setup.
+  if (const QString problem = printer_->rangeProblem(CurrentPrinter::get()); !problem.isEmpty()) {
+    MessageService::information(problem, this);
+    return;
+  }
+  if (!fileAsked_) {
+    if (!CurrentPrinter::settleFileName(this, fileSuggestion_)) return;
     fileAsked_ = true;
   }
   QPrinter& printer = CurrentPrinter::get();

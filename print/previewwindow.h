@@ -28,6 +28,8 @@ class PreviewWindow : public QDialog {
 
   // Shows the pages modally; returns when the window has closed.
   void showModalFor(ReportPrinter& printer);
+  // The name a PDF file of these pages is first offered under.
+  void setFileSuggestion(const QString& name) { fileSuggestion_ = name; }
 
  signals:
   // F1 on the tool bar or the page view.
@@ -88,4 +90,5 @@ class PreviewWindow : public QDialog {
   // Set once this preview has asked for the PDF file to write, until
   // printing into it fails.
   bool fileAsked_ = false;
+  QString fileSuggestion_ = QStringLiteral("chart.pdf");
 };

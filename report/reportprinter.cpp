@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reportprinter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -35,20 +36,49 @@ void ReportPrinter::paintPage(QPainter& painter, int index, qreal devicePerUnitX
   painter.restore();
 }
 
-std::vector<int> ReportPrinter::printOrder(int pageCount, int copies, bool collate, bool lastPageFirst) {
+std::vector<int> ReportPrinter::printOrder(int pageCount, int copies, bool collate, bool lastPageFirst,
+                                           PageRange range) {
+  const int first = range.from > 0 ? range.from - 1 : 0;
+  const int last = range.to > 0 ? std::min(range.to, pageCount) - 1 : pageCount - 1;
+  const int pages = std::max(0, last - first + 1);
   std::vector<int> order;
   copies = std::max(copies, 1);
-  for (int outer = 0; outer < (collate ? copies : pageCount); ++outer) {
-    for (int inner = 0; inner < (collate ? pageCount : copies); ++inner) {
+  for (int outer = 0; outer < (collate ? copies : pages); ++outer) {
+    for (int inner = 0; inner < (collate ? pages : copies); ++inner) {
       const int page = collate ? inner : outer;
-      order.push_back(lastPageFirst ? pageCount - 1 - page : page);
+      order.push_back(lastPageFirst ? last - page : first + page);
     }
   }
   return order;
 }
 
+std::vector<int> ReportPrinter::printOrder(const QPrinter& printer) const {
+  PageRange range{0, 0};
+  if (printer.printRange() == QPrinter::PageRange) range = {printer.fromPage(), printer.toPage()};
+  const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+  const bool lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+  return printOrder(pageCount(), copies, printer.collateCopies(), lastPageFirst, range);
+}
+
+QString ReportPrinter::rangeProblem(const QPrinter& printer) const {
+  if (!printOrder(printer).empty()) return {};
+  const auto text = [&](const char* source) {
+    return QCoreApplication::translate("ReportPrinter", source).arg(printer.fromPage()).arg(printer.toPage());
+  };
+  if (pageCount() == 1) {
+    return text(
+        QT_TRANSLATE_NOOP("ReportPrinter", "Print Setup asks for pages %1 to %2, but the printout has only 1 page."));
+  }
+  return text(QT_TRANSLATE_NOOP("ReportPrinter",
+                                "Print Setup asks for pages %1 to %2, but the printout has only %3 pages."))
+      .arg(pageCount());
+}
+
 void ReportPrinter::print(QPrinter& printer) const {
   if (refresh_) refresh_();
+  const std::vector<int> order = printOrder(printer);
+  // Checked before the printer starts, so that no empty file is written.
+  if (order.empty()) throw std::runtime_error(rangeProblem(printer).toStdString());
   // The orientation and the full-page drawing are this job's; the printer
   // keeps the setup the user chose for the next one.
   struct Restore {
@@ -66,10 +96,8 @@ void ReportPrinter::print(QPrinter& printer) const {
   if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be started.");
   const qreal scaleX = printer.logicalDpiX() / kUnitsPerInch;
   const qreal scaleY = printer.logicalDpiY() / kUnitsPerInch;
-  const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
   bool first = true;
-  const bool lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
-  for (const int page : printOrder(pageCount(), copies, printer.collateCopies(), lastPageFirst)) {
+  for (const int page : order) {
     if (!first && !printer.newPage()) throw std::runtime_error("The printer could not start a new page.");
     first = false;
     paintPage(painter, page, scaleX, scaleY);

@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPicture>
 #include <QSizeF>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -52,21 +53,35 @@ class ReportPrinter {
   // that the time they show is the time of printing. Empty to forget it.
   void setRefresh(Refresh refresh) { refresh_ = std::move(refresh); }
 
-  // Prints every held page on printer, each from the paper's top left, in the
+  // 1-based and inclusive, as the print dialog sets it; 0 for no bound.
+  struct PageRange {
+    int from;
+    int to;
+  };
+
+  // Prints the held pages on printer, each from the paper's top left, in the
   // held orientation and on the printer's own paper; the printer's own
   // orientation and margins are back as they were afterwards. Where the
   // printer does not make copies itself, the pages go out copyCount()
   // times, collated or page by page as the printer is set; with the
   // printer's page order LastPageFirst each copy goes out from its last
-  // page (the application has to do that, not the printer). Throws
-  // std::runtime_error when the printer cannot be started or a page cannot
+  // page, and with a page range only the pages in it (the application has to
+  // do both, not the printer). Throws std::runtime_error when the range
+  // takes in no page, when the printer cannot be started or a page cannot
   // be added.
   void print(QPrinter& printer) const;
 
-  // The order of pages (0-based) for copies of pageCount pages.
-  static std::vector<int> printOrder(int pageCount, int copies, bool collate, bool lastPageFirst = false);
+  // Why print() would print no page on printer (its page range lies past
+  // the last page), in the user's language; empty when it would print.
+  QString rangeProblem(const QPrinter& printer) const;
+
+  // The order of pages (0-based) for copies of the pages of pageCount in range.
+  static std::vector<int> printOrder(int pageCount, int copies, bool collate, bool lastPageFirst = false,
+                                     PageRange range = {0, 0});
 
  private:
+  std::vector<int> printOrder(const QPrinter& printer) const;
+
   std::vector<QPicture> pages_;
   QPageSize paper_{QPageSize::A4};
   QPageLayout::Orientation orientation_ = QPageLayout::Portrait;

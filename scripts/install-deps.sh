@@ -14,6 +14,8 @@ packages=(
   # The tests of quorvane-table's output under decimal-comma locales, and of
   # the README's recipe for spreading a batch with GNU parallel.
   locales-all parallel
+  # The test of hostile requests on a private accessibility bus.
+  dbus-daemon at-spi2-core python3-dbus
 )
 
 missing=()

@@ -298,6 +298,14 @@
         <source>Principal in loan year %1</source>
         <translation>Tilgung im Darlehensjahr %1</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRenderer</name>
@@ -446,6 +454,22 @@
         <source>Scenarios</source>
         <translation>Szenarien</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Vergleich gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Removed %1; no scenarios left</source>
+        <translation>%1 entfernt; keine Szenarien mehr</translation>
+    </message>
+    <message>
+        <source>Removed %1; 1 scenario left</source>
+        <translation>%1 entfernt; 1 Szenario bleibt</translation>
+    </message>
+    <message>
+        <source>Removed %1; %2 scenarios left</source>
+        <translation>%1 entfernt; %2 Szenarien bleiben</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
@@ -456,6 +480,10 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Die Datei %1 ist schon vorhanden. Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -1135,8 +1163,8 @@ geöffnet werden kann, 2 bei einer unbekannten Option oder einem Argument.
         <translation>OK</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>Die Tabelle wird immer im Hochformat auf einer Seite gedruckt; auf kleinem Papier wird sie passend verkleinert.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>Die Tabelle wird immer im Hochformat auf einer Seite gedruckt; auf kleinem Papier wird sie passend verkleinert. Tilgungspläne werden in der hier gewählten Ausrichtung und mit den hier gewählten Seiten gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1276,17 @@ Es wurde nichts heruntergeladen.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>In der Druckereinrichtung sind die Seiten %1 bis %2 gewählt, der Ausdruck hat aber nur 1 Seite.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>In der Druckereinrichtung sind die Seiten %1 bis %2 gewählt, der Ausdruck hat aber nur %3 Seiten.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleModel</name>
     <message>
         <source>No.</source>
@@ -1295,10 +1334,6 @@ Es wurde nichts heruntergeladen.</translation>
 </context>
 <context>
     <name>ScheduleWindow</name>
-    <message>
-        <source>Payment Schedule - Quorvane</source>
-        <translation>Tilgungsplan - Quorvane</translation>
-    </message>
     <message>
         <source>Loan:</source>
         <translation>Darlehensbetrag:</translation>
@@ -1435,6 +1470,22 @@ Es wurde nichts heruntergeladen.</translation>
         <source>Add to Co&amp;mparison</source>
         <translation>Zum Ver&amp;gleich hinzufügen</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Diagramm gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2 for %3</source>
+        <translation>Tilgungsplan: %1 zu %2 über %3</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1515,6 +1566,10 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>This scenario cannot be compared: %1.</source>
         <translation>Dieses Szenario kann nicht verglichen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tabelle gespeichert unter %1</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,14 @@
         <source>Principal in loan year %1</source>
         <translation>Amortización del año %1 del préstamo</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRenderer</name>
@@ -446,6 +454,22 @@
         <source>Scenarios</source>
         <translation>Escenarios</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Comparación guardada en %1</translation>
+    </message>
+    <message>
+        <source>Removed %1; no scenarios left</source>
+        <translation>%1 eliminado; no quedan escenarios</translation>
+    </message>
+    <message>
+        <source>Removed %1; 1 scenario left</source>
+        <translation>%1 eliminado; queda 1 escenario</translation>
+    </message>
+    <message>
+        <source>Removed %1; %2 scenarios left</source>
+        <translation>%1 eliminado; quedan %2 escenarios</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
@@ -456,6 +480,10 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -1136,8 +1164,8 @@ pantalla, 2 ante una opción desconocida o un argumento.
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>La tabla se imprime siempre en vertical, en una sola página; en papel pequeño se reduce para que quepa.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>La tabla se imprime siempre en vertical, en una sola página; en papel pequeño se reduce para que quepa. Los cuadros de amortización se imprimen con la orientación y las páginas elegidas aquí.</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1277,17 @@ No se ha descargado nada.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>En Configurar impresión se piden las páginas %1 a %2, pero el documento solo tiene 1 página.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>En Configurar impresión se piden las páginas %1 a %2, pero el documento solo tiene %3 páginas.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleModel</name>
     <message>
         <source>No.</source>
@@ -1296,10 +1335,6 @@ No se ha descargado nada.</translation>
 </context>
 <context>
     <name>ScheduleWindow</name>
-    <message>
-        <source>Payment Schedule - Quorvane</source>
-        <translation>Cuadro de amortización - Quorvane</translation>
-    </message>
     <message>
         <source>Loan:</source>
         <translation>Importe del préstamo:</translation>
@@ -1436,6 +1471,22 @@ No se ha descargado nada.</translation>
         <source>Add to Co&amp;mparison</source>
         <translation>Añadir a la co&amp;mparación</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Gráfico guardado en %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2 for %3</source>
+        <translation>Cuadro de amortización: %1 al %2 durante %3</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 año</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 años</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1516,6 +1567,10 @@ No se ha descargado nada.</translation>
     <message>
         <source>This scenario cannot be compared: %1.</source>
         <translation>Este escenario no se puede comparar: %1.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tabla guardada en %1</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,14 @@
         <source>Principal in loan year %1</source>
         <translation>Capital amorti l’année %1 du prêt</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRenderer</name>
@@ -446,6 +454,22 @@
         <source>Scenarios</source>
         <translation>Scénarios</translation>
     </message>
+    <message>
+        <source>Saved the comparison to %1</source>
+        <translation>Comparaison enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Removed %1; no scenarios left</source>
+        <translation>%1 supprimé ; plus aucun scénario</translation>
+    </message>
+    <message>
+        <source>Removed %1; 1 scenario left</source>
+        <translation>%1 supprimé ; il reste 1 scénario</translation>
+    </message>
+    <message>
+        <source>Removed %1; %2 scenarios left</source>
+        <translation>%1 supprimé ; il reste %2 scénarios</translation>
+    </message>
 </context>
 <context>
     <name>CurrentPrinter</name>
@@ -456,6 +480,10 @@
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -1136,8 +1164,8 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
         <translation>OK</translation>
     </message>
     <message>
-        <source>The chart always prints in portrait, on one page: on small paper it is scaled down to fit.</source>
-        <translation>Le tableau s’imprime toujours en portrait, sur une seule page ; sur un petit format de papier, il est réduit pour tenir.</translation>
+        <source>The chart of the table always prints in portrait, on one page: on small paper it is scaled down to fit. Payment schedules print in the orientation and the pages chosen here.</source>
+        <translation>Le tableau s’imprime toujours en portrait, sur une seule page ; sur un petit format de papier, il est réduit pour tenir. Les échéanciers s’impriment dans l’orientation et avec les pages choisies ici.</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1277,17 @@ Rien n&apos;a été téléchargé.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only 1 page.</source>
+        <translation>La configuration de l’impression demande les pages %1 à %2, mais le document n’a qu’une page.</translation>
+    </message>
+    <message>
+        <source>Print Setup asks for pages %1 to %2, but the printout has only %3 pages.</source>
+        <translation>La configuration de l’impression demande les pages %1 à %2, mais le document n’a que %3 pages.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleModel</name>
     <message>
         <source>No.</source>
@@ -1296,10 +1335,6 @@ Rien n&apos;a été téléchargé.</translation>
 </context>
 <context>
     <name>ScheduleWindow</name>
-    <message>
-        <source>Payment Schedule - Quorvane</source>
-        <translation>Échéancier - Quorvane</translation>
-    </message>
     <message>
         <source>Loan:</source>
         <translation>Montant du prêt :</translation>
@@ -1436,6 +1471,22 @@ Rien n&apos;a été téléchargé.</translation>
         <source>Add to Co&amp;mparison</source>
         <translation>Ajouter à la co&amp;mparaison</translation>
     </message>
+    <message>
+        <source>Saved the chart to %1</source>
+        <translation>Graphique enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule: %1 at %2 for %3</source>
+        <translation>Échéancier : %1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>
@@ -1516,6 +1567,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>This scenario cannot be compared: %1.</source>
         <translation>Ce scénario ne peut pas être comparé : %1.</translation>
+    </message>
+    <message>
+        <source>Saved the table to %1</source>
+        <translation>Tableau enregistré dans %1</translation>
     </message>
 </context>
 <context>

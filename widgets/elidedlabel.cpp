@@ -1,8 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "elidedlabel.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QToolTip>
+
+namespace {
+
+// Where a path that runs to the end of the text starts: at the start of the
+// text or after a blank, a slash or a drive letter; -1 where there is none.
+qsizetype pathStart(const QString& text) {
+  static const QRegularExpression path(QStringLiteral(R"re((?:^|(?<= ))(?:/|[A-Za-z]:\\)[^\n]*$)re"));
+  const QRegularExpressionMatch found = path.match(text);
+  return found.hasMatch() ? found.capturedStart() : -1;
+}
+
+}  // namespace
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
@@ -14,6 +30,23 @@ void ElidedLabel::setFullText(const QString& text) {
   fullText_ = text;
   setAccessibleName(text.trimmed());
   elide();
+}
+
+// The file's name says which file it is: the folders before it give way
+// first, then the words before the path.
+QString ElidedLabel::elided(const QString& text, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  const qsizetype start = pathStart(text);
+  if (start >= 0) {
+    const QString path = text.mid(start);
+    const qsizetype nameAt = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(QDir::separator()));
+    const QString name = path.mid(nameAt);
+    const int room = width - metrics.horizontalAdvance(text.left(start) + name);
+    const QString folders = metrics.elidedText(path.left(nameAt), Qt::ElideRight, room);
+    // Two characters of the folders at least, so that it still reads as a path.
+    if (nameAt > 0 && folders.size() > 2) return text.left(start) + folders + name;
+  }
+  return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 // The label may be narrower than its text: that is what the ellipsis is for.
@@ -29,8 +62,19 @@ void ElidedLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) elide();
 }
 
+// The whole text on demand, without waiting for the tool tip's delay; on
+// the release, since a tool tip closes at any press or release of a button.
+void ElidedLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && isElided() && rect().contains(event->position().toPoint())) {
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), fullText_, this);
+    event->accept();
+    return;
+  }
+  QLabel::mouseReleaseEvent(event);
+}
+
 void ElidedLabel::elide() {
-  const QString shown = fontMetrics().elidedText(fullText_, Qt::ElideRight, contentsRect().width());
+  const QString shown = elided(fullText_, fontMetrics(), contentsRect().width());
   setText(shown);
   setToolTip(shown == fullText_ ? QString() : fullText_);
 }

@@ -35,6 +35,11 @@ void FormScaler::collect(QWidget* parent, bool placed) {
   }
 }
 
+void FormScaler::setMinimumScale(double scale) {
+  minimumScale_ = std::min(1.0, scale);
+  client_->setMinimumSize(designSize_ * minimumScale_);
+}
+
 void FormScaler::setEnabled(bool enabled) {
   enabled_ = enabled;
   if (enabled_) rescale();
@@ -60,7 +65,7 @@ QFont FormScaler::scaledFont(const QFont& design, double factor) {
 
 void FormScaler::rescale() {
   if (!enabled_) return;
-  const QSize size = client_->size().expandedTo(designSize_);
+  const QSize size = client_->size().expandedTo(designSize_ * minimumScale_);
   scaleX_ = static_cast<double>(size.width()) / designSize_.width();
   scaleY_ = static_cast<double>(size.height()) / designSize_.height();
   client_->setFont(scaledFont(clientFont_, fontScale()));

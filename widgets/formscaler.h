@@ -27,6 +27,10 @@ class FormScaler : public QObject {
   // below the client; call once the controls are in place.
   void captureDesign();
 
+  // Lets the window go below its design size, to this share of it, where
+  // the screen has no room for the design.
+  void setMinimumScale(double scale);
+
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
@@ -65,6 +69,7 @@ class FormScaler : public QObject {
   std::vector<Control> controls_;
   QFont clientFont_;
   bool enabled_ = true;
+  double minimumScale_ = 1;
   double scaleX_ = 1;
   double scaleY_ = 1;
 };

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <algorithm>
 #include <utility>
 
@@ -172,6 +173,11 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: return refusesPress(radio, *static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress: return choseByArrow(radio, *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusOut:
+      // Qt makes a radio button that takes the focus a tab stop, wherever
+      // the chain holds it; the group alone is one.
+      radio->setFocusPolicy(Qt::NoFocus);
+      return false;
     default: return false;
   }
 }
@@ -187,7 +193,7 @@ bool RadioGroup::refusesPress(QRadioButton* radio, const QMouseEvent& press) {
 
 // Qt's arrow keys check the next item and then give it the focus; the
 // choice is told only after that, so that what it runs has the last word
-// on the focus, as after a click (a new mode puts it into the first input).
+// on the focus, as after a click.
 bool RadioGroup::choseByArrow(QRadioButton* radio, QKeyEvent& key) {
   switch (key.key()) {
     case Qt::Key_Up:
@@ -200,7 +206,11 @@ bool RadioGroup::choseByArrow(QRadioButton* radio, QKeyEvent& key) {
   holdingChoice_ = true;
   QCoreApplication::sendEvent(radio, &key);
   holdingChoice_ = false;
-  if (std::exchange(choiceHeld_, false)) emit clicked();
+  if (std::exchange(choiceHeld_, false)) {
+    choosingByKey_ = true;
+    const auto done = qScopeGuard([this] { choosingByKey_ = false; });
+    emit clicked();
+  }
   return true;
 }
 

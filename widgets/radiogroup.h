@@ -5,7 +5,8 @@
 // checked one, the arrow keys move within the group, and a screen reader
 // hears the group's name and the checked item. Choosing another item, with
 // the mouse, the keys or setItemIndex, raises clicked(); choosing the item
-// already chosen raises nothing.
+// already chosen raises nothing. The items are never tab stops of their
+// own, wherever the tab order moves the group.
 
 #include <QGroupBox>
 #include <QList>
@@ -37,6 +38,11 @@ class RadioGroup : public QGroupBox {
 
   QSize sizeHint() const override;
 
+  // True while clicked() is told for an arrow key's choice, which keeps the
+  // focus on the item chosen so that the arrows can go on through the
+  // group; a click or setItemIndex tells it false.
+  bool choosingByKey() const { return choosingByKey_; }
+
  signals:
   void clicked();
 
@@ -65,4 +71,5 @@ class RadioGroup : public QGroupBox {
   // While an arrow key is handled, a change is told once it is done.
   bool holdingChoice_ = false;
   bool choiceHeld_ = false;
+  bool choosingByKey_ = false;
 };

@@ -2,7 +2,6 @@
 #include "spreadgridview.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,6 +14,7 @@
 #include <cmath>
 
 #include "clickfocus.h"
+#include "currentcellfocus.h"
 #include "spreadgriddelegate.h"
 #include "spreadgridheader.h"
 
@@ -46,6 +46,9 @@ SpreadGridView::SpreadGridView(QWidget* parent) : QTableView(parent) {
   // A Tab stop; a click takes the focus through ClickFocus, so that an input
   // with an out-of-range value can keep it.
   setFocusPolicy(Qt::TabFocus);
+  // Entering the grid, a screen reader hears the current cell after the
+  // table's name.
+  CurrentCellFocus::install(this);
   setAutoScroll(false);
   setCornerButtonEnabled(false);
   viewport()->setMouseTracking(true);
@@ -231,24 +234,9 @@ void SpreadGridView::contextMenuEvent(QContextMenuEvent* event) {
   event->ignore();
 }
 
-// Entering the grid, a screen reader hears the current cell after the
-// table's name: told once the focus change has been announced.
 void SpreadGridView::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   viewport()->update();
-  if (QAccessible::isActive())
-    QMetaObject::invokeMethod(this, &SpreadGridView::announceCurrentCell, Qt::QueuedConnection);
-}
-
-void SpreadGridView::announceCurrentCell() {
-  if (!hasFocus() || !currentIndex().isValid()) return;
-  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-  QAccessibleInterface* cell = table && table->tableInterface()
-                                   ? table->tableInterface()->cellAt(currentIndex().row(), currentIndex().column())
-                                   : nullptr;
-  if (!cell) return;
-  QAccessibleEvent focused(cell, QAccessible::Focus);
-  QAccessible::updateAccessibility(&focused);
 }
 
 void SpreadGridView::focusOutEvent(QFocusEvent* event) {

@@ -87,7 +87,6 @@ class SpreadGridView : public QTableView, public FormScalable {
  private:
   void applySizes();
   void cornerChanged();
-  void announceCurrentCell();
   QRect sectionRect(int col, int row) const;
   QString cornerText() const;
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include "clocklabel.h"
 #include "longtimeformat.h"
 
 namespace {
@@ -25,9 +26,9 @@ StatusLine::StatusLine(const QString& text, QWidget* parent) : QStatusBar(parent
   message_ = new ElidedLabel(this);
   setUpPanel(message_, "statusMessage", Qt::AlignLeft);
   message_->setContentsMargins(kPadding, 0, kPadding - kReach, 0);
-  date_ = new QLabel(this);
+  date_ = new ClockLabel(this);
   setUpPanel(date_, "statusDate", Qt::AlignHCenter);
-  time_ = new QLabel(this);
+  time_ = new ClockLabel(this);
   setUpPanel(time_, "statusTime", Qt::AlignHCenter);
   addWidget(message_, 1);
   addPermanentWidget(date_);

@@ -307,24 +307,35 @@ void TestChartData::readout_data() {
   QTest::addColumn<QString>("extra");
   QTest::addColumn<YearMonth>("month");
   QTest::addColumn<QString>("expected");
+  QTest::addColumn<QString>("spoken");
   QTest::newRow("first month") << "" << YearMonth{2026, 1}
                                << "01/2026\nBalance\t$149,913.70\nInterest paid so far\t$1,093.75\n"
-                                  "Interest in loan year 1\t$13,082.46\nPrincipal in loan year 1\t$1,078.14";
+                                  "Interest in loan year 1\t$13,082.46\nPrincipal in loan year 1\t$1,078.14"
+                               << "01/2026. Balance $149,913.70. Interest paid so far $1,093.75. "
+                                  "Interest in loan year 1 $13,082.46. Principal in loan year 1 $1,078.14";
   QTest::newRow("last month") << "" << YearMonth{2055, 12}
                               << "12/2055\nBalance\t$0.00\nInterest paid so far\t$274,818.86\n"
-                                 "Interest in loan year 30\t$649.01\nPrincipal in loan year 30\t$13,512.45";
-  QTest::newRow("two curves, one repaid") << "200" << YearMonth{2050, 1}
-                                          << "01/2050\tBalance\tInterest paid so far\n"
-                                             "With the extra payment\t$0.00\t$148,766.24\n"
-                                             "Without the extra payment\t$65,219.38\t$256,253.83";
+                                 "Interest in loan year 30\t$649.01\nPrincipal in loan year 30\t$13,512.45"
+                              << "12/2055. Balance $0.00. Interest paid so far $274,818.86. "
+                                 "Interest in loan year 30 $649.01. Principal in loan year 30 $13,512.45";
+  QTest::newRow("two curves, one repaid")
+      << "200" << YearMonth{2050, 1}
+      << "01/2050\tBalance\tInterest paid so far\n"
+         "With the extra payment\t$0.00\t$148,766.24\n"
+         "Without the extra payment\t$65,219.38\t$256,253.83"
+      << "01/2050. With the extra payment: Balance $0.00, Interest paid so far $148,766.24. "
+         "Without the extra payment: Balance $65,219.38, Interest paid so far $256,253.83";
 }
 
 void TestChartData::readout() {
   QFETCH(QString, extra);
   QFETCH(YearMonth, month);
   QFETCH(QString, expected);
+  QFETCH(QString, spoken);
   const ChartData data = ChartData::ofSchedule(schedule("150000", "8.75", 360, "1180.05", qPrintable(extra)));
-  QCOMPARE(ChartReadout::of(data, ChartFormat(), ChartData::ordinal(month)).text(), expected);
+  const ChartReadout readout = ChartReadout::of(data, ChartFormat(), ChartData::ordinal(month));
+  QCOMPARE(readout.text(), expected);
+  QCOMPARE(readout.spokenText(), spoken);
 }
 
 QTEST_GUILESS_MAIN(TestChartData)

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "accessibleevents.h"
 #include "chartdescription.h"
 #include "chartexport.h"
 #include "chartreadout.h"
@@ -91,6 +92,7 @@ class TestChartRenderer : public QObject {
   void monthUnderThePointer_data();
   void monthUnderThePointer();
   void viewReadoutFollowsMouseAndKeys();
+  void viewTellsTheReadout();
   void emptyChart();
 };
 
@@ -290,6 +292,35 @@ void TestChartRenderer::viewReadoutFollowsMouseAndKeys() {
   QTest::keyClick(&view, Qt::Key_Right);
   QCOMPARE(*view.readoutMonth(), ChartData::ordinal({2055, 12}));
   keep(view.grab().toImage(), QStringLiteral("view"));
+}
+
+// A screen reader finds a chart; while the keys move the readout, its
+// description is the readout, told at each month, and the chart's own
+// description comes back once the readout goes.
+void TestChartRenderer::viewTellsTheReadout() {
+  QVERIFY(accessibleevents::listen());
+  ChartView view;
+  view.resize(800, 500);
+  view.setChart(thirtyYears(), ChartFormat(), QStringLiteral("Described"));
+  view.show();
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(&view);
+  QCOMPARE(chart->role(), QAccessible::Chart);
+  QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Balance chart"));
+  QCOMPARE(chart->text(QAccessible::Description), QStringLiteral("Described"));
+  view.setFocus();
+  accessibleevents::recorded().clear();
+  QTest::keyClick(&view, Qt::Key_Home);
+  QTest::keyClick(&view, Qt::Key_Right);
+  const QString told = accessibleevents::described(QAccessible::DescriptionChanged);
+  QCOMPARE(accessibleevents::recorded().count(told), 2);
+  QCOMPARE(chart->text(QAccessible::Description),
+           ChartReadout::of(view.renderer().data(), ChartFormat(), ChartData::ordinal({2026, 2})).spokenText());
+  QVERIFY(
+      chart->text(QAccessible::Description).startsWith(QStringLiteral("02/2026. With the extra payment: Balance $")));
+  QCOMPARE(view.description(), QStringLiteral("Described"));
+  QCOMPARE(accessibleevents::announced().last(), chart->text(QAccessible::Description));
+  view.setReadoutMonth(std::nullopt);
+  QCOMPARE(chart->text(QAccessible::Description), QStringLiteral("Described"));
 }
 
 // Without a schedule the view says so and offers no readout.

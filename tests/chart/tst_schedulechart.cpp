@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -22,6 +24,7 @@
 #include "chartexport.h"
 #include "chartpane.h"
 #include "chartview.h"
+#include "modalanswer.h"
 #include "numericedit.h"
 #include "pdftext.h"
 #include "reportprinter.h"
@@ -90,6 +93,7 @@ class TestScheduleChart : public QObject {
   void roomForTheChartIsGivenBack();
   void exportChart_data();
   void exportChart();
+  void exportChartStartsInTheLastExportsFolder();
   void printoutEndsWithTheChart_data();
   void printoutEndsWithTheChart();
 
@@ -244,6 +248,9 @@ void TestScheduleChart::exportChart() {
   });
   trigger(*shown, "exportChartAction");
   QCOMPARE(suggested, QStringLiteral("schedule-chart.svg"));
+  // Said in the window, as a printout to a file is.
+  QCOMPARE(shown->statusText(),
+           format.isEmpty() ? QString() : QStringLiteral("Saved the chart to %1").arg(QDir::toNativeSeparators(path)));
   if (format.isEmpty()) {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     return;
@@ -261,6 +268,30 @@ void TestScheduleChart::exportChart() {
     QVERIFY(image.loadFromData(bytes, "PNG"));
     QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
   }
+}
+
+// The folder of the last export, whether of a table or a chart, and the
+// chart's folder for the next one.
+void TestScheduleChart::exportChartStartsInTheLastExportsFolder() {
+  QTemporaryDir tables;
+  QTemporaryDir charts;
+  AppSettings::setExportFolder(tables.path());
+  QString started;
+  ModalAnswer answer([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return;
+    started = dialog->directory().absolutePath();
+    // Typed as a user would, a path in another folder.
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(charts.filePath(QStringLiteral("saved.svg")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const auto shown = window();
+  trigger(*shown, "exportChartAction");
+  QCOMPARE(answer.count(), 1);
+  QCOMPARE(started, QDir(tables.path()).absolutePath());
+  QVERIFY(QFile::exists(charts.filePath(QStringLiteral("saved.svg"))));
+  QCOMPARE(AppSettings::exportFolder(), QDir(charts.path()).absolutePath());
 }
 
 void TestScheduleChart::printoutEndsWithTheChart_data() {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -14,12 +15,14 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "currentprinter.h"
 #include "modalanswer.h"
 #include "printersetupcommand.h"
+#include "recordingmessages.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ struct Answer {
   QString fileName;      // typed into the dialog's file box; null leaves it alone
   bool letterLandscape;  // chosen in the Properties window
   bool confirm;          // OK, else Cancel
+  QPoint pages{};        // from, to: "Pages from" chosen where not null
 };
 
 // Answers the print dialog and, through its Properties button, the page
@@ -66,10 +70,16 @@ class SetupAnswer {
         return;
       }
     }
-    if (answer_.confirm)
-      print->accept();
-    else
-      print->reject();
+    if (!answer_.pages.isNull()) {
+      print->findChild<QAbstractButton*>(QStringLiteral("printRange"))->click();
+      print->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(answer_.pages.y());
+      print->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(answer_.pages.x());
+    }
+    // As the user confirms: the dialog's own check of its fields would run
+    // here, and a message box it opened would be the next modal window.
+    auto* buttons = print->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    buttons->button(answer_.confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
   }
 
   Answer answer_;
@@ -104,6 +114,9 @@ class TestPrinterSetup : public QObject {
   void pdfPaperFollowsTheLocale_data();
   void pdfPaperFollowsTheLocale();
   void confirmedSetupIsWhatTheNextPrintUses();
+  void anExistingFileIsAskedAboutWhenPrinting_data();
+  void anExistingFileIsAskedAboutWhenPrinting();
+  void pageRangeIsKept();
 
  private:
   QTemporaryDir dir_;
@@ -122,6 +135,7 @@ void TestPrinterSetup::init() {
   QPrinter& printer = CurrentPrinter::get();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString());
+  printer.setPrintRange(QPrinter::AllPages);
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
 }
 
@@ -229,6 +243,56 @@ void TestPrinterSetup::confirmedSetupIsWhatTheNextPrintUses() {
   painter.drawText(QPointF(100, 100), QStringLiteral("Chart of Monthly Payments"));
   QVERIFY(painter.end());
   QCOMPARE(pdfPageSize(chosen), QStringLiteral("792 x 612 pts (letter)"));
+}
+
+void TestPrinterSetup::anExistingFileIsAskedAboutWhenPrinting_data() {
+  QTest::addColumn<bool>("exists");
+  QTest::addColumn<bool>("replace");
+  QTest::addColumn<bool>("printed");
+  QTest::newRow("new file: no question") << false << false << true;
+  QTest::newRow("existing file, replaced") << true << true << true;
+  QTest::newRow("existing file, kept") << true << false << false;
+}
+
+// OK in the setup only chooses the file, so it asks nothing about the
+// printout that is there; the print that would write over it asks.
+void TestPrinterSetup::anExistingFileIsAskedAboutWhenPrinting() {
+  QFETCH(bool, exists);
+  QFETCH(bool, replace);
+  QFETCH(bool, printed);
+  const QString path = dir_.filePath(QStringLiteral("last-%1-%2.pdf").arg(exists).arg(replace));
+  if (exists) {
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the last printout");
+  }
+  RecordingMessages messages({replace});
+  SetupAnswer answer({path, false, true});
+  QVERIFY(PrinterSetupCommand::run(nullptr));
+  QCOMPARE(answer.count(), 1);
+  QVERIFY(messages.texts.isEmpty());
+  QCOMPARE(QFile::exists(path), exists);
+  QVERIFY(!CurrentPrinter::needsFileName());
+
+  QCOMPARE(CurrentPrinter::settleFileName(nullptr), printed);
+  QCOMPARE(messages.questions,
+           exists ? QStringList{QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(path)}
+                  : QStringList{});
+  QCOMPARE(CurrentPrinter::get().outputFileName(), path);
+}
+
+void TestPrinterSetup::pageRangeIsKept() {
+  Answer pages{QString(), false, true};
+  pages.pages = QPoint(2, 3);
+  SetupAnswer answer(pages);
+  QVERIFY(PrinterSetupCommand::run(nullptr));
+  const QPrinter& printer = CurrentPrinter::get();
+  QCOMPARE(printer.printRange(), QPrinter::PageRange);
+  QCOMPARE(printer.fromPage(), 2);
+  QCOMPARE(printer.toPage(), 3);
+  SetupAnswer all({QString(), false, true});
+  QVERIFY(PrinterSetupCommand::run(nullptr));
+  QCOMPARE(printer.printRange(), QPrinter::PageRange);
 }
 
 QTEST_MAIN(TestPrinterSetup)

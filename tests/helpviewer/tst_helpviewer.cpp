@@ -4,6 +4,7 @@
 // a missing or broken help file is reported with the file's name.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
@@ -18,7 +19,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
 
+#include "accessibleevents.h"
 #include "helpfilelocator.h"
 #include "helppageview.h"
 #include "helpservice.h"
@@ -43,6 +49,76 @@ void waitForIndex(HelpViewer& viewer) {
       !viewer.engine()->indexModel()->isCreatingIndex() && viewer.engine()->indexModel()->rowCount() > 0, 20000);
 }
 
+QList<QUrl> helpPages(const HelpViewer& viewer) {
+  return viewer.engine()->files(viewer.engine()->registeredDocumentations().first(), QString(), QStringLiteral("html"));
+}
+
+qreal luminance(const QColor& colour) {
+  const auto linear = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+qreal contrast(const QColor& a, const QColor& b) {
+  const qreal la = luminance(a);
+  const qreal lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What is painted behind a fragment: its own background, else its table
+// cell's or its paragraph's, else the page's.
+QColor backgroundOf(const QTextDocument& document, const QTextBlock& block, const QTextFragment& fragment,
+                    const QPalette& palette) {
+  if (fragment.charFormat().background().style() != Qt::NoBrush) return fragment.charFormat().background().color();
+  QTextCursor at(const_cast<QTextDocument*>(&document));
+  at.setPosition(fragment.position());
+  if (const QTextTable* table = at.currentTable()) {
+    const QBrush cell = table->cellAt(at).format().background();
+    if (cell.style() != Qt::NoBrush) return cell.color();
+  }
+  if (block.blockFormat().background().style() != Qt::NoBrush) return block.blockFormat().background().color();
+  return palette.color(QPalette::Base);
+}
+
+// Every piece of text of the shown page whose colour is below 4.5:1 on
+// what lies behind it.
+QStringList unreadableText(const HelpPageView& page) {
+  QStringList unreadable;
+  const QTextDocument& document = *page.document();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.text().trimmed().isEmpty()) continue;
+      const QBrush ownText = fragment.charFormat().foreground();
+      const QColor text = ownText.style() != Qt::NoBrush ? ownText.color() : page.palette().color(QPalette::Text);
+      const QColor background = backgroundOf(document, block, fragment, page.palette());
+      if (contrast(text, background) < 4.5)
+        unreadable << QStringLiteral("%1: \"%2\" %3 on %4")
+                          .arg(page.source().fileName(), fragment.text().left(30), text.name(), background.name());
+    }
+  }
+  return unreadable;
+}
+
+QPalette themePalette(const QColor& base, const QColor& text, const QColor& link) {
+  QPalette palette;
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button})
+    palette.setColor(role, base);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, text);
+  palette.setColor(QPalette::Link, link);
+  return palette;
+}
+
+// The desktop's look for one test, put back when it ends.
+struct DesktopLook {
+  QPalette palette = QApplication::palette();
+  QFont font = QApplication::font();
+  ~DesktopLook() {
+    QApplication::setPalette(palette);
+    QApplication::setFont(font);
+  }
+};
+
 }  // namespace
 
 class TestHelpViewer : public QObject {
@@ -65,6 +141,11 @@ class TestHelpViewer : public QObject {
   void filterTypedBeforeIndexIsReadyStillApplies();
   void everyPageOfTheContentsLoads();
   void contentsTitlesAreShownWhole();
+  void pageTextIsReadableInEveryPalette_data();
+  void pageTextIsReadableInEveryPalette();
+  void pageFollowsTheDesktopFont_data();
+  void pageFollowsTheDesktopFont();
+  void arrowKeysMoveACaretThroughThePage();
   void serviceOpensOneWindowForAllCommands();
   void locatorLooksBesideProgramThenInShare();
   void installedLayoutIsFound();
@@ -224,11 +305,11 @@ void TestHelpViewer::everyPageOfTheContentsLoads() {
     viewer.pageView()->setSource(page);
     QVERIFY2(!viewer.pageView()->documentTitle().isEmpty(), qPrintable(page.toString()));
     QVERIFY2(viewer.pageView()->toPlainText().size() > 200, qPrintable(page.toString()));
-    // The pages share one style sheet from the help file; its heading
-    // colour shows that it was found.
+    // The pages share one style sheet from the help file; its font family
+    // shows that it was found.
     QTextCursor heading(viewer.pageView()->document()->firstBlock());
     heading.movePosition(QTextCursor::NextCharacter);
-    QCOMPARE(heading.charFormat().foreground().color(), QColor(0x1d, 0x3f, 0x6e));
+    QCOMPARE(heading.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
   }
 }
 
@@ -250,6 +331,88 @@ void TestHelpViewer::contentsTitlesAreShownWhole() {
     if (contents->visualRect(item).width() < needed) cut << item.data().toString();
   }
   QCOMPARE(cut, QStringList());
+}
+
+// Dark and high-contrast themes set the page's background; every text must
+// then be readable on it, on every page, links and notes included.
+void TestHelpViewer::pageTextIsReadableInEveryPalette_data() {
+  QTest::addColumn<QPalette>("palette");
+  QTest::newRow("light") << QPalette(QColor(239, 239, 239));
+  QTest::newRow("dark, default link colour")
+      << themePalette(QColor(30, 30, 30), QColor(230, 230, 230), QColor(0, 0, 255));
+  QTest::newRow("high contrast, black") << themePalette(Qt::black, Qt::white, QColor(0, 0, 255));
+  QTest::newRow("high contrast, black, yellow links") << themePalette(Qt::black, Qt::white, Qt::yellow);
+  QTest::newRow("high contrast, white") << themePalette(Qt::white, Qt::black, QColor(0, 0, 0x80));
+}
+
+void TestHelpViewer::pageTextIsReadableInEveryPalette() {
+  QFETCH(QPalette, palette);
+  DesktopLook restore;
+  QApplication::setPalette(palette);
+  HelpViewer viewer(help_);
+  QStringList unreadable;
+  for (const QUrl& page : helpPages(viewer)) {
+    viewer.pageView()->setSource(page);
+    unreadable << unreadableText(*viewer.pageView());
+  }
+  QCOMPARE(unreadable, QStringList());
+}
+
+// The body is the desktop's size, never below the design's, also when the font
+// changes while the page is shown.
+void TestHelpViewer::pageFollowsTheDesktopFont_data() {
+  QTest::addColumn<qreal>("desktopPoints");
+  QTest::addColumn<qreal>("bodyPoints");
+  QTest::newRow("small desktop font keeps the design size") << 8.0 << 10.0;
+  QTest::newRow("design size") << 10.0 << 10.0;
+  QTest::newRow("large desktop font") << 16.0 << 16.0;
+}
+
+void TestHelpViewer::pageFollowsTheDesktopFont() {
+  QFETCH(qreal, desktopPoints);
+  QFETCH(qreal, bodyPoints);
+  DesktopLook restore;
+  HelpViewer viewer(help_);
+  QVERIFY(viewer.execute(HelpService::kContents, 0));
+  QFont desktop = QApplication::font();
+  desktop.setPointSizeF(desktopPoints);
+  QApplication::setFont(desktop);
+  // The page is laid out again from the event loop.
+  const QTextDocument& document = *viewer.pageView()->document();
+  const auto pointsOf = [&document](int block) {
+    return document.findBlockByNumber(block).begin().fragment().charFormat().font().pointSizeF();
+  };
+  QTRY_COMPARE(pointsOf(1), bodyPoints);
+  QCOMPARE(pointsOf(0), bodyPoints * 1.5);
+}
+
+// The arrow keys move a caret through the text, line by line, and the
+// screen reader is told where it is; Tab and Enter still follow links.
+void TestHelpViewer::arrowKeysMoveACaretThroughThePage() {
+  HelpViewer viewer(help_);
+  QVERIFY(viewer.execute(HelpService::kContents, 0));
+  QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  HelpPageView* page = viewer.pageView();
+  page->setFocus();
+  QAccessibleTextInterface* spoken = QAccessible::queryAccessibleInterface(page)->textInterface();
+  QVERIFY(spoken);
+  QCOMPARE(spoken->cursorPosition(), 0);
+  QVERIFY(accessibleevents::listen());
+  accessibleevents::recorded().clear();
+  QTest::keyClick(page, Qt::Key_Down);
+  QTest::keyClick(page, Qt::Key_Down);
+  QVERIFY(accessibleevents::recorded().contains(accessibleevents::described(QAccessible::TextCaretMoved)));
+  const int twoLinesDown = spoken->cursorPosition();
+  QVERIFY(twoLinesDown > 0);
+  QCOMPARE(page->textCursor().position(), twoLinesDown);
+  QTest::keyClick(page, Qt::Key_Up);
+  QVERIFY(spoken->cursorPosition() < twoLinesDown);
+  QVERIFY(spoken->cursorPosition() > 0);
+  // The links are still reached with Tab and followed with Enter.
+  QTest::keyClick(page, Qt::Key_Tab);
+  QVERIFY(page->textCursor().charFormat().isAnchor() || page->textCursor().hasSelection());
+  QTest::keyClick(page, Qt::Key_Return);
+  QTRY_VERIFY(pageName(viewer) != QStringLiteral("index.html"));
 }
 
 void TestHelpViewer::serviceOpensOneWindowForAllCommands() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The preview window driven on the offscreen platform with test reports of
 // one and of several pages (one detail line per page).
+#include <QAccessible>
 #include <QtTest>
 
 #include <QFile>
@@ -11,9 +12,11 @@
 #include <map>
 
 #include <QToolButton>
+#include "announcer.h"
 #include "bandreport.h"
 #include "currentprinter.h"
 #include "previewwindow.h"
+#include "recordingmessages.h"
 #include "reportlabel.h"
 #include "reportpreview.h"
 
@@ -61,6 +64,12 @@ struct State {
   bool prev;
   bool next;
 };
+
+// What the window last had a screen reader speak.
+QString announcement(const PreviewWindow& form) {
+  auto* announcer = form.findChild<Announcer*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+  return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
+}
 
 State read(const PreviewWindow& form) {
   return {previewPart<QLabel>(form, "pageLabel")->text(), previewPart<ReportPreview>(form, "pageView")->pageNumber(),
@@ -144,6 +153,7 @@ class PreviewWindowTest : public QObject {
   void cancelledFileQuestionKeepsTheWindowOpen();
   void printFailureKeepsTheWindowOpen();
   void fileChosenInPrinterSetupIsNotAsked();
+  void pageRangePastTheEndIsToldFirst();
 
  private:
   QTemporaryDir dir_;
@@ -287,6 +297,7 @@ void PreviewWindowTest::pagingButtons() {
     const State state = read(form);
     QCOMPARE(state.indicator, indicator);
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
+    QCOMPARE(announcement(form), indicator);
     QCOMPARE(state.prev, prev);
     QCOMPARE(state.next, next);
   });
@@ -330,9 +341,16 @@ void PreviewWindowTest::keys() {
   PreviewWindow form;
   whileShown(form, report.pages(), [&] {
     QCOMPARE(QApplication::focusWidget(), previewPart<ReportPreview>(form, "pageView"));
-    for (const Key& key : keys) QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), key.key, key.modifiers);
+    bool turned = false;
+    for (const Key& key : keys) {
+      const int before = read(form).page;
+      QTest::keyClick(previewPart<ReportPreview>(form, "pageView"), key.key, key.modifiers);
+      turned = turned || read(form).page != before;
+    }
     const State state = read(form);
     QCOMPARE(state.indicator, indicator);
+    // A screen reader hears the counter whenever the page turns.
+    QCOMPARE(announcement(form), turned ? indicator : QString());
     QCOMPARE(QStringLiteral("Page %1 of %2").arg(state.page).arg(pages), indicator);
     QCOMPARE(state.prev, prev);
     QCOMPARE(state.next, next);
@@ -662,6 +680,26 @@ void PreviewWindowTest::fileChosenInPrinterSetupIsNotAsked() {
   QVERIFY(QFile::exists(chosen));
   QCOMPARE(saved.count(), 1);
   QCOMPARE(saved.at(0).at(0).toString(), chosen);
+}
+
+// Before any file is asked for: the window stays open for another setup.
+void PreviewWindowTest::pageRangePastTheEndIsToldFirst() {
+  QPrinter& printer = CurrentPrinter::get();
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setFromTo(2, 3);
+  answer_ = dir_.filePath(QStringLiteral("range.pdf"));
+  TestReport report(1);
+  PreviewWindow form;
+  RecordingMessages messages;
+  whileShown(form, report.pages(), [&] {
+    QTest::mouseClick(previewPart<QToolButton>(form, "printButton"), Qt::LeftButton);
+    QVERIFY(form.isVisible());
+  });
+  printer.setPrintRange(QPrinter::AllPages);
+  QCOMPARE(messages.messages,
+           QStringList{QStringLiteral("Print Setup asks for pages 2 to 3, but the printout has only 1 page.")});
+  QVERIFY(asked_.isEmpty());
+  QVERIFY(!QFile::exists(answer_));
 }
 
 QTEST_MAIN(PreviewWindowTest)

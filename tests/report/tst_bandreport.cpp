@@ -61,6 +61,8 @@ class BandReportTest : public QObject {
   void smallPaperGetsTheLayoutScaledDown();
   void copiesComeOutAsThePrinterIsSet_data();
   void copiesComeOutAsThePrinterIsSet();
+  void aPageRangePrintsOnlyItsPages_data();
+  void aPageRangePrintsOnlyItsPages();
   void dateTimeText_data();
   void dateTimeText();
 
@@ -256,6 +258,56 @@ void BandReportTest::copiesComeOutAsThePrinterIsSet() {
   for (const QString& page : pdftext::layoutPages(printer.outputFileName())) texts << pdftext::lines(page).join(u' ');
   QCOMPARE(texts, pages);
   QCOMPARE(printer.copyCount(), copies);
+}
+
+void BandReportTest::aPageRangePrintsOnlyItsPages_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<int>("copies");
+  QTest::addColumn<bool>("lastPageFirst");
+  QTest::addColumn<QStringList>("pages");  // empty: nothing printed
+  const QString two = QStringLiteral("Header Line3 Line4 Line5 Footer");
+  const QString three = QStringLiteral("Header Line6 Footer");
+  QTest::newRow("2 to 3") << 2 << 3 << 1 << false << QStringList{two, three};
+  QTest::newRow("page 2 alone") << 2 << 2 << 1 << false << QStringList{two};
+  QTest::newRow("2 to 9 ends at the last page") << 2 << 9 << 1 << false << QStringList{two, three};
+  QTest::newRow("2 to 3, last page first") << 2 << 3 << 1 << true << QStringList{three, two};
+  QTest::newRow("2 to 3, two copies") << 2 << 3 << 2 << false << QStringList{two, three, two, three};
+  QTest::newRow("4 to 5, past the end") << 4 << 5 << 1 << false << QStringList{};
+}
+
+// The PDF printer leaves the page range to the program as well; a range
+// past the last page prints nothing, writes no file and says why.
+void BandReportTest::aPageRangePrintsOnlyItsPages() {
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(int, copies);
+  QFETCH(bool, lastPageFirst);
+  QFETCH(QStringList, pages);
+  SmallReport small;
+  small.lines = 6;
+  QVERIFY(small.report.prepare());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir_.filePath(QStringLiteral("range-%1-%2.pdf").arg(from).arg(to)));
+  printer.setPageSize(small.report.printer().paper());
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setFromTo(from, to);
+  printer.setCopyCount(copies);
+  printer.setPageOrder(lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+  const ReportPrinter& held = small.report.printer();
+  if (pages.isEmpty()) {
+    QCOMPARE(held.rangeProblem(printer),
+             QStringLiteral("Print Setup asks for pages 4 to 5, but the printout has only 3 pages."));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, held.print(printer));
+    QVERIFY(!QFile::exists(printer.outputFileName()));
+    return;
+  }
+  QVERIFY(held.rangeProblem(printer).isEmpty());
+  held.print(printer);
+  QStringList texts;
+  for (const QString& page : pdftext::layoutPages(printer.outputFileName())) texts << pdftext::lines(page).join(u' ');
+  QCOMPARE(texts, pages);
 }
 
 void BandReportTest::dateTimeText_data() {

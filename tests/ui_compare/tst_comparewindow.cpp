@@ -18,12 +18,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "announcer.h"
 #include "appsettings.h"
 #include "chartstyle.h"
 #include "chartview.h"
 #include "comparecommand.h"
 #include "comparemodel.h"
 #include "comparewindow.h"
+#include "elidedlabel.h"
 #include "exportfile.h"
 #include "numericedit.h"
 #include "scheduleerror.h"
@@ -140,6 +142,9 @@ void TestCompareWindow::figuresAreThoseOfTheCommandLine() {
                                                      RegionalSettings::unitedStates(), input, {2031, 7});
   QCOMPARE(command.err, std::string());
   QCOMPARE(file.readAll().toStdString(), command.out);
+  const auto* status = shown->findChild<ElidedLabel*>(QStringLiteral("statusLabel"));
+  QCOMPARE(status->fullText(), QStringLiteral("Saved the comparison to %1").arg(QDir::toNativeSeparators(path)));
+  QVERIFY(!status->isHidden());
 }
 
 void TestCompareWindow::showsTheScenariosInColumns() {
@@ -158,6 +163,16 @@ void TestCompareWindow::showsTheScenariosInColumns() {
   QCOMPARE(row(model, Line::MonthsDifference).mid(0, 2), (QStringList{"0", "-94"}));
   QCOMPARE(row(model, Line::InterestDifference).mid(0, 2), (QStringList{"$0.00", "($85,249.57)"}));
 }
+
+namespace {
+
+// What the window last had a screen reader speak.
+QString announcement(const QWidget& window) {
+  auto* announcer = window.findChild<Announcer*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+  return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
 
 void TestCompareWindow::commandsReorderAndRemove_data() {
   QTest::addColumn<int>("selected");
@@ -185,6 +200,13 @@ void TestCompareWindow::commandsReorderAndRemove() {
   QCOMPARE(shown->currentColumn(), selectedAfter);
   // The differences follow the new first scenario.
   QCOMPARE(row(*shown->model(), CompareModel::Line::PaidDifference).constFirst(), QStringLiteral("$0.00"));
+  if (command != QLatin1String("removeAction")) return;
+  // A screen reader hears what went and what is left, down to none.
+  QCOMPARE(announcement(*shown), QStringLiteral("Removed Scenario %1; 2 scenarios left").arg(selected + 1));
+  trigger(action(*shown, "removeAction"));
+  QCOMPARE(announcement(*shown), QStringLiteral("Removed Scenario 2; 1 scenario left"));
+  trigger(action(*shown, "removeAction"));
+  QCOMPARE(announcement(*shown), QStringLiteral("Removed Scenario 1; no scenarios left"));
 }
 
 void TestCompareWindow::holdsManyScenariosInOneChart() {

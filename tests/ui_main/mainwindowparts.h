@@ -4,6 +4,7 @@
 // way a user or an accessibility tool finds them, not through accessors of
 // the window.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -12,6 +13,7 @@
 
 #include <QToolButton>
 
+#include "announcer.h"
 #include "hyperlinklabel.h"
 #include "inputpanel.h"
 #include "numericedit.h"
@@ -45,6 +47,13 @@ inline QWidget* focusedControl() {
   QWidget* focus = QApplication::focusWidget();
   if (focus && qobject_cast<RadioGroup*>(focus->parentWidget())) return focus->parentWidget();
   return focus;
+}
+// What the window last had a screen reader speak: its announcer's name
+// for assistive technology; empty before the first announcement.
+inline QString announcement(const QObject& w) {
+  const auto* announcer = w.findChild<Announcer*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+  if (!announcer) return {};
+  return QAccessible::queryAccessibleInterface(const_cast<Announcer*>(announcer))->text(QAccessible::Name);
 }
 inline QWidget* client(const QObject& w) { return named<QWidget>(w, "client"); }
 inline QWidget* toolbar(const QObject& w) { return named<QWidget>(w, "toolbar"); }

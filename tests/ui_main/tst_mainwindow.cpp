@@ -10,11 +10,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStatusTipEvent>
 
+#include <QStatusTipEvent>
 #include "formscaler.h"
 #include "hyperlinklabel.h"
 #include "inputpanel.h"
 #include "mainmenus.h"
+
 #include "mainwindowfixture.h"
 #include "paymentchart.h"
 #include "previewwindow.h"
@@ -484,6 +487,16 @@ void TestMainWindow::savedChartIsNamedInTheStatusLine() {
   emit preview.savedToFile(QStringLiteral("/home/user/chart.pdf"));
   QCOMPARE(parts::statusLine(*w_)->text(), QStringLiteral("Saved the chart to /home/user/chart.pdf"));
   w_->setPrintWindows(nullptr, nullptr);
+  // The mouse on its way to the message leaves a control with a hint: the
+  // message stays. The next hint replaces it, and goes with its control.
+  const auto hint = [this](const QString& tip) {
+    QStatusTipEvent event(tip);
+    QCoreApplication::sendEvent(w_, &event);
+    return parts::statusLine(*w_)->text();
+  };
+  QCOMPARE(hint(QString()), QStringLiteral("Saved the chart to /home/user/chart.pdf"));
+  QCOMPARE(hint(QStringLiteral("Help")), QStringLiteral("Help"));
+  QCOMPARE(hint(QString()), QString());
 }
 
 void TestMainWindow::yearsRange_data() {

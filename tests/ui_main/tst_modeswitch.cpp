@@ -82,6 +82,9 @@ class TestModeSwitch : public QObject {
 
   void switchLaysOutAndBuilds_data();
   void switchLaysOutAndBuilds();
+  void arrowsWalkTheModes();
+  void tabWalksTheLayout_data();
+  void tabWalksTheLayout();
   void sameItemChangesNothing();
   void valuesSurviveSwitches();
   void gridHint_data();
@@ -161,6 +164,72 @@ void TestModeSwitch::switchLaysOutAndBuilds() {
     visited.append(parts::focusedControl());
   }
   QCOMPARE(visited, expected);
+  QVERIFY(f_->messages.texts.isEmpty());
+}
+
+// Each arrow key chooses the next mode and builds its table; the focus stays
+// on the item chosen, so the next arrow goes on, and Tab then leaves for the
+// new layout's left increment selector.
+void TestModeSwitch::arrowsWalkTheModes() {
+  RadioGroup* modes = parts::modeSelector(*w_);
+  modes->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(QApplication::focusWidget(), modes->button(0));
+  for (const auto& [key, mode] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}}) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(int(w_->mode()), mode);
+    QCOMPARE(QApplication::focusWidget(), modes->button(mode));
+    QCOMPARE(gridRows(*parts::spreadGrid(*w_)), goldenRows(kLayouts[mode].golden));
+  }
+  leave(QApplication::focusWidget());
+  QCOMPARE(parts::focusedControl(), named(kLayouts[2].left));
+  QVERIFY(f_->messages.texts.isEmpty());
+}
+
+void TestModeSwitch::tabWalksTheLayout_data() {
+  QTest::addColumn<QList<int>>("switches");
+  QTest::addColumn<bool>("backwards");
+  for (const bool backwards : {false, true}) {
+    const char* way = backwards ? "Shift+Tab" : "Tab";
+    QTest::addRow("%s at start-up", way) << QList<int>{} << backwards;
+    QTest::addRow("%s in Loans", way) << QList<int>{1} << backwards;
+    QTest::addRow("%s in Rates", way) << QList<int>{2} << backwards;
+    QTest::addRow("%s in Term", way) << QList<int>{3} << backwards;
+    QTest::addRow("%s back in PMT", way) << QList<int>{1, 0} << backwards;
+    QTest::addRow("%s in Loans after Term", way) << QList<int>{3, 1} << backwards;
+    QTest::addRow("%s in Rates after Loans and Term", way) << QList<int>{1, 3, 2} << backwards;
+  }
+}
+
+// A whole round from the first input, either way, in whichever layout the
+// switches left: the three rows, the mode selector, the shown increment
+// selectors left to right, the grid, and the first input again.
+void TestModeSwitch::tabWalksTheLayout() {
+  QFETCH(QList<int>, switches);
+  QFETCH(bool, backwards);
+  for (int mode : switches) clickItem(parts::modeSelector(*w_), mode);
+  const int mode = switches.isEmpty() ? 0 : switches.back();
+  const Layout& l = kLayouts[mode];
+  QList<QWidget*> round{named(l.rows[0]), named(l.rows[1]), named(l.rows[2]),      parts::modeSelector(*w_),
+                        named(l.left),    named(l.right),   parts::spreadGrid(*w_)};
+  if (backwards) std::reverse(round.begin() + 1, round.end());
+  // Twice round: a selector's item that had the focus once is no tab stop
+  // of its own the second time.
+  round += round;
+  round.append(round.front());
+  named(l.rows[0])->setFocus(Qt::TabFocusReason);
+  QList<QWidget*> visited{parts::focusedControl()};
+  for (int i = 1; i < round.size(); ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    if (backwards) {
+      QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    // The group hands the focus on to its checked item from the event loop.
+    QCoreApplication::processEvents();
+    visited.append(parts::focusedControl());
+  }
+  QCOMPARE(visited, round);
   QVERIFY(f_->messages.texts.isEmpty());
 }
 

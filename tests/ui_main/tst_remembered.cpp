@@ -133,6 +133,13 @@ void TestRemembered::restartShowsTheLastTable() {
   QCOMPARE(gridTexts(*again.window), grid);  // built at once, not the sample layout
   QCOMPARE(again.window->size(), size);
   QVERIFY(parts::printAction(*again.window)->isEnabled());
+  // The remembered layout's tab order closes on the grid both ways.
+  SpreadGridView* table = parts::spreadGrid(*again.window);
+  parts::loanInput(*again.window)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(parts::loanInput(*again.window), Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), table);
+  gesture::leave(table);
+  QCOMPARE(QApplication::focusWidget(), parts::loanInput(*again.window));
 }
 
 // A value the window builds from comes back; one it refuses, even when a

@@ -148,14 +148,15 @@ void TestTableCommands::cellsWithoutRepaymentOpenNone_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QPoint>("cell");
   QTest::addColumn<QString>("status");
+  QTest::addColumn<bool>("thenModeSwitch");  // else a build of the same mode
   // 3,000 in steps of 1,000: the top row lends -2,000.
   QTest::newRow("loan below zero") << 0 << "loanInput"
                                    << "3000" << QPoint(4, 1)
-                                   << "This cell has no payment schedule: its loan amount is 0 or less.";
+                                   << "This cell has no payment schedule: its loan amount is 0 or less." << true;
   // 275.00 a month does not cover the interest on 100,000 at 8.75%.
   QTest::newRow("term of 0.00") << 3 << "paymentInput"
                                 << "500" << QPoint(1, 6)
-                                << "This cell has no payment schedule: its payment never repays the loan.";
+                                << "This cell has no payment schedule: its payment never repays the loan." << false;
 }
 
 void TestTableCommands::cellsWithoutRepaymentOpenNone() {
@@ -164,13 +165,23 @@ void TestTableCommands::cellsWithoutRepaymentOpenNone() {
   QFETCH(QString, typed);
   QFETCH(QPoint, cell);
   QFETCH(QString, status);
+  QFETCH(bool, thenModeSwitch);
   gesture::clickItem(parts::modeSelector(*w_), mode);
   gesture::typeInto(w_->findChild<NumericEdit*>(input), typed);
   gesture::leave(w_->findChild<NumericEdit*>(input));
   open(*w_, Gesture::DoubleClick, cell);
   QCOMPARE(parts::statusLine(*w_)->text(), status);
+  QCOMPARE(parts::announcement(*w_), status);
   QVERIFY(scheduleWindows().isEmpty());
   QVERIFY(f_->messages.texts.isEmpty());
+  // The cell it spoke of is gone with the next table.
+  if (thenModeSwitch) {
+    gesture::clickItem(parts::modeSelector(*w_), 1);
+  } else {
+    gesture::typeInto(w_->findChild<NumericEdit*>(input), QStringLiteral("600"));
+    gesture::leave(w_->findChild<NumericEdit*>(input));
+  }
+  QCOMPARE(parts::statusLine(*w_)->text(), QString());
 }
 
 // Ctrl+L with a new loan typed: the table of the values entered is built,
@@ -338,6 +349,7 @@ void TestTableCommands::exportTableWritesTheCommandLinesCsv() {
   QCOMPARE(lines.size(), 13);
   QCOMPARE(lines[0], QByteArray("Loan / Rate,8%,8.25%,8.5%,8.75%,9%,9.25%,9.5%\r"));
   QCOMPARE(lines[6], QByteArray("\"$100,000\",$733.76,$751.27,$768.91,$786.70,$804.62,$822.68,$840.85\r"));
+  QCOMPARE(parts::statusLine(*w_)->text(), QStringLiteral("Saved the table to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 // The pop-up menu's cell and a schedule window's schedule land in the one

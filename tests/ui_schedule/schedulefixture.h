@@ -4,8 +4,11 @@
 // 1,180.05, first paid in January 2026, in United States notation; the
 // same loan as the command line's golden schedule.
 
+#include <QAccessible>
 #include <QLocale>
 #include <memory>
+
+#include "announcer.h"
 
 #include "regionalsettings.h"
 #include "scheduleterms.h"
@@ -28,6 +31,13 @@ inline std::unique_ptr<ScheduleWindow> window(
   auto shown = std::make_unique<ScheduleWindow>(terms(), QStringLiteral("8.75"), regional, locale);
   shown->setAttribute(Qt::WA_DeleteOnClose, false);
   return shown;
+}
+
+// What the window last had a screen reader speak, or waits to; empty
+// before its first announcement.
+inline QString announcement(const QWidget& window) {
+  auto* announcer = window.findChild<Announcer*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+  return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
 }
 
 }  // namespace fixture

@@ -5,6 +5,7 @@
 // window's Print Preview and Print commands.
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -16,6 +17,7 @@
 #include "modalanswer.h"
 #include "pdftext.h"
 #include "previewwindow.h"
+#include "recordingmessages.h"
 #include "reportprinter.h"
 #include "schedulefixture.h"
 #include "schedulereport.h"
@@ -43,12 +45,17 @@ class TestScheduleReport : public QObject {
   void printsEveryRowUnderTheHeader();
   void smallPaperScalesTheColumnsDown_data();
   void smallPaperScalesTheColumnsDown();
+  void everyPageFitsInsideTheMargins_data();
+  void everyPageFitsInsideTheMargins();
   void aSubtotalNeverStartsAPage();
   void previewOpensOverTheScheduleWindow();
   void printingFromThePreviewSaysWhereInTheWindow();
   void reversePageOrderPrintsTheLastPageFirst();
   void printWritesThePdfItAskedFor_data();
   void printWritesThePdfItAskedFor();
+  void printKeepsToTheSetup_data();
+  void printKeepsToTheSetup();
+  void thePdfIsOfferedAsTheSchedule();
 
  private:
   QTemporaryDir dir_;
@@ -148,6 +155,51 @@ void TestScheduleReport::smallPaperScalesTheColumnsDown() {
   QVERIFY2(pdftext::lines(all).contains(lastYear), qPrintable(pages.last()));
 }
 
+void TestScheduleReport::everyPageFitsInsideTheMargins_data() {
+  QTest::addColumn<int>("paper");
+  QTest::addColumn<bool>("landscape");
+  for (const auto& [name, paper] : {std::pair{"Letter", QPageSize::Letter}, std::pair{"A4", QPageSize::A4},
+                                    std::pair{"A5", QPageSize::A5}, std::pair{"A6", QPageSize::A6}}) {
+    QTest::addRow("%s portrait", name) << int(paper) << false;
+    QTest::addRow("%s landscape", name) << int(paper) << true;
+  }
+}
+
+// With an extra payment, the widest table: every word of every page lies
+// between the side margins (as scaled with the page), on a page of the
+// paper's own size in the orientation asked for, and the last column is
+// printed whole.
+void TestScheduleReport::everyPageFitsInsideTheMargins() {
+  QFETCH(int, paper);
+  QFETCH(bool, landscape);
+  const auto window = fixture::window();
+  window->findChild<QLineEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("200"));
+  ScheduleReport report;
+  const QPageSize size{QPageSize::PageSizeId(paper)};
+  report.prepare(window->printout(), size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const ReportPrinter& pages = report.report.printer();
+  const QString pdf = pdftext::writePdf(pages, dir_.filePath(QStringLiteral("margins.pdf")), 300);
+
+  QSizeF expected = size.size(QPageSize::Point);
+  if (landscape) expected.transpose();
+  const QList<QSizeF> sizes = pdftext::pageSizes(pdf);
+  QCOMPARE(sizes.size(), pages.pageCount());
+  for (const QSizeF& page : sizes) QVERIFY(qAbs(page.width() - expected.width()) < 1);
+  // Half an inch of the sheet laid out, in points of the paper.
+  const qreal margin = 36 / pages.layoutScale() - 0.5;
+  int balances = 0;
+  for (const pdftext::Word& word : pdftext::words(pdf)) {
+    QVERIFY2(word.box.left() >= margin && word.box.right() <= expected.width() - margin,
+             qPrintable(QStringLiteral("%1 at %2..%3 of %4")
+                            .arg(word.text)
+                            .arg(word.box.left())
+                            .arg(word.box.right())
+                            .arg(expected.width())));
+    if (word.text == QStringLiteral("Balance")) ++balances;
+  }
+  QCOMPARE(balances, pages.pageCount());
+}
+
 // The last payment of a year goes to the next page with the subtotal when
 // the subtotal does not fit below it.
 void TestScheduleReport::aSubtotalNeverStartsAPage() {
@@ -212,6 +264,7 @@ void TestScheduleReport::printingFromThePreviewSaysWhereInTheWindow() {
   trigger(action(*window, "printPreviewAction"));
   QCOMPARE(answer.count(), 1);
   QCOMPARE(window->statusText(), QStringLiteral("Saved the schedule to %1").arg(QDir::toNativeSeparators(path)));
+  QCOMPARE(fixture::announcement(*window), window->statusText());
   const auto* status = window->findChild<QLabel*>(QStringLiteral("statusLabel"));
   QTRY_VERIFY(status->isVisible());
   QVERIFY2(status->text().endsWith(QChar(0x2026)), qPrintable(status->text()));
@@ -267,6 +320,86 @@ void TestScheduleReport::printWritesThePdfItAskedFor() {
     QVERIFY(pages.size() > 3);
     QVERIFY(pages.last().contains(QStringLiteral("Page %1 of %1").arg(pages.size())));
   }
+}
+
+void TestScheduleReport::printKeepsToTheSetup_data() {
+  QTest::addColumn<bool>("landscape");
+  QTest::addColumn<QPoint>("range");
+  QTest::addColumn<QList<int>>("pages");  // empty: refused
+  QTest::newRow("landscape") << true << QPoint() << QList<int>{};
+  QTest::newRow("pages 2 to 3") << false << QPoint(2, 3) << QList<int>{2, 3};
+  QTest::newRow("landscape, page 4") << true << QPoint(4, 4) << QList<int>{4};
+  QTest::newRow("pages past the end") << false << QPoint(98, 99) << QList<int>{};
+}
+
+// Print Setup's orientation and page range, as the printer holds them; a
+// range past the last page is told before any file is asked for.
+void TestScheduleReport::printKeepsToTheSetup() {
+  QFETCH(bool, landscape);
+  QFETCH(QPoint, range);
+  QFETCH(QList<int>, pages);
+  QPrinter& printer = CurrentPrinter::get();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString());
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setPrintRange(range.isNull() ? QPrinter::AllPages : QPrinter::PageRange);
+  printer.setFromTo(range.x(), range.y());
+  const QString path = dir_.filePath(QStringLiteral("setup-%1-%2.pdf").arg(landscape).arg(range.x()));
+  int asked = 0;
+  CurrentPrinter::setFileNameQuestion([&](QWidget*) {
+    ++asked;
+    return path;
+  });
+  RecordingMessages messages;
+  const auto window = fixture::window();
+  window->show();
+  trigger(action(*window, "printAction"));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setOutputFileName(QString());
+  if (range.x() > 90) {
+    QCOMPARE(asked, 0);
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY2(messages.messages[0].startsWith(
+                 QStringLiteral("The schedule could not be printed: Print Setup asks for pages 98 to 99, but the "
+                                "printout has only ")),
+             qPrintable(messages.messages[0]));
+    QVERIFY(!QFile::exists(path));
+    return;
+  }
+  QCOMPARE(asked, 1);
+  QVERIFY(messages.texts.isEmpty());
+  const QStringList printed = pdftext::layoutPages(path);
+  if (!pages.isEmpty()) {
+    QCOMPARE(printed.size(), pages.size());
+    for (int k = 0; k < pages.size(); ++k)
+      QVERIFY2(printed[k].contains(QStringLiteral("Page %1 of ").arg(pages[k])), qPrintable(printed[k]));
+  }
+  for (const QSizeF& size : pdftext::pageSizes(path)) QCOMPARE(size.width() > size.height(), landscape);
+}
+
+// Without a printer, the file dialog offers the schedule under its own
+// name, not that of the chart printed last.
+void TestScheduleReport::thePdfIsOfferedAsTheSchedule() {
+  QPrinter& printer = CurrentPrinter::get();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  CurrentPrinter::setFileNameQuestion([this](QWidget*) { return dir_.filePath(QStringLiteral("chart.pdf")); });
+  QVERIFY(CurrentPrinter::askFileName(nullptr));
+  CurrentPrinter::setFileNameQuestion({});
+  printer.setOutputFileName(QString());
+  QString offered;
+  ModalAnswer answer([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return;
+    offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    dialog->reject();
+  });
+  const auto window = fixture::window();
+  window->show();
+  trigger(action(*window, "printAction"));
+  QCOMPARE(answer.count(), 1);
+  QCOMPARE(offered, QStringLiteral("schedule.pdf"));
 }
 
 QTEST_MAIN(TestScheduleReport)

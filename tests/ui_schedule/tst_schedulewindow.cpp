@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "accessibleevents.h"
 #include "exportfile.h"
 #include "helpservice.h"
 #include "monthformat.h"
@@ -142,6 +143,8 @@ class TestScheduleWindow : public QObject {
   void monthFormatDropsTheDay();
   void showsTheFourValues_data();
   void showsTheFourValues();
+  void titleNamesTheLoan_data();
+  void titleNamesTheLoan();
   void inputsWorkTheScheduleOutAgain_data();
   void inputsWorkTheScheduleOutAgain();
   void copyPutsTextAndHtml();
@@ -155,6 +158,7 @@ class TestScheduleWindow : public QObject {
   void anExtraPaymentFitsWithoutScrolling_data();
   void anExtraPaymentFitsWithoutScrolling();
   void keyboardAndScreenReaderReachEveryCommand();
+  void screenReaderHearsCellsWithTheirHeaders();
 
  private:
   QTemporaryDir dir_;
@@ -202,6 +206,28 @@ void TestScheduleWindow::showsTheFourValues() {
                           labelText(*window, "termValue"), labelText(*window, "paymentValue")};
   QCOMPARE(shown, values);
   QCOMPARE(rowTexts(*window->model(), 0).value(1), european ? QStringLiteral("01.2026") : QStringLiteral("01/2026"));
+  QCOMPARE(window->windowTitle(), european ? QStringLiteral("Payment Schedule: 150.000 EUR at 8,75% for 30 years")
+                                           : QStringLiteral("Payment Schedule: $150,000 at 8.75% for 30 years"));
+}
+
+void TestScheduleWindow::titleNamesTheLoan_data() {
+  QTest::addColumn<QString>("loan");
+  QTest::addColumn<int>("months");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("cents") << "150000.50" << 360 << "Payment Schedule: $150,000.50 at 8.75% for 30 years";
+  QTest::newRow("one year") << "10000" << 12 << "Payment Schedule: $10,000 at 8.75% for 1 year";
+  QTest::newRow("months of no whole year") << "10000" << 185 << "Payment Schedule: $10,000 at 8.75% for 185 months";
+  QTest::newRow("one month") << "900" << 1 << "Payment Schedule: $900 at 8.75% for 1 month";
+}
+
+void TestScheduleWindow::titleNamesTheLoan() {
+  QFETCH(QString, loan);
+  QFETCH(int, months);
+  QFETCH(QString, title);
+  const auto terms = quorvane::ScheduleTerms::fromTexts(loan.toStdString(), "8.75", months, "1180.05", "", {2026, 1});
+  ScheduleWindow window(terms, QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates(),
+                        fixture::unitedStates());
+  QCOMPARE(window.windowTitle(), title);
 }
 
 void TestScheduleWindow::inputsWorkTheScheduleOutAgain_data() {
@@ -211,37 +237,48 @@ void TestScheduleWindow::inputsWorkTheScheduleOutAgain_data() {
   QTest::addColumn<QString>("totals");
   QTest::addColumn<QString>("savings");
   QTest::addColumn<QString>("problem");
+  QTest::addColumn<QString>("spoken");  // once the typing pauses
   const QDate january(2026, 1, 1);
   QTest::newRow("no extra payment: no Extra column")
       << "" << january << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$86.30", "$149,913.70"}
       << "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 12/2055"
+      << ""
       << ""
       << "";
   QTest::newRow("extra payment")
       << "200" << january << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$286.30", "$200.00", "$149,713.70"}
       << "217 payments, $298,766.24 paid in all, $148,766.24 of it interest; paid off 01/2044"
       << "Paid off 143 months early, saving $126,052.62 in interest"
-      << "";
+      << ""
+      << "Paid off 143 months early, saving $126,052.62 in interest\n"
+         "217 payments, $298,766.24 paid in all, $148,766.24 of it interest; paid off 01/2044";
   QTest::newRow("one month sooner")
       << "1" << january << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$87.30", "$1.00", "$149,912.70"}
       << "359 payments, $423,445.47 paid in all, $273,445.47 of it interest; paid off 11/2055"
       << "Paid off 1 month early, saving $1,373.39 in interest"
-      << "";
+      << ""
+      << "Paid off 1 month early, saving $1,373.39 in interest\n"
+         "359 payments, $423,445.47 paid in all, $273,445.47 of it interest; paid off 11/2055";
   QTest::newRow("cents, no month sooner")
       << "0.5" << january << QStringList{"1", "01/2026", "$1,180.05", "$1,093.75", "$86.80", "$0.50", "$149,913.20"}
       << "360 payments, $424,129.71 paid in all, $274,129.71 of it interest; paid off 12/2055"
       << "Paid off in the same month, saving $689.15 in interest"
-      << "";
+      << ""
+      << "Paid off in the same month, saving $689.15 in interest\n"
+         "360 payments, $424,129.71 paid in all, $274,129.71 of it interest; paid off 12/2055";
   QTest::newRow("first month moved")
       << "" << QDate(2030, 6, 1) << QStringList{"1", "06/2030", "$1,180.05", "$1,093.75", "$86.30", "$149,913.70"}
       << "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 05/2060"
       << ""
-      << "";
+      << ""
+      << "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 05/2060";
   QTest::newRow("pasted text") << "12a" << january << QStringList{} << ""
                                << ""
+                               << "The extra payment \"12a\" is not an amount that can be used."
                                << "The extra payment \"12a\" is not an amount that can be used.";
   QTest::newRow("below zero") << "-5" << january << QStringList{} << ""
                               << ""
+                              << "The extra payment must be 0 or more."
                               << "The extra payment must be 0 or more.";
 }
 
@@ -252,6 +289,7 @@ void TestScheduleWindow::inputsWorkTheScheduleOutAgain() {
   QFETCH(QString, totals);
   QFETCH(QString, savings);
   QFETCH(QString, problem);
+  QFETCH(QString, spoken);
   const auto window = fixture::window();
   window->show();
   // Typed into the first input only where it is an ordinary amount; any
@@ -268,6 +306,7 @@ void TestScheduleWindow::inputsWorkTheScheduleOutAgain() {
   for (const char* name : {"copyAction", "exportAction", "printPreviewAction", "printAction"}) {
     QCOMPARE(action(*window, name)->isEnabled(), problem.isEmpty());
   }
+  QTRY_COMPARE(fixture::announcement(*window), spoken);
 }
 
 // The whole table as shown: the header, a line a payment, each year's
@@ -356,6 +395,8 @@ void TestScheduleWindow::exportWritesTheCommandLinesCsv() {
   QCOMPARE(suggested, QStringLiteral("schedule.csv"));
   QCOMPARE(fileBytes(path),
            answered ? fileBytes(QStringLiteral(QUORVANE_GOLDEN_DIR "/schedule-150000.csv")) : QByteArray("before\n"));
+  QCOMPARE(window->statusText(),
+           answered ? QStringLiteral("Saved the schedule to %1").arg(QDir::toNativeSeparators(path)) : QString());
 }
 
 void TestScheduleWindow::columnsHoldTheWholeScheduleInEveryLanguage_data() {
@@ -425,8 +466,8 @@ void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
     widget = widget->nextInFocusChain();
   } while (widget != extraInput(*window));
   QCOMPARE(order, (QStringList{"extraInput", "firstMonthInput", "chartPlacementInput", "scheduleTable", "chartView",
-                               "copyButton", "exportButton", "exportChartButton", "printPreviewButton", "printButton",
-                               "compareButton", "helpButton", "closeButton"}));
+                               "totalsLabel", "copyButton", "exportButton", "exportChartButton", "printPreviewButton",
+                               "printButton", "compareButton", "helpButton", "closeButton"}));
 
   auto* table = window->table();
   table->setFocus();
@@ -447,6 +488,52 @@ void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
 
   QCOMPARE(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name), QStringLiteral("Payment schedule"));
   QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+}
+
+namespace {
+
+QString headerName(const QList<QAccessibleInterface*>& cells) {
+  return cells.isEmpty() ? QStringLiteral("no header") : cells.front()->text(QAccessible::Name);
+}
+
+}  // namespace
+
+// Tab into the table: the table is told, then the current cell, which a
+// screen reader reads with its row's header (the payment's number and
+// month, the year or the totals) and its column's. Tab from the chart
+// reaches the totals line, read whole.
+void TestScheduleWindow::screenReaderHearsCellsWithTheirHeaders() {
+  QVERIFY(accessibleevents::listen());
+  const auto window = fixture::window();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QTableView* table = window->table();
+  window->findChild<QWidget*>(QStringLiteral("chartPlacementInput"))->setFocus(Qt::TabFocusReason);
+  accessibleevents::recorded().clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), table);
+  const QString focus = QString::number(int(QAccessible::Focus));
+  const auto lastTold = [&focus] {
+    const QStringList told = accessibleevents::recorded().filter(QRegularExpression(u'^' + focus));
+    return told.isEmpty() ? QString() : told.last();
+  };
+  QTRY_COMPARE(lastTold(), focus + QStringLiteral(" cell 0,0"));
+
+  QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+  const auto heard = [cells](int row, int column) {
+    QAccessibleInterface* cell = cells->cellAt(row, column);
+    return QStringList{cell->text(QAccessible::Name), headerName(cell->tableCellInterface()->rowHeaderCells()),
+                       headerName(cell->tableCellInterface()->columnHeaderCells())};
+  };
+  QCOMPARE(heard(0, 2), (QStringList{"$1,180.05", "1, 01/2026", "Payment"}));
+  QCOMPARE(heard(12, 3), (QStringList{"$13,082.46", "Year 1", "Interest"}));
+  QCOMPARE(heard(table->model()->rowCount() - 1, 2), (QStringList{"$424,818.86", "Total", "Payment"}));
+
+  window->findChild<QWidget*>(QStringLiteral("chartView"))->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("totalsLabel"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+           labelText(*window, "totalsLabel"));
 }
 
 QTEST_MAIN(TestScheduleWindow)

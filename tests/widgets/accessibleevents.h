@@ -22,7 +22,17 @@ inline QStringList& recorded() {
   return events;
 }
 
+// The name of each notification that showed, in order: what a screen
+// reader spoke of the windows' announcements.
+inline QStringList& announced() {
+  static QStringList names;
+  return names;
+}
+
 inline void record(QAccessibleEvent* event) {
+  QAccessibleInterface* object = event->accessibleInterface();
+  if (event->type() == QAccessible::ObjectShow && object && object->role() == QAccessible::Notification)
+    announced() << object->text(QAccessible::Name);
   QString line = QString::number(int(event->type()));
   if (event->type() == QAccessible::TableModelChanged) {
     const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <QAccessible>
 #include <QLabel>
+#include <QToolTip>
 #include <QtTest>
 
+#include "accessibleevents.h"
 #include "statusline.h"
 
 class TestStatusLine : public QObject {
@@ -12,6 +14,8 @@ class TestStatusLine : public QObject {
   void panelsFit_data();
   void panelsFit();
   void clockTicks();
+  void longMessageEndsInAnEllipsis_data();
+  void clockIsReadNotTold();
   void longMessageEndsInAnEllipsis();
 };
 
@@ -80,28 +84,77 @@ void TestStatusLine::clockTicks() {
   QTRY_VERIFY_WITH_TIMEOUT(counter.paints >= 2, 3500);
 }
 
+// A screen reader reads the date and time shown when it asks, and is not
+// told each second's change.
+void TestStatusLine::clockIsReadNotTold() {
+  QVERIFY(accessibleevents::listen());
+  StatusLine line(QStringLiteral("text"));
+  line.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  line.setFixedTime(QDateTime(QDate(2027, 1, 4), QTime(20, 32, 14)));
+  line.show();
+  accessibleevents::recorded().clear();
+  line.setFixedTime(QDateTime(QDate(2027, 1, 4), QTime(20, 32, 15)));
+  line.setFixedTime(QDateTime(QDate(2027, 1, 5), QTime(0, 0, 0)));
+  QCOMPARE(accessibleevents::recorded(), QStringList());
+  const auto heard = [&line](const char* name) {
+    return QAccessible::queryAccessibleInterface(line.findChild<QLabel*>(QString::fromLatin1(name)))
+        ->text(QAccessible::Name);
+  };
+  QCOMPARE(heard("statusDate"), line.dateText());
+  QCOMPARE(heard("statusTime"), line.timeText());
+  QVERIFY(heard("statusDate").contains(QStringLiteral("January 5, 2027")));
+  // The message is told as it changes.
+  line.setText(QStringLiteral("Grid is displaying Loan Amounts"));
+  QVERIFY(accessibleevents::recorded().contains(accessibleevents::described(QAccessible::NameChanged)));
+}
+
 // A message wider than its panel is cut with "…"; the tool tip and what a
 // screen reader hears keep the whole of it, and a shorter one shows whole.
+void TestStatusLine::longMessageEndsInAnEllipsis_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("start");  // what the panel shows first
+  QTest::addColumn<QString>("end");    // and last
+  const QString folders = QStringLiteral("/home/someone/Documents/loans/%1/out").arg(QString(60, u'x'));
+  const QString ellipsis(QChar(0x2026));
+  QTest::newRow("sentence") << "This cell has no payment schedule: its amounts are too large to be worked out to "
+                               "the cent, whatever the window's width."
+                            << "This cell has no payment schedule" << ellipsis;
+  QTest::newRow("path: the file's name stays") << QStringLiteral("Saved the chart to %1/en_payment.pdf").arg(folders)
+                                               << "Saved the chart to /home/" << ellipsis + "/en_payment.pdf";
+  QTest::newRow("path with blanks")
+      << QStringLiteral("Saved the chart to /home/some one/My Documents/%1/en payment.pdf").arg(QString(60, u'y'))
+      << "Saved the chart to /home/" << ellipsis + "/en payment.pdf";
+  QTest::newRow("path with a name too long to keep")
+      << QStringLiteral("Saved the chart to /tmp/%1.pdf").arg(QString(120, u'p')) << "Saved the chart to /tmp/ppp"
+      << "p" + ellipsis;
+}
+
+// Cut short to fit its panel, with the whole of it in the tool tip, read
+// aloud, and shown at once by a click.
 void TestStatusLine::longMessageEndsInAnEllipsis() {
-  const QString path(
-      QStringLiteral("Saved the chart to /home/someone/Documents/loans/%1/chart.pdf").arg(QString(60, u'x')));
-  StatusLine line(path);
+  QFETCH(QString, text);
+  QFETCH(QString, start);
+  QFETCH(QString, end);
+  StatusLine line(text);
   line.resize(612, 22);
   line.show();
   QVERIFY(QTest::qWaitForWindowExposed(&line));
   auto* message = line.findChild<QLabel*>(QStringLiteral("statusMessage"));
-  QVERIFY(message->text().endsWith(QChar(0x2026)));
-  QVERIFY(path.startsWith(message->text().chopped(1)));
+  QVERIFY2(message->text().startsWith(start) && message->text().endsWith(end), qPrintable(message->text()));
   QVERIFY(message->fontMetrics().horizontalAdvance(message->text()) <= message->contentsRect().width());
-  QCOMPARE(message->toolTip(), path);
-  QCOMPARE(QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name), path);
+  QCOMPARE(message->toolTip(), text);
+  QCOMPARE(QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name), text);
+  QTest::mouseClick(message, Qt::LeftButton);
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), text);
+  QToolTip::hideText();
   line.setText(QStringLiteral("Welcome"));
   QCOMPARE(message->text(), QStringLiteral("Welcome"));
   QVERIFY(message->toolTip().isEmpty());
   // A wider window shows more of a long message.
-  line.setText(path);
+  line.setText(text);
   const int shown = message->text().size();
-  line.resize(900, 22);
+  line.resize(1400, 22);
   QTRY_VERIFY(message->text().size() > shown);
 }
 

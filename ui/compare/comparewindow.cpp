@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "announcer.h"
 #include "appsettings.h"
 #include "chartdata.h"
 #include "chartdescription.h"
@@ -21,6 +23,8 @@
 #include "commandbutton.h"
 #include "commandbuttonaccessible.h"
 #include "comparemodel.h"
+#include "desktopscale.h"
+#include "elidedlabel.h"
 #include "eventguard.h"
 #include "exportfile.h"
 #include "monthformat.h"
@@ -81,12 +85,33 @@ CompareWindow::CompareWindow(Workspace& workspace, const quorvane::RegionalSetti
   auto* commands = new QHBoxLayout;
   buildCommands(commands);
   layout->addLayout(commands);
+  // Where an export went, as the schedule window says it.
+  statusLabel_ = new ElidedLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("statusLabel"));
+  statusLabel_->hide();
+  layout->addWidget(statusLabel_);
 
   connect(model_, &CompareModel::scenariosChanged, this, &CompareWindow::scenariosChanged);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::updateCommands);
   scenariosChanged();
-  resize(760, 640);
+  resize(DesktopScale::bounded(QSize(760, 640), this));
   if (!WindowGeometry::keep(this, QStringLiteral("compareWindow")) && parent) WindowCascade::place(*this, *parent);
+}
+
+// Where the work area is lower than the window with every line of the
+// table, the table scrolls instead: it keeps its header and three lines.
+void CompareWindow::fitTableToWorkArea() {
+  const int excess = minimumSizeHint().height() - DesktopScale::workArea(this).height();
+  if (excess <= 0) return;
+  const int threeLines = table_->horizontalHeader()->sizeHint().height() +
+                         3 * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() +
+                         table_->horizontalScrollBar()->sizeHint().height();
+  table_->setMinimumHeight(std::max(threeLines, table_->minimumHeight() - excess));
+  // The splitter and the window take the new minimum at once, before the
+  // window is sized, rather than from the event loop.
+  if (auto* splitter = qobject_cast<QSplitter*>(table_->parentWidget())) splitter->refresh();
+  layout()->invalidate();
+  layout()->activate();
 }
 
 // Whether the window is open is kept too, so that the next start opens it.
@@ -163,8 +188,17 @@ void CompareWindow::showWindow() {
 void CompareWindow::removeScenario() {
   const int column = currentColumn();
   if (column < 0) return;
+  const QString removed = model_->scenarioName(column);
   workspace_.removeScenario(column);
   selectColumn(std::min(column, model_->columnCount() - 1));
+  Announcer::announce(this, removedText(removed, model_->columnCount()));
+}
+
+// The scenarios after it are numbered anew, so what is left is told too.
+QString CompareWindow::removedText(const QString& removed, int left) {
+  if (left == 0) return tr("Removed %1; no scenarios left").arg(removed);
+  if (left == 1) return tr("Removed %1; 1 scenario left").arg(removed);
+  return tr("Removed %1; %2 scenarios left").arg(removed).arg(left);
 }
 
 void CompareWindow::moveBy(int step) {
@@ -185,7 +219,11 @@ void CompareWindow::copyComparison() {
 // The same CSV as quorvane-table --compare --format csv writes.
 void CompareWindow::exportCsv() {
   if (model_->columnCount() == 0) return;
-  ExportFile::save(this, QStringLiteral("comparison.csv"), quorvane::PlainComparison::csv(model_->comparison()));
+  const QString saved =
+      ExportFile::save(this, QStringLiteral("comparison.csv"), quorvane::PlainComparison::csv(model_->comparison()));
+  if (saved.isEmpty()) return;
+  statusLabel_->setFullText(tr("Saved the comparison to %1").arg(QDir::toNativeSeparators(saved)));
+  statusLabel_->show();
 }
 
 void CompareWindow::closeWindow() { close(); }
@@ -213,6 +251,7 @@ void CompareWindow::fitRows() {
   table_->setMinimumHeight(
       std::max(table_->horizontalHeader()->sizeHint().height(), table_->horizontalHeader()->minimumSectionSize()) +
       CompareModel::kLines * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth() + scrollBar + 2);
+  fitTableToWorkArea();
 }
 
 void CompareWindow::updateCommands() {

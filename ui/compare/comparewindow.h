@@ -16,6 +16,7 @@ class QAction;
 class QTableView;
 class ChartView;
 class CompareModel;
+class ElidedLabel;
 class Workspace;
 
 class CompareWindow : public QWidget {
@@ -48,8 +49,10 @@ class CompareWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static QString removedText(const QString& removed, int left);
   void buildCommands(class QHBoxLayout* layout);
   void scenariosChanged();
+  void fitTableToWorkArea();
   void updateCommands();
   void fitRows();
   void moveBy(int step);
@@ -59,6 +62,7 @@ class CompareWindow : public QWidget {
   CompareModel* model_ = nullptr;
   QTableView* table_ = nullptr;
   ChartView* curves_ = nullptr;
+  ElidedLabel* statusLabel_ = nullptr;
   ChartFormat chartFormat_;
   QAction* removeAction_ = nullptr;
   QAction* leftAction_ = nullptr;

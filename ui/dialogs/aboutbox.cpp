@@ -36,6 +36,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
   closeButton_ = InfoWindowStyle::addCloseButton(*this, tr("Close"), QRect(157, 242, 115, 25));
   connect(closeButton_, &QPushButton::clicked, this, &AboutBox::closeWindow);
+  InfoWindowStyle::fitToDesktop(*this);
 }
 
 void AboutBox::addTexts(QWidget* panel) {

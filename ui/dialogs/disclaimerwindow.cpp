@@ -49,6 +49,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent) : QDialog(parent) {
   closeButton_ = InfoWindowStyle::addCloseButton(*this, tr("Close"), QRect(100, 156, 115, 25));
   connect(closeButton_, &QPushButton::clicked, this, &DisclaimerWindow::closeWindow);
   giveTextsRoom({approximate, warranty, advice}, panel);
+  InfoWindowStyle::fitToDesktop(*this);
 }
 
 // A text that needs more lines than its design height (a longer language)

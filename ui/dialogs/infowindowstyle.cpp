@@ -3,10 +3,29 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <cmath>
 
+#include "desktopscale.h"
+#include "formscaler.h"
 #include "pixelfont.h"
+
+namespace {
+
+// Rounded down, so that a text fitted to its control at the design size
+// still fits it scaled.
+QFont scaledFont(QFont font, double factor) {
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor))));
+  } else if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+  }
+  return font;
+}
+
+}  // namespace
 
 QFont InfoWindowStyle::font() { return PixelFont::arial(11); }
 
@@ -15,6 +34,23 @@ void InfoWindowStyle::apply(QDialog& dialog, const QString& caption, const QSize
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   dialog.setFont(font());
   dialog.setFixedSize(clientSize);
+}
+
+// Every control is placed by its design bounds, so all of them scale by the
+// same factor as the window; one that keeps its own font gets it scaled, the
+// others inherit the window's.
+void InfoWindowStyle::fitToDesktop(QDialog& dialog) {
+  const double factor = DesktopScale::forDesign(dialog.size(), &dialog);
+  if (std::abs(factor - 1) < 0.01) return;
+  for (QWidget* control : dialog.findChildren<QWidget*>()) {
+    if (control->isWindow()) continue;
+    control->setGeometry(FormScaler::scaled(control->geometry(), factor, factor));
+    if (control->testAttribute(Qt::WA_SetFont)) control->setFont(scaledFont(control->font(), factor));
+    if (auto* picture = qobject_cast<QLabel*>(control); picture && !picture->pixmap().isNull())
+      picture->setScaledContents(true);
+  }
+  dialog.setFont(scaledFont(dialog.font(), factor));
+  dialog.setFixedSize(FormScaler::scaled(QRect(QPoint(), dialog.size()), factor, factor).size());
 }
 
 QPushButton* InfoWindowStyle::addCloseButton(QDialog& dialog, const QString& caption, const QRect& bounds) {

@@ -54,19 +54,28 @@ struct PrinterState {
 };
 
 // The dialog confirms a setup here, it does not print. The chart keeps to
-// portrait whatever is chosen, and says so where the choice is made.
+// portrait whatever is chosen, and says so where the choice is made; a
+// schedule prints in the orientation and the page range chosen.
 void makeSetupDialog(QPrintDialog& dialog) {
   dialog.setWindowTitle(PrinterSetupCommand::tr("Print Setup"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                    QAbstractPrintDialog::PrintPageRange);
+  // A schedule of 999 years runs to a few hundred pages.
+  dialog.setMinMax(1, 9999);
   auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
   for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(PrinterSetupCommand::tr("OK"));
     // Above the dialog's own buttons, not those of the windows it opens.
     if (!layout || layout->indexOf(buttons) < 0) continue;
-    auto* note = new QLabel(
-        PrinterSetupCommand::tr("The chart always prints in portrait, on one page: on small paper it is scaled "
-                                "down to fit."),
-        &dialog);
+    // The dialog's own check of the file asks whether to overwrite one that
+    // exists, as if printing now; nothing is written until a print, which
+    // asks then (CurrentPrinter::settleFileName).
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    auto* note = new QLabel(PrinterSetupCommand::tr("The chart of the table always prints in portrait, on one page: "
+                                                    "on small paper it is scaled down to fit. Payment schedules "
+                                                    "print in the orientation and the pages chosen here."),
+                            &dialog);
     note->setObjectName(QStringLiteral("portraitNote"));
     note->setWordWrap(true);
     layout->insertWidget(layout->indexOf(buttons), note);

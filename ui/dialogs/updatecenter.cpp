@@ -50,6 +50,7 @@ UpdateCenter::UpdateCenter(ProductPageReader& info, QWidget* parent) : QDialog(p
   buildPanel();
   buildButtons();
   showInstalledVersion();
+  InfoWindowStyle::fitToDesktop(*this);
 }
 
 void UpdateCenter::showUpdateCenter(QWidget* mainWindow, ProductPageReader& info) {

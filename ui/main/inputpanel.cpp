@@ -213,8 +213,15 @@ void InputPanel::applyLayout(CalcMode calcMode) {
 }
 
 void InputPanel::applyTabOrder(std::vector<QWidget*> order) {
-  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   tabOrder_ = std::move(order);
+  std::vector<QWidget*> chain = tabOrder_;
+  if (tabFollower_) chain.push_back(tabFollower_);
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void InputPanel::setTabFollower(QWidget* follower) {
+  tabFollower_ = follower;
+  applyTabOrder(tabOrder_);
 }
 
 QRect InputPanel::designGeometry(const QWidget* control) const {

@@ -63,8 +63,9 @@ class InputPanel : public QFrame, public FormScalable {
   bool mayBuild();
   // The mode's three inputs get their defaults; the focus goes to the first.
   void resetInputs();
-  // The panel's tab stops in order, hidden ones included.
-  const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
+  // The control outside the panel that Tab reaches after the panel's last
+  // stop, and Shift+Tab from the first input; every layout keeps it there.
+  void setTabFollower(QWidget* follower);
 
   // Where a control stands at the design size.
   QRect designGeometry(const QWidget* control) const;
@@ -97,6 +98,7 @@ class InputPanel : public QFrame, public FormScalable {
   QLabel* rightStepsLabel_;
   std::map<QWidget*, QRect, std::less<>> design_;
   std::vector<QWidget*> tabOrder_;
+  QWidget* tabFollower_ = nullptr;
   double scaleX_ = 1;
   double scaleY_ = 1;
 };

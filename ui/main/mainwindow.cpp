@@ -15,6 +15,7 @@
 #include "appsettings.h"
 #include "builttable.h"
 #include "currentprinter.h"
+#include "desktopscale.h"
 #include "dialogcommands.h"
 #include "eventguard.h"
 #include "formscaler.h"
@@ -91,7 +92,7 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
     if (state == Qt::ApplicationActive) raiseLastActiveWindow();
   });
   writeSampleLayout();
-  resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+  openAtDesktopScale();
   placeKept_ = WindowGeometry::keep(this, QStringLiteral("mainWindow"));
   inputMemory_->restore();
 }
@@ -102,6 +103,16 @@ MainWindow::~MainWindow() { AppSettings::whenIgnored({}); }
 void MainWindow::reportSettingsReset() {
   if (std::exchange(settingsResetReported_, true)) return;
   status_->setText(tr("Some remembered settings could not be used and were reset"));
+}
+
+// The design's size at the desktop's scale: larger for a large desktop
+// font, smaller where the work area has no room for the design.
+void MainWindow::openAtDesktopScale() {
+  const int menuHeight = menuBar()->sizeHint().height();
+  const double scale = DesktopScale::forDesign(kDesignClientSize + QSize(0, menuHeight), this);
+  if (scale < 1) scaler_->setMinimumScale(scale);
+  const QSize client = FormScaler::scaled(QRect(QPoint(), kDesignClientSize), scale, scale).size();
+  resize(client.width(), client.height() + menuHeight);
 }
 
 void MainWindow::buildClient() {
@@ -120,7 +131,9 @@ void MainWindow::buildClient() {
   grid_->setFont(PixelFont::arial(11));
   grid_->setModel(tableModel_);
   grid_->setGeometry(0, kToolbarHeight + kPanelHeight, width, kGridHeight);
-  placeGridInTabOrder();
+  // The grid is the last Tab stop of the client, after the inputs and
+  // selectors, whichever the mode shows.
+  panel_->setTabFollower(grid_);
 
   status_ = new StatusLine(tr("    Welcome to Brindlecote Software's Quorvane"), client_);
   status_->setObjectName(QStringLiteral("statusLine"));
@@ -199,16 +212,11 @@ void MainWindow::resetInputs() { panel_->resetInputs(); }
 
 void MainWindow::focusInput(Quantity quantity) { panel_->input(quantity)->focusAndSelect(); }
 
-// The grid is the last Tab stop of the client, after the inputs and
-// selectors, whichever the mode shows.
-void MainWindow::placeGridInTabOrder() {
-  if (!panel_->tabOrder().empty()) QWidget::setTabOrder(panel_->tabOrder().back(), grid_);
-}
-
+// A click goes on to the first input; the arrow keys stay in the group, so
+// that they can walk through the modes.
 void MainWindow::onModeChosen() {
   panel_->applyLayout(panel_->mode());
-  placeGridInTabOrder();
-  panel_->firstInput()->focusAndSelect();
+  if (!panel_->modeSelector()->choosingByKey()) panel_->firstInput()->focusAndSelect();
   writeSampleLayout();
   rebuildTable();
 }
@@ -279,10 +287,7 @@ void MainWindow::showDisclaimer() { DialogCommands::showDisclaimer(this); }
 
 bool MainWindow::event(QEvent* event) {
   switch (event->type()) {
-    case QEvent::StatusTip:
-      // The status line always shows the hint of what is under the mouse.
-      status_->setText(static_cast<QStatusTipEvent*>(event)->tip());
-      return true;
+    case QEvent::StatusTip: showHint(static_cast<QStatusTipEvent*>(event)->tip()); return true;
     case QEvent::WindowActivate:
       if (!activated_) {
         activated_ = true;
@@ -292,6 +297,15 @@ bool MainWindow::event(QEvent* event) {
     default: break;
   }
   return QMainWindow::event(event);
+}
+
+// The status line shows the hint of what is under the mouse. Leaving a
+// control with a hint ends its hint, not a message shown since, so that
+// the mouse can go over to a message and open it in full.
+void MainWindow::showHint(const QString& hint) {
+  if (hint.isEmpty() && status_->text() != shownHint_) return;
+  status_->setText(hint);
+  shownHint_ = hint;
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -96,9 +96,10 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildClient();
+  void showHint(const QString& hint);
+  void openAtDesktopScale();
   void wireInputs();
   void wireCommands();
-  void placeGridInTabOrder();
   void enablePrint();
   void centreOnScreen();
   void reportSettingsReset();
@@ -123,6 +124,7 @@ class MainWindow : public QMainWindow {
   PreviewWindow* preview_ = nullptr;
   PaymentChart* chart_ = nullptr;
   bool activated_ = false;
+  QString shownHint_;
   bool shown_ = false;
   bool placeKept_ = false;
   bool settingsResetReported_ = false;

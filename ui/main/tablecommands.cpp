@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QMenu>
 #include <QShortcut>
 
+#include "announcer.h"
 #include "builttable.h"
 #include "comparewindow.h"
 #include "eventguard.h"
@@ -39,6 +41,7 @@ TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, Works
       window_(window) {
   setObjectName(QStringLiteral("tableCommands"));
   wire(menus);
+  connect(&workspace_.table(), &BuiltTable::changed, this, &TableCommands::dropRefusal);
   wireGrid();
 }
 
@@ -67,6 +70,13 @@ void TableCommands::wire(const MainMenus& menus) {
     popupSchedule_->setEnabled(popupCell_.has_value());
     popupCompare_->setEnabled(popupCell_.has_value());
   });
+}
+
+// A refusal is about a cell of the table it was given for; any later
+// message stays.
+void TableCommands::dropRefusal() {
+  if (!refusalShown_.isEmpty() && status_.text() == refusalShown_) status_.setText(QString());
+  refusalShown_.clear();
 }
 
 void TableCommands::tableBuilt() {
@@ -110,8 +120,10 @@ void TableCommands::copyTable() {
 // The same CSV as quorvane-table --format csv writes.
 void TableCommands::exportTable() {
   if (!driver_.build()) return;
-  ExportFile::save(window_, QStringLiteral("table.csv"),
-                   quorvane::TableWriter::write(workspace_.table().document().grid(), quorvane::TableFormat::Csv));
+  const QString saved =
+      ExportFile::save(window_, QStringLiteral("table.csv"),
+                       quorvane::TableWriter::write(workspace_.table().document().grid(), quorvane::TableFormat::Csv));
+  if (!saved.isEmpty()) status_.setText(tr("Saved the table to %1").arg(QDir::toNativeSeparators(saved)));
 }
 
 void TableCommands::openCentreSchedule() { openSchedule(quorvane::SpreadGrid::kCentre); }
@@ -126,7 +138,11 @@ std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
   if (!driver_.build()) return std::nullopt;
   CellTerms found = quorvane::cellTerms(workspace_.table().document(), cell);
   if (found.refused()) {
-    status_.setText(refusalText(found.refusal));
+    refusalShown_ = refusalText(found.refusal);
+    status_.setText(refusalShown_);
+    // Said where the user is, too: the status line is out of a screen
+    // reader's way.
+    Announcer::announce(window_, refusalShown_);
     return std::nullopt;
   }
   const QDate next = QDate::currentDate().addMonths(1);

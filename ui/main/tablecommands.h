@@ -67,6 +67,9 @@ class TableCommands : public QObject {
   // The cell's schedule terms, first paid next month; refused ones are said
   // in the status line.
   std::optional<quorvane::CellTerms> termsOf(quorvane::CellPos cell);
+  // The cells were written anew: why a cell of the last table had no
+  // schedule no longer applies.
+  void dropRefusal();
 
   SpreadGridView& grid_;
   Workspace& workspace_;
@@ -83,4 +86,5 @@ class TableCommands : public QObject {
   // shows; then the cell its schedule item opens.
   std::optional<quorvane::CellPos> pendingCell_;
   std::optional<quorvane::CellPos> popupCell_;
+  QString refusalShown_;
 };

@@ -19,9 +19,9 @@ class ExportFile {
   // cancels.
   using FileNameQuestion = std::function<QString(QWidget* parent, const QString& suggested)>;
 
-  // Asks and writes; false when cancelled or when the file could not be
-  // written, which a message has then told.
-  static bool save(QWidget* parent, const QString& suggestedName, const std::string& contents);
+  // Asks and writes; the file written, or empty when cancelled or when the
+  // file could not be written, which a message has then told.
+  static QString save(QWidget* parent, const QString& suggestedName, const std::string& contents);
 
   // Replaces the question (tests) and returns the previous one; an empty
   // question restores the dialog.

@@ -97,12 +97,27 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(rowName(section)) : QVariant();
+  if (section < 0 || section >= columnCount()) return {};
   if (role == Qt::DisplayRole) return caption(column(section));
   if (role == Qt::TextAlignmentRole) {
     return QVariant::fromValue(Qt::AlignVCenter | (isRightAligned(section) ? Qt::AlignRight : Qt::AlignLeft));
   }
   return {};
+}
+
+// The row's number and month, "Year 3" or "Total": what the amounts of the
+// row belong to.
+QString ScheduleModel::rowName(int row) const {
+  if (row < 0 || row >= rowCount()) return {};
+  const ScheduleLine& line = lines_->at(std::size_t(row));
+  QStringList names;
+  for (const ScheduleColumnEntry* spec : columns_) {
+    if (spec->content == ScheduleColumnEntry::Content::Amount) continue;
+    const QString text = QString::fromStdString(ScheduleColumns::text(*spec, line, *style_)).trimmed();
+    if (!text.isEmpty()) names << text;
+  }
+  return names.join(QStringLiteral(", "));
 }
 
 QStringList ScheduleModel::header() const {

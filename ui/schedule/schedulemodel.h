@@ -45,6 +45,9 @@ class ScheduleModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
   RowKind rowKind(int row) const;
+  // The header of a row for a screen reader, which the table's hidden row
+  // headers hold: the texts of the columns that are no amounts.
+  QString rowName(int row) const;
   const quorvane::ScheduleColumnEntry& column(int column) const { return *columns_.at(std::size_t(column)); }
   // A column's caption in the user's language.
   static QString caption(const quorvane::ScheduleColumnEntry& column);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "schedulereport.h"
 
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "busycursor.h"
@@ -48,7 +50,6 @@ ScheduleReport::ScheduleReport()
       pageHeaderBand_(report.createBand(ReportBand::Kind::PageHeader, 28)),
       detailBand_(report.createBand(ReportBand::Kind::Detail, kRowHeight)),
       pageFooterBand_(report.createBand(ReportBand::Kind::PageFooter, 34)) {
-  report.setOrientation(QPageLayout::Portrait);
   buildTitle();
   buildPageHeader();
   buildDetail();
@@ -120,26 +121,48 @@ std::vector<qreal> ScheduleReport::columnNeeds() const {
 
 // The number and the date keep their design widths where their texts fit;
 // the amounts share the rest of the width equally, each at least as wide
-// as the widest needs. Rules run across the whole width.
-void ScheduleReport::layOutColumns() {
-  const qreal width = report.printer().layoutSize().width() - 2 * kSideMargin;
+// as the widest needs. The sheet is sized from these same widths, so that
+// the widest amount column fits however many share it.
+std::vector<qreal> ScheduleReport::columnWidths(qreal width) const {
   const int columns = std::min<int>(kMaxColumns, int(printout_->columns.size()));
   const std::vector<qreal> needs = columnNeeds();
-  widths_.assign(std::size_t(columns), 0);
+  std::vector<qreal> widths(std::size_t(columns), 0);
   qreal fixed = 0;
   qreal widestShared = 0;
   for (int c = 0; c < columns; ++c) {
     const qreal need = needs[std::size_t(c)];
     if (c < 2) {
-      widths_[std::size_t(c)] = std::max(need, c == 0 ? kNumberWidth : kDateWidth);
-      fixed += widths_[std::size_t(c)];
+      widths[std::size_t(c)] = std::max(need, c == 0 ? kNumberWidth : kDateWidth);
+      fixed += widths[std::size_t(c)];
     } else {
       widestShared = std::max(widestShared, need);
     }
   }
   const int shared = std::max(0, columns - 2);
   const qreal sharedWidth = shared > 0 ? std::max(widestShared, (width - fixed) / shared) : 0;
-  for (int c = 2; c < columns; ++c) widths_[std::size_t(c)] = sharedWidth;
+  for (int c = 2; c < columns; ++c) widths[std::size_t(c)] = sharedWidth;
+  return widths;
+}
+
+// The narrowest sheet on which the columns, the title, the values above
+// the table and the totals below it all fit between the side margins.
+qreal ScheduleReport::minimumPageWidth() const {
+  const std::vector<qreal> widths = columnWidths(0);
+  qreal content = std::accumulate(widths.begin(), widths.end(), qreal(0));
+  const auto widen = [&content](const ReportLabel* label, const QString& text) {
+    content = std::max(content, std::ceil(QFontMetricsF(label->font()).horizontalAdvance(text)) + 2);
+  };
+  widen(title_, printout_->title);
+  for (std::size_t k = 0; k < headingLines_.size(); ++k)
+    widen(headingLines_[k], printout_->headingLines.value(qsizetype(k)));
+  for (const QString& line : printout_->closingLines) widen(closingLine_, line);
+  return content + 2 * kSideMargin;
+}
+
+void ScheduleReport::layOutColumns() {
+  const qreal width = report.printer().layoutSize().width() - 2 * kSideMargin;
+  widths_ = columnWidths(width);
+  const int columns = int(widths_.size());
   qreal left = kSideMargin;
   for (int c = 0; c < kMaxColumns; ++c) {
     const qreal cellWidth = c < columns ? widths_[std::size_t(c)] : 0;
@@ -154,10 +177,16 @@ void ScheduleReport::layOutColumns() {
     subtotalCells_[std::size_t(c)]->setAlignment(alignment);
     left += cellWidth;
   }
-  for (ReportShape* rule : {headerRule_, footerRule_}) {
-    QRectF bounds = rule->bounds();
+  // Rules and lines of text run across the whole width, never past it.
+  for (ReportItem* item : std::initializer_list<ReportItem*>{headerRule_, footerRule_, title_, closingLine_}) {
+    QRectF bounds = item->bounds();
     bounds.setWidth(width);
-    rule->setBounds(bounds);
+    item->setBounds(bounds);
+  }
+  for (ReportLabel* line : headingLines_) {
+    QRectF bounds = line->bounds();
+    bounds.setWidth(width);
+    line->setBounds(bounds);
   }
   pageNumber_->setBounds(QRectF(kSideMargin + width - 300, 12, 300, 14));
 }
@@ -202,7 +231,7 @@ void ScheduleReport::nextLine(bool& moreData) {
   const qreal rows = item.withSubtotal ? 2 : 1;
   const bool gapAfter = item.withSubtotal || line == Line::YearTotal || firstClosing;
   detailBand_.setHeight(rows * kRowHeight + (gapAfter ? kYearGap : 0));
-  closingLine_->setBounds(QRectF(kSideMargin, 2 + (firstClosing ? kYearGap : 0), 700, 15));
+  closingLine_->setBounds(QRectF(kSideMargin, 2 + (firstClosing ? kYearGap : 0), closingLine_->bounds().width(), 15));
 }
 
 // As tall as the page leaves room for, but no taller than it is wide.
@@ -228,21 +257,24 @@ void ScheduleReport::runCounted(const SchedulePrintout& printout, const std::fun
   printout_ = &printout;
   // Paper narrower than the columns is laid out as a wider sheet and
   // scaled down to it.
-  const std::vector<qreal> needs = columnNeeds();
-  report.setMinimumPageSize(QSizeF(std::accumulate(needs.begin(), needs.end(), qreal(0)) + 2 * kSideMargin, 0));
+  report.setMinimumPageSize(QSizeF(minimumPageWidth(), 0));
   pageNumber_->setPageCount(1);
   report.prepare();
   pageNumber_->setPageCount(report.printer().pageCount());
   run();
 }
 
-void ScheduleReport::prepare(const SchedulePrintout& printout, const QPageSize& paper) {
+void ScheduleReport::prepare(const SchedulePrintout& printout, const QPageSize& paper,
+                             QPageLayout::Orientation orientation) {
   report.setPaper(paper);
+  report.setOrientation(orientation);
   runCounted(printout, [this] { report.prepare(); });
 }
 
 void ScheduleReport::preview(const SchedulePrintout& printout, const std::function<void(ReportPrinter& pages)>& show) {
-  report.setPaper(CurrentPrinter::get().pageLayout().pageSize());
+  const QPageLayout layout = CurrentPrinter::get().pageLayout();
+  report.setPaper(layout.pageSize());
+  report.setOrientation(layout.orientation());
   struct Release {
     ReportPrinter& printer;
     ~Release() {
@@ -258,13 +290,19 @@ void ScheduleReport::preview(const SchedulePrintout& printout, const std::functi
 }
 
 bool ScheduleReport::print(const SchedulePrintout& printout, QWidget* parent) {
-  if (CurrentPrinter::needsFileName() && !CurrentPrinter::askFileName(parent)) return false;
   struct Release {
     ReportPrinter& printer;
     ~Release() { printer.clear(); }
   } release{report.printer()};
   BusyCursor busy;
-  prepare(printout, CurrentPrinter::get().pageLayout().pageSize());
+  const QPageLayout layout = CurrentPrinter::get().pageLayout();
+  prepare(printout, layout.pageSize(), layout.orientation());
+  // A page range past the end is told before a file is asked for.
+  if (const QString problem = report.printer().rangeProblem(CurrentPrinter::get()); !problem.isEmpty())
+    throw std::runtime_error(problem.toStdString());
+  busy.restore();
+  if (!CurrentPrinter::settleFileName(parent, kFileName)) return false;
+  BusyCursor printing;
   report.printer().print(CurrentPrinter::get());
   return true;
 }

@@ -9,6 +9,7 @@
 // the payment before it.
 
 #include <QCoreApplication>
+#include <QPageLayout>
 #include <QPageSize>
 #include <array>
 #include <vector>
@@ -28,6 +29,8 @@ class ScheduleReport {
 
  public:
   static constexpr int kMaxColumns = 7;
+  // What a PDF of the schedule is first offered as.
+  static inline const QString kFileName = QStringLiteral("schedule.pdf");
 
   ScheduleReport();
   ScheduleReport(const ScheduleReport&) = delete;
@@ -35,14 +38,16 @@ class ScheduleReport {
 
   // Generates the pages into report.printer(), counted so that every page
   // knows how many there are.
-  void prepare(const SchedulePrintout& printout, const QPageSize& paper);
-  // The pages on the current printer's paper, handed to `show` (the
+  void prepare(const SchedulePrintout& printout, const QPageSize& paper,
+               QPageLayout::Orientation orientation = QPageLayout::Portrait);
+  // The pages on the current printer's paper and orientation, handed to `show` (the
   // preview window); printing from there lays them out again first, so that
   // they show the time of printing.
   void preview(const SchedulePrintout& printout, const std::function<void(ReportPrinter& pages)>& show);
   // The pages on the current printer; a PDF printer asks for its file
   // first. False when that question was cancelled. Throws what the printer
-  // throws.
+  // throws, and std::runtime_error when the printer's page range takes in
+  // no page.
   bool print(const SchedulePrintout& printout, QWidget* parent);
 
   BandReport report;
@@ -64,6 +69,9 @@ class ScheduleReport {
   void startRun();
   // The width each column needs, in layout units.
   std::vector<qreal> columnNeeds() const;
+  // The columns' widths on a line `width` wide, or at their narrowest.
+  std::vector<qreal> columnWidths(qreal width) const;
+  qreal minimumPageWidth() const;
   void layOutColumns();
   void writeRow(std::array<ReportLabel*, kMaxColumns>& cells, int row);
   void writeTitle();

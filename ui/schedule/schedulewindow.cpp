@@ -17,7 +17,9 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "announcer.h"
 #include "busycursor.h"
 #include "chartdescription.h"
 #include "chartexport.h"
@@ -27,7 +29,9 @@
 #include "columnfit.h"
 #include "commandbutton.h"
 #include "commandbuttonaccessible.h"
+#include "currentcellfocus.h"
 #include "currentprinter.h"
+#include "desktopscale.h"
 #include "elidedlabel.h"
 #include "eventguard.h"
 #include "exportfile.h"
@@ -41,6 +45,7 @@
 #include "scheduleerror.h"
 #include "schedulemodel.h"
 #include "schedulereport.h"
+#include "scrolledclient.h"
 #include "tableclipboard.h"
 #include "windowgeometry.h"
 
@@ -48,6 +53,17 @@ using quorvane::ScheduleError;
 using quorvane::ScheduleTerms;
 
 namespace {
+
+// A line under the table that Tab reaches, so that a screen reader reads
+// it; it wraps rather than lose its end where a translation is long.
+QLabel* summaryLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::StrongFocus);
+  return label;
+}
 
 QLabel* valueLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -71,7 +87,6 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
       report_(std::make_unique<ScheduleReport>()) {
   setObjectName(QStringLiteral("scheduleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(tr("Payment Schedule - Quorvane"));
   model_ = new ScheduleModel(regional_, locale_, this);
 
   auto* client = new QWidget(this);
@@ -93,14 +108,9 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   buildChart(inputs);
   layout->addWidget(chartPane_, 1);
 
-  // The totals wrap rather than lose their end where a translation is long.
-  totalsLabel_ = new QLabel(client);
-  totalsLabel_->setObjectName(QStringLiteral("totalsLabel"));
-  totalsLabel_->setWordWrap(true);
+  totalsLabel_ = summaryLabel("totalsLabel", client);
   layout->addWidget(totalsLabel_);
-  savingsLabel_ = new QLabel(client);
-  savingsLabel_->setObjectName(QStringLiteral("savingsLabel"));
-  savingsLabel_->setWordWrap(true);
+  savingsLabel_ = summaryLabel("savingsLabel", client);
   layout->addWidget(savingsLabel_);
 
   auto* commands = new QHBoxLayout;
@@ -114,10 +124,14 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(statusLabel_, 1);
   statusBar()->hide();
+  // Named by its loan: the task bar and a screen reader tell several apart.
+  setWindowTitle(
+      tr("Payment Schedule: %1 at %2 for %3").arg(wholeAmount(terms_.loanCents), rateShown(), termInWords()));
   setTabOrder();
   recompute();
   fitWidth();
   fitChart();
+  ScrolledClient::fitToWorkArea(*this);
   WindowGeometry::keep(this, QStringLiteral("scheduleWindow"), WindowGeometry::Restore::SizeOnly);
 }
 
@@ -175,6 +189,7 @@ void ScheduleWindow::buildTable(QWidget* client) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Tab goes on to the next control, as everywhere else in the window.
   table_->setTabKeyNavigation(false);
+  CurrentCellFocus::install(table_);
   table_->setWordWrap(false);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -215,10 +230,9 @@ int ScheduleWindow::tableWidth(bool withExtra) const {
 // Wide enough for every column, the Extra column included, within the
 // screen.
 void ScheduleWindow::fitWidth() {
-  const QMargins margins = centralWidget()->layout()->contentsMargins();
+  const QMargins margins = findChild<QWidget*>(QStringLiteral("client"))->layout()->contentsMargins();
   int width = std::max(tableWidth(true) + margins.left() + margins.right(), sizeHint().width());
-  if (const QScreen* shown = screen()) width = std::min(width, shown->availableGeometry().width());
-  resize(width, 560);
+  resize(DesktopScale::bounded(QSize(width, 560), this));
 }
 
 // Wider where the columns have outgrown the table (a large extra
@@ -232,7 +246,8 @@ void ScheduleWindow::growToTable() {
 }
 
 void ScheduleWindow::setTabOrder() {
-  QList<QWidget*> order{extraInput_, firstMonthInput_, chartPlacementInput_, table_, chart_};
+  QList<QWidget*> order{extraInput_, firstMonthInput_, chartPlacementInput_, table_,
+                        chart_,      totalsLabel_,     savingsLabel_};
   order << commandButtons_;
   for (qsizetype k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
@@ -284,7 +299,10 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
   layout->addWidget(firstMonthInput_);
   layout->addStretch(1);
 
-  const auto recomputeGuarded = EventGuard::guarded(this, [this] { recompute(); });
+  const auto recomputeGuarded = EventGuard::guarded(this, [this] {
+    recompute();
+    announceOutcome();
+  });
   connect(extraInput_, &QLineEdit::textChanged, this, recomputeGuarded);
   connect(firstMonthInput_, &QDateEdit::dateChanged, this, recomputeGuarded);
 }
@@ -331,6 +349,22 @@ QString ScheduleWindow::rateShown() const {
 
 QString ScheduleWindow::termShown() const {
   return terms_.months == 1 ? tr("1 month") : tr("%1 months").arg(terms_.months);
+}
+
+// Whole years as years, else months.
+QString ScheduleWindow::termInWords() const {
+  if (terms_.months % 12 != 0) return termShown();
+  const int years = terms_.months / 12;
+  return years == 1 ? tr("1 year") : tr("%1 years").arg(years);
+}
+
+// An amount of whole units without its cents: "$150,000".
+QString ScheduleWindow::wholeAmount(std::int64_t cents) const {
+  QString text = model_->amount(cents);
+  const QString noCents = QString::fromStdString(regional_.decimalSeparator) + QStringLiteral("00");
+  const qsizetype at = text.lastIndexOf(noCents);
+  if (cents % 100 == 0 && at >= 0) text.remove(at, noCents.size());
+  return text;
 }
 
 std::optional<std::int64_t> ScheduleWindow::extraCents() const {
@@ -389,6 +423,16 @@ ChartRenderer ScheduleWindow::paperChart() const {
 }
 
 QString ScheduleWindow::problem() const { return problemLabel_->text(); }
+
+// What an input's change worked out, or why it worked out nothing, spoken
+// once the typing pauses: the saving first, the news of an extra payment,
+// then the totals.
+void ScheduleWindow::announceOutcome() {
+  QStringList lines = closingLines();
+  std::reverse(lines.begin(), lines.end());
+  const QString outcome = schedule_ ? lines.join(u'\n') : problem();
+  Announcer::announce(this, outcome, Announcer::When::Settled);
+}
 
 void ScheduleWindow::showProblem(const QString& text) {
   problemLabel_->setText(text);
@@ -463,14 +507,22 @@ void ScheduleWindow::copySchedule() {
   if (schedule_) TableClipboard::copy(model_->texts(), 1);
 }
 
+// Each export says where it went, as a printout to a file does.
 void ScheduleWindow::exportCsv() {
-  if (schedule_) ExportFile::save(this, QStringLiteral("schedule.csv"), quorvane::PlainSchedule::csv(*schedule_));
+  if (!schedule_) return;
+  const QString saved =
+      ExportFile::save(this, QStringLiteral("schedule.csv"), quorvane::PlainSchedule::csv(*schedule_));
+  if (!saved.isEmpty()) reportSaved(saved);
 }
 
 void ScheduleWindow::exportChart() {
-  if (schedule_) {
-    ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->accessibleDescription());
-  }
+  if (!schedule_) return;
+  const QString saved =
+      ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->description());
+  if (saved.isEmpty()) return;
+  const QString text = tr("Saved the chart to %1").arg(QDir::toNativeSeparators(saved));
+  showStatus(text);
+  Announcer::announce(this, text);
 }
 
 SchedulePrintout ScheduleWindow::printoutWithChart() const {
@@ -485,6 +537,7 @@ PreviewWindow* ScheduleWindow::previewWindow() {
   if (!preview_) {
     preview_ = new PreviewWindow(this);
     preview_->setObjectName(QStringLiteral("schedulePreview"));
+    preview_->setFileSuggestion(ScheduleReport::kFileName);
     connect(preview_, &PreviewWindow::helpRequested, preview_,
             [preview = preview_](int topic) { HelpCommands::context(preview, topic); });
     connect(preview_, &PreviewWindow::savedToFile, this, &ScheduleWindow::reportSaved);
@@ -515,7 +568,9 @@ void ScheduleWindow::printSchedule() {
 }
 
 void ScheduleWindow::reportSaved(const QString& fileName) {
-  showStatus(tr("Saved the schedule to %1").arg(QDir::toNativeSeparators(fileName)));
+  const QString saved = tr("Saved the schedule to %1").arg(QDir::toNativeSeparators(fileName));
+  showStatus(saved);
+  Announcer::announce(this, saved);
 }
 
 void ScheduleWindow::showStatus(const QString& text) {

@@ -94,6 +94,7 @@ class ScheduleWindow : public QMainWindow {
   QString buildSchedule();
   void showProblem(const QString& text);
   void showSummary();
+  void announceOutcome();
   void showStatus(const QString& text);
   void fitColumns();
   int tableWidth(bool withExtra) const;
@@ -103,6 +104,8 @@ class ScheduleWindow : public QMainWindow {
   void reportSaved(const QString& fileName);
   QString rateShown() const;
   QString termShown() const;
+  QString termInWords() const;
+  QString wholeAmount(std::int64_t cents) const;
   QStringList headingLines() const;
   QStringList closingLines() const;
   void buildChart(QHBoxLayout* inputs);
