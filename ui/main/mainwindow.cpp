@@ -14,6 +14,7 @@
 
 #include "appsettings.h"
 #include "builttable.h"
+#include "comparewindow.h"
 #include "currentprinter.h"
 #include "desktopscale.h"
 #include "dialogcommands.h"
@@ -97,7 +98,12 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   inputMemory_->restore();
 }
 
-MainWindow::~MainWindow() { AppSettings::whenIgnored({}); }
+// The Compare window views the workspace; both are children of this
+// window, and the workspace, made first, would go first.
+MainWindow::~MainWindow() {
+  AppSettings::whenIgnored({});
+  delete findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 // Once a run, however many values were ignored.
 void MainWindow::reportSettingsReset() {
