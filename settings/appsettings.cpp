@@ -45,6 +45,14 @@ constexpr const char* kStepKeys[] = {"inputs/loanStep", "inputs/rateStep", "inpu
 // reach: a value as long as the longest path, and a comparison of as many
 // scenarios as anyone sets side by side.
 constexpr qsizetype kMaxValueLength = 4096;
+// Lump sums and rate changes, of which a schedule of 999 years can have
+// one a payment: 51,948 weekly ones of 20 characters each.
+constexpr qsizetype kMaxListLength = 1 << 20;
+
+// Every key of a schedule's terms, as writeTerms writes them.
+constexpr const char* kTermKeys[] = {"loanCents",  "rateNumerator", "rateDenominator", "months",     "paymentCents",
+                                     "extraCents", "firstMonth",    "paymentGiven",    "frequency",  "compounding",
+                                     "feesCents",  "firstDate",     "lumpSums",        "rateChanges"};
 constexpr int kMaxScenarios = 100;
 
 // A kept text quoted in a message, cut short where a damaged file holds a
@@ -276,15 +284,21 @@ AppSettings::KeptTerms AppSettings::readTerms(const QString& prefix) {
   terms.firstDate = {next.year(), next.month(), 1};
   // Reads one value into the terms; false leaves it as it was.
   using Why = std::function<QString(const QString& quotedText)>;
+  // A value too long is damaged, not empty: an entry must not come back
+  // without the lump sums it had.
   const auto read = [&](const char* name, bool required, const Why& why,
-                        const std::function<bool(const QString&)>& take) {
+                        const std::function<bool(const QString&)>& take, qsizetype longest = kMaxValueLength) {
     const QString key = QString::fromLatin1(name);
     if (!store()->contains(prefix + key)) {
       if (required) kept.missing << key;
       return;
     }
-    const QString text = value(prefix + key).toString();
-    if (!take(text)) kept.damaged.append({key, why(quoted(text))});
+    const QString text = store()->value(prefix + key).toString();
+    if (text.size() > longest) {
+      kept.damaged.append({key, tr("it is longer than %1 characters").arg(longest)});
+    } else if (!take(text)) {
+      kept.damaged.append({key, why(quoted(text))});
+    }
   };
   const auto whole = [](std::int64_t low, std::int64_t high, std::int64_t& target) {
     return [low, high, &target](const QString& text) {
@@ -340,16 +354,22 @@ AppSettings::KeptTerms AppSettings::readTerms(const QString& prefix) {
     if (date) terms.firstDate = *date;
     return date.has_value();
   });
-  read("lumpSums", false, notTerm, [&](const QString& text) {
-    const auto lumps = listOf<quorvane::LumpSum>(text, lumpSum);
-    if (lumps) terms.lumpSums = *lumps;
-    return lumps.has_value();
-  });
-  read("rateChanges", false, notTerm, [&](const QString& text) {
-    const auto changes = listOf<quorvane::RateChange>(text, rateChange);
-    if (changes) terms.rateChanges = *changes;
-    return changes.has_value();
-  });
+  read(
+      "lumpSums", false, notTerm,
+      [&](const QString& text) {
+        const auto lumps = listOf<quorvane::LumpSum>(text, lumpSum);
+        if (lumps) terms.lumpSums = *lumps;
+        return lumps.has_value();
+      },
+      kMaxListLength);
+  read(
+      "rateChanges", false, notTerm,
+      [&](const QString& text) {
+        const auto changes = listOf<quorvane::RateChange>(text, rateChange);
+        if (changes) terms.rateChanges = *changes;
+        return changes.has_value();
+      },
+      kMaxListLength);
   return kept;
 }
 
@@ -395,14 +415,16 @@ std::optional<quorvane::ScheduleTerms> AppSettings::lastSchedule() {
   return kept.terms;
 }
 
+// The window's size and chart placement live in the same group and are no
+// part of the schedule.
 void AppSettings::setLastSchedule(const std::optional<quorvane::ScheduleTerms>& terms) {
   if (!isOpen()) return;
-  // The chart's placement lives in the same group and is no part of it.
-  const QString placement = store()->value(QStringLiteral("scheduleWindow/chartPlacement")).toString();
-  store()->remove(QStringLiteral("scheduleWindow"));
   store()->beginGroup(QStringLiteral("scheduleWindow"));
-  if (!placement.isEmpty()) store()->setValue(QStringLiteral("chartPlacement"), placement);
-  if (terms) writeTerms(*terms);
+  if (terms) {
+    writeTerms(*terms);
+  } else {
+    for (const char* key : kTermKeys) store()->remove(QString::fromLatin1(key));
+  }
   store()->endGroup();
   store()->sync();
 }

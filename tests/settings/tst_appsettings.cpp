@@ -78,9 +78,17 @@ ScheduleTerms withEveryTerm() {
   return terms;
 }
 
+// A lump sum with every payment: a list longer than any single value.
+ScheduleTerms withManyLumpSums() {
+  ScheduleTerms terms = ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1});
+  for (int payment = 1; payment <= 360; ++payment) terms.lumpSums.push_back({payment, 1234567});
+  return terms;
+}
+
 std::vector<ScheduleTerms> someScenarios() {
   return {ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1}),
-          ScheduleTerms::fromTexts("150000", "8.333", 360, "1180.05", "100", {2027, 12}), withEveryTerm()};
+          ScheduleTerms::fromTexts("150000", "8.333", 360, "1180.05", "100", {2027, 12}), withEveryTerm(),
+          withManyLumpSums()};
 }
 
 // A kept file as the program writes it, with one line changed.
@@ -161,10 +169,16 @@ void TestAppSettings::keptValuesReadBack() {
   QCOMPARE(AppSettings::printFolder(), QString());  // the folder does not exist
   QVERIFY(AppSettings::comparison() == someScenarios());
   QCOMPARE(errors.text(), QString());
-  // Forgetting the last schedule leaves the chart's place, kept beside it.
+  // Another last schedule, and then none, leave the window's size and the
+  // chart's place, kept beside it.
+  AppSettings::setGeometry(QStringLiteral("scheduleWindow"), QByteArray("size"));
+  AppSettings::setLastSchedule(someScenarios().front());
+  QVERIFY(AppSettings::lastSchedule() == someScenarios().front());
   AppSettings::setLastSchedule(std::nullopt);
   QVERIFY(!AppSettings::lastSchedule());
   QCOMPARE(AppSettings::chartPlacement(), QStringLiteral("tab"));
+  QCOMPARE(AppSettings::geometry(QStringLiteral("scheduleWindow")), QByteArray("size"));
+  QCOMPARE(AppSettings::value(QStringLiteral("scheduleWindow/lumpSums")), QVariant());
 }
 
 void TestAppSettings::untrustedFilesAndValuesAreIgnored_data() {
