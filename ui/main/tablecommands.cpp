@@ -187,7 +187,8 @@ void TableCommands::openSchedule(CellPos cell) {
   if (schedule->schedule()) workspace_.setLastSchedule(schedule->schedule()->terms());
   connect(schedule, &ScheduleWindow::scheduleWorkedOut, &workspace_,
           [this](const quorvane::ScheduleTerms& terms) { workspace_.setLastSchedule(terms); });
-  connect(schedule, &ScheduleWindow::comparisonRequested, this, &TableCommands::addToComparison);
+  connect(schedule, &ScheduleWindow::comparisonRequested, this,
+          [this](const quorvane::ScheduleTerms& terms) { EventGuard::run(this, [&] { addToComparison(terms); }); });
   WindowCascade::place(*schedule, *window_);
   schedule->show();
   schedule->raise();
