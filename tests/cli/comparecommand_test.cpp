@@ -76,7 +76,7 @@ TEST(CompareCommand, TotalsAreThoseOfTheSchedule) {
     const auto schedule = ScheduleCommand::run(args, RegionalSettings{".", "", "", 0, 1}, kNextMonth);
     ASSERT_EQ(schedule.status, 0) << schedule.err;
     const auto fields = fieldsOf(lines[i + 1]);
-    ASSERT_EQ(fields.size(), 14u);
+    ASSERT_EQ(fields.size(), 20u);
     EXPECT_EQ(fields[0], std::to_string(i + 1));
     EXPECT_EQ(fields[7], closingValue(schedule.out, "Payments")) << i;
     EXPECT_EQ(fields[8], closingValue(schedule.out, "Paid off")) << i;
@@ -134,7 +134,7 @@ TEST(CompareCommand, FileAndOptionErrorsComeBeforeAnyOutput) {
       {"", "quorvane-table: --compare '-': no header row\n"},
       {"loan,years,mode\n",
        "quorvane-table: --compare '-': unknown column 'mode' (the columns are loan, years, "
-       "rate, payment, extra, first)\n"},
+       "rate, payment, extra, first, frequency, compounding, fees, lumps, rate_changes)\n"},
       {"loan,years,years,rate\n", "quorvane-table: --compare '-': column 'years' is named twice\n"},
       {"loan,years\n1,1\n", "quorvane-table: --compare '-': no column rate (loan, years and rate are needed)\n"},
   };
@@ -168,11 +168,11 @@ TEST(CompareCommand, TextHasTheScenariosInColumns) {
   const auto result = compare("loan,years,rate,extra,first\n10000,2,6,,2026-01\n10000,2,6,50,2026-01\n");
   ASSERT_EQ(result.status, 0) << result.err;
   const auto lines = linesOf(result.out);
-  ASSERT_EQ(lines.size(), 14u);
+  ASSERT_EQ(lines.size(), 20u);
   EXPECT_EQ(lines[0].substr(lines[0].find_first_not_of(' ')), "Row 1       Row 2");
   EXPECT_EQ(lines[1], "Loan                  $10,000.00  $10,000.00");
-  EXPECT_EQ(lines[10].substr(0, 14), "Total interest");
-  EXPECT_EQ(lines[10].substr(lines[10].size() - 7), "$570.61");
+  EXPECT_EQ(lines[15].substr(0, 14), "Total interest");
+  EXPECT_EQ(lines[15].substr(lines[15].size() - 7), "$570.61");
 }
 
 }  // namespace

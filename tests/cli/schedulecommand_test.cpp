@@ -118,9 +118,11 @@ TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
       {with({"--extra", "-1"}), 2, "quorvane-table: --extra '-1': the extra payment must not be below 0\n"},
       {with({"--years", "1000"}), 2, "quorvane-table: --years '1000': years must be a whole number from 1 to 999\n"},
       {with({"--first", "2026-13"}), 2,
-       "quorvane-table: --first '2026-13': not a month written YYYY-MM from 0001-01 to 9999-12\n"},
+       "quorvane-table: --first '2026-13': not a month written YYYY-MM or a day written YYYY-MM-DD, from "
+       "0001-01-01 to 9999-12-31\n"},
       {with({"--first", "0000-12"}), 2,
-       "quorvane-table: --first '0000-12': not a month written YYYY-MM from 0001-01 to 9999-12\n"},
+       "quorvane-table: --first '0000-12': not a month written YYYY-MM or a day written YYYY-MM-DD, from "
+       "0001-01-01 to 9999-12-31\n"},
       {with({"--first", "9999-12", "--years", "2"}), 2,
        "quorvane-table: --first '9999-12': 24 monthly payments from this month run past 9999-12\n"},
       {with({"--years", "x"}), 2, "quorvane-table: --years 'x': not a finite number\n"},
