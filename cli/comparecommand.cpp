@@ -240,7 +240,7 @@ class TextComparison {
                                                    {"Total paid"},
                                                    {"Total interest"},
                                                    {"APR"},
-                                                   {"Months vs. " + first},
+                                                   {"Payments vs. " + first},
                                                    {"Total paid vs. " + first},
                                                    {"Interest vs. " + first}};
     std::size_t line = 0;
@@ -288,7 +288,9 @@ std::string helpText() {
          "Compare the payment schedules of the scenarios in the CSV file FILE (- for\n"
          "standard input), one a data row. Its header row names the columns loan,\n"
          "years and rate, and any of payment (default: the payment table's centre\n"
-         "cell), extra (default 0) and first (YYYY-MM, default: next month).\n"
+         "cell), extra (default 0), first (YYYY-MM, or YYYY-MM-DD where payments fall\n"
+         "on days), frequency, compounding, fees, lumps (N:AMOUNT;N:AMOUNT) and\n"
+         "rate_changes (N:PERCENT;N:PERCENT), each as the option of --schedule.\n"
          "  --format FORMAT       text (default: the scenarios in columns), json (one\n"
          "                        object a scenario and line), or tsv and\n"
          "                        csv (one line a scenario, plain numbers)\n"

@@ -119,6 +119,43 @@ TEST(CompareCommand, BadRowsAreNamedAndTheOthersGoOn) {
   }
 }
 
+// The columns of the terms read as --schedule's options and are named in
+// their errors; a list is echoed as the column held it.
+TEST(CompareCommand, BadTermsColumnsAreNamed) {
+  struct Case {
+    const char* row;  // frequency,fees,lumps,rate_changes,first
+    const char* error;
+  };
+  const Case cases[] = {
+      {"daily,,,,",
+       "column frequency 'daily': not one of monthly, semimonthly, biweekly, weekly, accelerated-biweekly, "
+       "accelerated-weekly"},
+      {",5000,,,", "column fees '5000': the fees must be at least 0 and less than the loan"},
+      {",,x,,", "column lumps 'x': not a payment number and an amount written N:AMOUNT"},
+      {",,2:5;13:5,,", "column lumps '2:5;13:5': a lump sum's payment number must be from 1 to 12"},
+      {",,2:5; 3:0,,", "column lumps '2:5;3:0': a lump sum must be greater than 0"},
+      {",,,1:5,", "column rate_changes '1:5': a rate change's payment number must be from 2 to 12"},
+      {",,,2:5;3:abc,", "column rate_changes '2:5;3:abc': not a finite number"},
+      {"weekly,,,,2027-01", "column first '2027-01': weekly payments fall on days: give the first as YYYY-MM-DD"},
+      {",,,,2027-01-15", "column first '2027-01-15': monthly payments fall in months: give the first as YYYY-MM"},
+  };
+  for (const Case& c : cases) {
+    const auto result = compare(std::string("loan,years,rate,frequency,fees,lumps,rate_changes,first\n") +
+                                    "1000,1,6,,,,,\n1000,1,6," + c.row + "\n",
+                                {"--format", "csv"});
+    EXPECT_EQ(result.status, TableCommand::kUsage) << c.row;
+    EXPECT_EQ(result.err, std::string("quorvane-table: row 2: ") + c.error + "\n");
+    EXPECT_EQ(linesOf(result.out).size(), 2u) << c.row;
+  }
+  // A ";" at the end of a list adds nothing; a row without a day takes the
+  // 1st of next month.
+  const auto taken = compare("loan,years,rate,frequency,lumps\n1000,1,6,biweekly,2:5;\n", {"--format", "csv"});
+  ASSERT_EQ(taken.status, 0) << taken.err;
+  const auto fields = fieldsOf(linesOf(taken.out).at(1));
+  EXPECT_EQ(fields.at(6), "2031-07-01");
+  EXPECT_EQ(fields.at(17), "2:5.00");
+}
+
 // A month that runs past the last one is the column's fault, as the same
 // value is --first's with --schedule.
 TEST(CompareCommand, ARowPastTheLastMonthIsABadValue) {
