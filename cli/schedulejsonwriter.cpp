@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "schedulejsonwriter.h"
 
+#include <utility>
+
 #include "decimaltext.h"
 #include "jsontext.h"
 #include "termstext.h"
@@ -18,11 +20,26 @@ std::string decimalOf(DecimalText::Fraction fraction) {
 
 std::string member(const char* name, const std::string& value) { return std::string("\"") + name + "\":" + value; }
 
-std::string amounts(const ScheduleRow& row) {
-  return member("payment", JsonText::cents(row.paymentCents)) + ',' +
-         member("interest", JsonText::cents(row.interestCents)) + ',' +
-         member("principal", JsonText::cents(row.principalCents)) + ',' +
-         member("extra", JsonText::cents(row.extraCents)) + ',' + member("balance", JsonText::cents(row.balanceCents));
+// One row's object at the end of its list. The rows of a long schedule are
+// most of the output, so they go straight into the list rather than through
+// partial strings; a date needs no escapes.
+void appendRow(std::string& list, const ScheduleRow& row, bool year) {
+  list += list.empty() ? "[{\"" : ",{\"";
+  list += year ? "year" : "no";
+  list += "\":";
+  list += std::to_string(row.number);
+  list += ",\"date\":\"";
+  list += TermsText::date(row.month, row.day);
+  list += '"';
+  for (const auto& [name, cents] : {std::pair{"payment", row.paymentCents}, std::pair{"interest", row.interestCents},
+                                    std::pair{"principal", row.principalCents}, std::pair{"extra", row.extraCents},
+                                    std::pair{"balance", row.balanceCents}}) {
+    list += ",\"";
+    list += name;
+    list += "\":";
+    list += JsonText::cents(cents);
+  }
+  list += '}';
 }
 
 // [{"no":10,"amount":3000.00}], [{"no":61,"rate":7}]
@@ -82,17 +99,20 @@ std::string ScheduleJsonWriter::totals(const ScheduleTotals& totals) {
 std::string ScheduleJsonWriter::write(const PaymentSchedule& schedule) {
   std::string rows;
   std::string years;
+  rows.reserve(schedule.rows().size() * 120);  // about the size of a row's object
   for (const ScheduleRow& row : schedule.rows()) {
     const bool year = row.kind == ScheduleRow::Kind::YearTotal;
-    std::string& list = year ? years : rows;
-    list += list.empty() ? '[' : ',';
-    list += '{' + member(year ? "year" : "no", std::to_string(row.number)) + ',' +
-            member("date", JsonText::quoted(TermsText::date(row.month, row.day))) + ',' + amounts(row) + '}';
+    appendRow(year ? years : rows, row, year);
   }
-  std::string out = '{' + member("terms", terms(schedule.terms(), schedule.periodPaymentCents())) + ',' +
-                    member("rows", rows.empty() ? "[]" : rows + ']') + ',' +
-                    member("years", years.empty() ? "[]" : years + ']') + ',' +
-                    member("totals", totals(schedule.totals()));
+  rows += rows.empty() ? "[]" : "]";
+  years += years.empty() ? "[]" : "]";
+  std::string out;
+  out.reserve(rows.size() + years.size() + 1000);
+  out += '{' + member("terms", terms(schedule.terms(), schedule.periodPaymentCents())) + ",\"rows\":";
+  out += rows;
+  out += ",\"years\":";
+  out += years;
+  out += ',' + member("totals", totals(schedule.totals()));
   if (const auto& plain = schedule.withoutExtra()) {
     out += ',' + member("withoutExtra", totals(*plain)) + ',' +
            member("monthsSaved", std::to_string(schedule.monthsSaved())) + ',' +
