@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "optiongrammar.h"
 
@@ -68,13 +69,15 @@ std::string paymentAt(const std::string& text, bool isRate, std::vector<PaymentA
   const std::string item = trimmed(text);
   const auto colon = item.find(':');
   const std::string number = trimmed(item.substr(0, colon));
-  const bool digits =
-      !number.empty() && number.size() <= 9 && number.find_first_not_of("0123456789") == std::string::npos;
+  const bool digits = !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
   if (colon == std::string::npos || !digits) {
     return isRate ? "not a payment number and a rate written N:RATE"
                   : "not a payment number and an amount written N:AMOUNT";
   }
-  PaymentAt at{std::stoi(number), {}, item};
+  // A number past any schedule's payments is left to the schedule's rule,
+  // which says how many it has.
+  const int payment = number.size() > 9 ? std::numeric_limits<int>::max() : std::stoi(number);
+  PaymentAt at{payment, {}, item};
   if (std::string why = decimal(item.substr(colon + 1), at.value, isRate); !why.empty()) return why;
   target.push_back(std::move(at));
   return {};

@@ -219,6 +219,8 @@ TEST(ScheduleCommand, BadTermsNameTheOptionAndTheRule) {
       {{"--lump", "2:abc"}, 2, "quorvane-table: --lump '2:abc': not a finite number\n"},
       {{"--lump", "2:1e20"}, 2, "quorvane-table: --lump '2:1e20': the lump sum is too large\n"},
       {{"--lump", "0:5"}, 2, "quorvane-table: --lump '0:5': a lump sum's payment number must be from 1 to 12\n"},
+      {{"--lump", "99999999999:5"}, 2,
+       "quorvane-table: --lump '99999999999:5': a lump sum's payment number must be from 1 to 12\n"},
       {{"--lump", "2:100", "--lump", "13:5"},
        2,
        "quorvane-table: --lump '13:5': a lump sum's payment number must be from 1 to 12\n"},
