@@ -171,6 +171,10 @@
         <source>the list is damaged; %1 of its scenarios are read</source>
         <translation>die Liste ist beschädigt; %1 ihrer Szenarien werden gelesen</translation>
     </message>
+    <message>
+        <source>%1 is not a value of this term</source>
+        <translation>%1 ist kein gültiger Wert dafür</translation>
+    </message>
 </context>
 <context>
     <name>ChartData</name>
@@ -441,10 +445,6 @@
     <message>
         <source>Cl&amp;ose</source>
         <translation>Schl&amp;ießen</translation>
-    </message>
-    <message>
-        <source>This scenario cannot be compared: %1.</source>
-        <translation>Dieses Szenario kann nicht verglichen werden: %1.</translation>
     </message>
     <message>
         <source>Balance curves</source>
@@ -1562,6 +1562,10 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Diese Zelle hat keinen Tilgungsplan: ihre Beträge sind zu groß, um sie centgenau zu berechnen.</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Dieses Szenario kann nicht verglichen werden: %1.</translation>
     </message>
     <message>
         <source>Saved the table to %1</source>

@@ -171,6 +171,10 @@
         <source>the list is damaged; %1 of its scenarios are read</source>
         <translation>la liste est endommagée ; %1 de ses scénarios sont lus</translation>
     </message>
+    <message>
+        <source>%1 is not a value of this term</source>
+        <translation>%1 n&apos;est pas une valeur valable ici</translation>
+    </message>
 </context>
 <context>
     <name>ChartData</name>
@@ -441,10 +445,6 @@
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>This scenario cannot be compared: %1.</source>
-        <translation>Ce scénario ne peut pas être comparé : %1.</translation>
     </message>
     <message>
         <source>Balance curves</source>
@@ -1563,6 +1563,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Cette cellule n’a pas d’échéancier : ses montants sont trop grands pour être calculés au centime près.</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Ce scénario ne peut pas être comparé : %1.</translation>
     </message>
     <message>
         <source>Saved the table to %1</source>

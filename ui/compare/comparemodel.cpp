@@ -5,53 +5,45 @@
 
 #include "decimaltext.h"
 #include "monthformat.h"
+#include "workspace.h"
 
 using quorvane::ScenarioFigures;
 
-CompareModel::CompareModel(const quorvane::RegionalSettings& regional, const QLocale& locale, QObject* parent)
+CompareModel::CompareModel(const Workspace& workspace, const quorvane::RegionalSettings& regional,
+                           const QLocale& locale, QObject* parent)
     : QAbstractTableModel(parent),
+      workspace_(workspace),
+      columns_(workspace.comparison().count()),
       formatter_(regional),
       decimalSeparator_(QString::fromStdString(regional.decimalSeparator)),
       locale_(locale),
-      monthFormat_(MonthFormat::of(locale)) {}
+      monthFormat_(MonthFormat::of(locale)) {
+  connect(&workspace, &Workspace::scenarioAdded, this, &CompareModel::insertScenario);
+  connect(&workspace, &Workspace::comparisonRearranged, this, &CompareModel::resetScenarios);
+}
 
-void CompareModel::addScenario(const quorvane::ScheduleTerms& terms) {
-  quorvane::ScenarioComparison grown = comparison_;
-  grown.add(terms);
-  const int column = comparison_.count();
+const quorvane::ScenarioComparison& CompareModel::comparison() const { return workspace_.comparison(); }
+
+// Appended last, the others keep their figures.
+void CompareModel::insertScenario(int column) {
   beginInsertColumns({}, column, column);
-  comparison_ = std::move(grown);
+  columns_ = comparison().count();
   endInsertColumns();
   emit scenariosChanged();
 }
 
-// Every difference is taken from the first scenario, which either change
-// can replace: the whole table changes.
-void CompareModel::changeAll(const std::function<void()>& change) {
+// Every difference is taken from the first scenario, which a removal or a
+// move can replace: the whole table changes.
+void CompareModel::resetScenarios() {
   beginResetModel();
-  change();
+  columns_ = comparison().count();
   endResetModel();
   emit scenariosChanged();
 }
 
-void CompareModel::removeScenario(int column) {
-  if (column < 0 || column >= comparison_.count()) return;
-  changeAll([&] { comparison_.remove(column); });
-}
-
-void CompareModel::moveScenario(int from, int to) {
-  const int count = comparison_.count();
-  if (from < 0 || from >= count || to < 0 || to >= count || from == to) return;
-  changeAll([&] { comparison_.move(from, to); });
-}
-
-void CompareModel::clear() {
-  changeAll([&] { comparison_.clear(); });
-}
-
 int CompareModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLines; }
 
-int CompareModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : comparison_.count(); }
+int CompareModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QString CompareModel::amount(std::int64_t cents) const { return QString::fromStdString(formatter_.amount(cents)); }
 
@@ -111,8 +103,8 @@ QString CompareModel::scenarioName(int column) const { return tr("Scenario %1").
 QStringList CompareModel::curveLabels() const {
   using Line = CompareModel::Line;
   QStringList labels;
-  for (int c = 0; c < comparison_.count(); ++c) {
-    const ScenarioFigures& f = comparison_.figures(c);
+  for (int c = 0; c < columns_; ++c) {
+    const ScenarioFigures& f = comparison().figures(c);
     QString label = tr("%1 at %2 over %3").arg(text(Line::Loan, f), text(Line::Rate, f), text(Line::Term, f));
     if (f.terms.extraCents > 0) label = tr("%1, %2 extra").arg(label, text(Line::Extra, f));
     labels << label;
@@ -121,16 +113,16 @@ QStringList CompareModel::curveLabels() const {
     if (labels.count(labels[c]) == 1) continue;
     const QString alike = labels[c];
     for (int k = c; k < labels.size(); ++k) {
-      if (labels[k] == alike) labels[k] = tr("%1, from %2").arg(alike, text(Line::FirstMonth, comparison_.figures(k)));
+      if (labels[k] == alike) labels[k] = tr("%1, from %2").arg(alike, text(Line::FirstMonth, comparison().figures(k)));
     }
   }
   return labels;
 }
 
 QVariant CompareModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= kLines || index.column() >= comparison_.count()) return {};
+  if (!index.isValid() || index.row() >= kLines || index.column() >= columns_) return {};
   switch (role) {
-    case Qt::DisplayRole: return text(Line(index.row()), comparison_.figures(index.column()));
+    case Qt::DisplayRole: return text(Line(index.row()), comparison().figures(index.column()));
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
     default: return {};
   }
@@ -138,17 +130,17 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const {
 
 QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal) return section < comparison_.count() ? scenarioName(section) : QVariant();
+  if (orientation == Qt::Horizontal) return section < columns_ ? scenarioName(section) : QVariant();
   return section < kLines ? lineName(Line(section)) : QVariant();
 }
 
 QList<QStringList> CompareModel::texts() const {
   QStringList header{QString()};
-  for (int c = 0; c < comparison_.count(); ++c) header << scenarioName(c);
+  for (int c = 0; c < columns_; ++c) header << scenarioName(c);
   QList<QStringList> texts{header};
   for (int line = 0; line < kLines; ++line) {
     QStringList row{lineName(Line(line))};
-    for (int c = 0; c < comparison_.count(); ++c) row << text(Line(line), comparison_.figures(c));
+    for (int c = 0; c < columns_; ++c) row << text(Line(line), comparison().figures(c));
     texts << row;
   }
   return texts;

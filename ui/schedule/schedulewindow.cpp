@@ -20,7 +20,6 @@
 #include <algorithm>
 
 #include "announcer.h"
-#include "appsettings.h"
 #include "busycursor.h"
 #include "chartdescription.h"
 #include "chartexport.h"
@@ -88,12 +87,6 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
       report_(std::make_unique<ScheduleReport>()) {
   setObjectName(QStringLiteral("scheduleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  // The last schedule's extra payment and first month are for its own loan
-  // only; another loan opens as the table has it.
-  if (const auto kept = AppSettings::scheduleChoice(terms_)) {
-    terms_.extraCents = kept->extraCents;
-    terms_.firstMonth = kept->firstMonth;
-  }
   model_ = new ScheduleModel(regional_, locale_, this);
 
   auto* client = new QWidget(this);
@@ -412,9 +405,7 @@ void ScheduleWindow::recompute() {
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
   showProblem(problem);
   showSummary();
-  if (schedule_) {
-    AppSettings::setScheduleChoice(schedule_->terms());
-  }
+  if (schedule_) emit scheduleWorkedOut(schedule_->terms());
   updateChart();
 }
 
