@@ -51,8 +51,8 @@ void Startup::showMainWindow(QWidget& mainWindow) {
 }
 
 // Back where it was, but behind: the main window keeps the focus.
-void Startup::reopenComparison(QWidget& mainWindow, const quorvane::RegionalSettings& regional) {
-  CompareWindow* compare = CompareWindow::shared(regional, &mainWindow);
+void Startup::reopenComparison(MainWindow& mainWindow) {
+  CompareWindow* compare = mainWindow.compareWindow();
   compare->setAttribute(Qt::WA_ShowWithoutActivating);
   compare->show();
   compare->setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -72,9 +72,8 @@ int Startup::run(QuorvaneApplication& app, bool resetSettings) {
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
 
   // The main window first, so that it is the one whose closing ends the
-  // program; it installs the report's preview hook as it is made. The print
-  // windows follow its first paint, which they play no part in; until then
-  // the print commands do nothing.
+  // program. The print windows follow its first paint, which they play no
+  // part in; until then the print commands do nothing.
   MainWindow mainWindow(regional);
   std::optional<PreviewWindow> previewWindow;
   std::optional<PaymentChart> paymentChart;
@@ -91,7 +90,7 @@ int Startup::run(QuorvaneApplication& app, bool resetSettings) {
   // been painted, as the print windows are: its table and chart are not
   // what the first look needs.
   if (AppSettings::value(QStringLiteral("compareWindow/open")).toBool()) {
-    AfterFirstPaint::run(mainWindow, [&mainWindow, regional] { reopenComparison(mainWindow, regional); });
+    AfterFirstPaint::run(mainWindow, [&mainWindow] { reopenComparison(mainWindow); });
   }
   showMainWindow(mainWindow);
   const int result = QApplication::exec();

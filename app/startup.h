@@ -4,9 +4,7 @@
 // order (the main window first, so that it is the main window), the error
 // handler, and the message loop until the main window closes.
 
-namespace quorvane {
-struct RegionalSettings;
-}
+class MainWindow;
 class QuorvaneApplication;
 class QWidget;
 
@@ -29,5 +27,5 @@ class Startup {
   static void openSettings(bool resetSettings);
 
  private:
-  static void reopenComparison(QWidget& mainWindow, const quorvane::RegionalSettings& regional);
+  static void reopenComparison(MainWindow& mainWindow);
 };

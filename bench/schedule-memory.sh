@@ -1,6 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The heap that a payment schedule window of 999 years (and one of 30)
+# The heap that a payment schedule window of 999 years (and one of 30, and
+# one of 999 years of weekly payments)
 # holds while open and after closing, measured with glibc's mallinfo2. It
 # runs on a virtual X display when xvfb-run is there, as on a desktop, else
 # on the offscreen platform. Usage: bench/schedule-memory.sh [BUILD_DIR]

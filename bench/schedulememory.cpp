@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The heap a payment schedule window holds while it is open, and what is
-// left of it once it has closed: 999 years (11,988 payments) and 30 years,
-// each shown, scrolled to its last row and closed. The payment is the
-// interest, so that the loan runs its whole term (the balance is paid in
-// the last month). bench/schedule-memory.sh runs it on the offscreen
+// left of it once it has closed: 999 years (11,988 payments), 30 years and
+// 999 years of weekly payments (51,948), each shown, scrolled to its last
+// row and closed. The monthly payment is the interest, so that the loan runs
+// its whole term (the balance is paid in the last month); the weekly one is
+// the level payment over the 999 years. bench/schedule-memory.sh runs it on the offscreen
 // platform.
 
 #include <malloc.h>
@@ -12,6 +13,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "regionalsettings.h"
 #include "scheduleterms.h"
@@ -39,8 +42,10 @@ struct Measured {
   int rows = 0;
 };
 
-Measured measure(int months) {
-  const auto terms = quorvane::ScheduleTerms::fromTexts("150000", "8.75", months, "1093.75", "", {2026, 1});
+Measured measure(int months, quorvane::PaymentFrequency frequency = quorvane::PaymentFrequency::Monthly) {
+  auto terms = quorvane::ScheduleTerms::fromTexts("150000", "8.75", months, "1093.75", "", {2026, 1});
+  terms.frequency = frequency;
+  terms.firstDate = {2026, 1, 5};
   const long long before = heapInUse();
   auto* window = new ScheduleWindow(terms, QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates());
   window->show();
@@ -73,14 +78,19 @@ int main(int argc, char** argv) {
   const bool pixelsInHeap = QGuiApplication::platformName() == QLatin1String("offscreen");
   const long long start = heapInUse();
   std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-  std::printf("payments   rows  open (KiB)  left after closing (KiB)\n");
-  for (const int months : {quorvane::ScheduleTerms::kMaxMonths, 360, quorvane::ScheduleTerms::kMaxMonths}) {
-    const Measured measured = measure(months);
+  std::printf("frequency  months   rows  open (KiB)  left after closing (KiB)\n");
+  using quorvane::PaymentFrequency;
+  const std::pair<int, PaymentFrequency> runs[] = {{quorvane::ScheduleTerms::kMaxMonths, PaymentFrequency::Monthly},
+                                                   {360, PaymentFrequency::Monthly},
+                                                   {quorvane::ScheduleTerms::kMaxMonths, PaymentFrequency::Weekly},
+                                                   {quorvane::ScheduleTerms::kMaxMonths, PaymentFrequency::Monthly}};
+  for (const auto& [months, frequency] : runs) {
+    const Measured measured = measure(months, frequency);
     const long long open = measured.open - (pixelsInHeap ? measured.pixels : 0);
-    std::printf("%8d  %5d  %10.1f  %24.1f\n", months, measured.rows, double(open) / 1024,
-                double(measured.closed) / 1024);
+    std::printf("%-9s  %6d  %5d  %10.1f  %24.1f\n", std::string(quorvane::PaymentPeriods::name(frequency)).c_str(),
+                months, measured.rows, double(open) / 1024, double(measured.closed) / 1024);
     if (pixelsInHeap) std::printf("          (and %.1f KiB of the window's pixels)\n", double(measured.pixels) / 1024);
   }
-  std::printf("after the three windows: %.1f KiB more than before them\n", double(heapInUse() - start) / 1024);
+  std::printf("after the four windows: %.1f KiB more than before them\n", double(heapInUse() - start) / 1024);
   return 0;
 }

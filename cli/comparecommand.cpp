@@ -22,13 +22,15 @@
 #include "scheduleoptions.h"
 #include "tableoptions.h"
 #include "tablewriter.h"
+#include "termstext.h"
 #include "valueecho.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kColumns = {"loan", "years", "rate", "payment", "extra", "first"};
+constexpr std::array<std::string_view, 11> kColumns = {
+    "loan", "years", "rate", "payment", "extra", "first", "frequency", "compounding", "fees", "lumps", "rate_changes"};
 constexpr std::array<std::string_view, 3> kRequired = {"loan", "years", "rate"};
 constexpr std::array<std::string_view, 3> kOptions = {"--compare", "--format", "--jobs"};
 // The text layout's cells of one scenario travel as one line, split here.
@@ -81,6 +83,9 @@ std::string columnOf(ScheduleError::Value value) {
     case ScheduleError::Value::Months: return "years";
     case ScheduleError::Value::Payment: return "payment";
     case ScheduleError::Value::Extra: return "extra";
+    case ScheduleError::Value::Fees: return "fees";
+    case ScheduleError::Value::LumpSum: return "lumps";
+    case ScheduleError::Value::RateChange: return "rate_changes";
     case ScheduleError::Value::FirstMonth:
     case ScheduleError::Value::Figures: break;
   }
@@ -139,7 +144,19 @@ class RowReader {
     if (column == "years") return std::to_string(options.years);
     if (column == "payment") return options.payment.value_or("");
     if (column == "extra") return options.extra;
-    return options.firstMonth.value_or(next_).text();
+    if (column == "fees") return options.fees;
+    if (column == "lumps") return joined(options.lumps);
+    if (column == "rate_changes") return joined(options.rateChanges);
+    if (!options.first.empty()) return options.first;
+    return PaymentPeriods::datedByDay(options.frequency) ? CalendarDate{next_.year, next_.month, 1}.text()
+                                                         : next_.text();
+  }
+
+  // The items of a column as it held them.
+  static std::string joined(const std::vector<PaymentAt>& items) {
+    std::string text;
+    for (const PaymentAt& item : items) text += (text.empty() ? "" : ";") + item.given;
+    return text;
   }
 
   std::vector<std::string> columns_;
@@ -157,16 +174,48 @@ class TextComparison {
     std::string rate = DecimalText::text(f.terms.annualRatePercent);
     if (const auto point = rate.find('.'); point != std::string::npos) rate.replace(point, 1, separator_);
     const auto amount = [this](std::int64_t cents) { return formatter_.amount(cents); };
+    const std::string apr = TermsText::percent(f.cost.aprPercent, 4, separator_);
     std::string line;
-    for (const std::string& cell :
-         {"Row " + std::to_string(row), amount(f.terms.loanCents), rate + "%",
-          std::to_string(f.terms.months) + " months", amount(f.terms.paymentCents), amount(f.terms.extraCents),
-          f.terms.firstMonth.text(), std::to_string(f.totals.payments), f.totals.payoffMonth.text(),
-          amount(f.totals.paidCents), amount(f.totals.interestCents), std::to_string(f.monthsDifference),
-          amount(f.paidDifferenceCents), amount(f.interestDifferenceCents)}) {
+    for (const std::string& cell : {"Row " + std::to_string(row),
+                                    amount(f.terms.loanCents),
+                                    rate + "%",
+                                    std::to_string(f.terms.months) + " months",
+                                    amount(f.periodPaymentCents),
+                                    amount(f.terms.extraCents),
+                                    TermsText::firstPayment(f.terms),
+                                    std::string(PaymentPeriods::name(f.terms.frequency)),
+                                    std::string(PaymentPeriods::name(f.terms.compounding)),
+                                    amount(f.terms.feesCents),
+                                    lumpSums(f.terms),
+                                    rateChanges(f.terms),
+                                    std::to_string(f.totals.payments),
+                                    TermsText::date(f.totals.payoffMonth, f.totals.payoffDay),
+                                    amount(f.totals.paidCents),
+                                    amount(f.totals.interestCents),
+                                    apr.empty() ? "none" : apr + "%",
+                                    std::to_string(f.monthsDifference),
+                                    amount(f.paidDifferenceCents),
+                                    amount(f.interestDifferenceCents)}) {
       line += cell + kCellEnd;
     }
     return line + '\n';
+  }
+
+  // "10: $3,000.00; 52: $500.00", or "none".
+  std::string lumpSums(const ScheduleTerms& terms) const {
+    std::string text;
+    for (const LumpSum& lump : terms.lumpSums)
+      text += (text.empty() ? "" : "; ") + std::to_string(lump.payment) + ": " + formatter_.amount(lump.cents);
+    return text.empty() ? "none" : text;
+  }
+
+  // "61: 7%", or "none".
+  std::string rateChanges(const ScheduleTerms& terms) const {
+    std::string text;
+    for (const RateChange& change : terms.rateChanges)
+      text += (text.empty() ? "" : "; ") + std::to_string(change.payment) + ": " +
+              DecimalText::text(change.annualRatePercent, separator_) + "%";
+    return text.empty() ? "none" : text;
   }
 
   // The collected lines laid out, the first scenario's row named in the
@@ -181,11 +230,17 @@ class TextComparison {
                                                    {"Payment"},
                                                    {"Extra"},
                                                    {"First payment"},
+                                                   {"Frequency"},
+                                                   {"Compounding"},
+                                                   {"Fees"},
+                                                   {"Lump sums"},
+                                                   {"Rate changes"},
                                                    {"Payments"},
                                                    {"Paid off"},
                                                    {"Total paid"},
                                                    {"Total interest"},
-                                                   {"Months vs. " + first},
+                                                   {"APR"},
+                                                   {"Payments vs. " + first},
                                                    {"Total paid vs. " + first},
                                                    {"Interest vs. " + first}};
     std::size_t line = 0;
@@ -233,7 +288,9 @@ std::string helpText() {
          "Compare the payment schedules of the scenarios in the CSV file FILE (- for\n"
          "standard input), one a data row. Its header row names the columns loan,\n"
          "years and rate, and any of payment (default: the payment table's centre\n"
-         "cell), extra (default 0) and first (YYYY-MM, default: next month).\n"
+         "cell), extra (default 0), first (YYYY-MM, or YYYY-MM-DD where payments fall\n"
+         "on days), frequency, compounding, fees, lumps (N:AMOUNT;N:AMOUNT) and\n"
+         "rate_changes (N:PERCENT;N:PERCENT), each as the option of --schedule.\n"
          "  --format FORMAT       text (default: the scenarios in columns), json (one\n"
          "                        object a scenario and line), or tsv and\n"
          "                        csv (one line a scenario, plain numbers)\n"
@@ -248,11 +305,12 @@ std::string helpText() {
 
 // One object a scenario, a line each, as --batch writes its tables.
 std::string jsonLine(const ScenarioFigures& f, std::int64_t row) {
-  return "{\"row\":" + std::to_string(row) + ",\"terms\":" + ScheduleJsonWriter::terms(f.terms) +
+  return "{\"row\":" + std::to_string(row) + ",\"terms\":" + ScheduleJsonWriter::terms(f.terms, f.periodPaymentCents) +
          ",\"totals\":" + ScheduleJsonWriter::totals(f.totals) +
          ",\"monthsDifference\":" + std::to_string(f.monthsDifference) +
          ",\"paidDifference\":" + JsonText::cents(f.paidDifferenceCents) +
-         ",\"interestDifference\":" + JsonText::cents(f.interestDifferenceCents) + "}\n";
+         ",\"interestDifference\":" + JsonText::cents(f.interestDifferenceCents) +
+         ",\"apr\":" + ScheduleJsonWriter::percent(f.cost.aprPercent) + "}\n";
 }
 
 // Every row, as it arrives; row N is the N-th record after the header, an

@@ -13,9 +13,10 @@ namespace {
 
 // Every option of the program in any mode, so that one given in the wrong
 // mode is told apart from one that does not exist.
-constexpr std::array<std::string_view, 15> kAllOptions = {
-    "--mode",   "--loan",  "--years", "--rate",  "--payment", "--loan-step", "--rate-step", "--payment-step",
-    "--format", "--batch", "--jobs",  "--extra", "--first",   "--schedule",  "--compare"};
+constexpr std::array<std::string_view, 20> kAllOptions = {
+    "--mode",         "--loan",      "--years",       "--rate", "--payment", "--loan-step",  "--rate-step",
+    "--payment-step", "--format",    "--batch",       "--jobs", "--extra",   "--first",      "--schedule",
+    "--compare",      "--frequency", "--compounding", "--fees", "--lump",    "--rate-change"};
 constexpr std::array<std::string_view, 3> kHelpAndVersion = {"--help", "-h", "--version"};
 
 bool contains(std::span<const std::string_view> names, std::string_view name) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "decimaltext.h"
 #include "jsontext.h"
 #include "matherror.h"
 #include "paymentschedule.h"
@@ -21,23 +22,44 @@ namespace {
 
 using Value = ScheduleError::Value;
 
+// A bad lump sum or rate change, with the one of several it is, as given.
+class ItemError : public ScheduleError {
+ public:
+  ItemError(const ScheduleError& error, std::string given) : ScheduleError(error), given_(std::move(given)) {}
+  const std::string& given() const { return given_; }
+
+ private:
+  std::string given_;
+};
+
 // The option a schedule value comes from, and its text as given.
 struct Source {
   const char* option;
   std::string text;
 };
 
-Source sourceOf(Value value, const ScheduleOptions& options, YearMonth nextMonth) {
-  switch (value) {
+CalendarDate firstDayOf(YearMonth month) { return {month.year, month.month, 1}; }
+
+std::string firstText(const ScheduleOptions& options, YearMonth nextMonth) {
+  if (!options.first.empty()) return options.first;
+  return PaymentPeriods::datedByDay(options.frequency) ? firstDayOf(nextMonth).text() : nextMonth.text();
+}
+
+Source sourceOf(const ScheduleError& error, const ScheduleOptions& options, YearMonth nextMonth) {
+  const auto* item = dynamic_cast<const ItemError*>(&error);
+  switch (error.value()) {
     case Value::Loan: return {"--loan", options.loan};
     case Value::Rate: return {"--rate", options.rate};
     case Value::Months: return {"--years", std::to_string(options.years)};
     case Value::Payment: return {"--payment", options.payment.value_or("")};
     case Value::Extra: return {"--extra", options.extra};
+    case Value::Fees: return {"--fees", options.fees};
+    case Value::LumpSum: return {"--lump", item ? item->given() : ""};
+    case Value::RateChange: return {"--rate-change", item ? item->given() : ""};
     case Value::FirstMonth:
     case Value::Figures: break;
   }
-  return {"--first", options.firstMonth.value_or(nextMonth).text()};
+  return {"--first", firstText(options, nextMonth)};
 }
 
 // A checked decimal text as a double, in C notation whatever the locale.
@@ -81,18 +103,93 @@ std::int64_t tablePayment(const ScheduleOptions& options, const std::string& adv
   return static_cast<std::int64_t>(cents);
 }
 
+std::int64_t centsOf(Value value, const char* name, const std::string& text) {
+  const auto cents = DecimalText::parse(text)->toCents();
+  if (!cents) throw ScheduleError(value, std::string("the ") + name + " is too large");
+  return *cents;
+}
+
+// Monthly payments fall in months, the others on days: the first payment's
+// date is written as the frequency needs, and without one they start on the
+// first day of next month.
+void placeFirst(const ScheduleOptions& options, YearMonth nextMonth, ScheduleTerms& terms) {
+  const bool byDay = PaymentPeriods::datedByDay(options.frequency);
+  if (byDay && options.firstMonth) {
+    throw ScheduleError(Value::FirstMonth, std::string(PaymentPeriods::name(options.frequency)) +
+                                               " payments fall on days: give the first as YYYY-MM-DD");
+  }
+  if (!byDay && options.firstDay) {
+    throw ScheduleError(Value::FirstMonth, "monthly payments fall in months: give the first as YYYY-MM");
+  }
+  terms.firstDate = options.firstDay.value_or(firstDayOf(nextMonth));
+  terms.firstMonth = byDay ? terms.firstDate.yearMonth() : options.firstMonth.value_or(nextMonth);
+}
+
+void addTerms(const ScheduleOptions& options, YearMonth nextMonth, ScheduleTerms& terms) {
+  terms.frequency = options.frequency;
+  terms.compounding = options.compounding;
+  terms.paymentGiven = options.payment.has_value();
+  if (!options.fees.empty()) terms.feesCents = centsOf(Value::Fees, "fees", options.fees);
+  placeFirst(options, nextMonth, terms);
+  for (const PaymentAt& lump : options.lumps) {
+    try {
+      terms.lumpSums.push_back({lump.payment, centsOf(Value::LumpSum, "lump sum", lump.value)});
+    } catch (const ScheduleError& error) {
+      throw ItemError(error, lump.given);
+    }
+  }
+  for (const PaymentAt& change : options.rateChanges) {
+    const auto fraction = DecimalText::parse(change.value)->toFraction();
+    if (!fraction) {
+      throw ItemError(ScheduleError(Value::RateChange, "the rate has too many digits or is too large"), change.given);
+    }
+    terms.rateChanges.push_back({change.payment, *fraction});
+  }
+}
+
+// Each lump sum and rate change on its own, so that a message names the one
+// of several that breaks a rule; the other terms' errors come first.
+void validateEach(const ScheduleTerms& terms, const ScheduleOptions& options) {
+  ScheduleTerms plain = terms;
+  plain.lumpSums.clear();
+  plain.rateChanges.clear();
+  plain.validate();
+  for (std::size_t i = 0; i < terms.lumpSums.size(); ++i) {
+    ScheduleTerms one = plain;
+    one.lumpSums = {terms.lumpSums[i]};
+    try {
+      one.validate();
+    } catch (const ScheduleError& error) {
+      throw ItemError(error, options.lumps[i].given);
+    }
+  }
+  for (std::size_t i = 0; i < terms.rateChanges.size(); ++i) {
+    ScheduleTerms one = plain;
+    one.rateChanges = {terms.rateChanges[i]};
+    try {
+      one.validate();
+    } catch (const ScheduleError& error) {
+      throw ItemError(error, options.rateChanges[i].given);
+    }
+  }
+}
+
 ScheduleTerms termsOf(const ScheduleOptions& options, YearMonth nextMonth, const std::string& advice) {
   // A stand-in payment until the loan and the extra payment have been checked,
   // so that their errors come before any about the payment.
   ScheduleTerms terms =
       ScheduleTerms::fromTexts(options.loan, options.rate, options.years * 12, options.payment.value_or("1"),
                                options.extra, options.firstMonth.value_or(nextMonth));
-  terms.validate();
-  if (terms.firstMonth.plusMonths(terms.months - 1) > ScheduleOptions::kLastMonth) {
+  addTerms(options, nextMonth, terms);
+  validateEach(terms, options);
+  if (!PaymentPeriods::datedByDay(terms.frequency) &&
+      terms.firstMonth.plusMonths(terms.months - 1) > ScheduleOptions::kLastMonth) {
     throw ScheduleError(Value::FirstMonth, std::to_string(terms.months) +
                                                " monthly payments from this month run past " +
                                                ScheduleOptions::kLastMonth.text());
   }
+  // Without a payment the table's monthly payment is what the terms' rules
+  // start from (half of it for accelerated biweekly payments, and so on).
   if (!options.payment) terms.paymentCents = tablePayment(options, advice);
   return terms;
 }
@@ -117,7 +214,7 @@ CommandResult ScheduleCommand::run(const std::vector<std::string>& args, const R
     if (error.value() == Value::Figures) {
       result = {CommandResult::kMathError, {}, std::string("quorvane-table: ") + error.what() + "\n"};
     } else {
-      const Source source = sourceOf(error.value(), options, nextMonth);
+      const Source source = sourceOf(error, options, nextMonth);
       result = {CommandResult::kUsage,
                 {},
                 std::string("quorvane-table: ") + source.option + " '" + ValueEcho::echo(source.text) +

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "optiongrammar.h"
 
@@ -10,8 +11,9 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kValued = {"--loan",  "--years", "--rate",  "--payment",
-                                                     "--extra", "--first", "--format"};
+constexpr std::array<std::string_view, 13> kValued = {"--loan",        "--years", "--rate",   "--payment",
+                                                      "--extra",       "--first", "--format", "--frequency",
+                                                      "--compounding", "--fees",  "--lump",   "--rate-change"};
 constexpr std::array<std::string_view, 1> kFlags = {"--schedule"};
 
 // Blanks around a value are not part of it, as for the table's options.
@@ -39,12 +41,59 @@ std::string years(const std::string& value, int& target) {
   return {};
 }
 
-std::string month(const std::string& value, std::optional<YearMonth>& target) {
-  const auto month = YearMonth::parse(trimmed(value));
-  if (!month || *month < ScheduleOptions::kFirstMonth || *month > ScheduleOptions::kLastMonth) {
-    return "not a month written YYYY-MM from 0001-01 to 9999-12";
+// A month for monthly payments, a day for the others; which one the
+// frequency needs is checked once every option is read.
+std::string first(const std::string& value, ScheduleOptions& options) {
+  const std::string text = trimmed(value);
+  const auto month = YearMonth::parse(text);
+  const auto day = CalendarDate::parse(text);
+  if (!day && (!month || *month < ScheduleOptions::kFirstMonth || *month > ScheduleOptions::kLastMonth)) {
+    return "not a month written YYYY-MM or a day written YYYY-MM-DD, from 0001-01-01 to 9999-12-31";
   }
-  target = *month;
+  options.firstMonth = month;
+  options.firstDay = day;
+  options.first = text;
+  return {};
+}
+
+template <typename T>
+std::string named(std::optional<T> found, T& target, const char* names) {
+  if (!found) return std::string("not one of ") + names;
+  target = *found;
+  return {};
+}
+
+// "N:VALUE", N a payment number written in digits; the value read by the
+// rule of its kind.
+std::string paymentAt(const std::string& text, bool isRate, std::vector<PaymentAt>& target) {
+  const std::string item = trimmed(text);
+  const auto colon = item.find(':');
+  const std::string number = trimmed(item.substr(0, colon));
+  const bool digits = !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+  if (colon == std::string::npos || !digits) {
+    return isRate ? "not a payment number and a rate written N:RATE"
+                  : "not a payment number and an amount written N:AMOUNT";
+  }
+  // A number past any schedule's payments is left to the schedule's rule,
+  // which says how many it has.
+  const int payment = number.size() > 9 ? std::numeric_limits<int>::max() : std::stoi(number);
+  PaymentAt at{payment, {}, item};
+  if (std::string why = decimal(item.substr(colon + 1), at.value, isRate); !why.empty()) return why;
+  target.push_back(std::move(at));
+  return {};
+}
+
+// Items separated by ";"; blank ones (a ";" at the end) are nothing.
+std::string paymentsAt(const std::string& text, bool isRate, std::vector<PaymentAt>& target) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const auto end = std::min(text.find(';', start), text.size());
+    const std::string item = text.substr(start, end - start);
+    if (!trimmed(item).empty()) {
+      if (std::string why = paymentAt(item, isRate, target); !why.empty()) return why;
+    }
+    start = end + 1;
+  }
   return {};
 }
 
@@ -73,8 +122,21 @@ std::string ScheduleOptionsParser::applyValue(std::string_view name, const std::
     return why;
   }
   if (name == "extra") return decimal(value, options.extra, false);
-  if (name == "first") return month(value, options.firstMonth);
+  if (name == "first") return first(value, options);
   if (name == "format") return format(value, options.format);
+  if (name == "frequency") {
+    return named(PaymentPeriods::frequencyNamed(trimmed(value)), options.frequency,
+                 "monthly, semimonthly, biweekly, weekly, accelerated-biweekly, accelerated-weekly");
+  }
+  if (name == "compounding") {
+    return named(PaymentPeriods::compoundingNamed(trimmed(value)), options.compounding,
+                 "monthly, semiannual, annual, period");
+  }
+  if (name == "fees") return decimal(value, options.fees, false);
+  if (name == "lump") return paymentAt(value, false, options.lumps);
+  if (name == "rate-change") return paymentAt(value, true, options.rateChanges);
+  if (name == "lumps") return paymentsAt(value, false, options.lumps);
+  if (name == "rate_changes") return paymentsAt(value, true, options.rateChanges);
   return "unknown option (see --help)";
 }
 

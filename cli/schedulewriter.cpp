@@ -10,6 +10,7 @@
 #include "plainschedule.h"
 #include "schedulecolumns.h"
 #include "schedulejsonwriter.h"
+#include "termstext.h"
 
 namespace quorvane {
 
@@ -94,23 +95,30 @@ class TextSchedule {
     const ScheduleTerms& terms = schedule_.terms();
     std::string text = "Loan " + style_.amount(terms.loanCents) + " at " +
                        DecimalText::text(terms.annualRatePercent, regional_.decimalSeparator) + "% for " +
-                       std::to_string(terms.months) + " months, payment " + style_.amount(terms.paymentCents);
+                       std::to_string(terms.months) + " months, payment " +
+                       style_.amount(schedule_.periodPaymentCents());
     if (terms.extraCents > 0) text += " and " + style_.amount(terms.extraCents) + " extra";
     return text;
   }
 
   std::string totals() const {
     const ScheduleTotals& totals = schedule_.totals();
-    std::vector<std::pair<std::string, std::string>> lines = {
-        {"Payments", std::to_string(totals.payments)},
-        {"Total paid", style_.amount(totals.paidCents)},
-        {"Total interest", style_.amount(totals.interestCents)},
-        {"Paid off", totals.payoffMonth.text()},
-    };
+    const bool hasTerms = schedule_.terms().hasTerms();
+    std::vector<std::pair<std::string, std::string>> lines;
+    if (hasTerms) lines = termLines();
+    lines.insert(lines.end(), {
+                                  {"Payments", std::to_string(totals.payments)},
+                                  {"Total paid", style_.amount(totals.paidCents)},
+                                  {"Total interest", style_.amount(totals.interestCents)},
+                                  {"Paid off", TermsText::date(totals.payoffMonth, totals.payoffDay)},
+                              });
     if (const auto& plain = schedule_.withoutExtra()) {
-      lines.push_back({"Without the extra payment",
-                       std::to_string(plain->payments) + " payments, paid off " + plain->payoffMonth.text()});
-      lines.push_back({"Months saved", std::to_string(schedule_.monthsSaved())});
+      // A loan with terms may have lump sums besides the extra payment, and
+      // counts payments rather than months.
+      lines.push_back({hasTerms ? "Without prepayments" : "Without the extra payment",
+                       std::to_string(plain->payments) + " payments, paid off " +
+                           TermsText::date(plain->payoffMonth, plain->payoffDay)});
+      lines.push_back({hasTerms ? "Payments saved" : "Months saved", std::to_string(schedule_.monthsSaved())});
       lines.push_back({"Interest saved", style_.amount(schedule_.interestSavedCents())});
     }
     std::size_t width = 0;
@@ -119,6 +127,35 @@ class TextSchedule {
     for (const auto& [label, value] : lines)
       text += TextColumns::padded(label + ":", width, CellAlignment::Left) + "  " + value + "\n";
     return text;
+  }
+
+  // The terms beyond a monthly loan's, and what they cost as rates.
+  std::vector<std::pair<std::string, std::string>> termLines() const {
+    const ScheduleTerms& terms = schedule_.terms();
+    const LoanCost cost = schedule_.cost();
+    const auto percent = [this](std::optional<long double> value) {
+      const std::string text = TermsText::percent(value, 4, regional_.decimalSeparator);
+      return text.empty() ? std::string("none") : text + "%";
+    };
+    std::vector<std::pair<std::string, std::string>> lines = {
+        {"Frequency", std::string(PaymentPeriods::name(terms.frequency))},
+        {"Compounding", std::string(PaymentPeriods::name(terms.compounding))},
+        {"First payment", TermsText::firstPayment(terms)},
+        {"Fees", style_.amount(terms.feesCents)},
+    };
+    std::string lumps;
+    for (const LumpSum& lump : terms.lumpSums)
+      lumps += (lumps.empty() ? "" : "; ") + std::to_string(lump.payment) + ": " + style_.amount(lump.cents);
+    if (!lumps.empty()) lines.push_back({"Lump sums", lumps});
+    std::string changes;
+    for (const RateChange& change : terms.rateChanges) {
+      changes += (changes.empty() ? "" : "; ") + std::to_string(change.payment) + ": " +
+                 DecimalText::text(change.annualRatePercent, regional_.decimalSeparator) + "%";
+    }
+    if (!changes.empty()) lines.push_back({"Rate changes", changes});
+    lines.push_back({"APR", percent(cost.aprPercent)});
+    lines.push_back({"Effective rate", percent(cost.effectiveRatePercent)});
+    return lines;
   }
 
   const PaymentSchedule& schedule_;

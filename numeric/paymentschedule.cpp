@@ -55,14 +55,14 @@ class PaymentCalendar {
       case PaymentFrequency::Semimonthly: {
         const int halves = k - 1 + (terms_.firstDate.day == 15 ? 1 : 0);
         row.month = terms_.firstDate.yearMonth().plusMonths(halves / 2);
-        row.day = halves % 2 ? 15 : 1;
+        row.day = static_cast<std::uint8_t>(halves % 2 ? 15 : 1);
         return;
       }
       default: {
         const int days = PaymentPeriods::perYear(terms_.frequency) == 26 ? 14 : 7;
         const CalendarDate date = terms_.firstDate.plusDays(static_cast<long long>(days) * (k - 1));
         row.month = date.yearMonth();
-        row.day = date.day;
+        row.day = static_cast<std::uint8_t>(date.day);
         return;
       }
     }

@@ -5,6 +5,7 @@
 
 #include "decimaltext.h"
 #include "scheduleformatter.h"
+#include "termstext.h"
 
 namespace quorvane {
 
@@ -30,7 +31,7 @@ std::string PlainComparison::write(const ScenarioComparison& comparison, const s
 std::string PlainComparison::header(char separator, const char* end) {
   std::string out =
       "scenario,loan,rate,term,payment,extra,first,months,payoff,paid,interest,months_difference,paid_difference,"
-      "interest_difference";
+      "interest_difference,frequency,compounding,fees,lumps,rate_changes,apr";
   std::replace(out.begin(), out.end(), ',', separator);
   return out + end;
 }
@@ -40,10 +41,13 @@ std::string PlainComparison::line(const ScenarioFigures& f, int number, char sep
   std::string out = std::to_string(number);
   for (const std::string& field :
        {amount(f.terms.loanCents), DecimalText::text(f.terms.annualRatePercent), std::to_string(f.terms.months),
-        amount(f.terms.paymentCents), amount(f.terms.extraCents), f.terms.firstMonth.text(),
-        std::to_string(f.totals.payments), f.totals.payoffMonth.text(), amount(f.totals.paidCents),
-        amount(f.totals.interestCents), std::to_string(f.monthsDifference), amount(f.paidDifferenceCents),
-        amount(f.interestDifferenceCents)}) {
+        amount(f.periodPaymentCents), amount(f.terms.extraCents), TermsText::firstPayment(f.terms),
+        std::to_string(f.totals.payments), TermsText::date(f.totals.payoffMonth, f.totals.payoffDay),
+        amount(f.totals.paidCents), amount(f.totals.interestCents), std::to_string(f.monthsDifference),
+        amount(f.paidDifferenceCents), amount(f.interestDifferenceCents),
+        std::string(PaymentPeriods::name(f.terms.frequency)), std::string(PaymentPeriods::name(f.terms.compounding)),
+        amount(f.terms.feesCents), TermsText::lumpSums(f.terms), TermsText::rateChanges(f.terms),
+        TermsText::percent(f.cost.aprPercent, 4)}) {
     out += separator;
     out += field;
   }

@@ -2,8 +2,11 @@
 #pragma once
 // A comparison of scenarios for a spreadsheet: a header line, then one line
 // a scenario in plain numbers (two decimals after ".", no grouping, no
-// symbol, "-" for negatives), months as YYYY-MM. The command line and the
-// Compare window's export write exactly this.
+// symbol, "-" for negatives), months as YYYY-MM and days as YYYY-MM-DD,
+// then the terms (frequency, compounding, fees, lump sums as N:AMOUNT and
+// rate changes as N:RATE, each separated by ";") and the annual percentage
+// rate to four decimals. The command line and the Compare window's export
+// write exactly this.
 
 #include <string>
 #include <vector>

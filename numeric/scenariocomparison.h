@@ -21,6 +21,10 @@ struct ScenarioFigures {
   int monthsDifference = 0;
   std::int64_t paidDifferenceCents = 0;
   std::int64_t interestDifferenceCents = 0;
+  // The regular payment of the first period (the terms' payment where they
+  // are monthly), and what the scenario costs as a rate.
+  std::int64_t periodPaymentCents = 0;
+  LoanCost cost;
 };
 
 class ScenarioComparison {
@@ -32,7 +36,10 @@ class ScenarioComparison {
   void remove(int index);
   // The scenario at `from` goes to place `to`, the others close up.
   void move(int from, int to);
-  void clear() { schedules_.clear(); }
+  void clear() {
+    schedules_.clear();
+    costs_.clear();
+  }
 
   int count() const { return static_cast<int>(schedules_.size()); }
   bool empty() const { return schedules_.empty(); }
@@ -43,7 +50,12 @@ class ScenarioComparison {
   static ScenarioFigures figuresOf(const PaymentSchedule& schedule, const ScheduleTotals& first);
 
  private:
+  static ScenarioFigures figuresOf(const PaymentSchedule& schedule, const LoanCost& cost, const ScheduleTotals& first);
+
   std::vector<PaymentSchedule> schedules_;
+  // Each schedule's cost, worked out once: the window asks for the figures
+  // at every paint.
+  std::vector<LoanCost> costs_;
 };
 
 }  // namespace quorvane

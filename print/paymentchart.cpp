@@ -171,10 +171,10 @@ void PaymentChart::runWith(const PaymentChartSource& source, const std::function
   run();
 }
 
-void PaymentChart::preview(const PaymentChartSource& source) {
-  runWith(source, [this] {
+void PaymentChart::preview(const PaymentChartSource& source, const BandReport::ShowPages& show) {
+  runWith(source, [&] {
     report.setPaper(CurrentPrinter::get().pageLayout().pageSize());
-    report.preview();
+    report.preview(show);
   });
 }
 

@@ -3,8 +3,8 @@
 // The one-page payment chart: a title naming what the table holds, a page
 // header with the inputs that stay fixed in the mode, the twelve grid rows
 // as boxed table lines, and a footer with the disclaimer and the time of
-// printing. It is never shown itself: a print request ends in the preview
-// hook.
+// printing. It is never shown itself: a print request hands its page to
+// the preview its caller gives.
 
 #include <QPageSize>
 #include <array>
@@ -23,8 +23,8 @@ class PaymentChart {
   PaymentChart& operator=(const PaymentChart&) = delete;
 
   // The print request: a preview run on the current printer's paper that
-  // returns when the preview hook does.
-  void preview(const PaymentChartSource& source);
+  // returns when `show` does.
+  void preview(const PaymentChartSource& source, const BandReport::ShowPages& show);
   // Generates the pages into report.printer() without showing them.
   void prepare(const PaymentChartSource& source, const QPageSize& paper);
 

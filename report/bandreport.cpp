@@ -99,10 +99,10 @@ bool BandReport::prepare() {
   return true;
 }
 
-void BandReport::preview() {
+void BandReport::preview(const ShowPages& show) {
   struct Release {
     ReportPrinter& printer;
     ~Release() { printer.clear(); }
   } release{printer_};
-  if (prepare()) printer_.preview();
+  if (prepare() && show) show(printer_);
 }

@@ -22,6 +22,8 @@ class BandReport {
   // Asked before every detail line; the first false ends the data.
   using NeedDataHandler = std::function<void(bool& moreData)>;
   using Clock = std::function<QDateTime()>;
+  // Shows the pages of a preview run; returns when they are no longer shown.
+  using ShowPages = std::function<void(ReportPrinter& pages)>;
 
   BandReport();
   BandReport(const BandReport&) = delete;
@@ -50,9 +52,9 @@ class BandReport {
   // Generates the pages into printer(), replacing what it held. False when
   // the BeforePrint handler cancelled the run (no pages then).
   bool prepare();
-  // A preview run: prepares, hands the pages to the preview hook and
-  // releases them when the hook returns, also when it throws.
-  void preview();
+  // A preview run: prepares, hands the pages to `show` and releases them
+  // when it returns, also when it throws.
+  void preview(const ShowPages& show);
 
  private:
   class Run;

@@ -7,21 +7,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-
-ReportPrinter::PreviewHook& installedHook() {
-  static ReportPrinter::PreviewHook hook;
-  return hook;
-}
-
-}  // namespace
-
-ReportPrinter::PreviewHook ReportPrinter::setPreviewHook(PreviewHook hook) {
-  PreviewHook previous = std::move(installedHook());
-  installedHook() = std::move(hook);
-  return previous;
-}
-
 void ReportPrinter::setPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation,
                                   const QSizeF& minimumLayout) {
   paper_ = paper;
@@ -37,10 +22,6 @@ QSizeF ReportPrinter::pageSize() const {
   QSizeF size = paper_.size(QPageSize::Inch) * kUnitsPerInch;
   if (orientation_ == QPageLayout::Landscape) size.transpose();
   return size;
-}
-
-void ReportPrinter::preview() {
-  if (installedHook()) installedHook()(*this);
 }
 
 void ReportPrinter::paintPage(QPainter& painter, int index, qreal devicePerUnitX, qreal devicePerUnitY) const {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The pages of one report run, held as device-independent pictures laid out
-// in 1/96 inch, until they have been previewed and printed. The preview hook
-// is one for the whole program: the main window installs it at start-up,
-// before any report exists.
+// in 1/96 inch, until they have been previewed and printed. Whoever asks for
+// a preview run says where its pages are shown (BandReport::preview).
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,14 +17,9 @@ class QPrinter;
 
 class ReportPrinter {
  public:
-  using PreviewHook = std::function<void(ReportPrinter& printer)>;
   // Lays the held pages out again, in the same number.
   using Refresh = std::function<void()>;
   static constexpr qreal kUnitsPerInch = 96;
-
-  // Installs the hook that shows generated pages and returns the previous
-  // one; an empty hook leaves generated pages unshown.
-  static PreviewHook setPreviewHook(PreviewHook hook);
 
   int pageCount() const { return int(pages_.size()); }
   // index is 0-based.
@@ -54,9 +48,6 @@ class ReportPrinter {
   // its top left, scaled by devicePerUnit device pixels per layout unit of
   // the paper.
   void paintPage(QPainter& painter, int index, qreal devicePerUnitX, qreal devicePerUnitY) const;
-
-  // Calls the preview hook with these pages.
-  void preview();
 
   // Set while pages are previewed: print() first lays them out again, so
   // that the time they show is the time of printing. Empty to forget it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "appsettings.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "scheduleerror.h"
@@ -43,6 +45,14 @@ constexpr const char* kStepKeys[] = {"inputs/loanStep", "inputs/rateStep", "inpu
 // reach: a value as long as the longest path, and a comparison of as many
 // scenarios as anyone sets side by side.
 constexpr qsizetype kMaxValueLength = 4096;
+// Lump sums and rate changes, of which a schedule of 999 years can have
+// one a payment: 51,948 weekly ones of 20 characters each.
+constexpr qsizetype kMaxListLength = 1 << 20;
+
+// Every key of a schedule's terms, as writeTerms writes them.
+constexpr const char* kTermKeys[] = {"loanCents",  "rateNumerator", "rateDenominator", "months",     "paymentCents",
+                                     "extraCents", "firstMonth",    "paymentGiven",    "frequency",  "compounding",
+                                     "feesCents",  "firstDate",     "lumpSums",        "rateChanges"};
 constexpr int kMaxScenarios = 100;
 
 // A kept text quoted in a message, cut short where a damaged file holds a
@@ -63,83 +73,57 @@ std::optional<std::int64_t> wholeNumber(const QVariant& value) {
   return ok ? std::optional<std::int64_t>(number) : std::nullopt;
 }
 
-// "N:CENTS;N:CENTS" and "N:NUMERATOR/DENOMINATOR;...": a payment number and
-// whole numbers after it; empty where any entry is not.
-struct KeptPair {
-  int payment;
-  std::int64_t first;
-  std::int64_t second;
-};
-std::optional<std::vector<KeptPair>> pairsOf(const QString& text) {
-  std::vector<KeptPair> pairs;
-  if (text.isEmpty()) return pairs;
-  for (const QString& entry : text.split(u';')) {
-    const QStringList parts = entry.split(u':');
-    if (parts.size() != 2) return std::nullopt;
-    bool numbered = false;
-    const int payment = parts[0].toInt(&numbered);
-    const QStringList figures = parts[1].split(u'/');
-    if (!numbered || figures.size() > 2) return std::nullopt;
+QString latin1(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
+
+// Lump sums as "payment:cents;payment:cents", rate changes as
+// "payment:numerator/denominator;...": whole numbers only, so that a rate
+// comes back as the very fraction it was.
+QString lumpSumsText(const std::vector<quorvane::LumpSum>& lumps) {
+  QStringList parts;
+  for (const quorvane::LumpSum& lump : lumps) parts << QStringLiteral("%1:%2").arg(lump.payment).arg(lump.cents);
+  return parts.join(u';');
+}
+
+QString rateChangesText(const std::vector<quorvane::RateChange>& changes) {
+  QStringList parts;
+  for (const quorvane::RateChange& change : changes) {
+    parts << QStringLiteral("%1:%2/%3")
+                 .arg(change.payment)
+                 .arg(change.annualRatePercent.numerator)
+                 .arg(change.annualRatePercent.denominator);
+  }
+  return parts.join(u';');
+}
+
+// Each item "payment:rest", rest read by `item`; empty for a text that is not such a list.
+template <typename Item>
+std::optional<std::vector<Item>> listOf(const QString& text,
+                                        const std::function<std::optional<Item>(int, const QString&)>& item) {
+  std::vector<Item> items;
+  if (text.isEmpty()) return items;
+  for (const QString& part : text.split(u';')) {
+    const qsizetype colon = part.indexOf(u':');
     bool ok = false;
-    const std::int64_t first = figures[0].toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    std::int64_t second = 1;
-    if (figures.size() == 2 && (second = figures[1].toLongLong(&ok), !ok)) return std::nullopt;
-    pairs.push_back({payment, first, second});
+    const int payment = part.left(colon).toInt(&ok);
+    if (colon < 0 || !ok) return std::nullopt;
+    const std::optional<Item> read = item(payment, part.mid(colon + 1));
+    if (!read) return std::nullopt;
+    items.push_back(*read);
   }
-  return pairs;
+  return items;
 }
 
-// Terms kept before they were kept (no frequency) are the table's own.
-// False where any is damaged or they do not fit the loan's schedule.
-bool readTerms(const std::function<QVariant(const char*)>& read, quorvane::ScheduleTerms& terms) {
-  const QVariant frequencyName = read("frequency");
-  if (!frequencyName.isValid()) return true;
-  const auto frequency = quorvane::PaymentPeriods::frequencyNamed(frequencyName.toString().toStdString());
-  const auto compounding = quorvane::PaymentPeriods::compoundingNamed(read("compounding").toString().toStdString());
-  const auto fees = wholeNumber(read("feesCents"));
-  const auto firstDate = quorvane::CalendarDate::parse(read("firstDate").toString().toStdString());
-  const auto lumpSums = pairsOf(read("lumpSums").toString());
-  const auto rateChanges = pairsOf(read("rateChanges").toString());
-  if (!frequency || !compounding || !fees || !firstDate || !lumpSums || !rateChanges) return false;
-  quorvane::ScheduleTerms kept = terms;
-  kept.frequency = *frequency;
-  kept.compounding = *compounding;
-  kept.feesCents = *fees;
-  kept.firstDate = *firstDate;
-  kept.lumpSums.clear();
-  kept.rateChanges.clear();
-  for (const KeptPair& lump : *lumpSums) kept.lumpSums.push_back({lump.payment, lump.first});
-  for (const KeptPair& change : *rateChanges) {
-    if (change.second <= 0) return false;
-    kept.rateChanges.push_back({change.payment, {change.first, change.second}});
-  }
-  try {
-    kept.validate();
-  } catch (const quorvane::ScheduleError&) {
-    return false;
-  }
-  terms = kept;
-  return true;
+std::optional<quorvane::LumpSum> lumpSum(int payment, const QString& text) {
+  const auto cents = wholeNumber(text);
+  return cents ? std::optional<quorvane::LumpSum>({payment, *cents}) : std::nullopt;
 }
 
-void writeTerms(const std::function<void(const char*, const QString&)>& write, const quorvane::ScheduleTerms& terms) {
-  write("frequency", QString::fromUtf8(quorvane::PaymentPeriods::name(terms.frequency).data()));
-  write("compounding", QString::fromUtf8(quorvane::PaymentPeriods::name(terms.compounding).data()));
-  write("feesCents", QString::number(terms.feesCents));
-  write("firstDate", QString::fromStdString(terms.firstDate.text()));
-  QStringList lumpSums;
-  for (const quorvane::LumpSum& lump : terms.lumpSums)
-    lumpSums << QStringLiteral("%1:%2").arg(lump.payment).arg(lump.cents);
-  write("lumpSums", lumpSums.join(u';'));
-  QStringList rateChanges;
-  for (const quorvane::RateChange& change : terms.rateChanges) {
-    rateChanges << QStringLiteral("%1:%2/%3")
-                       .arg(change.payment)
-                       .arg(change.annualRatePercent.numerator)
-                       .arg(change.annualRatePercent.denominator);
-  }
-  write("rateChanges", rateChanges.join(u';'));
+std::optional<quorvane::RateChange> rateChange(int payment, const QString& text) {
+  const qsizetype slash = text.indexOf(u'/');
+  const auto numerator = wholeNumber(text.left(slash));
+  const auto denominator = wholeNumber(text.mid(slash + 1));
+  if (slash < 0 || !numerator || !denominator || *denominator <= 0) return std::nullopt;
+  return quorvane::RateChange{payment, {*numerator, *denominator}};
 }
 
 }  // namespace
@@ -292,95 +276,156 @@ void AppSettings::setChartPlacement(const QString& placement) {
   write(QStringLiteral("scheduleWindow/chartPlacement"), placement);
 }
 
-// The same loan whatever the rate's text: 8.75 and 8.750 are one rate.
-bool AppSettings::ScheduleLoan::operator==(const ScheduleLoan& other) const {
-  return loanCents == other.loanCents && months == other.months &&
-         __int128(rate.numerator) * other.rate.denominator == __int128(other.rate.numerator) * rate.denominator;
+AppSettings::KeptTerms AppSettings::readTerms(const QString& prefix) {
+  KeptTerms kept;
+  quorvane::ScheduleTerms& terms = kept.terms;
+  const QDate next = QDate::currentDate().addMonths(1);
+  terms.firstMonth = {next.year(), next.month()};
+  terms.firstDate = {next.year(), next.month(), 1};
+  // Reads one value into the terms; false leaves it as it was.
+  using Why = std::function<QString(const QString& quotedText)>;
+  // A value too long is damaged, not empty: an entry must not come back
+  // without the lump sums it had.
+  const auto read = [&](const char* name, bool required, const Why& why,
+                        const std::function<bool(const QString&)>& take, qsizetype longest = kMaxValueLength) {
+    const QString key = QString::fromLatin1(name);
+    if (!store()->contains(prefix + key)) {
+      if (required) kept.missing << key;
+      return;
+    }
+    const QString text = store()->value(prefix + key).toString();
+    if (text.size() > longest) {
+      kept.damaged.append({key, tr("it is longer than %1 characters").arg(longest)});
+    } else if (!take(text)) {
+      kept.damaged.append({key, why(quoted(text))});
+    }
+  };
+  const auto whole = [](std::int64_t low, std::int64_t high, std::int64_t& target) {
+    return [low, high, &target](const QString& text) {
+      const auto number = wholeNumber(text);
+      if (!number || *number < low || *number > high) return false;
+      target = *number;
+      return true;
+    };
+  };
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  const Why notNumber = [](const QString& text) { return tr("%1 is not a number").arg(text); };
+  const Why notTerm = [](const QString& text) { return tr("%1 is not a value of this term").arg(text); };
+  std::int64_t months = 0;
+  read("loanCents", true, notNumber, whole(-kMost, kMost, terms.loanCents));
+  read("rateNumerator", true, notNumber, whole(-kMost, kMost, terms.annualRatePercent.numerator));
+  read("rateDenominator", true, notNumber, whole(1, kMost, terms.annualRatePercent.denominator));
+  read(
+      "months", true,
+      [](const QString& text) {
+        return tr("%1 is not a whole number from %2 to %3").arg(text).arg(1).arg(quorvane::ScheduleTerms::kMaxMonths);
+      },
+      whole(1, quorvane::ScheduleTerms::kMaxMonths, months));
+  terms.months = int(months);
+  read("paymentCents", true, notNumber, whole(-kMost, kMost, terms.paymentCents));
+  read(
+      "extraCents", true, [](const QString& text) { return tr("%1 is not an amount in cents").arg(text); },
+      whole(0, 100'000'000'000'000, terms.extraCents));
+  read(
+      "firstMonth", true, [](const QString& text) { return tr("%1 is not a month from 1900-01 to 9999-12").arg(text); },
+      [&](const QString& text) {
+        const auto month = quorvane::YearMonth::parse(text.toStdString());
+        if (!month || month->year < 1900 || month->year > 9999) return false;
+        terms.firstMonth = *month;
+        return true;
+      });
+  read("paymentGiven", false, notTerm, [&](const QString& text) {
+    terms.paymentGiven = text == QLatin1String("true");
+    return terms.paymentGiven || text == QLatin1String("false");
+  });
+  read("frequency", false, notTerm, [&](const QString& text) {
+    const auto frequency = quorvane::PaymentPeriods::frequencyNamed(text.toStdString());
+    if (frequency) terms.frequency = *frequency;
+    return frequency.has_value();
+  });
+  read("compounding", false, notTerm, [&](const QString& text) {
+    const auto compounding = quorvane::PaymentPeriods::compoundingNamed(text.toStdString());
+    if (compounding) terms.compounding = *compounding;
+    return compounding.has_value();
+  });
+  read("feesCents", false, notTerm, whole(0, kMost, terms.feesCents));
+  read("firstDate", false, notTerm, [&](const QString& text) {
+    const auto date = quorvane::CalendarDate::parse(text.toStdString());
+    if (date) terms.firstDate = *date;
+    return date.has_value();
+  });
+  read(
+      "lumpSums", false, notTerm,
+      [&](const QString& text) {
+        const auto lumps = listOf<quorvane::LumpSum>(text, lumpSum);
+        if (lumps) terms.lumpSums = *lumps;
+        return lumps.has_value();
+      },
+      kMaxListLength);
+  read(
+      "rateChanges", false, notTerm,
+      [&](const QString& text) {
+        const auto changes = listOf<quorvane::RateChange>(text, rateChange);
+        if (changes) terms.rateChanges = *changes;
+        return changes.has_value();
+      },
+      kMaxListLength);
+  return kept;
 }
 
-AppSettings::ScheduleLoan AppSettings::ScheduleLoan::of(const quorvane::ScheduleTerms& terms) {
-  return {terms.loanCents, terms.annualRatePercent, terms.months};
+void AppSettings::writeTerms(const quorvane::ScheduleTerms& terms) {
+  QSettings& kept = *store();
+  kept.setValue(QStringLiteral("loanCents"), QString::number(terms.loanCents));
+  kept.setValue(QStringLiteral("rateNumerator"), QString::number(terms.annualRatePercent.numerator));
+  kept.setValue(QStringLiteral("rateDenominator"), QString::number(terms.annualRatePercent.denominator));
+  kept.setValue(QStringLiteral("months"), terms.months);
+  kept.setValue(QStringLiteral("paymentCents"), QString::number(terms.paymentCents));
+  kept.setValue(QStringLiteral("extraCents"), QString::number(terms.extraCents));
+  kept.setValue(QStringLiteral("firstMonth"), QString::fromStdString(terms.firstMonth.text()));
+  kept.setValue(QStringLiteral("paymentGiven"), terms.paymentGiven ? QStringLiteral("true") : QStringLiteral("false"));
+  kept.setValue(QStringLiteral("frequency"), latin1(quorvane::PaymentPeriods::name(terms.frequency)));
+  kept.setValue(QStringLiteral("compounding"), latin1(quorvane::PaymentPeriods::name(terms.compounding)));
+  kept.setValue(QStringLiteral("feesCents"), QString::number(terms.feesCents));
+  kept.setValue(QStringLiteral("firstDate"), QString::fromStdString(terms.firstDate.text()));
+  kept.setValue(QStringLiteral("lumpSums"), lumpSumsText(terms.lumpSums));
+  kept.setValue(QStringLiteral("rateChanges"), rateChangesText(terms.rateChanges));
 }
 
-std::optional<AppSettings::ScheduleLoan> AppSettings::scheduleLoan() {
+// Kept field by field, so that one damaged value leaves the others.
+std::optional<quorvane::ScheduleTerms> AppSettings::lastSchedule() {
+  if (!isOpen()) return std::nullopt;
   const QString group = QStringLiteral("scheduleWindow/");
-  const auto loan = wholeNumber(value(group + QStringLiteral("loanCents")));
-  const auto numerator = wholeNumber(value(group + QStringLiteral("rateNumerator")));
-  const auto denominator = wholeNumber(value(group + QStringLiteral("rateDenominator")));
-  const auto months = wholeNumber(value(group + QStringLiteral("months")));
-  if (!loan && !numerator && !denominator && !months) return std::nullopt;
-  if (!loan || !numerator || !denominator || *denominator <= 0 || !months || *months < 1 ||
-      *months > quorvane::ScheduleTerms::kMaxMonths) {
+  const KeptTerms kept = readTerms(group);
+  const QStringList loanKeys{QStringLiteral("loanCents"), QStringLiteral("rateNumerator"),
+                             QStringLiteral("rateDenominator"), QStringLiteral("months")};
+  if (std::all_of(loanKeys.begin(), loanKeys.end(), [&](const QString& key) { return kept.missing.contains(key); })) {
+    return std::nullopt;
+  }
+  const auto damaged = [&](const QString& key) {
+    return std::any_of(kept.damaged.begin(), kept.damaged.end(), [&](const auto& entry) { return entry.first == key; });
+  };
+  if (std::any_of(loanKeys.begin(), loanKeys.end(),
+                  [&](const QString& key) { return kept.missing.contains(key) || damaged(key); })) {
     warnIgnored(group + QStringLiteral("loanCents"), tr("the loan of the last schedule is damaged"));
     return std::nullopt;
   }
-  return ScheduleLoan{*loan, {*numerator, *denominator}, int(*months)};
+  for (const auto& [key, why] : kept.damaged) {
+    if (!loanKeys.contains(key)) warnIgnored(group + key, why);
+  }
+  return kept.terms;
 }
 
-// Kept apart, so that one damaged value leaves the other.
-std::optional<AppSettings::ScheduleChoice> AppSettings::scheduleChoice(const quorvane::ScheduleTerms& loan) {
-  const std::optional<ScheduleLoan> kept = scheduleLoan();
-  if (!kept || !(*kept == ScheduleLoan::of(loan))) return std::nullopt;
-  ScheduleChoice choice;
-  choice.extraCents = loan.extraCents;
-  choice.firstMonth = loan.firstMonth;
-  choice.frequency = loan.frequency;
-  choice.compounding = loan.compounding;
-  choice.feesCents = loan.feesCents;
-  choice.firstDate = loan.firstDate;
-  choice.lumpSums = loan.lumpSums;
-  choice.rateChanges = loan.rateChanges;
-  const QString extraKey = QStringLiteral("scheduleWindow/extraCents");
-  const QVariant extra = value(extraKey);
-  const auto cents = wholeNumber(extra);
-  if (cents && *cents >= 0 && *cents <= 100'000'000'000'000) {
-    choice.extraCents = *cents;
-  } else if (extra.isValid()) {
-    warnIgnored(extraKey, tr("%1 is not an amount in cents").arg(quoted(extra.toString())));
-  }
-  const QString monthKey = QStringLiteral("scheduleWindow/firstMonth");
-  const QVariant first = value(monthKey);
-  const auto month = quorvane::YearMonth::parse(first.toString().toStdString());
-  if (month && month->year >= 1900 && month->year <= 9999) {
-    choice.firstMonth = *month;
-  } else if (first.isValid()) {
-    warnIgnored(monthKey, tr("%1 is not a month from 1900-01 to 9999-12").arg(quoted(first.toString())));
-  }
-  readScheduleTerms(loan, choice);
-  return choice;
-}
-
-// The terms are read as a whole and checked by the rules of a schedule, of
-// the loan with the extra payment and first month just read: terms that
-// fit together or none.
-void AppSettings::readScheduleTerms(const quorvane::ScheduleTerms& loan, ScheduleChoice& choice) {
-  const QString group = QStringLiteral("scheduleWindow/");
-  quorvane::ScheduleTerms kept = loan;
-  kept.extraCents = choice.extraCents;
-  kept.firstMonth = choice.firstMonth;
-  if (!readTerms([&](const char* key) { return value(group + QString::fromLatin1(key)); }, kept)) {
-    warnIgnored(group + QStringLiteral("frequency"), tr("the terms of the last schedule are damaged"));
-    return;
-  }
-  choice.frequency = kept.frequency;
-  choice.compounding = kept.compounding;
-  choice.feesCents = kept.feesCents;
-  choice.firstDate = kept.firstDate;
-  choice.lumpSums = kept.lumpSums;
-  choice.rateChanges = kept.rateChanges;
-}
-
-void AppSettings::setScheduleChoice(const quorvane::ScheduleTerms& terms) {
+// The window's size and chart placement live in the same group and are no
+// part of the schedule.
+void AppSettings::setLastSchedule(const std::optional<quorvane::ScheduleTerms>& terms) {
   if (!isOpen()) return;
-  const QString group = QStringLiteral("scheduleWindow/");
-  store()->setValue(group + QStringLiteral("loanCents"), QString::number(terms.loanCents));
-  store()->setValue(group + QStringLiteral("rateNumerator"), QString::number(terms.annualRatePercent.numerator));
-  store()->setValue(group + QStringLiteral("rateDenominator"), QString::number(terms.annualRatePercent.denominator));
-  store()->setValue(group + QStringLiteral("months"), terms.months);
-  store()->setValue(group + QStringLiteral("extraCents"), QString::number(terms.extraCents));
-  store()->setValue(group + QStringLiteral("firstMonth"), QString::fromStdString(terms.firstMonth.text()));
-  writeTerms([&](const char* key, const QString& text) { store()->setValue(group + QString::fromLatin1(key), text); },
-             terms);
+  store()->beginGroup(QStringLiteral("scheduleWindow"));
+  if (terms) {
+    writeTerms(*terms);
+  } else {
+    for (const char* key : kTermKeys) store()->remove(QString::fromLatin1(key));
+  }
+  store()->endGroup();
   store()->sync();
 }
 
@@ -421,34 +466,18 @@ std::vector<quorvane::ScheduleTerms> AppSettings::comparison() {
     warnIgnored(list + QStringLiteral("/size"), tr("only the first %1 scenarios are read").arg(kMaxScenarios));
   }
   for (int index : present) {
-    const QString entry = list + u'/' + QString::number(index) + u'/';
-    const auto number = [&](const char* key) { return wholeNumber(value(entry + QString::fromLatin1(key))); };
-    const auto loan = number("loanCents"), payment = number("paymentCents"), extra = number("extraCents");
-    const auto months = number("months"), numerator = number("rateNumerator"), denominator = number("rateDenominator");
-    const auto first = quorvane::YearMonth::parse(value(entry + QStringLiteral("firstMonth")).toString().toStdString());
-    if (!loan || !payment || !extra || !months || !numerator || !denominator || *denominator <= 0 || !first) {
+    const KeptTerms kept = readTerms(list + u'/' + QString::number(index) + u'/');
+    if (!kept.missing.isEmpty() || !kept.damaged.isEmpty()) {
       damaged = true;
       continue;
     }
-    quorvane::ScheduleTerms terms;
-    terms.loanCents = *loan;
-    terms.annualRatePercent = {*numerator, *denominator};
-    terms.months = int(std::clamp<std::int64_t>(*months, -1, 1 << 20));
-    terms.paymentCents = *payment;
-    terms.extraCents = *extra;
-    terms.firstMonth = *first;
-    terms.paymentGiven = value(entry + QStringLiteral("paymentGiven")).toString() == QStringLiteral("true");
     try {
-      terms.validate();
+      kept.terms.validate();
     } catch (const quorvane::ScheduleError&) {
       damaged = true;
       continue;
     }
-    if (!readTerms([&](const char* key) { return value(entry + QString::fromLatin1(key)); }, terms)) {
-      damaged = true;
-      continue;
-    }
-    scenarios.push_back(terms);
+    scenarios.push_back(kept.terms);
   }
   if (damaged) {
     warnIgnored(list, tr("the list is damaged; %1 of its scenarios are read").arg(scenarios.size()));
@@ -461,17 +490,8 @@ void AppSettings::setComparison(const std::vector<quorvane::ScheduleTerms>& scen
   store()->remove(QStringLiteral("comparison"));
   store()->beginWriteArray(QStringLiteral("comparison"), int(scenarios.size()));
   for (int i = 0; i < int(scenarios.size()); ++i) {
-    const quorvane::ScheduleTerms& terms = scenarios[std::size_t(i)];
     store()->setArrayIndex(i);
-    store()->setValue(QStringLiteral("loanCents"), QString::number(terms.loanCents));
-    store()->setValue(QStringLiteral("rateNumerator"), QString::number(terms.annualRatePercent.numerator));
-    store()->setValue(QStringLiteral("rateDenominator"), QString::number(terms.annualRatePercent.denominator));
-    store()->setValue(QStringLiteral("months"), terms.months);
-    store()->setValue(QStringLiteral("paymentCents"), QString::number(terms.paymentCents));
-    store()->setValue(QStringLiteral("extraCents"), QString::number(terms.extraCents));
-    store()->setValue(QStringLiteral("firstMonth"), QString::fromStdString(terms.firstMonth.text()));
-    if (terms.paymentGiven) store()->setValue(QStringLiteral("paymentGiven"), QStringLiteral("true"));
-    writeTerms([&](const char* key, const QString& text) { store()->setValue(QString::fromLatin1(key), text); }, terms);
+    writeTerms(scenarios[std::size_t(i)]);
   }
   store()->endArray();
   store()->sync();

@@ -10,7 +10,10 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
@@ -51,22 +54,14 @@ class AppSettings {
   // names it.
   static QString chartPlacement();
   static void setChartPlacement(const QString& placement);
-  // The extra payment, first month and terms of the last schedule worked
-  // out, for a new schedule window of the same loan (amount, rate and
-  // term); empty for another loan. A damaged value of the first two gives
-  // the loan's own; damaged terms give the loan's terms, all of them.
-  struct ScheduleChoice {
-    std::int64_t extraCents = 0;
-    quorvane::YearMonth firstMonth;
-    quorvane::PaymentFrequency frequency = quorvane::PaymentFrequency::Monthly;
-    quorvane::Compounding compounding = quorvane::Compounding::Monthly;
-    std::int64_t feesCents = 0;
-    quorvane::CalendarDate firstDate;
-    std::vector<quorvane::LumpSum> lumpSums;
-    std::vector<quorvane::RateChange> rateChanges;
-  };
-  static std::optional<ScheduleChoice> scheduleChoice(const quorvane::ScheduleTerms& loan);
-  static void setScheduleChoice(const quorvane::ScheduleTerms& terms);
+  // The terms of the last schedule worked out, which a new schedule of the
+  // same loan starts with: empty when none was kept or its loan (amount,
+  // rate and term) is damaged. Any other damaged value is told and gives way
+  // to its default (no extra payment, next month, monthly, no fees, lump
+  // sums or rate changes); whether the whole works out is for its user.
+  static std::optional<quorvane::ScheduleTerms> lastSchedule();
+  // Empty forgets the last schedule.
+  static void setLastSchedule(const std::optional<quorvane::ScheduleTerms>& terms);
 
   // The folders the last export and the last printout to a file went to;
   // empty when none was kept or the folder is gone.
@@ -75,8 +70,8 @@ class AppSettings {
   static QString printFolder();
   static void setPrintFolder(const QString& folder);
 
-  // The Compare window's scenarios in order; a scenario out of range is
-  // left out.
+  // The comparison's scenarios in order, each with all its terms; a scenario
+  // out of range is left out.
   static std::vector<quorvane::ScheduleTerms> comparison();
   static void setComparison(const std::vector<quorvane::ScheduleTerms>& scenarios);
 
@@ -91,15 +86,17 @@ class AppSettings {
   static void whenIgnored(std::function<void()> listener);
 
  private:
-  struct ScheduleLoan {
-    std::int64_t loanCents;
-    quorvane::DecimalText::Fraction rate;
-    int months;
-    bool operator==(const ScheduleLoan& other) const;
-    static ScheduleLoan of(const quorvane::ScheduleTerms& terms);
+  // A schedule's terms as kept under a prefix: the keys of the loan, rate,
+  // term, payment, extra payment and first month that are not there, and
+  // each key whose value is there but unusable with the reason.
+  struct KeptTerms {
+    quorvane::ScheduleTerms terms;
+    QStringList missing;
+    QList<QPair<QString, QString>> damaged;
   };
-  static std::optional<ScheduleLoan> scheduleLoan();
-  static void readScheduleTerms(const quorvane::ScheduleTerms& loan, ScheduleChoice& choice);
+  static KeptTerms readTerms(const QString& prefix);
+  // Into the current group or array entry.
+  static void writeTerms(const quorvane::ScheduleTerms& terms);
 
   static void open(QSettings* settings);
   static QSettings* store();

@@ -172,8 +172,8 @@
         <translation>die Liste ist beschädigt; %1 ihrer Szenarien werden gelesen</translation>
     </message>
     <message>
-        <source>the terms of the last schedule are damaged</source>
-        <translation>die Konditionen des letzten Tilgungsplans sind beschädigt</translation>
+        <source>%1 is not a value of this term</source>
+        <translation>%1 ist kein gültiger Wert dafür</translation>
     </message>
 </context>
 <context>
@@ -469,10 +469,6 @@
     <message>
         <source>Cl&amp;ose</source>
         <translation>Schl&amp;ießen</translation>
-    </message>
-    <message>
-        <source>This scenario cannot be compared: %1.</source>
-        <translation>Dieses Szenario kann nicht verglichen werden: %1.</translation>
     </message>
     <message>
         <source>Balance curves</source>
@@ -1622,6 +1618,10 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Diese Zelle hat keinen Tilgungsplan: ihre Beträge sind zu groß, um sie centgenau zu berechnen.</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Dieses Szenario kann nicht verglichen werden: %1.</translation>
     </message>
     <message>
         <source>Saved the table to %1</source>

@@ -172,8 +172,8 @@
         <translation>la lista está dañada; se leen %1 de sus escenarios</translation>
     </message>
     <message>
-        <source>the terms of the last schedule are damaged</source>
-        <translation>las condiciones del último cuadro de amortización están dañadas</translation>
+        <source>%1 is not a value of this term</source>
+        <translation>%1 no es un valor válido aquí</translation>
     </message>
 </context>
 <context>
@@ -469,10 +469,6 @@
     <message>
         <source>Cl&amp;ose</source>
         <translation>C&amp;errar</translation>
-    </message>
-    <message>
-        <source>This scenario cannot be compared: %1.</source>
-        <translation>Este escenario no se puede comparar: %1.</translation>
     </message>
     <message>
         <source>Balance curves</source>
@@ -1623,6 +1619,10 @@ No se ha descargado nada.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Esta celda no tiene cuadro de amortización: sus importes son demasiado grandes para calcularlos al céntimo.</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Este escenario no se puede comparar: %1.</translation>
     </message>
     <message>
         <source>Saved the table to %1</source>

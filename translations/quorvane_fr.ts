@@ -172,8 +172,8 @@
         <translation>la liste est endommagée ; %1 de ses scénarios sont lus</translation>
     </message>
     <message>
-        <source>the terms of the last schedule are damaged</source>
-        <translation>les conditions du dernier échéancier sont endommagées</translation>
+        <source>%1 is not a value of this term</source>
+        <translation>%1 n&apos;est pas une valeur valable ici</translation>
     </message>
 </context>
 <context>
@@ -469,10 +469,6 @@
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>This scenario cannot be compared: %1.</source>
-        <translation>Ce scénario ne peut pas être comparé : %1.</translation>
     </message>
     <message>
         <source>Balance curves</source>
@@ -1623,6 +1619,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>This cell has no payment schedule: its amounts are too large to be worked out to the cent.</source>
         <translation>Cette cellule n’a pas d’échéancier : ses montants sont trop grands pour être calculés au centime près.</translation>
+    </message>
+    <message>
+        <source>This scenario cannot be compared: %1.</source>
+        <translation>Ce scénario ne peut pas être comparé : %1.</translation>
     </message>
     <message>
         <source>Saved the table to %1</source>

@@ -25,6 +25,7 @@
 #include "scheduleterms.h"
 #include "schedulewindow.h"
 #include "updatecenter.h"
+#include "workspace.h"
 
 using Make = std::function<std::unique_ptr<QWidget>()>;
 Q_DECLARE_METATYPE(Make)
@@ -101,7 +102,14 @@ void TestLargeDesktop::windowsFitTheWorkArea_data() {
              QStringLiteral("8.75"), regional, unitedStates());
        },
        "", 0},
-      {"compare", [regional] { return std::make_unique<CompareWindow>(regional, unitedStates()); }, "", 0},
+      {"compare",
+       [regional] {
+         auto* workspace = new Workspace;
+         auto window = std::make_unique<CompareWindow>(*workspace, regional, unitedStates());
+         workspace->setParent(window.get());
+         return window;
+       },
+       "", 0},
       {"help",
        [] { return std::make_unique<HelpViewer>(HelpFileLocator::locate(QCoreApplication::applicationDirPath())); }, "",
        0},

@@ -333,7 +333,7 @@ void TestMainWiring::printedChartIsTheWindowsGridAndMode_data() {
 
 // File > Print in the real window: the page's table lines are the window's
 // own grid rows in order, and its title names the window's mode. The pages
-// are taken from the preview hook and printed to PDF.
+// are taken from the preview window and printed to PDF.
 void TestMainWiring::printedChartIsTheWindowsGridAndMode() {
   QFETCH(int, modeItem);
   QFETCH(QString, title);
@@ -344,14 +344,15 @@ void TestMainWiring::printedChartIsTheWindowsGridAndMode() {
 
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-  int previews = 0;
-  const auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter& pages) {
-    ++previews;
-    pdftext::writePdf(pages, pdf);
+  ModalAnswer answer([&](QWidget*) {
+    if (ReportPrinter* pages = previewPart<ReportPreview>(*preview_, "pageView")->printer()) {
+      pdftext::writePdf(*pages, pdf);
+    }
+    preview_->closeWindow();
   });
-  const auto restore = qScopeGuard([&] { ReportPrinter::setPreviewHook(previous); });
   parts::printAction(*window_)->trigger();
-  QTRY_COMPARE(previews, 1);
+  QTRY_COMPARE(answer.count(), 1);
+  QTRY_VERIFY(!QApplication::activeModalWidget());
 
   const QStringList pages = pdftext::layoutPages(pdf);
   QCOMPARE(pages.size(), 1);

@@ -81,10 +81,10 @@ void StartupRunTest::reopensTheComparisonBehindTheMainWindow() {
   bool mainFocused = false;
   QTimer::singleShot(0, [&] {
     MainWindow* window = mainWindow();
-    compareBeforeShow = CompareWindow::existing() != nullptr;
+    compareBeforeShow = window && window->findChild<CompareWindow*>() != nullptr;
     if (!window || !QTest::qWaitForWindowActive(window)) return;
     QTest::qWait(50);
-    const CompareWindow* compare = CompareWindow::existing();
+    const CompareWindow* compare = window->findChild<CompareWindow*>();
     compareShown = compare && compare->isVisible();
     mainFocused = QGuiApplication::focusWindow() == window->windowHandle();
     window->close();

@@ -18,11 +18,16 @@ done
 
 batch=$'loan,mode,rate-step\n150000,,.333\n,rates,\nabc,,\n200000,term,.125\n'
 scenarios=$'loan,years,rate,extra,first\n150000,30,8.75,,2026-01\n150000,30,8.125,100.5,2026-01\nabc,30,8,,\n'
+terms=$'loan,years,rate,frequency,compounding,fees,lumps,rate_changes,first\n10000.5,2,6.25,weekly,annual,10.5,2:5.5;3:1e2,30:4.75,2026-01-05\n'
 run() {  # FORMAT: every kind of output and a message on standard error
   local format=$1
   for mode in payment loans rates term; do "$tool" --mode "$mode" --format "$format"; done
   printf '%s' "$batch" | "$tool" --batch - --format "$format"
   "$tool" --schedule --loan 10000.5 --years 2 --rate 6.25 --extra 50 --first 2026-01 --format "$format"
+  "$tool" --schedule --loan 10000.5 --years 2 --rate 6.25 --frequency biweekly --compounding semiannual \
+    --first 2026-01-15 --lump 3:100.5 --rate-change 27:7.125 --fees 99.5 --format "$format"
+  printf '%s' "$terms" | "$tool" --compare - --format "$format"
+  "$tool" --schedule --loan 1000 --years 1 --rate 5 --lump 2:1.5e3x
   printf '%s' "$scenarios" | "$tool" --compare - --format "$format"
   "$tool" --batch /nonexistent/file
   "$tool" --loan 1e300

@@ -47,7 +47,7 @@ for jobs in 1 4; do
   while [ "$lines" -lt 3 ] && IFS= read -r -t 20 line <&"$from"; do lines=$((lines + 1)); done
   [ "$lines" -eq 3 ] || fail "compare, jobs $jobs: $lines lines before the input ended"
   line=${line:-}
-  [ "${line%$'\r'}" = '2,150000.00,8.75,180,1499.17,0.00,2026-01,180,2040-12,269851.75,119851.75,-180,-154967.11,-154967.11' ] ||
+  [ "${line%$'\r'}" = '2,150000.00,8.75,180,1499.17,0.00,2026-01,180,2040-12,269851.75,119851.75,-180,-154967.11,-154967.11,monthly,monthly,0.00,,,8.7500' ] ||
     fail "compare, jobs $jobs: last line $line"
   exec {to}>&- {TOOL[1]}>&-
   exec {from}<&-

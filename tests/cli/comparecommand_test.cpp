@@ -76,7 +76,7 @@ TEST(CompareCommand, TotalsAreThoseOfTheSchedule) {
     const auto schedule = ScheduleCommand::run(args, RegionalSettings{".", "", "", 0, 1}, kNextMonth);
     ASSERT_EQ(schedule.status, 0) << schedule.err;
     const auto fields = fieldsOf(lines[i + 1]);
-    ASSERT_EQ(fields.size(), 14u);
+    ASSERT_EQ(fields.size(), 20u);
     EXPECT_EQ(fields[0], std::to_string(i + 1));
     EXPECT_EQ(fields[7], closingValue(schedule.out, "Payments")) << i;
     EXPECT_EQ(fields[8], closingValue(schedule.out, "Paid off")) << i;
@@ -119,6 +119,43 @@ TEST(CompareCommand, BadRowsAreNamedAndTheOthersGoOn) {
   }
 }
 
+// The columns of the terms read as --schedule's options and are named in
+// their errors; a list is echoed as the column held it.
+TEST(CompareCommand, BadTermsColumnsAreNamed) {
+  struct Case {
+    const char* row;  // frequency,fees,lumps,rate_changes,first
+    const char* error;
+  };
+  const Case cases[] = {
+      {"daily,,,,",
+       "column frequency 'daily': not one of monthly, semimonthly, biweekly, weekly, accelerated-biweekly, "
+       "accelerated-weekly"},
+      {",5000,,,", "column fees '5000': the fees must be at least 0 and less than the loan"},
+      {",,x,,", "column lumps 'x': not a payment number and an amount written N:AMOUNT"},
+      {",,2:5;13:5,,", "column lumps '2:5;13:5': a lump sum's payment number must be from 1 to 12"},
+      {",,2:5; 3:0,,", "column lumps '2:5;3:0': a lump sum must be greater than 0"},
+      {",,,1:5,", "column rate_changes '1:5': a rate change's payment number must be from 2 to 12"},
+      {",,,2:5;3:abc,", "column rate_changes '2:5;3:abc': not a finite number"},
+      {"weekly,,,,2027-01", "column first '2027-01': weekly payments fall on days: give the first as YYYY-MM-DD"},
+      {",,,,2027-01-15", "column first '2027-01-15': monthly payments fall in months: give the first as YYYY-MM"},
+  };
+  for (const Case& c : cases) {
+    const auto result = compare(std::string("loan,years,rate,frequency,fees,lumps,rate_changes,first\n") +
+                                    "1000,1,6,,,,,\n1000,1,6," + c.row + "\n",
+                                {"--format", "csv"});
+    EXPECT_EQ(result.status, TableCommand::kUsage) << c.row;
+    EXPECT_EQ(result.err, std::string("quorvane-table: row 2: ") + c.error + "\n");
+    EXPECT_EQ(linesOf(result.out).size(), 2u) << c.row;
+  }
+  // A ";" at the end of a list adds nothing; a row without a day takes the
+  // 1st of next month.
+  const auto taken = compare("loan,years,rate,frequency,lumps\n1000,1,6,biweekly,2:5;\n", {"--format", "csv"});
+  ASSERT_EQ(taken.status, 0) << taken.err;
+  const auto fields = fieldsOf(linesOf(taken.out).at(1));
+  EXPECT_EQ(fields.at(6), "2031-07-01");
+  EXPECT_EQ(fields.at(17), "2:5.00");
+}
+
 // A month that runs past the last one is the column's fault, as the same
 // value is --first's with --schedule.
 TEST(CompareCommand, ARowPastTheLastMonthIsABadValue) {
@@ -134,7 +171,7 @@ TEST(CompareCommand, FileAndOptionErrorsComeBeforeAnyOutput) {
       {"", "quorvane-table: --compare '-': no header row\n"},
       {"loan,years,mode\n",
        "quorvane-table: --compare '-': unknown column 'mode' (the columns are loan, years, "
-       "rate, payment, extra, first)\n"},
+       "rate, payment, extra, first, frequency, compounding, fees, lumps, rate_changes)\n"},
       {"loan,years,years,rate\n", "quorvane-table: --compare '-': column 'years' is named twice\n"},
       {"loan,years\n1,1\n", "quorvane-table: --compare '-': no column rate (loan, years and rate are needed)\n"},
   };
@@ -168,11 +205,11 @@ TEST(CompareCommand, TextHasTheScenariosInColumns) {
   const auto result = compare("loan,years,rate,extra,first\n10000,2,6,,2026-01\n10000,2,6,50,2026-01\n");
   ASSERT_EQ(result.status, 0) << result.err;
   const auto lines = linesOf(result.out);
-  ASSERT_EQ(lines.size(), 14u);
+  ASSERT_EQ(lines.size(), 20u);
   EXPECT_EQ(lines[0].substr(lines[0].find_first_not_of(' ')), "Row 1       Row 2");
   EXPECT_EQ(lines[1], "Loan                  $10,000.00  $10,000.00");
-  EXPECT_EQ(lines[10].substr(0, 14), "Total interest");
-  EXPECT_EQ(lines[10].substr(lines[10].size() - 7), "$570.61");
+  EXPECT_EQ(lines[15].substr(0, 14), "Total interest");
+  EXPECT_EQ(lines[15].substr(lines[15].size() - 7), "$570.61");
 }
 
 }  // namespace

@@ -118,9 +118,11 @@ TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
       {with({"--extra", "-1"}), 2, "quorvane-table: --extra '-1': the extra payment must not be below 0\n"},
       {with({"--years", "1000"}), 2, "quorvane-table: --years '1000': years must be a whole number from 1 to 999\n"},
       {with({"--first", "2026-13"}), 2,
-       "quorvane-table: --first '2026-13': not a month written YYYY-MM from 0001-01 to 9999-12\n"},
+       "quorvane-table: --first '2026-13': not a month written YYYY-MM or a day written YYYY-MM-DD, from "
+       "0001-01-01 to 9999-12-31\n"},
       {with({"--first", "0000-12"}), 2,
-       "quorvane-table: --first '0000-12': not a month written YYYY-MM from 0001-01 to 9999-12\n"},
+       "quorvane-table: --first '0000-12': not a month written YYYY-MM or a day written YYYY-MM-DD, from "
+       "0001-01-01 to 9999-12-31\n"},
       {with({"--first", "9999-12", "--years", "2"}), 2,
        "quorvane-table: --first '9999-12': 24 monthly payments from this month run past 9999-12\n"},
       {with({"--years", "x"}), 2, "quorvane-table: --years 'x': not a finite number\n"},
@@ -150,6 +152,124 @@ TEST(ScheduleCommand, BadValuesAndRefusedOptionsAreNamed) {
     EXPECT_EQ(result.status, c.status) << c.message;
     EXPECT_EQ(result.err, c.message);
     EXPECT_EQ(result.out, "");
+  }
+}
+
+struct TermsCase {
+  std::vector<std::string> args;  // after the loan's
+  std::size_t line;               // of the csv, 1 for the first payment
+  std::string expected;           // that line
+};
+
+// The terms on top of 1,000 at 12 % over a year (88.85 a month by the
+// table), and 100,000 at 6 % over 25 years compounded semi-annually. The
+// rows were worked apart with 50-digit decimal arithmetic.
+TEST(ScheduleCommand, TermsOptionsShapeTheSchedule) {
+  const std::vector<std::string> base = {"--loan", "1000", "--years", "1", "--rate", "12", "--format", "csv"};
+  const TermsCase cases[] = {
+      // Without --first, days start on the 1st of next month.
+      {{"--frequency", "biweekly"}, 1, "1,2031-07-01,40.90,4.60,36.30,0.00,963.70\r"},
+      {{"--frequency", "biweekly"}, 2, "2,2031-07-15,40.90,4.44,36.46,0.00,927.24\r"},
+      {{"--first", "2027-01-15", "--frequency", "semimonthly"}, 2, "2,2027-02-01,44.31,4.79,39.52,0.00,921.16\r"},
+      {{"--frequency=weekly", "--first=2028-02-22"}, 2, "2,2028-02-29,20.43,2.26,18.17,0.00,963.70\r"},
+      // Half and a quarter of the table's monthly payment.
+      {{"--frequency", "accelerated-biweekly", "--first", "2027-01-04"},
+       1,
+       "1,2027-01-04,44.43,4.60,39.83,0.00,960.17\r"},
+      {{"--frequency", "accelerated-weekly", "--first", "2027-01-04"},
+       1,
+       "1,2027-01-04,22.21,2.30,19.91,0.00,980.09\r"},
+      // A given payment is each period's.
+      {{"--frequency", "weekly", "--first", "2027-01-04", "--payment", "30"},
+       1,
+       "1,2027-01-04,30.00,2.30,27.70,0.00,972.30\r"},
+      {{"--lump", "2:100", "--lump=2:50", "--extra", "10"}, 2, "2,2031-08,88.85,9.11,239.74,160.00,671.41\r"},
+      {{"--rate-change", "2:0", "--first", "2027-01"}, 2, "2,2027-02,83.74,0.00,83.74,0.00,837.41\r"},
+      {{"--compounding", "period", "--first", "2027-01"}, 1, "1,2027-01,88.85,10.00,78.85,0.00,921.15\r"},
+      {{"--loan", "100000", "--years", "25", "--rate", "6", "--compounding", "semiannual"},
+       1,
+       "1,2031-07,639.81,493.86,145.95,0.00,99854.05\r"},
+  };
+  for (const TermsCase& c : cases) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto result = scheduleOf(args);
+    ASSERT_EQ(result.status, 0) << c.expected << result.err;
+    EXPECT_EQ(result.err, "");
+    const auto lines = linesOf(result.out);
+    ASSERT_GT(lines.size(), c.line);
+    EXPECT_EQ(lines[0], "no,date,payment,interest,principal,extra,balance\r");
+    EXPECT_EQ(lines[c.line], c.expected);
+  }
+}
+
+TEST(ScheduleCommand, BadTermsNameTheOptionAndTheRule) {
+  const std::vector<std::string> base = {"--loan", "1000", "--years", "1", "--rate", "12"};
+  const std::string frequencies =
+      "not one of monthly, semimonthly, biweekly, weekly, accelerated-biweekly, accelerated-weekly\n";
+  const BadCase cases[] = {
+      {{"--frequency", "fortnightly"}, 2, "quorvane-table: --frequency 'fortnightly': " + frequencies},
+      {{"--frequency", ""}, 2, "quorvane-table: --frequency '': " + frequencies},
+      {{"--compounding", "daily"},
+       2,
+       "quorvane-table: --compounding 'daily': not one of monthly, semiannual, annual, period\n"},
+      {{"--lump", "5"}, 2, "quorvane-table: --lump '5': not a payment number and an amount written N:AMOUNT\n"},
+      {{"--lump", "x:5"}, 2, "quorvane-table: --lump 'x:5': not a payment number and an amount written N:AMOUNT\n"},
+      {{"--lump", "-1:5"}, 2, "quorvane-table: --lump '-1:5': not a payment number and an amount written N:AMOUNT\n"},
+      {{"--lump", "2:abc"}, 2, "quorvane-table: --lump '2:abc': not a finite number\n"},
+      {{"--lump", "2:1e20"}, 2, "quorvane-table: --lump '2:1e20': the lump sum is too large\n"},
+      {{"--lump", "0:5"}, 2, "quorvane-table: --lump '0:5': a lump sum's payment number must be from 1 to 12\n"},
+      {{"--lump", "99999999999:5"},
+       2,
+       "quorvane-table: --lump '99999999999:5': a lump sum's payment number must be from 1 to 12\n"},
+      {{"--lump", "2:100", "--lump", "13:5"},
+       2,
+       "quorvane-table: --lump '13:5': a lump sum's payment number must be from 1 to 12\n"},
+      {{"--lump", "2:0"}, 2, "quorvane-table: --lump '2:0': a lump sum must be greater than 0\n"},
+      {{"--lump", "2:-5"}, 2, "quorvane-table: --lump '2:-5': a lump sum must be greater than 0\n"},
+      {{"--rate-change", "1:5"},
+       2,
+       "quorvane-table: --rate-change '1:5': a rate change's payment number must be from 2 to 12\n"},
+      {{"--rate-change", "5"},
+       2,
+       "quorvane-table: --rate-change '5': not a payment number and a rate written N:RATE\n"},
+      {{"--rate-change", "2:nan"}, 2, "quorvane-table: --rate-change '2:nan': not a finite number\n"},
+      {{"--fees", "1000"}, 2, "quorvane-table: --fees '1000': the fees must be at least 0 and less than the loan\n"},
+      {{"--fees", "-1"}, 2, "quorvane-table: --fees '-1': the fees must be at least 0 and less than the loan\n"},
+      {{"--frequency", "semimonthly", "--first", "2027-01-10"},
+       2,
+       "quorvane-table: --first '2027-01-10': semimonthly payments fall on the 1st and the 15th of a month\n"},
+      {{"--frequency", "weekly", "--first", "2027-01"},
+       2,
+       "quorvane-table: --first '2027-01': weekly payments fall on days: give the first as YYYY-MM-DD\n"},
+      {{"--first", "2027-01-15"},
+       2,
+       "quorvane-table: --first '2027-01-15': monthly payments fall in months: give the first as YYYY-MM\n"},
+      {{"--first", "2027-02-30"},
+       2,
+       "quorvane-table: --first '2027-02-30': not a month written YYYY-MM or a day written YYYY-MM-DD, from "
+       "0001-01-01 to 9999-12-31\n"},
+      {{"--frequency", "weekly", "--first", "9999-06-01"},
+       2,
+       "quorvane-table: --first '9999-06-01': 52 payments from 9999-06-01 run past 9999-12-31\n"},
+      // The other terms' errors come before those of one lump sum.
+      {{"--lump", "13:5", "--fees", "2000"},
+       2,
+       "quorvane-table: --fees '2000': the fees must be at least 0 and less than the loan\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto result = scheduleOf(args);
+    EXPECT_EQ(result.status, c.status) << c.message;
+    EXPECT_EQ(result.err, c.message);
+    EXPECT_EQ(result.out, "");
+  }
+  // Terms belong to a schedule.
+  for (const char* option : {"--frequency", "--compounding", "--lump", "--rate-change", "--fees"}) {
+    const auto table = TableCommand::run({option, "1"}, RegionalSettings::unitedStates());
+    EXPECT_EQ(table.err, std::string("quorvane-table: ") + option + ": not used without --schedule\n");
+    EXPECT_EQ(table.status, 2);
   }
 }
 

@@ -202,8 +202,17 @@ TEST(PaymentSchedule, EachLoanYearEndsWithItsSubtotal) {
   const auto& rows = schedule.rows();
   ASSERT_EQ(rows.size(), 16u);
   for (int i : {0, 11, 13, 14}) EXPECT_EQ(rows[i].kind, ScheduleRow::Kind::Payment) << i;
-  const ScheduleRow firstYear{ScheduleRow::Kind::YearTotal, 1, {2026, 10}, 120000, 0, 120000, 0, 20000};
-  const ScheduleRow shortYear{ScheduleRow::Kind::YearTotal, 2, {2026, 12}, 20000, 0, 20000, 0, 0};
+  const ScheduleRow firstYear{.paymentCents = 120000,
+                              .principalCents = 120000,
+                              .balanceCents = 20000,
+                              .month = {2026, 10},
+                              .number = 1,
+                              .kind = ScheduleRow::Kind::YearTotal};
+  const ScheduleRow shortYear{.paymentCents = 20000,
+                              .principalCents = 20000,
+                              .month = {2026, 12},
+                              .number = 2,
+                              .kind = ScheduleRow::Kind::YearTotal};
   EXPECT_EQ(rows[12], firstYear);
   EXPECT_EQ(rows[15], shortYear);
   EXPECT_EQ(rows[13].number, 13);

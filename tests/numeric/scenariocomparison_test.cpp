@@ -22,9 +22,15 @@ ScheduleTerms termsOf(const char* loan, const char* rate, int months, const char
   return ScheduleTerms::fromTexts(loan, rate, months, payment, extra, YearMonth{2026, 1});
 }
 
+// Each scenario's loan, its cost checked to be its own schedule's after
+// the scenarios moved.
 std::vector<std::int64_t> loansOf(const ScenarioComparison& comparison) {
   std::vector<std::int64_t> loans;
-  for (int i = 0; i < comparison.count(); ++i) loans.push_back(comparison.figures(i).terms.loanCents);
+  for (int i = 0; i < comparison.count(); ++i) {
+    const auto figures = comparison.figures(i);
+    EXPECT_EQ(figures.cost.aprPercent, comparison.schedule(i).cost().aprPercent) << i;
+    loans.push_back(figures.terms.loanCents);
+  }
   return loans;
 }
 
@@ -82,7 +88,10 @@ TEST(ScenarioComparison, RemoveAndMove) {
   for (const Case& c : cases) {
     ScenarioComparison comparison;
     for (int thousand = 1; thousand <= 10; ++thousand) {
-      comparison.add(termsOf(std::to_string(thousand * 1000).c_str(), "6", 12, "1000"));
+      // Fees of a tenth of the loan give each scenario an APR of its own.
+      ScheduleTerms terms = termsOf(std::to_string(thousand * 1000).c_str(), "6", 12, "1000");
+      terms.feesCents = thousand * 10000;
+      comparison.add(terms);
     }
     c.change(comparison);
     std::vector<std::int64_t> expected;
@@ -118,17 +127,47 @@ TEST(PlainComparison, OneLineAScenarioNumberedAsGiven) {
   comparison.add(termsOf("10000", "6", 24, "443.21", "50"));
   const std::string header =
       "scenario,loan,rate,term,payment,extra,first,months,payoff,paid,interest,months_difference,paid_difference,"
-      "interest_difference\r\n";
+      "interest_difference,frequency,compounding,fees,lumps,rate_changes,apr\r\n";
   // The second is the golden text schedule with an extra payment.
   EXPECT_EQ(PlainComparison::csv(comparison, {2, 5}),
             header +
-                "2,10000.00,6,24,443.21,0.00,2026-01,24,2027-12,10636.94,636.94,0,0.00,0.00\r\n"
-                "5,10000.00,6,24,443.21,50.00,2026-01,22,2027-10,10570.61,570.61,-2,-66.33,-66.33\r\n");
+                "2,10000.00,6,24,443.21,0.00,2026-01,24,2027-12,10636.94,636.94,0,0.00,0.00,monthly,monthly,0.00,,,"
+                "6.0000\r\n"
+                "5,10000.00,6,24,443.21,50.00,2026-01,22,2027-10,10570.61,570.61,-2,-66.33,-66.33,monthly,monthly,"
+                "0.00,,,6.0000\r\n");
   const std::string tsv = PlainComparison::tsv(comparison);
   EXPECT_EQ(tsv.substr(0, tsv.find('\n')),
             "scenario\tloan\trate\tterm\tpayment\textra\tfirst\tmonths\tpayoff\tpaid\t"
-            "interest\tmonths_difference\tpaid_difference\tinterest_difference");
+            "interest\tmonths_difference\tpaid_difference\tinterest_difference\tfrequency\tcompounding\tfees\t"
+            "lumps\trate_changes\tapr");
   EXPECT_EQ(tsv.substr(tsv.find('\n') + 1, 2), "1\t");
+}
+
+// Scenarios with terms: the payment of a period, days for dates, the terms
+// as written in files, lump sums in the order given. The rates were solved
+// apart from the program, by bisection over the rows' payments.
+TEST(PlainComparison, TermsAndTheirRate) {
+  ScenarioComparison comparison;
+  // 100,000 at 6 % over 5 years, paid semimonthly from the 15th and
+  // compounded each period: 120 payments of 965.61, 15,872.91 of interest.
+  ScheduleTerms semimonthly = termsOf("100000", "6", 60, "1");
+  semimonthly.frequency = quorvane::PaymentFrequency::Semimonthly;
+  semimonthly.compounding = quorvane::Compounding::Period;
+  semimonthly.firstDate = {2027, 1, 15};
+  semimonthly.feesCents = 100000;
+  comparison.add(semimonthly);
+  ScheduleTerms lumps = termsOf("10000", "6", 24, "443.21");
+  lumps.lumpSums = {{10, 50000}, {3, 10000}};
+  lumps.rateChanges = {{13, *DecimalText::parse("7.5")->toFraction()}};
+  comparison.add(lumps);
+  const std::string csv = PlainComparison::csv(comparison);
+  const auto second = csv.find("\r\n") + 2;
+  const auto third = csv.find("\r\n", second) + 2;
+  EXPECT_EQ(csv.substr(second, third - second),
+            "1,100000.00,6,60,965.61,0.00,2027-01-15,120,2032-01-01,115872.91,15872.91,0,0.00,0.00,semimonthly,"
+            "period,1000.00,,,6.4213\r\n");
+  const std::string line = csv.substr(third);
+  EXPECT_EQ(line.substr(line.find(",monthly,")), ",monthly,monthly,0.00,10:500.00;3:100.00,13:7.5,6.3816\r\n");
 }
 
 }  // namespace

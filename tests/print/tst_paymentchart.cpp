@@ -108,7 +108,7 @@ class PaymentChartTest : public QObject {
   void secondRunGivesTheSamePage();
   void smallPaperGetsTheWholeChart_data();
   void smallPaperGetsTheWholeChart();
-  void previewHandsThePageToTheHook();
+  void previewHandsThePageToItsCaller();
   void inputThatIsNotANumberEndsTheRun();
 
  private:
@@ -420,17 +420,15 @@ void PaymentChartTest::secondRunGivesTheSamePage() {
   QVERIFY(chart.report.printer().page(0).data() == firstPage);
 }
 
-void PaymentChartTest::previewHandsThePageToTheHook() {
+void PaymentChartTest::previewHandsThePageToItsCaller() {
   FakeChartSource source;
   PaymentChart chart;
   int pages = 0;
   QPageSize paper;
-  const auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter& printer) {
+  chart.preview(source, [&](ReportPrinter& printer) {
     pages = printer.pageCount();
     paper = printer.paper();
   });
-  chart.preview(source);
-  ReportPrinter::setPreviewHook(previous);
   QCOMPARE(pages, 1);
   QVERIFY(paper.isEquivalentTo(CurrentPrinter::get().pageLayout().pageSize()));
   QCOMPARE(chart.report.printer().pageCount(), 0);
@@ -442,9 +440,7 @@ void PaymentChartTest::inputThatIsNotANumberEndsTheRun() {
   source.paymentNotANumber = true;
   PaymentChart chart;
   bool previewed = false;
-  const auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter&) { previewed = true; });
-  QVERIFY_THROWS_EXCEPTION(quorvane::EConvertError, chart.preview(source));
-  ReportPrinter::setPreviewHook(previous);
+  QVERIFY_THROWS_EXCEPTION(quorvane::EConvertError, chart.preview(source, [&](ReportPrinter&) { previewed = true; }));
   QVERIFY(!previewed);
   QCOMPARE(chart.report.printer().pageCount(), 0);
   // The chart works again once the input holds a number.

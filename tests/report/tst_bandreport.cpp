@@ -109,10 +109,8 @@ void BandReportTest::cancelledRunMakesNoPages() {
   small.lines = 3;
   small.report.setBeforePrint([](bool& print) { print = false; });
   int previews = 0;
-  const auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter&) { ++previews; });
   QVERIFY(!small.report.prepare());
-  small.report.preview();
-  ReportPrinter::setPreviewHook(previous);
+  small.report.preview([&](ReportPrinter&) { ++previews; });
   QCOMPARE(small.report.printer().pageCount(), 0);
   QCOMPARE(small.asked, 0);
   QCOMPARE(previews, 0);
@@ -122,16 +120,14 @@ void BandReportTest::previewReleasesPages() {
   SmallReport small;
   small.lines = 3;
   int shown = 0;
-  auto previous = ReportPrinter::setPreviewHook([&](ReportPrinter& pages) { shown = pages.pageCount(); });
-  small.report.preview();
+  small.report.preview([&](ReportPrinter& pages) { shown = pages.pageCount(); });
   QCOMPARE(shown, 2);
   QCOMPARE(small.report.printer().pageCount(), 0);
 
-  ReportPrinter::setPreviewHook([](ReportPrinter&) { throw std::runtime_error("preview failed"); });
   small.asked = 0;
-  QVERIFY_THROWS_EXCEPTION(std::runtime_error, small.report.preview());
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                           small.report.preview([](ReportPrinter&) { throw std::runtime_error("preview failed"); }));
   QCOMPARE(small.report.printer().pageCount(), 0);
-  ReportPrinter::setPreviewHook(std::move(previous));
 }
 
 void BandReportTest::layoutHoldsAtAnyPrinterResolution_data() {

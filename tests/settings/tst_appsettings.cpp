@@ -63,24 +63,32 @@ SpreadInputs someInputs() {
   return inputs;
 }
 
-std::vector<ScheduleTerms> someScenarios() {
-  return {ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1}),
-          ScheduleTerms::fromTexts("150000", "8.333", 360, "1180.05", "100", {2027, 12})};
+// A loan as lenders write it: paid every other week from a day, compounded
+// twice a year, with fees, two lump sums at one payment, a rate change of a
+// rate that is no decimal fraction of 100, and a payment of its own.
+ScheduleTerms withEveryTerm() {
+  ScheduleTerms terms = ScheduleTerms::fromTexts("150000", "8.75", 360, "700", "25", {2026, 1});
+  terms.frequency = quorvane::PaymentFrequency::Biweekly;
+  terms.compounding = quorvane::Compounding::Semiannual;
+  terms.paymentGiven = true;
+  terms.feesCents = 250000;
+  terms.firstDate = {2026, 2, 13};
+  terms.lumpSums = {{12, 500000}, {12, 1}, {40, 99}};
+  terms.rateChanges = {{27, {22, 3}}, {131, {6125, 1000}}};
+  return terms;
 }
 
-// The loan the kept file's schedule choice belongs to.
-ScheduleTerms keptLoan() { return ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1}); }
+// A lump sum with every payment: a list longer than any single value.
+ScheduleTerms withManyLumpSums() {
+  ScheduleTerms terms = ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1});
+  for (int payment = 1; payment <= 360; ++payment) terms.lumpSums.push_back({payment, 1234567});
+  return terms;
+}
 
-bool sameTerms(const std::vector<ScheduleTerms>& a, const std::vector<ScheduleTerms>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].loanCents != b[i].loanCents || !(a[i].annualRatePercent == b[i].annualRatePercent) ||
-        a[i].months != b[i].months || a[i].paymentCents != b[i].paymentCents || a[i].extraCents != b[i].extraCents ||
-        a[i].firstMonth != b[i].firstMonth) {
-      return false;
-    }
-  }
-  return true;
+std::vector<ScheduleTerms> someScenarios() {
+  return {ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1}),
+          ScheduleTerms::fromTexts("150000", "8.333", 360, "1180.05", "100", {2027, 12}), withEveryTerm(),
+          withManyLumpSums()};
 }
 
 // A kept file as the program writes it, with one line changed.
@@ -108,8 +116,6 @@ class TestAppSettings : public QObject {
   void keptValuesReadBack();
   void untrustedFilesAndValuesAreIgnored_data();
   void untrustedFilesAndValuesAreIgnored();
-  void keptTermsAreReadAsAWhole_data();
-  void keptTermsAreReadAsAWhole();
   void keptInputsAreThoseTheWindowAccepts_data();
   void keptInputsAreThoseTheWindowAccepts();
   void ignoredValuesAreToldToTheWindow();
@@ -143,16 +149,7 @@ void TestAppSettings::keptValuesReadBack() {
   AppSettings::setInputs(someInputs());
   AppSettings::setGeometry(QStringLiteral("mainWindow"), QByteArray("\x01\x02\x00\xff", 4));
   AppSettings::setChartPlacement(QStringLiteral("tab"));
-  ScheduleTerms chosen = keptLoan();
-  chosen.extraCents = 12345;
-  chosen.firstMonth = {2030, 4};
-  chosen.frequency = quorvane::PaymentFrequency::AcceleratedWeekly;
-  chosen.compounding = quorvane::Compounding::Semiannual;
-  chosen.feesCents = 250000;
-  chosen.firstDate = {2030, 4, 3};
-  chosen.lumpSums = {{10, 500000}, {10, 1}};
-  chosen.rateChanges = {{105, {7125, 1000}}};
-  AppSettings::setScheduleChoice(chosen);
+  AppSettings::setLastSchedule(withEveryTerm());
   AppSettings::setExportFolder(dir_->path());
   AppSettings::setPrintFolder(dir_->filePath(QStringLiteral("gone")));
   AppSettings::setComparison(someScenarios());
@@ -167,25 +164,21 @@ void TestAppSettings::keptValuesReadBack() {
   QCOMPARE(AppSettings::geometry(QStringLiteral("mainWindow")), QByteArray("\x01\x02\x00\xff", 4));
   QCOMPARE(AppSettings::chartPlacement(), QStringLiteral("tab"));
   QCOMPARE(AppSettings::value(QStringLiteral("scheduleWindow/chartPlacement")).toString(), QStringLiteral("tab"));
-  const auto choice = AppSettings::scheduleChoice(keptLoan());
-  QVERIFY(choice.has_value());
-  QCOMPARE(choice->extraCents, 12345);
-  QCOMPARE(choice->firstMonth, (quorvane::YearMonth{2030, 4}));
-  QCOMPARE(choice->frequency, chosen.frequency);
-  QCOMPARE(choice->compounding, chosen.compounding);
-  QCOMPARE(choice->feesCents, chosen.feesCents);
-  QCOMPARE(choice->firstDate, chosen.firstDate);
-  QVERIFY(choice->lumpSums == chosen.lumpSums);
-  QVERIFY(choice->rateChanges == chosen.rateChanges);
-  // The same loan with its rate written otherwise; another loan has none.
-  QVERIFY(AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150000", "8.750", 360, "1", "", {2026, 1})));
-  QVERIFY(!AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150000", "8.75", 359, "1180.05", "", {2026, 1})));
-  QVERIFY(!AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150001", "8.75", 360, "1180.05", "", {2026, 1})));
-  QVERIFY(!AppSettings::scheduleChoice(ScheduleTerms::fromTexts("150000", "8.7", 360, "1180.05", "", {2026, 1})));
+  QVERIFY(AppSettings::lastSchedule() == withEveryTerm());
   QCOMPARE(AppSettings::exportFolder(), dir_->path());
   QCOMPARE(AppSettings::printFolder(), QString());  // the folder does not exist
-  QVERIFY(sameTerms(AppSettings::comparison(), someScenarios()));
+  QVERIFY(AppSettings::comparison() == someScenarios());
   QCOMPARE(errors.text(), QString());
+  // Another last schedule, and then none, leave the window's size and the
+  // chart's place, kept beside it.
+  AppSettings::setGeometry(QStringLiteral("scheduleWindow"), QByteArray("size"));
+  AppSettings::setLastSchedule(someScenarios().front());
+  QVERIFY(AppSettings::lastSchedule() == someScenarios().front());
+  AppSettings::setLastSchedule(std::nullopt);
+  QVERIFY(!AppSettings::lastSchedule());
+  QCOMPARE(AppSettings::chartPlacement(), QStringLiteral("tab"));
+  QCOMPARE(AppSettings::geometry(QStringLiteral("scheduleWindow")), QByteArray("size"));
+  QCOMPARE(AppSettings::value(QStringLiteral("scheduleWindow/lumpSums")), QVariant());
 }
 
 void TestAppSettings::untrustedFilesAndValuesAreIgnored_data() {
@@ -222,50 +215,19 @@ void TestAppSettings::untrustedFilesAndValuesAreIgnored_data() {
                                  << setting.arg("scheduleWindow/extraCents") << true << 1;
   QTest::newRow("first month") << keptFile("scheduleWindow", "firstMonth", "2026-13")
                                << setting.arg("scheduleWindow/firstMonth") << true << 1;
-}
-
-void TestAppSettings::keptTermsAreReadAsAWhole_data() {
-  QTest::addColumn<QByteArray>("terms");
-  QTest::addColumn<bool>("kept");
-  const QByteArray weekly = "frequency=weekly\ncompounding=period\nfeesCents=300\nfirstDate=2027-12-06\n";
-  QTest::newRow("as written") << weekly + "lumpSums=1:500;1560:7\nrateChanges=2:7/1;9:1/3\n" << true;
-  QTest::newRow("no lists") << weekly + "lumpSums=\nrateChanges=\n" << true;
-  QTest::newRow("a frequency unknown") << QByteArray(
-                                              "frequency=daily\ncompounding=period\nfeesCents=0\n"
-                                              "firstDate=2027-12-06\nlumpSums=\nrateChanges=\n")
-                                       << false;
-  QTest::newRow("lump sum past the end") << weekly + "lumpSums=1561:5\nrateChanges=\n" << false;
-  QTest::newRow("lump sum of nothing") << weekly + "lumpSums=3:0\nrateChanges=\n" << false;
-  QTest::newRow("rate change at the first payment") << weekly + "lumpSums=\nrateChanges=1:7/1\n" << false;
-  QTest::newRow("rate without denominator") << weekly + "lumpSums=\nrateChanges=2:7/0\n" << false;
-  QTest::newRow("list, text") << weekly + "lumpSums=3:five\nrateChanges=\n" << false;
-  QTest::newRow("fees the loan") << QByteArray(
-                                        "frequency=weekly\ncompounding=period\nfeesCents=15000000\n"
-                                        "firstDate=2027-12-06\nlumpSums=\nrateChanges=\n")
-                                 << false;
-  QTest::newRow("semimonthly on the 6th")
-      << QByteArray(
-             "frequency=semimonthly\ncompounding=monthly\nfeesCents=0\nfirstDate=2027-12-06\n"
-             "lumpSums=\nrateChanges=\n")
-      << false;
-}
-
-// Terms that do not make a schedule of the loan are left out together, and
-// told; the extra payment and first month stay.
-void TestAppSettings::keptTermsAreReadAsAWhole() {
-  QFETCH(QByteArray, terms);
-  QFETCH(bool, kept);
-  QByteArray contents = keptFile({}, {}, {});
-  contents.replace("firstMonth=2027-12\n", "firstMonth=2027-12\n" + terms);
-  writeFile(contents);
-  StandardErrorCapture errors;
-  AppSettings::openFile(file_);
-  const auto choice = AppSettings::scheduleChoice(keptLoan());
-  QVERIFY(choice);
-  QCOMPARE(choice->extraCents, 10000);
-  QCOMPARE(choice->frequency != quorvane::PaymentFrequency::Monthly, kept);
-  QCOMPARE(choice->lumpSums.empty(), !kept || !terms.contains("lumpSums=1:"));
-  QCOMPARE(errors.text().startsWith(QStringLiteral("quorvane: the setting scheduleWindow/frequency in ")), !kept);
+  // A value of the terms, as an older file lacks them or a damaged one holds them.
+  QTest::newRow("frequency") << keptFile("scheduleWindow", "firstMonth", "2027-12\nfrequency=fortnightly")
+                             << setting.arg("scheduleWindow/frequency") << true << 1;
+  QTest::newRow("lump sums") << keptFile("scheduleWindow", "firstMonth", "2027-12\nlumpSums=3:x")
+                             << setting.arg("scheduleWindow/lumpSums") << true << 1;
+  QTest::newRow("comparison, rate change") << keptFile("comparison", "1\\firstMonth", "2026-01\n1\\rateChanges=13:5/0")
+                                           << setting.arg("comparison") << true << 0;
+  QTest::newRow("comparison, lump sum past the end")
+      << keptFile("comparison", "1\\firstMonth", "2026-01\n1\\lumpSums=361:100") << setting.arg("comparison") << true
+      << 0;
+  QTest::newRow("comparison, biweekly") << keptFile("comparison", "1\\firstMonth",
+                                                    "2026-01\n1\\frequency=biweekly\n1\\firstDate=2026-01-09")
+                                        << QString() << true << 1;
 }
 
 void TestAppSettings::untrustedFilesAndValuesAreIgnored() {
@@ -278,16 +240,22 @@ void TestAppSettings::untrustedFilesAndValuesAreIgnored() {
   AppSettings::openFile(file_);
   const std::optional<SpreadInputs> inputs = AppSettings::inputs();
   const auto scenarios = AppSettings::comparison();
-  const auto choice = AppSettings::scheduleChoice(keptLoan());
+  const auto last = AppSettings::lastSchedule();
   AppSettings::inputs();  // told once, not at every read
   const QString told = errors.text();
   QCOMPARE(inputs.has_value(), inputsKept);
   if (inputsKept) QVERIFY(*inputs == someInputs());
   QCOMPARE(int(scenarios.size()), scenariosKept);
-  QCOMPARE(choice.has_value(), contents.contains("months=360\nextra"));
-  if (choice) {
-    QCOMPARE(choice->extraCents == 10000, contents.contains("extraCents=10000"));
-    QCOMPARE(choice->firstMonth == quorvane::YearMonth({2027, 12}), contents.contains("firstMonth=2027-12"));
+  QCOMPARE(last.has_value(), contents.contains("[scheduleWindow]"));
+  if (last) {
+    QCOMPARE(last->extraCents == 10000, contents.contains("extraCents=10000"));
+    QCOMPARE(last->firstMonth == quorvane::YearMonth({2027, 12}), contents.contains("firstMonth=2027-12"));
+    QCOMPARE(last->lumpSums.empty(), true);
+    QCOMPARE(last->frequency, quorvane::PaymentFrequency::Monthly);
+  }
+  if (scenariosKept && contents.contains("biweekly")) {
+    QCOMPARE(scenarios.front().frequency, quorvane::PaymentFrequency::Biweekly);
+    QCOMPARE(scenarios.front().firstDate, (quorvane::CalendarDate{2026, 1, 9}));
   }
   if (error.isEmpty()) {
     QCOMPARE(told, QString());
@@ -381,7 +349,7 @@ void TestAppSettings::resetForgetsEverything() {
   AppSettings::openFile(file_);
   QVERIFY(!AppSettings::inputs());
   QVERIFY(AppSettings::comparison().empty());
-  QVERIFY(!AppSettings::scheduleChoice(keptLoan()));
+  QVERIFY(!AppSettings::lastSchedule());
   QVERIFY(AppSettings::geometry(QStringLiteral("compareWindow")).isEmpty());
 }
 

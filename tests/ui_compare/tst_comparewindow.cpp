@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The Compare window: the figures it shows are those quorvane-table
 // --compare prints, its commands remove, reorder, copy and export the
-// scenarios, and a schedule window adds its schedule as it stands.
+// workspace's scenarios, and a schedule window adds its schedule as it
+// stands.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -28,8 +29,10 @@
 #include "elidedlabel.h"
 #include "exportfile.h"
 #include "numericedit.h"
-#include "recordingmessages.h"
+#include "scheduleerror.h"
 #include "schedulewindow.h"
+#include "workspace.h"
+#include "workspacememory.h"
 
 using quorvane::RegionalSettings;
 using quorvane::ScheduleTerms;
@@ -41,9 +44,23 @@ const QLocale& unitedStates() {
   return locale;
 }
 
-std::unique_ptr<CompareWindow> window() {
-  return std::make_unique<CompareWindow>(RegionalSettings::unitedStates(), unitedStates());
-}
+struct OwnWorkspace {
+  Workspace workspace;
+};
+
+// A Compare window over a workspace of its own.
+class ShownComparison : private OwnWorkspace, public CompareWindow {
+ public:
+  ShownComparison() : CompareWindow(workspace, RegionalSettings::unitedStates(), unitedStates()) {}
+  Workspace& shownWorkspace() { return workspace; }
+  // Into the workspace, and shown selected, as Add to Comparison does.
+  void addScenario(const ScheduleTerms& terms) {
+    workspace.addScenario(terms);
+    showScenario(workspace.comparison().count() - 1);
+  }
+};
+
+std::unique_ptr<ShownComparison> window() { return std::make_unique<ShownComparison>(); }
 
 // The three scenarios of the comparison, as CSV rows and as terms.
 const char* const kScenarioCsv =
@@ -112,9 +129,8 @@ class TestCompareWindow : public QObject {
   void commandsReorderAndRemove();
   void holdsManyScenariosInOneChart();
   void copyPutsTheTableOnTheClipboard();
-  void aScenarioWithoutScheduleIsTold();
+  void aScenarioWithoutScheduleChangesNothing();
   void scheduleWindowAddsItsSchedule();
-  void oneWindowForTheProgram();
   void aScreenReaderFindsAWindowAndANamedTable();
   void buttonsShowTheirMnemonics_data();
   void buttonsShowTheirMnemonics();
@@ -276,13 +292,13 @@ void TestCompareWindow::copyPutsTheTableOnTheClipboard() {
   QVERIFY(copied->html().contains(QStringLiteral("<td>($85,249.57)</td>")));
 }
 
-void TestCompareWindow::aScenarioWithoutScheduleIsTold() {
-  RecordingMessages messages;
+void TestCompareWindow::aScenarioWithoutScheduleChangesNothing() {
   const auto shown = window();
-  shown->addScenario(ScheduleTerms::fromTexts("90000000000000000", "100", 11988, "0.01", "", {2026, 1}));
-  QCOMPARE(shown->model()->columnCount(), 0);
-  QCOMPARE(messages.messages.size(), 1);
-  QVERIFY(messages.messages.constFirst().startsWith(QStringLiteral("This scenario cannot be compared: ")));
+  shown->addScenario(loanOf(1));
+  QVERIFY_THROWS_EXCEPTION(quorvane::ScheduleError, shown->addScenario(ScheduleTerms::fromTexts(
+                                                        "90000000000000000", "100", 11988, "0.01", "", {2026, 1})));
+  QCOMPARE(shown->model()->columnCount(), 1);
+  QCOMPARE(row(*shown->model(), CompareModel::Line::Loan), QStringList{"$1,000.00"});
 }
 
 // The schedule window hands on its terms with the extra payment and first
@@ -292,7 +308,8 @@ void TestCompareWindow::scheduleWindowAddsItsSchedule() {
   ScheduleWindow schedule(scenarioTerms().constFirst(), QStringLiteral("8.75"), RegionalSettings::unitedStates(),
                           unitedStates());
   schedule.setAttribute(Qt::WA_DeleteOnClose, false);
-  connect(&schedule, &ScheduleWindow::comparisonRequested, shown.get(), &CompareWindow::addScenario);
+  connect(&schedule, &ScheduleWindow::comparisonRequested, shown.get(),
+          [&shown](const ScheduleTerms& terms) { shown->addScenario(terms); });
   schedule.findChild<NumericEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("100"));
   trigger(action(schedule, "compareAction"));
   schedule.findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2027, 3, 1));
@@ -349,15 +366,6 @@ void TestCompareWindow::buttonsShowTheirMnemonics() {
   QCOMPARE(pressed->text(), caption);
 }
 
-void TestCompareWindow::oneWindowForTheProgram() {
-  QWidget owner;
-  CompareWindow* first = CompareWindow::shared(RegionalSettings::unitedStates(), &owner);
-  QCOMPARE(CompareWindow::shared(RegionalSettings::unitedStates(), &owner), first);
-  first->addScenario(loanOf(1));
-  first->close();
-  QCOMPARE(CompareWindow::shared(RegionalSettings::unitedStates(), &owner)->model()->columnCount(), 1);
-}
-
 // The next run's window starts with the scenarios in the order they were
 // left, and opens again if it was open.
 void TestCompareWindow::scenariosAreKeptForTheNextRun() {
@@ -367,6 +375,8 @@ void TestCompareWindow::scenariosAreKeptForTheNextRun() {
   std::vector<ScheduleTerms> terms;
   {
     const auto first = window();
+    WorkspaceMemory memory(first->shownWorkspace());
+    memory.restoreComparison();
     for (const ScheduleTerms& scenario : scenarioTerms() + termScenarios()) first->addScenario(scenario);
     first->selectColumn(2);
     trigger(action(*first, "moveLeftAction"));
@@ -376,6 +386,8 @@ void TestCompareWindow::scenariosAreKeptForTheNextRun() {
   }
   QVERIFY(AppSettings::value(QStringLiteral("compareWindow/open")).toBool());
   const auto next = window();
+  WorkspaceMemory memory(next->shownWorkspace());
+  memory.restoreComparison();
   QCOMPARE(next->model()->texts(), shown);
   // Every term comes back, not only those the table shows.
   QCOMPARE(next->model()->columnCount(), int(terms.size()));
@@ -400,7 +412,8 @@ void TestCompareWindow::openAtTheEndOpensAgain() {
   QTemporaryDir folder;
   AppSettings::openFile(folder.filePath(QStringLiteral("kept.ini")));
   QWidget owner;
-  auto* shown = new CompareWindow(RegionalSettings::unitedStates(), unitedStates(), &owner);
+  Workspace workspace;
+  auto* shown = new CompareWindow(workspace, RegionalSettings::unitedStates(), unitedStates(), &owner);
   owner.show();
   shown->show();
   QVERIFY(QTest::qWaitForWindowExposed(shown));

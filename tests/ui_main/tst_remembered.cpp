@@ -13,6 +13,8 @@
 #include "schedulewindow.h"
 #include "startup.h"
 #include "statusline.h"
+#include "tablecommands.h"
+#include "workspace.h"
 
 namespace {
 
@@ -37,6 +39,23 @@ QStringList panelState(const MainWindow& w) {
     state << QString::number(steps->itemIndex());
   }
   return state;
+}
+
+// The newest schedule window, opened for a cell as Enter on it opens it.
+std::unique_ptr<ScheduleWindow> openSchedule(MainWindow& w, quorvane::CellPos cell) {
+  const auto before = w.findChildren<ScheduleWindow*>();
+  parts::named<TableCommands>(w, "tableCommands")->openSchedule(cell);
+  for (ScheduleWindow* window : w.findChildren<ScheduleWindow*>()) {
+    if (before.contains(window)) continue;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return std::unique_ptr<ScheduleWindow>(window);
+  }
+  return nullptr;
+}
+
+void chooseExtraAndFirstMonth(ScheduleWindow& window, const QString& extra, QDate month) {
+  window.findChild<NumericEdit*>(QStringLiteral("extraInput"))->setText(extra);
+  window.findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(month);
 }
 
 }  // namespace
@@ -188,8 +207,9 @@ void TestRemembered::resetBringsBackAFirstStart() {
   MainWindowFixture f;
   QVERIFY(f.ready());
   useWindow(*f.window);
-  CompareWindow* compare = CompareWindow::shared(quorvane::RegionalSettings::unitedStates(), f.window.get());
-  compare->addScenario(quorvane::ScheduleTerms::fromTexts("1000", "6", 12, "100", "", {2026, 1}));
+  CompareWindow* compare = f.window->compareWindow();
+  parts::named<Workspace>(*f.window, "workspace")
+      ->addScenario(quorvane::ScheduleTerms::fromTexts("1000", "6", 12, "100", "", {2026, 1}));
   const QStringList used = panelState(*f.window);
   RecordingMessages answers({answer});
   QAction* reset = parts::action(*f.window, "resetAction");
@@ -210,21 +230,20 @@ void TestRemembered::resetBringsBackAFirstStart() {
   }
 }
 
+// The next run's schedule of the same cell starts from the extra payment
+// and first month chosen last.
 void TestRemembered::scheduleWindowStartsFromTheLastExtraPayment() {
-  const auto terms = quorvane::ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2026, 1});
-  const auto open = [&] {
-    auto* window = new ScheduleWindow(terms, QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates(),
-                                      QLocale(QLocale::English, QLocale::UnitedStates));
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    return std::unique_ptr<ScheduleWindow>(window);
-  };
   {
-    const auto first = open();
-    first->findChild<NumericEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("100"));
-    first->findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2030, 4, 1));
+    MainWindowFixture first;
+    QVERIFY(first.ready());
+    const auto schedule = openSchedule(*first.window, quorvane::SpreadGrid::kCentre);
+    QVERIFY(schedule);
+    chooseExtraAndFirstMonth(*schedule, QStringLiteral("100"), QDate(2030, 4, 1));
   }
-  const auto next = open();
-  QVERIFY(next->schedule());
+  MainWindowFixture again;
+  QVERIFY(again.ready());
+  const auto next = openSchedule(*again.window, quorvane::SpreadGrid::kCentre);
+  QVERIFY(next && next->schedule());
   QCOMPARE(next->schedule()->terms().extraCents, 10000);
   QCOMPARE(next->schedule()->terms().firstMonth, (quorvane::YearMonth{2030, 4}));
   QCOMPARE(next->findChild<NumericEdit*>(QStringLiteral("extraInput"))->text(), QStringLiteral("100.00"));
@@ -258,29 +277,24 @@ void TestRemembered::resetOption() {
 }
 
 // The last schedule's extra payment and first month belong to its loan: a
-// schedule of another amount, rate or term opens as the table has it.
+// schedule of another cell opens as the table has it, and is the last
+// schedule from then on.
 void TestRemembered::scheduleOfAnotherLoanOpensPlain() {
-  const auto open = [](const char* loan, const char* rate, int months) {
-    const auto terms = quorvane::ScheduleTerms::fromTexts(loan, rate, months, "1180.05", "", {2026, 1});
-    auto* window = new ScheduleWindow(terms, QString::fromLatin1(rate), quorvane::RegionalSettings::unitedStates(),
-                                      QLocale(QLocale::English, QLocale::UnitedStates));
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    return std::unique_ptr<ScheduleWindow>(window);
-  };
+  MainWindowFixture f;
+  QVERIFY(f.ready());
   {
-    const auto first = open("150000", "8.75", 360);
-    first->findChild<NumericEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("500"));
-    first->findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2030, 4, 1));
+    const auto first = openSchedule(*f.window, quorvane::SpreadGrid::kCentre);
+    QVERIFY(first);
+    chooseExtraAndFirstMonth(*first, QStringLiteral("500"), QDate(2030, 4, 1));
   }
-  for (const auto& [loan, rate, months] :
-       {std::tuple("150001", "8.75", 360), std::tuple("150000", "9", 360), std::tuple("150000", "8.75", 11988)}) {
-    const auto other = open(loan, rate, months);
-    QVERIFY(other->schedule());
+  const QDate next = QDate::currentDate().addMonths(1);
+  for (const quorvane::CellPos cell : {quorvane::CellPos{1, 1}, quorvane::CellPos{4, 7}}) {
+    const auto other = openSchedule(*f.window, cell);
+    QVERIFY(other && other->schedule());
     QCOMPARE(other->schedule()->terms().extraCents, 0);
-    QCOMPARE(other->schedule()->terms().firstMonth, (quorvane::YearMonth{2026, 1}));
+    QCOMPARE(other->schedule()->terms().firstMonth, (quorvane::YearMonth{next.year(), next.month()}));
   }
-  // The last one opened is the last schedule now, without an extra payment.
-  QCOMPARE(open("150000", "8.75", 360)->schedule()->terms().extraCents, 0);
+  QCOMPARE(openSchedule(*f.window, quorvane::SpreadGrid::kCentre)->schedule()->terms().extraCents, 0);
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestRemembered)

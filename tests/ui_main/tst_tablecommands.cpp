@@ -16,6 +16,7 @@
 #include "paymentchart.h"
 #include "previewwindow.h"
 #include "schedulewindow.h"
+#include "tablecommands.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ class TestTableCommands : public QObject {
   void copyTable();
   void exportTableWritesTheCommandLinesCsv();
   void addToComparisonFromThePopupAndTheSchedule();
+  void aScenarioWithoutScheduleIsTold();
 
  private:
   std::unique_ptr<MainWindowFixture> f_;
@@ -372,6 +374,19 @@ void TestTableCommands::addToComparisonFromThePopupAndTheSchedule() {
   QCOMPARE(model.index(int(CompareModel::Line::Payment), 0).data().toString(), QStringLiteral("$697.08"));
   QCOMPARE(model.index(int(CompareModel::Line::Payment), 1).data().toString(), QStringLiteral("$786.70"));
   QVERIFY(f_->messages.texts.isEmpty());
+}
+
+// A schedule window's terms can grow past what is worked out to the cent;
+// adding them says so, and the comparison stays as it was.
+void TestTableCommands::aScenarioWithoutScheduleIsTold() {
+  auto* commands = parts::named<TableCommands>(*w_, "tableCommands");
+  commands->addToComparison(quorvane::ScheduleTerms::fromTexts("1000", "6", 12, "100", "", {2026, 1}));
+  commands->addToComparison(
+      quorvane::ScheduleTerms::fromTexts("90000000000000000", "100", 11988, "0.01", "", {2026, 1}));
+  QCOMPARE(f_->messages.texts.size(), 1);
+  QVERIFY2(f_->messages.texts.constFirst().startsWith(QStringLiteral("This scenario cannot be compared: ")),
+           qPrintable(f_->messages.texts.constFirst()));
+  QCOMPARE(commands->compareWindow()->model()->columnCount(), 1);
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestTableCommands)

@@ -6,55 +6,47 @@
 #include "decimaltext.h"
 #include "monthformat.h"
 #include "termspanel.h"
+#include "workspace.h"
 
 using quorvane::PaymentPeriods;
 using quorvane::ScenarioFigures;
 
-CompareModel::CompareModel(const quorvane::RegionalSettings& regional, const QLocale& locale, QObject* parent)
+CompareModel::CompareModel(const Workspace& workspace, const quorvane::RegionalSettings& regional,
+                           const QLocale& locale, QObject* parent)
     : QAbstractTableModel(parent),
+      workspace_(workspace),
+      columns_(workspace.comparison().count()),
       formatter_(regional),
       decimalSeparator_(QString::fromStdString(regional.decimalSeparator)),
       locale_(locale),
       monthFormat_(MonthFormat::of(locale)),
-      dayFormat_(MonthFormat::dayFormat(locale)) {}
+      dayFormat_(MonthFormat::dayFormat(locale)) {
+  connect(&workspace, &Workspace::scenarioAdded, this, &CompareModel::insertScenario);
+  connect(&workspace, &Workspace::comparisonRearranged, this, &CompareModel::resetScenarios);
+}
 
-void CompareModel::addScenario(const quorvane::ScheduleTerms& terms) {
-  quorvane::ScenarioComparison grown = comparison_;
-  grown.add(terms);
-  const int column = comparison_.count();
+const quorvane::ScenarioComparison& CompareModel::comparison() const { return workspace_.comparison(); }
+
+// Appended last, the others keep their figures.
+void CompareModel::insertScenario(int column) {
   beginInsertColumns({}, column, column);
-  comparison_ = std::move(grown);
+  columns_ = comparison().count();
   endInsertColumns();
   emit scenariosChanged();
 }
 
-// Every difference is taken from the first scenario, which either change
-// can replace: the whole table changes.
-void CompareModel::changeAll(const std::function<void()>& change) {
+// Every difference is taken from the first scenario, which a removal or a
+// move can replace: the whole table changes.
+void CompareModel::resetScenarios() {
   beginResetModel();
-  change();
+  columns_ = comparison().count();
   endResetModel();
   emit scenariosChanged();
 }
 
-void CompareModel::removeScenario(int column) {
-  if (column < 0 || column >= comparison_.count()) return;
-  changeAll([&] { comparison_.remove(column); });
-}
-
-void CompareModel::moveScenario(int from, int to) {
-  const int count = comparison_.count();
-  if (from < 0 || from >= count || to < 0 || to >= count || from == to) return;
-  changeAll([&] { comparison_.move(from, to); });
-}
-
-void CompareModel::clear() {
-  changeAll([&] { comparison_.clear(); });
-}
-
 int CompareModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLines; }
 
-int CompareModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : comparison_.count(); }
+int CompareModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QString CompareModel::amount(std::int64_t cents) const { return QString::fromStdString(formatter_.amount(cents)); }
 
@@ -72,8 +64,8 @@ QString CompareModel::dayOrMonth(const quorvane::YearMonth& month, int day) cons
 }
 
 QString CompareModel::text(Line line, int column) const {
-  const ScenarioFigures f = comparison_.figures(column);
-  const quorvane::PaymentSchedule& schedule = comparison_.schedule(column);
+  const ScenarioFigures f = comparison().figures(column);
+  const quorvane::PaymentSchedule& schedule = comparison().schedule(column);
   switch (line) {
     case Line::Loan: return amount(f.terms.loanCents);
     case Line::Rate:
@@ -138,8 +130,8 @@ QString CompareModel::scenarioName(int column) const { return tr("Scenario %1").
 QStringList CompareModel::curveLabels() const {
   using Line = CompareModel::Line;
   QStringList labels;
-  for (int c = 0; c < comparison_.count(); ++c) {
-    const ScenarioFigures f = comparison_.figures(c);
+  for (int c = 0; c < columns_; ++c) {
+    const ScenarioFigures& f = comparison().figures(c);
     QString label = tr("%1 at %2 over %3").arg(text(Line::Loan, c), text(Line::Rate, c), text(Line::Term, c));
     if (f.terms.frequency != quorvane::PaymentFrequency::Monthly)
       label = tr("%1, %2").arg(label, text(Line::Frequency, c));
@@ -157,7 +149,7 @@ QStringList CompareModel::curveLabels() const {
 }
 
 QVariant CompareModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= kLines || index.column() >= comparison_.count()) return {};
+  if (!index.isValid() || index.row() >= kLines || index.column() >= columns_) return {};
   switch (role) {
     case Qt::DisplayRole: return text(Line(index.row()), index.column());
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
@@ -167,17 +159,17 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const {
 
 QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal) return section < comparison_.count() ? scenarioName(section) : QVariant();
+  if (orientation == Qt::Horizontal) return section < columns_ ? scenarioName(section) : QVariant();
   return section < kLines ? lineName(Line(section)) : QVariant();
 }
 
 QList<QStringList> CompareModel::texts() const {
   QStringList header{QString()};
-  for (int c = 0; c < comparison_.count(); ++c) header << scenarioName(c);
+  for (int c = 0; c < columns_; ++c) header << scenarioName(c);
   QList<QStringList> texts{header};
   for (int line = 0; line < kLines; ++line) {
     QStringList row{lineName(Line(line))};
-    for (int c = 0; c < comparison_.count(); ++c) row << text(Line(line), c);
+    for (int c = 0; c < columns_; ++c) row << text(Line(line), c);
     texts << row;
   }
   return texts;

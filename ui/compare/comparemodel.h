@@ -4,16 +4,18 @@
 // a scenario, a row a figure (the terms, what the schedule comes to with
 // its APR, and the difference from the first scenario), amounts in the currency format
 // of the regional settings and months in the locale's month format. The
-// texts are made when they are shown.
+// texts are made when they are shown. It shows the workspace's comparison
+// and follows its changes.
 
 #include <QAbstractTableModel>
 #include <QLocale>
 #include <QStringList>
-#include <functional>
 
 #include "regionalsettings.h"
 #include "scenariocomparison.h"
 #include "scheduleformatter.h"
+
+class Workspace;
 
 class CompareModel : public QAbstractTableModel {
   Q_OBJECT
@@ -40,16 +42,10 @@ class CompareModel : public QAbstractTableModel {
   };
   static constexpr int kLines = 17;
 
-  CompareModel(const quorvane::RegionalSettings& regional, const QLocale& locale, QObject* parent = nullptr);
+  CompareModel(const Workspace& workspace, const quorvane::RegionalSettings& regional, const QLocale& locale,
+               QObject* parent = nullptr);
 
-  // Works the schedule out and adds it as the last column. Raises
-  // ScheduleError, and then nothing changes.
-  void addScenario(const quorvane::ScheduleTerms& terms);
-  void removeScenario(int column);
-  // The scenario in column `from` goes to column `to`.
-  void moveScenario(int from, int to);
-  void clear();
-  const quorvane::ScenarioComparison& comparison() const { return comparison_; }
+  const quorvane::ScenarioComparison& comparison() const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -76,9 +72,13 @@ class CompareModel : public QAbstractTableModel {
   QString amount(std::int64_t cents) const;
   QString difference(std::int64_t cents) const;
   QString month(const quorvane::YearMonth& month) const;
-  void changeAll(const std::function<void()>& change);
+  void insertScenario(int column);
+  void resetScenarios();
 
-  quorvane::ScenarioComparison comparison_;
+  const Workspace& workspace_;
+  // The columns views were last told of: the comparison has changed
+  // already when the model hears of it.
+  int columns_ = 0;
   quorvane::ScheduleFormatter formatter_;
   QString decimalSeparator_;
   QLocale locale_;

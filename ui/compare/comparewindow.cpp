@@ -27,15 +27,12 @@
 #include "elidedlabel.h"
 #include "eventguard.h"
 #include "exportfile.h"
-#include "messageservice.h"
 #include "monthformat.h"
 #include "plaincomparison.h"
-#include "scheduleerror.h"
 #include "tableclipboard.h"
 #include "windowcascade.h"
 #include "windowgeometry.h"
-
-QPointer<CompareWindow> CompareWindow::shared_;
+#include "workspace.h"
 
 namespace {
 
@@ -48,13 +45,14 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 
 }  // namespace
 
-CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const QLocale& locale, QWidget* parent)
-    : QWidget(parent, Qt::Window), regional_(regional) {
+CompareWindow::CompareWindow(Workspace& workspace, const quorvane::RegionalSettings& regional, const QLocale& locale,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), workspace_(workspace), regional_(regional) {
   static const bool accessibleInstalled = (QAccessible::installFactory(windowAccessible), true);
   Q_UNUSED(accessibleInstalled);
   setObjectName(QStringLiteral("compareWindow"));
   setWindowTitle(tr("Compare Scenarios - Quorvane"));
-  model_ = new CompareModel(regional_, locale, this);
+  model_ = new CompareModel(workspace_, regional_, locale, this);
 
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("compareTable"));
@@ -93,7 +91,6 @@ CompareWindow::CompareWindow(const quorvane::RegionalSettings& regional, const Q
   statusLabel_->hide();
   layout->addWidget(statusLabel_);
 
-  restoreScenarios();
   connect(model_, &CompareModel::scenariosChanged, this, &CompareWindow::scenariosChanged);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::updateCommands);
   scenariosChanged();
@@ -117,19 +114,6 @@ void CompareWindow::fitTableToWorkArea() {
   layout()->activate();
 }
 
-// The scenarios kept from the last run; one that no longer works out is
-// told on standard error, not in a message box at start.
-void CompareWindow::restoreScenarios() {
-  const std::vector<quorvane::ScheduleTerms> kept = AppSettings::comparison();
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    try {
-      model_->addScenario(kept[i]);
-    } catch (const quorvane::ScheduleError& error) {
-      AppSettings::warnIgnored(QStringLiteral("comparison/%1").arg(i + 1), QString::fromUtf8(error.what()));
-    }
-  }
-}
-
 // Whether the window is open is kept too, so that the next start opens it.
 void CompareWindow::showEvent(QShowEvent* event) {
   AppSettings::setValue(QStringLiteral("compareWindow/open"), true);
@@ -146,13 +130,6 @@ void CompareWindow::closeEvent(QCloseEvent* event) {
 }
 
 CompareWindow::~CompareWindow() = default;
-
-CompareWindow* CompareWindow::shared(const quorvane::RegionalSettings& regional, QWidget* parent) {
-  if (!shared_) shared_ = new CompareWindow(regional, QLocale(), parent);
-  return shared_;
-}
-
-CompareWindow* CompareWindow::existing() { return shared_; }
 
 void CompareWindow::buildCommands(QHBoxLayout* layout) {
   const struct {
@@ -197,15 +174,9 @@ void CompareWindow::selectColumn(int column) {
   table_->scrollTo(model_->index(0, column));
 }
 
-void CompareWindow::addScenario(const quorvane::ScheduleTerms& terms) {
-  try {
-    model_->addScenario(terms);
-  } catch (const quorvane::ScheduleError& error) {
-    MessageService::information(tr("This scenario cannot be compared: %1.").arg(QString::fromUtf8(error.what())), this);
-    return;
-  }
+void CompareWindow::showScenario(int column) {
   showWindow();
-  selectColumn(model_->columnCount() - 1);
+  selectColumn(column);
 }
 
 void CompareWindow::showWindow() {
@@ -218,7 +189,7 @@ void CompareWindow::removeScenario() {
   const int column = currentColumn();
   if (column < 0) return;
   const QString removed = model_->scenarioName(column);
-  model_->removeScenario(column);
+  workspace_.removeScenario(column);
   selectColumn(std::min(column, model_->columnCount() - 1));
   Announcer::announce(this, removedText(removed, model_->columnCount()));
 }
@@ -234,7 +205,7 @@ void CompareWindow::moveBy(int step) {
   const int column = currentColumn();
   const int to = column + step;
   if (column < 0 || to < 0 || to >= model_->columnCount()) return;
-  model_->moveScenario(column, to);
+  workspace_.moveScenario(column, to);
   selectColumn(to);
 }
 
@@ -260,9 +231,6 @@ void CompareWindow::closeWindow() { close(); }
 void CompareWindow::scenariosChanged() {
   std::vector<BalanceCurve> curves;
   const quorvane::ScenarioComparison& comparison = model_->comparison();
-  std::vector<quorvane::ScheduleTerms> kept;
-  for (int i = 0; i < comparison.count(); ++i) kept.push_back(comparison.schedule(i).terms());
-  AppSettings::setComparison(kept);
   const QStringList labels = model_->curveLabels();
   for (int i = 0; i < comparison.count(); ++i) {
     curves.push_back(BalanceCurve::fromSchedule(comparison.schedule(i), labels.value(i)));

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The Compare window: the scenarios added from schedule windows and the
-// grid, side by side in columns, and their balance curves in one chart.
-// One window serves the whole program; closing it hides it and keeps the
-// scenarios.
+// The Compare window: the workspace's comparison, the scenarios added from
+// schedule windows and the grid, side by side in columns, and their balance
+// curves in one chart. Whoever wires the windows makes it and keeps it;
+// closing it hides it, and the scenarios stay in the workspace.
 
 #include <QLocale>
-#include <QPointer>
 #include <QWidget>
 
 #include "chartformat.h"
@@ -18,19 +17,15 @@ class QTableView;
 class ChartView;
 class CompareModel;
 class ElidedLabel;
+class Workspace;
 
 class CompareWindow : public QWidget {
   Q_OBJECT
 
  public:
-  CompareWindow(const quorvane::RegionalSettings& regional, const QLocale& locale = QLocale(),
+  CompareWindow(Workspace& workspace, const quorvane::RegionalSettings& regional, const QLocale& locale = QLocale(),
                 QWidget* parent = nullptr);
   ~CompareWindow() override;
-
-  // The program's Compare window, made on first use as a window of parent.
-  static CompareWindow* shared(const quorvane::RegionalSettings& regional, QWidget* parent);
-  // The program's Compare window if it has been made, or nullptr.
-  static CompareWindow* existing();
 
   CompareModel* model() const { return model_; }
   // The selected scenario's column, or -1.
@@ -38,9 +33,8 @@ class CompareWindow : public QWidget {
   void selectColumn(int column);
 
  public slots:
-  // Adds the scenario and shows the window with it selected; a scenario
-  // that cannot be worked out is told in a message.
-  void addScenario(const quorvane::ScheduleTerms& terms);
+  // Shows the window with the scenario of that column selected.
+  void showScenario(int column);
   void showWindow();
   void removeScenario();
   void moveLeft();
@@ -56,7 +50,6 @@ class CompareWindow : public QWidget {
 
  private:
   static QString removedText(const QString& removed, int left);
-  void restoreScenarios();
   void buildCommands(class QHBoxLayout* layout);
   void scenariosChanged();
   void fitTableToWorkArea();
@@ -64,6 +57,7 @@ class CompareWindow : public QWidget {
   void fitRows();
   void moveBy(int step);
 
+  Workspace& workspace_;
   quorvane::RegionalSettings regional_;
   CompareModel* model_ = nullptr;
   QTableView* table_ = nullptr;
@@ -74,5 +68,4 @@ class CompareWindow : public QWidget {
   QAction* leftAction_ = nullptr;
   QAction* rightAction_ = nullptr;
   QList<QAction*> tableActions_;
-  static QPointer<CompareWindow> shared_;
 };

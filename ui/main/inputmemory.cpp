@@ -6,14 +6,13 @@
 #include <cstdio>
 
 #include "appsettings.h"
-#include "comparemodel.h"
-#include "comparewindow.h"
 #include "inputpanel.h"
 #include "messageservice.h"
 #include "numericedit.h"
 #include "radiogroup.h"
 #include "spreadtabledriver.h"
 #include "steptables.h"
+#include "workspace.h"
 
 using quorvane::Quantity;
 
@@ -24,8 +23,8 @@ constexpr Quantity kStepped[] = {Quantity::Loan, Quantity::Rate, Quantity::Payme
 
 }  // namespace
 
-InputMemory::InputMemory(InputPanel& panel, SpreadTableDriver& table, QWidget* window)
-    : QObject(window), panel_(panel), table_(table), window_(window) {
+InputMemory::InputMemory(InputPanel& panel, SpreadTableDriver& table, Workspace& workspace, QWidget* window)
+    : QObject(window), panel_(panel), table_(table), workspace_(workspace), window_(window) {
   setObjectName(QStringLiteral("inputMemory"));
 }
 
@@ -58,8 +57,6 @@ bool InputMemory::restore() {
   return true;
 }
 
-void InputMemory::keep(const quorvane::SpreadInputs& inputs) { AppSettings::setInputs(inputs); }
-
 void InputMemory::showFirstStart() {
   show(quorvane::SpreadInputs{});
   table_.writeSample();
@@ -72,8 +69,10 @@ void InputMemory::reset() {
                                 window_)) {
     return;
   }
-  if (CompareWindow* compare = CompareWindow::existing()) compare->model()->clear();
-  showFirstStart();
+  // The panel first: the focus it moves may build a table, which the
+  // sample layout then replaces.
+  show(quorvane::SpreadInputs{});
+  workspace_.reset();
   panel_.firstInput()->focusAndSelect();
   // Last, after whatever the focus change set off has kept its values.
   AppSettings::reset();

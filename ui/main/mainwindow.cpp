@@ -14,6 +14,7 @@
 
 #include "appsettings.h"
 #include "builttable.h"
+#include "comparewindow.h"
 #include "currentprinter.h"
 #include "desktopscale.h"
 #include "dialogcommands.h"
@@ -44,6 +45,8 @@
 #include "toolbarpanel.h"
 #include "updatecenter.h"
 #include "windowgeometry.h"
+#include "workspace.h"
+#include "workspacememory.h"
 
 using quorvane::Quantity;
 
@@ -62,28 +65,30 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   setWindowTitle(tr("Quorvane %1").arg(QString::fromUtf8(quorvane::config::kVersionCaption)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  builtTable_ = new BuiltTable(this);
+  workspace_ = new Workspace(this);
+  builtTable_ = &workspace_->table();
   tableModel_ = new SpreadTableModel(*builtTable_, this);
   buildClient();
   // Before anything kept is read; standard error has the details, which a
   // desktop user never sees.
   AppSettings::whenIgnored([this] { reportSettingsReset(); });
+  workspaceMemory_ = new WorkspaceMemory(*workspace_);
   menus_ = std::make_unique<MainMenus>(menuBar(), this);
   table_ = std::make_unique<SpreadTableDriver>(*panel_, *builtTable_, regional_);
   chartSource_ = std::make_unique<GridChartSource>(*builtTable_);
-  tableCommands_ = new TableCommands(*menus_, *grid_, *builtTable_, *table_, *status_, regional_, this);
+  tableCommands_ =
+      new TableCommands(*menus_, *grid_, *workspace_, *workspaceMemory_, *table_, *status_, regional_, this);
   // A new table, or one that failed part-way, starts at its centre cell;
   // otherwise the current cell stays where the user put it.
   connect(builtTable_, &BuiltTable::changed, grid_, &SpreadGridView::moveToCentre);
   connect(builtTable_, &BuiltTable::built, this, &MainWindow::enablePrint);
-  inputMemory_ = new InputMemory(*panel_, *table_, this);
+  inputMemory_ = new InputMemory(*panel_, *table_, *workspace_, this);
   connect(menus_->resetAction(), &QAction::triggered, inputMemory_,
           EventGuard::guarded(inputMemory_, &InputMemory::reset), Qt::QueuedConnection);
   productPage_ = new ProductPageReader(this);
   productPage_->setObjectName(QStringLiteral("productPageReader"));
   wireInputs();
   wireCommands();
-  ReportPrinter::setPreviewHook([this](ReportPrinter& printer) { previewPages(printer); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) raiseLastActiveWindow();
   });
@@ -93,9 +98,11 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   inputMemory_->restore();
 }
 
+// The Compare window views the workspace; both are children of this
+// window, and the workspace, made first, would go first.
 MainWindow::~MainWindow() {
-  ReportPrinter::setPreviewHook({});
   AppSettings::whenIgnored({});
+  delete findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // Once a run, however many values were ignored.
@@ -242,8 +249,9 @@ void MainWindow::enablePrint() {
   menus_->popupPrintAction()->setEnabled(true);
   menus_->printAction()->setEnabled(true);
   if (tableCommands_) tableCommands_->tableBuilt();
-  if (const auto& built = builtTable_->document().builtInputs(); built && inputMemory_) inputMemory_->keep(*built);
 }
+
+CompareWindow* MainWindow::compareWindow() { return tableCommands_->compareWindow(); }
 
 void MainWindow::exitProgram() { close(); }
 void MainWindow::setPrintWindows(PreviewWindow* preview, PaymentChart* chart) {
@@ -260,17 +268,15 @@ void MainWindow::setPrintWindows(PreviewWindow* preview, PaymentChart* chart) {
   }
 }
 
-void MainWindow::previewPages(ReportPrinter& printer) {
-  if (preview_) preview_->showModalFor(printer);
-}
-
 // Builds first, as leaving the input would, so that a value typed but not
 // yet built reaches the chart, and a value leaving would refuse stops here
 // with the same message; the chart prints the table document, whose header
 // and table therefore always belong together.
 void MainWindow::showPreview() {
   if (!chart_ || !table_->build()) return;
-  chart_->preview(*chartSource_);
+  chart_->preview(*chartSource_, [this](ReportPrinter& pages) {
+    if (preview_) preview_->showModalFor(pages);
+  });
 }
 
 void MainWindow::showPrinterSetup() { PrinterSetupCommand::run(this, CurrentPrinter::get()); }

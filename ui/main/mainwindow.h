@@ -16,8 +16,8 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class BuiltTable;
+class CompareWindow;
 class GridChartSource;
-class ReportPrinter;
 class PreviewWindow;
 class PaymentChart;
 class ProductPageReader;
@@ -34,6 +34,8 @@ class SpreadTableModel;
 class StatusLine;
 class TableCommands;
 class ToolbarPanel;
+class Workspace;
+class WorkspaceMemory;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -50,8 +52,8 @@ class MainWindow : public QMainWindow {
   // The preview window and the chart's report form, made after this
   // window; printing does nothing until they are set.
   void setPrintWindows(PreviewWindow* preview, PaymentChart* chart);
-  // The report's preview hook: the generated pages in the preview window.
-  void previewPages(ReportPrinter& printer);
+  // The Compare window of the workspace's comparison, made on first use.
+  CompareWindow* compareWindow();
   // The current mode's inputs get their defaults, the focus the first one.
   void resetInputs();
   // The focus goes to the quantity's input, its whole text selected.
@@ -109,6 +111,8 @@ class MainWindow : public QMainWindow {
   SpreadGridView* grid_ = nullptr;
   StatusLine* status_ = nullptr;
   FormScaler* scaler_ = nullptr;
+  Workspace* workspace_ = nullptr;
+  WorkspaceMemory* workspaceMemory_ = nullptr;
   BuiltTable* builtTable_ = nullptr;
   SpreadTableModel* tableModel_ = nullptr;
   std::unique_ptr<MainMenus> menus_;

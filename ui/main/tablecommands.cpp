@@ -13,6 +13,8 @@
 #include "eventguard.h"
 #include "exportfile.h"
 #include "mainmenus.h"
+#include "messageservice.h"
+#include "scheduleerror.h"
 #include "schedulewindow.h"
 #include "spreadgridview.h"
 #include "spreadtabledriver.h"
@@ -20,23 +22,26 @@
 #include "tableclipboard.h"
 #include "tablewriter.h"
 #include "windowcascade.h"
+#include "workspace.h"
+#include "workspacememory.h"
 
 using quorvane::CellPos;
 using quorvane::CellTerms;
 
-TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, const BuiltTable& table,
-                             SpreadTableDriver& driver, StatusLine& status, const quorvane::RegionalSettings& regional,
-                             QWidget* window)
+TableCommands::TableCommands(const MainMenus& menus, SpreadGridView& grid, Workspace& workspace,
+                             WorkspaceMemory& memory, SpreadTableDriver& driver, StatusLine& status,
+                             const quorvane::RegionalSettings& regional, QWidget* window)
     : QObject(window),
       grid_(grid),
-      table_(table),
+      workspace_(workspace),
+      memory_(memory),
       driver_(driver),
       status_(status),
       regional_(regional),
       window_(window) {
   setObjectName(QStringLiteral("tableCommands"));
   wire(menus);
-  connect(&table_, &BuiltTable::changed, this, &TableCommands::dropRefusal);
+  connect(&workspace_.table(), &BuiltTable::changed, this, &TableCommands::dropRefusal);
   wireGrid();
 }
 
@@ -99,7 +104,7 @@ QList<QStringList> TableCommands::gridTexts() const {
   for (int row = 0; row < quorvane::SpreadGrid::kRows; ++row) {
     QStringList cells;
     for (int col = 0; col < quorvane::SpreadGrid::kCols; ++col) {
-      cells << QString::fromStdString(table_.document().cell(col, row)).trimmed();
+      cells << QString::fromStdString(workspace_.table().document().cell(col, row)).trimmed();
     }
     rows << cells;
   }
@@ -117,7 +122,7 @@ void TableCommands::exportTable() {
   if (!driver_.build()) return;
   const QString saved =
       ExportFile::save(window_, QStringLiteral("table.csv"),
-                       quorvane::TableWriter::write(table_.document().grid(), quorvane::TableFormat::Csv));
+                       quorvane::TableWriter::write(workspace_.table().document().grid(), quorvane::TableFormat::Csv));
   if (!saved.isEmpty()) status_.setText(tr("Saved the table to %1").arg(QDir::toNativeSeparators(saved)));
 }
 
@@ -131,7 +136,7 @@ void TableCommands::openPopupSchedule() {
 // so that the schedule is the cell's as the grid shows it.
 std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
   if (!driver_.build()) return std::nullopt;
-  CellTerms found = quorvane::cellTerms(table_.document(), cell);
+  CellTerms found = quorvane::cellTerms(workspace_.table().document(), cell);
   if (found.refused()) {
     refusalShown_ = refusalText(found.refusal);
     status_.setText(refusalShown_);
@@ -145,21 +150,45 @@ std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
   return found;
 }
 
-void TableCommands::comparePopupCell() {
-  if (!popupCell_) return;
-  if (const auto found = termsOf(*popupCell_)) CompareWindow::shared(regional_, window_)->addScenario(found->terms);
+CompareWindow* TableCommands::compareWindow() {
+  if (!compare_) {
+    memory_.restoreComparison();
+    compare_ = new CompareWindow(workspace_, regional_, QLocale(), window_);
+  }
+  return compare_;
 }
 
-void TableCommands::showComparison() { CompareWindow::shared(regional_, window_)->showWindow(); }
+void TableCommands::comparePopupCell() {
+  if (!popupCell_) return;
+  if (const auto found = termsOf(*popupCell_)) addToComparison(found->terms);
+}
+
+void TableCommands::showComparison() { compareWindow()->showWindow(); }
+
+// The kept scenarios come first, before the new one.
+void TableCommands::addToComparison(const quorvane::ScheduleTerms& terms) {
+  CompareWindow* compare = compareWindow();
+  try {
+    workspace_.addScenario(terms);
+  } catch (const quorvane::ScheduleError& error) {
+    MessageService::information(tr("This scenario cannot be compared: %1.").arg(QString::fromUtf8(error.what())),
+                                compare);
+    return;
+  }
+  compare->showScenario(workspace_.comparison().count() - 1);
+}
 
 void TableCommands::openSchedule(CellPos cell) {
   const std::optional<CellTerms> found = termsOf(cell);
   if (!found) return;
-  auto* schedule =
-      new ScheduleWindow(found->terms, QString::fromStdString(found->rateText), regional_, QLocale(), window_);
-  connect(schedule, &ScheduleWindow::comparisonRequested, this, [this](const quorvane::ScheduleTerms& terms) {
-    CompareWindow::shared(regional_, window_)->addScenario(terms);
-  });
+  auto* schedule = new ScheduleWindow(workspace_.startingTerms(found->terms), QString::fromStdString(found->rateText),
+                                      regional_, QLocale(), window_);
+  // The schedule opened is the last one, whatever it started from.
+  if (schedule->schedule()) workspace_.setLastSchedule(schedule->schedule()->terms());
+  connect(schedule, &ScheduleWindow::scheduleWorkedOut, &workspace_,
+          [this](const quorvane::ScheduleTerms& terms) { workspace_.setLastSchedule(terms); });
+  connect(schedule, &ScheduleWindow::comparisonRequested, this,
+          [this](const quorvane::ScheduleTerms& terms) { EventGuard::run(this, [&] { addToComparison(terms); }); });
   WindowCascade::place(*schedule, *window_);
   schedule->show();
   schedule->raise();

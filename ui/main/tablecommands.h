@@ -4,28 +4,34 @@
 // cells: Copy Table, Export Table, and the payment schedule of a body cell,
 // opened by Enter or a double-click on the cell, from the pop-up menu for
 // the cell it was opened over (the current cell from the keyboard), or from
-// the File menu for the centre cell. All of them read the table document.
+// the File menu for the centre cell, and the comparison's: Add to
+// Comparison and the Compare window, which these commands make on first use
+// and keep. All of them read and change the workspace.
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <optional>
 
 #include "cellterms.h"
 #include "regionalsettings.h"
 
-class BuiltTable;
+class CompareWindow;
 class MainMenus;
 class SpreadGridView;
 class SpreadTableDriver;
 class StatusLine;
+class Workspace;
+class WorkspaceMemory;
 class QWidget;
 
 class TableCommands : public QObject {
   Q_OBJECT
 
  public:
-  TableCommands(const MainMenus& menus, SpreadGridView& grid, const BuiltTable& table, SpreadTableDriver& driver,
-                StatusLine& status, const quorvane::RegionalSettings& regional, QWidget* window);
+  TableCommands(const MainMenus& menus, SpreadGridView& grid, Workspace& workspace, WorkspaceMemory& memory,
+                SpreadTableDriver& driver, StatusLine& status, const quorvane::RegionalSettings& regional,
+                QWidget* window);
 
   // A table was built: from now on it can be copied and exported.
   void tableBuilt();
@@ -34,16 +40,22 @@ class TableCommands : public QObject {
   QList<QStringList> gridTexts() const;
   // Why a cell opens no schedule, in one sentence for the status line.
   static QString refusalText(quorvane::CellTerms::Refusal refusal);
+  // The Compare window of the workspace's comparison, made on first use, when
+  // the kept scenarios are read back too.
+  CompareWindow* compareWindow();
 
  public slots:
   void copyTable();
   void exportTable();
   void openCentreSchedule();
   void openPopupSchedule();
-  // The pop-up menu's cell goes into the Compare window, as its schedule
+  // The pop-up menu's cell goes into the comparison, as its schedule
   // window would add it.
   void comparePopupCell();
   void showComparison();
+  // Adds the scenario to the comparison and shows it in the Compare window;
+  // one that cannot be worked out is told in a message.
+  void addToComparison(const quorvane::ScheduleTerms& terms);
   // Opens the schedule window of a body cell, or says in the status line
   // why the cell has none. Inputs changed since the last build are built
   // first, once, so that the window and the grid show the same values.
@@ -60,11 +72,13 @@ class TableCommands : public QObject {
   void dropRefusal();
 
   SpreadGridView& grid_;
-  const BuiltTable& table_;
+  Workspace& workspace_;
+  WorkspaceMemory& memory_;
   SpreadTableDriver& driver_;
   StatusLine& status_;
   quorvane::RegionalSettings regional_;
   QWidget* window_;
+  QPointer<CompareWindow> compare_;
   QList<class QAction*> tableActions_;
   class QAction* popupSchedule_ = nullptr;
   class QAction* popupCompare_ = nullptr;

@@ -20,7 +20,6 @@
 #include <algorithm>
 
 #include "announcer.h"
-#include "appsettings.h"
 #include "busycursor.h"
 #include "chartdescription.h"
 #include "chartexport.h"
@@ -91,18 +90,6 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
       report_(std::make_unique<ScheduleReport>()) {
   setObjectName(QStringLiteral("scheduleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  // The last schedule's extra payment, first month and terms are for its
-  // own loan only; another loan opens as the table has it.
-  if (const auto kept = AppSettings::scheduleChoice(terms_)) {
-    terms_.extraCents = kept->extraCents;
-    terms_.firstMonth = kept->firstMonth;
-    terms_.frequency = kept->frequency;
-    terms_.compounding = kept->compounding;
-    terms_.feesCents = kept->feesCents;
-    terms_.firstDate = kept->firstDate;
-    terms_.lumpSums = kept->lumpSums;
-    terms_.rateChanges = kept->rateChanges;
-  }
   // A loan paid monthly offers its first month's first day for payments
   // that fall on days.
   if (!PaymentPeriods::datedByDay(terms_.frequency)) terms_.firstDate = terms_.firstPaymentDate();
@@ -456,9 +443,7 @@ void ScheduleWindow::recompute() {
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
   showProblem(problem);
   showSummary();
-  if (schedule_) {
-    AppSettings::setScheduleChoice(schedule_->terms());
-  }
+  if (schedule_) emit scheduleWorkedOut(schedule_->terms());
   updateChart();
 }
 

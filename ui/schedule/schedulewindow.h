@@ -82,6 +82,8 @@ class ScheduleWindow : public QMainWindow {
   // Add to Comparison: the schedule shown, with its extra payment and first
   // month.
   void comparisonRequested(const quorvane::ScheduleTerms& terms);
+  // The schedule was worked out again from changed inputs, as shown now.
+  void scheduleWorkedOut(const quorvane::ScheduleTerms& terms);
 
  private:
   void buildValues(QGridLayout* layout);

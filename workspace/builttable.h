@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The window's table document: the core's TableDocument, built into once
+// The workspace's table document: the core's TableDocument, built into once
 // per user action, with a signal whenever its cells were written anew.
 
 #include <QObject>
