@@ -1542,6 +1542,10 @@ Es wurde nichts heruntergeladen.</translation>
         <source>%1 years</source>
         <translation>%1 Jahre</translation>
     </message>
+    <message>
+        <source>The last payment would fall after 31 December 9999: choose an earlier first payment.</source>
+        <translation>Die letzte Rate fiele nach den 31. Dezember 9999: Wählen Sie eine frühere erste Rate.</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>

@@ -1543,6 +1543,10 @@ No se ha descargado nada.</translation>
         <source>%1 years</source>
         <translation>%1 años</translation>
     </message>
+    <message>
+        <source>The last payment would fall after 31 December 9999: choose an earlier first payment.</source>
+        <translation>La última cuota caería después del 31 de diciembre de 9999: elija una primera cuota anterior.</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>

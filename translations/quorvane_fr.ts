@@ -1543,6 +1543,10 @@ Rien n&apos;a été téléchargé.</translation>
         <source>%1 years</source>
         <translation>%1 ans</translation>
     </message>
+    <message>
+        <source>The last payment would fall after 31 December 9999: choose an earlier first payment.</source>
+        <translation>La dernière échéance tomberait après le 31 décembre 9999 : choisissez une première échéance plus tôt.</translation>
+    </message>
 </context>
 <context>
     <name>SignatureCheck</name>

@@ -623,6 +623,12 @@ void TestScheduleWindow::termsWorkTheScheduleOutAgain_data() {
                                              << ""
                                              << ""
                                              << "The fees must be 0 or more and less than the loan.";
+  QTest::newRow("payments past the calendar")
+      << house << int(PaymentFrequency::Weekly) << int(Compounding::Monthly) << QDate(9990, 1, 4) << ""
+      << "" << QStringList{} << QStringList{} << QStringList{} << ""
+      << ""
+      << ""
+      << "The last payment would fall after 31 December 9999: choose an earlier first payment.";
   QTest::newRow("a rate change at the first payment")
       << house << monthly << int(Compounding::Monthly) << day << ""
       << "" << QStringList{} << QStringList{"1:7"} << QStringList{} << ""

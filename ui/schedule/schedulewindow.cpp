@@ -415,6 +415,11 @@ QString ScheduleWindow::buildSchedule() {
     if (error.value() == ScheduleError::Value::Figures) {
       return tr("The amounts of this schedule grow too large to be worked out.");
     }
+    // The only rule of the first payment the inputs leave to the schedule:
+    // the last payment must fall within the calendar.
+    if (error.value() == ScheduleError::Value::FirstMonth) {
+      return tr("The last payment would fall after 31 December 9999: choose an earlier first payment.");
+    }
     return tr("This schedule cannot be worked out: %1.").arg(QString::fromUtf8(error.what()));
   }
   return {};
