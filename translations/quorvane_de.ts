@@ -1544,7 +1544,7 @@ Es wurde nichts heruntergeladen.</translation>
     </message>
     <message>
         <source>The last payment would fall after 31 December 9999: choose an earlier first payment.</source>
-        <translation>Die letzte Rate fiele nach den 31. Dezember 9999: Wählen Sie eine frühere erste Rate.</translation>
+        <translation>Die letzte Rate fiele nach dem 31. Dezember 9999: Wählen Sie eine frühere erste Rate.</translation>
     </message>
 </context>
 <context>
