@@ -89,9 +89,10 @@ trap cleanup EXIT
 cp -a "$base/." "$root/"
 rm -f "$root/.complete"
 
-# Runs a command in the root, in namespaces of its own: /proc, /dev with a
-# private /dev/shm, the shared package downloads, and with "offline" a
-# network of the loopback device alone.
+# Runs a command in the root, in namespaces of its own: /proc, /sys (where
+# lscpu and GNU parallel count the processors), /dev with a private
+# /dev/shm, the shared package downloads, and with "offline" a network of
+# the loopback device alone.
 in_root() {
   local network=$1
   shift
@@ -101,6 +102,7 @@ in_root() {
     root=$1 archives=$2
     shift 2
     mount -t proc proc "$root/proc"
+    mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
     mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
     mount --bind "$archives" "$root/var/cache/apt/archives"
