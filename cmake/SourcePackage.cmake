@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Read by cpack for each package it makes (CPACK_PROJECT_CONFIG_FILE). For
 # the source package it fills the folder CPack packs with the tree of the
-# commit checked out, as `git archive` gives it.
+# commit checked out, as `git archive` gives it, and has SourceTarball.cmake
+# write the packed file again, reproducibly.
 if(NOT CPACK_INSTALLED_DIRECTORIES STREQUAL "${CPACK_QUORVANE_SOURCE_STAGE};/")
   return()
 endif()
@@ -30,3 +31,4 @@ execute_process(COMMAND "${_git}" -C "${CPACK_QUORVANE_SOURCE_DIR}" archive --fo
 if(NOT _results STREQUAL "0;0")
   message(FATAL_ERROR "git archive of ${CPACK_QUORVANE_SOURCE_DIR} failed (${_results})")
 endif()
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/SourceTarball.cmake")

@@ -8,10 +8,17 @@
 // The program opens its collection read-only, and Qt then never compares
 // the stored modification time with the file's.
 //
+// The stamped collection is then written afresh with VACUUM INTO: SQLite's
+// header counts the transactions that changed the file, and whether an
+// update changes a page depends on what qhelpgenerator wrote before it, which
+// is a local time. A fresh copy holds the content alone, with no count of
+// the writes that led to it and no freed pages holding old values.
+//
 //   quorvane-helpstamp COLLECTION.qhc RELEASE-DATE(yyyy-MM-dd)
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,6 +51,12 @@ bool run(QSqlQuery& query, const QString& statement, const QVariant& value) {
   return false;
 }
 
+bool replace(const QString& collection, const QString& copy) {
+  if (QFile::remove(collection) && QFile::rename(copy, collection)) return true;
+  std::fprintf(stderr, "quorvane-helpstamp: cannot replace %s\n", qPrintable(collection));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +71,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quorvane-helpstamp: SOURCE_DATE_EPOCH or the release date is not a valid time\n");
     return 2;
   }
+  const QString copy = args[1] + QStringLiteral(".fresh");
+  QFile::remove(copy);
   bool ok = false;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
@@ -73,10 +88,13 @@ int main(int argc, char** argv) {
          run(query, QStringLiteral("UPDATE SettingsTable SET Value = ? WHERE Key = 'LastRegisterTime'"),
              moment->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))) &&
          run(query, QStringLiteral("UPDATE TimeStampTable SET TimeStamp = ?"),
-             moment->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+             moment->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))) &&
+         run(query, QStringLiteral("VACUUM INTO ?"), copy);
     query.finish();
     db.close();
   }
   QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+  if (ok) ok = replace(args[1], copy);
+  QFile::remove(copy);
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

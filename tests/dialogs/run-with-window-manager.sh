@@ -28,8 +28,13 @@ export DISPLAY=":$(head -n1 "$work/display")"
 HOME="$work" openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # Windows mapped before the window manager runs would start out unframed.
+# Openbox claims the screen (_NET_SUPPORTING_WM_CHECK) before it has read its
+# theme and fonts, and a window mapped in between may never be shown (seen
+# in a fresh build root, whose font cache is still to be written); it names
+# the theme on the root window (_OB_THEME) once it has loaded it.
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+    xprop -root _OB_THEME 2>/dev/null | grep -q " = " && break
   sleep 0.1
 done
 QT_QPA_PLATFORM=xcb "$@"

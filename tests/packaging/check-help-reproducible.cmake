@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The help files as the build makes them come out byte for byte the same
-# from two runs a second apart, and SOURCE_DATE_EPOCH changes them.
+# from two runs a second apart, and from two time zones with the same
+# SOURCE_DATE_EPOCH (as POSIX rules, which need no time zone files: UTC and
+# fourteen hours east of it), and SOURCE_DATE_EPOCH changes them.
 #   cmake -DGENERATE=help/generate.cmake -DWORK=dir (and generate.cmake's
 #         own -D settings) -P check-help-reproducible.cmake
 file(REMOVE_RECURSE "${WORK}")
@@ -33,7 +35,9 @@ generate(first --unset=SOURCE_DATE_EPOCH)
 execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
 generate(second --unset=SOURCE_DATE_EPOCH)
 same(first second TRUE)
-generate(dated SOURCE_DATE_EPOCH=86400)
+generate(dated SOURCE_DATE_EPOCH=86400 TZ=UTC0)
 same(first dated FALSE)
+generate(dated-east SOURCE_DATE_EPOCH=86400 TZ=EAST-14)
+same(dated dated-east TRUE)
 file(REMOVE_RECURSE "${WORK}")
 message(STATUS "The help files are reproducible")

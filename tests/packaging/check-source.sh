@@ -4,7 +4,9 @@
 # quorvane-VERSION/: a checkout of the tracked files as they are now gets what
 # a careless tree has (a signing key, editor files, Debian's build folder with
 # a configured build) and none of it may ship. Without git the package is refused, since only git
-# knows which files are tracked.
+# knows which files are tracked. The package is byte for byte the same when
+# packed again later from a second checkout of the commit, in another folder,
+# under another umask and time zone.
 #   check-source.sh SOURCE_DIR VERSION
 # Exit 77 (skipped) when a tool is missing or SOURCE_DIR is no git checkout.
 set -euo pipefail
@@ -43,6 +45,19 @@ git -C "$tree" ls-files | sed "s|^|quorvane-$version/|" | LC_ALL=C sort >"$work/
 diff -u "$work/tracked" "$work/shipped" >"$work/diff" || fail "the source package is not the tracked files: $(cat "$work/diff")"
 cmp -s <(tar -xzOf "$tarball" "quorvane-$version/CMakeLists.txt") "$tree/CMakeLists.txt" ||
   fail "CMakeLists.txt in the package differs from the commit's"
+
+# The same commit checked out again elsewhere, its files written later and
+# in another order, packed under another umask and time zone.
+again="$work/elsewhere/deeper/checkout"
+sleep 1
+(umask 0077 && git clone -q "$tree" "$again" &&
+  cmake -S "$again" -B "$again/build" -G Ninja -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF &&
+  cd "$again/build" && TZ=EAST-14 cpack --config CPackSourceConfig.cmake) >"$work/again.log" 2>&1 ||
+  { cat "$work/again.log"; echo "FAIL: packing the second checkout"; exit 1; }
+cmp "$tarball" "$again/build/quorvane-$version.tar.gz" ||
+  fail "the source package differs when packed again: $(diff <(tar -tvzf "$tarball") <(tar -tvzf "$again/build/quorvane-$version.tar.gz") | head -5)"
+tar -tvzf "$tarball" | awk '{print $1, $2}' | { grep -Ev '^(-rw-r--r--|-rwxr-xr-x|drwxr-xr-x) root/root$' || true; } | head -3 >"$work/modes"
+[ ! -s "$work/modes" ] || fail "entries of other modes or owners than 0644/0755 root: $(cat "$work/modes")"
 
 # A tree without its git data: refused with the reason.
 mv "$tree/.git" "$work/git-away"
