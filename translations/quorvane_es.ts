@@ -1405,7 +1405,7 @@ No se ha descargado nada.</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Cerr&amp;ar</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -1493,7 +1493,7 @@ No se ha descargado nada.</translation>
     </message>
     <message>
         <source>Add to Co&amp;mparison</source>
-        <translation>Añadir a la co&amp;mparación</translation>
+        <translation>Añadir a la c&amp;omparación</translation>
     </message>
     <message>
         <source>&amp;Extra payment:</source>

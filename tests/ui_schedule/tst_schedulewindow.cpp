@@ -3,6 +3,7 @@
 // work the table out again, what Copy and Export CSV hand on, columns that
 // hold every value of a long schedule in every language, and the window
 // as a keyboard and a screen reader use it.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -182,6 +183,8 @@ class TestScheduleWindow : public QObject {
   void rowAndReadoutFollowEachOther();
   void firstDayFollowsTheFirstMonth();
   void exportWritesPlainDaysInEveryLocale();
+  void everyMnemonicIsTheOnlyOne_data();
+  void everyMnemonicIsTheOnlyOne();
   void screenReaderHearsCellsWithTheirHeaders();
 
  private:
@@ -803,6 +806,31 @@ void TestScheduleWindow::exportWritesPlainDaysInEveryLocale() {
                                                "1,2027-01-15,544.42,504.81,39.61,0.00,149960.39",
                                                "2,2027-01-29,544.42,504.67,39.75,0.00,149920.64"}));
   QCOMPARE(lines.size(), 780 + 2);  // and the empty end after the last line
+}
+
+void TestScheduleWindow::everyMnemonicIsTheOnlyOne_data() {
+  QTest::addColumn<QString>("language");
+  for (const char* language : {"en", "de", "fr", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Alt and a letter reaches one control: the terms' captions and buttons
+// share the window's letters with the inputs and the commands.
+void TestScheduleWindow::everyMnemonicIsTheOnlyOne() {
+  QFETCH(QString, language);
+  const Language translation(language);
+  ScheduleWindow window(fixture::terms(), QStringLiteral("8.75"), regionalOf(language), localeOf(language));
+  QMap<QChar, QStringList> owners;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy()) text = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+    const qsizetype at = text.indexOf(u'&');
+    if (at >= 0 && at + 1 < text.size()) owners[text.at(at + 1).toLower()] << text;
+  }
+  QStringList shared;
+  for (auto owner = owners.cbegin(); owner != owners.cend(); ++owner)
+    if (owner->size() > 1) shared << owner->join(QStringLiteral(" / "));
+  QCOMPARE(shared, QStringList());
 }
 
 QTEST_MAIN(TestScheduleWindow)
