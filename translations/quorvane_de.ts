@@ -415,6 +415,30 @@
         <source>%1, from %2</source>
         <translation>%1, ab %2</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Zahlweise</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Verzinsung</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -1471,6 +1495,38 @@ Es wurde nichts heruntergeladen.</translation>
         <translation>Zum Ver&amp;gleich hinzufügen</translation>
     </message>
     <message>
+        <source>&amp;Extra payment:</source>
+        <translation>&amp;Sondertilgung:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Payment per period: %1; APR: %2; effective annual rate: %3</source>
+        <translation>Rate je Zahlung: %1; effektiver Jahreszins: %2; Jahreszins bei Zinseszins: %3</translation>
+    </message>
+    <message>
+        <source>Payments: %1    Compounding: %2    Fees: %3    APR: %4</source>
+        <translation>Zahlweise: %1    Verzinsung: %2    Gebühren: %3    Effektiver Jahreszins: %4</translation>
+    </message>
+    <message>
+        <source>Paid off with as many payments, saving %1 in interest</source>
+        <translation>Mit ebenso vielen Raten getilgt, %1 Zinsen gespart</translation>
+    </message>
+    <message>
+        <source>Paid off 1 payment early, saving %1 in interest</source>
+        <translation>1 Rate früher getilgt, %1 Zinsen gespart</translation>
+    </message>
+    <message>
+        <source>Paid off %1 payments early, saving %2 in interest</source>
+        <translation>%1 Raten früher getilgt, %2 Zinsen gespart</translation>
+    </message>
+    <message>
+        <source>Extra payment: %1</source>
+        <translation>Sondertilgung: %1</translation>
+    </message>
+    <message>
         <source>Saved the chart to %1</source>
         <translation>Diagramm gespeichert unter %1</translation>
     </message>
@@ -1485,6 +1541,10 @@ Es wurde nichts heruntergeladen.</translation>
     <message>
         <source>%1 years</source>
         <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>The last payment would fall after 31 December 9999: choose an earlier first payment.</source>
+        <translation>Die letzte Rate fiele nach dem 31. Dezember 9999: Wählen Sie eine frühere erste Rate.</translation>
     </message>
 </context>
 <context>

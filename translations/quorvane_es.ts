@@ -415,6 +415,30 @@
         <source>%1, from %2</source>
         <translation>%1, desde %2</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Frecuencia de pago</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Capitalización</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Comisiones</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -1381,7 +1405,7 @@ No se ha descargado nada.</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Cerr&amp;ar</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -1469,7 +1493,39 @@ No se ha descargado nada.</translation>
     </message>
     <message>
         <source>Add to Co&amp;mparison</source>
-        <translation>Añadir a la co&amp;mparación</translation>
+        <translation>Añadir a la c&amp;omparación</translation>
+    </message>
+    <message>
+        <source>&amp;Extra payment:</source>
+        <translation>Amortización &amp;extra:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Payment per period: %1; APR: %2; effective annual rate: %3</source>
+        <translation>Cuota por periodo: %1; TAE: %2; tipo anual efectivo: %3</translation>
+    </message>
+    <message>
+        <source>Payments: %1    Compounding: %2    Fees: %3    APR: %4</source>
+        <translation>Pagos: %1    Capitalización: %2    Comisiones: %3    TAE: %4</translation>
+    </message>
+    <message>
+        <source>Paid off with as many payments, saving %1 in interest</source>
+        <translation>Liquidado con las mismas cuotas, con un ahorro de %1 en intereses</translation>
+    </message>
+    <message>
+        <source>Paid off 1 payment early, saving %1 in interest</source>
+        <translation>Liquidado 1 cuota antes, con un ahorro de %1 en intereses</translation>
+    </message>
+    <message>
+        <source>Paid off %1 payments early, saving %2 in interest</source>
+        <translation>Liquidado %1 cuotas antes, con un ahorro de %2 en intereses</translation>
+    </message>
+    <message>
+        <source>Extra payment: %1</source>
+        <translation>Amortización extra: %1</translation>
     </message>
     <message>
         <source>Saved the chart to %1</source>
@@ -1486,6 +1542,10 @@ No se ha descargado nada.</translation>
     <message>
         <source>%1 years</source>
         <translation>%1 años</translation>
+    </message>
+    <message>
+        <source>The last payment would fall after 31 December 9999: choose an earlier first payment.</source>
+        <translation>La última cuota caería después del 31 de diciembre de 9999: elija una primera cuota anterior.</translation>
     </message>
 </context>
 <context>

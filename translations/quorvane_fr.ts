@@ -415,6 +415,30 @@
         <source>%1, from %2</source>
         <translation>%1, dès %2</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Fréquence des échéances</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Capitalisation</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -1472,6 +1496,38 @@ Rien n&apos;a été téléchargé.</translation>
         <translation>Ajouter à la co&amp;mparaison</translation>
     </message>
     <message>
+        <source>&amp;Extra payment:</source>
+        <translation>&amp;Remboursement anticipé :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Payment per period: %1; APR: %2; effective annual rate: %3</source>
+        <translation>Échéance par période : %1 ; TAEG : %2 ; taux annuel effectif : %3</translation>
+    </message>
+    <message>
+        <source>Payments: %1    Compounding: %2    Fees: %3    APR: %4</source>
+        <translation>Fréquence : %1    Capitalisation : %2    Frais : %3    TAEG : %4</translation>
+    </message>
+    <message>
+        <source>Paid off with as many payments, saving %1 in interest</source>
+        <translation>Remboursé avec autant d’échéances, avec %1 d’intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Paid off 1 payment early, saving %1 in interest</source>
+        <translation>Remboursé 1 échéance plus tôt, avec %1 d’intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Paid off %1 payments early, saving %2 in interest</source>
+        <translation>Remboursé %1 échéances plus tôt, avec %2 d’intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Extra payment: %1</source>
+        <translation>Remboursement anticipé : %1</translation>
+    </message>
+    <message>
         <source>Saved the chart to %1</source>
         <translation>Graphique enregistré dans %1</translation>
     </message>
@@ -1486,6 +1542,10 @@ Rien n&apos;a été téléchargé.</translation>
     <message>
         <source>%1 years</source>
         <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>The last payment would fall after 31 December 9999: choose an earlier first payment.</source>
+        <translation>La dernière échéance tomberait après le 31 décembre 9999 : choisissez une première échéance plus tôt.</translation>
     </message>
 </context>
 <context>

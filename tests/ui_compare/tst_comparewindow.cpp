@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QMimeData>
@@ -74,6 +75,24 @@ QList<ScheduleTerms> scenarioTerms() {
           ScheduleTerms::fromTexts("200000", "6.5", 180, "1800", "", {2027, 3})};
 }
 
+// Scenarios as lenders write them: paid biweekly with fees, a Canadian
+// mortgage compounded semi-annually, an adjustable rate.
+QList<ScheduleTerms> termScenarios() {
+  using quorvane::Compounding;
+  using quorvane::PaymentFrequency;
+  ScheduleTerms biweekly = ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2027, 1});
+  biweekly.frequency = PaymentFrequency::Biweekly;
+  biweekly.compounding = Compounding::Period;
+  biweekly.firstDate = {2027, 1, 15};
+  biweekly.feesCents = 300000;
+  ScheduleTerms canadian = ScheduleTerms::fromTexts("100000", "6", 300, "644.30", "", {2027, 1});
+  canadian.compounding = Compounding::Semiannual;
+  ScheduleTerms adjustable = ScheduleTerms::fromTexts("200000", "5", 360, "1073.64", "", {2027, 1});
+  adjustable.rateChanges = {{61, {7, 1}}};
+  adjustable.feesCents = 200000;
+  return {biweekly, canadian, adjustable};
+}
+
 ScheduleTerms loanOf(int thousands) {
   return ScheduleTerms::fromTexts(std::to_string(thousands * 1000), "6", 12, "1000", "", {2026, 1});
 }
@@ -105,6 +124,7 @@ class TestCompareWindow : public QObject {
   void cleanup() { ExportFile::setFileNameQuestion({}); }
   void figuresAreThoseOfTheCommandLine();
   void showsTheScenariosInColumns();
+  void showsEachScenariosTerms();
   void commandsReorderAndRemove_data();
   void commandsReorderAndRemove();
   void holdsManyScenariosInOneChart();
@@ -162,6 +182,30 @@ void TestCompareWindow::showsTheScenariosInColumns() {
   QCOMPARE(row(model, Line::TotalInterest).mid(0, 2), (QStringList{"$274,818.86", "$189,569.29"}));
   QCOMPARE(row(model, Line::MonthsDifference).mid(0, 2), (QStringList{"0", "-94"}));
   QCOMPARE(row(model, Line::InterestDifference).mid(0, 2), (QStringList{"$0.00", "($85,249.57)"}));
+}
+
+// The same figures as each scenario's schedule window shows.
+void TestCompareWindow::showsEachScenariosTerms() {
+  const auto shown = window();
+  for (const ScheduleTerms& terms : termScenarios()) shown->addScenario(terms);
+  const CompareModel& model = *shown->model();
+  using Line = CompareModel::Line;
+  QCOMPARE(row(model, Line::Frequency), (QStringList{"Biweekly", "Monthly", "Monthly"}));
+  QCOMPARE(row(model, Line::Compounding), (QStringList{"Each payment period", "Semi-annually", "Monthly"}));
+  QCOMPARE(row(model, Line::Fees), (QStringList{"$3,000.00", "$0.00", "$2,000.00"}));
+  QCOMPARE(row(model, Line::Payment), (QStringList{"$544.42", "$639.81", "$1,073.64"}));
+  QCOMPARE(row(model, Line::Apr), (QStringList{"8.974%", "5.926%", "6.309%"}));
+  QCOMPARE(row(model, Line::FirstMonth), (QStringList{"01/15/2027", "01/2027", "01/2027"}));
+  QCOMPARE(row(model, Line::Payoff), (QStringList{"11/24/2056", "12/2051", "12/2056"}));
+  QCOMPARE(row(model, Line::TotalInterest), (QStringList{"$274,645.74", "$91,940.85", "$253,837.29"}));
+  QCOMPARE(model.headerData(int(Line::Apr), Qt::Vertical).toString(), QStringLiteral("APR"));
+  // Two offers alike but for how they are paid are told apart in the legend.
+  ScheduleTerms monthly = termScenarios().constFirst();
+  monthly.frequency = quorvane::PaymentFrequency::Monthly;
+  shown->addScenario(monthly);
+  const QStringList labels = shown->model()->curveLabels();
+  QCOMPARE(labels.value(0), QStringLiteral("$150,000.00 at 8.75% over 360 months, Biweekly"));
+  QCOMPARE(labels.value(3), QStringLiteral("$150,000.00 at 8.75% over 360 months"));
 }
 
 namespace {
@@ -270,10 +314,17 @@ void TestCompareWindow::scheduleWindowAddsItsSchedule() {
   trigger(action(schedule, "compareAction"));
   schedule.findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2027, 3, 1));
   trigger(action(schedule, "compareAction"));
+  auto* compounding = schedule.findChild<QComboBox*>(QStringLiteral("compoundingInput"));
+  compounding->setCurrentIndex(compounding->findData(int(quorvane::Compounding::Semiannual)));
+  emit compounding->activated(compounding->currentIndex());
+  schedule.findChild<NumericEdit*>(QStringLiteral("feesInput"))->setText(QStringLiteral("1500"));
+  trigger(action(schedule, "compareAction"));
   using Line = CompareModel::Line;
-  QCOMPARE(row(*shown->model(), Line::Extra), (QStringList{"$100.00", "$100.00"}));
-  QCOMPARE(row(*shown->model(), Line::FirstMonth), (QStringList{"01/2026", "03/2027"}));
-  QCOMPARE(row(*shown->model(), Line::TotalPaid), (QStringList{"$339,569.29", "$339,569.29"}));
+  QCOMPARE(row(*shown->model(), Line::Extra), (QStringList{"$100.00", "$100.00", "$100.00"}));
+  QCOMPARE(row(*shown->model(), Line::FirstMonth), (QStringList{"01/2026", "03/2027", "03/2027"}));
+  QCOMPARE(row(*shown->model(), Line::TotalPaid).mid(0, 2), (QStringList{"$339,569.29", "$339,569.29"}));
+  QCOMPARE(row(*shown->model(), Line::Compounding), (QStringList{"Monthly", "Monthly", "Semi-annually"}));
+  QCOMPARE(row(*shown->model(), Line::Fees), (QStringList{"$0.00", "$0.00", "$1,500.00"}));
   QVERIFY(shown->isVisible());
 }
 
@@ -321,20 +372,27 @@ void TestCompareWindow::scenariosAreKeptForTheNextRun() {
   QTemporaryDir folder;
   AppSettings::openFile(folder.filePath(QStringLiteral("kept.ini")));
   QList<QStringList> shown;
+  std::vector<ScheduleTerms> terms;
   {
     const auto first = window();
     WorkspaceMemory memory(first->shownWorkspace());
     memory.restoreComparison();
-    for (const ScheduleTerms& terms : scenarioTerms()) first->addScenario(terms);
+    for (const ScheduleTerms& scenario : scenarioTerms() + termScenarios()) first->addScenario(scenario);
     first->selectColumn(2);
     trigger(action(*first, "moveLeftAction"));
     shown = first->model()->texts();
+    for (int c = 0; c < first->model()->columnCount(); ++c)
+      terms.push_back(first->model()->comparison().schedule(c).terms());
   }
   QVERIFY(AppSettings::value(QStringLiteral("compareWindow/open")).toBool());
   const auto next = window();
   WorkspaceMemory memory(next->shownWorkspace());
   memory.restoreComparison();
   QCOMPARE(next->model()->texts(), shown);
+  // Every term comes back, not only those the table shows.
+  QCOMPARE(next->model()->columnCount(), int(terms.size()));
+  for (int c = 0; c < next->model()->columnCount(); ++c)
+    QVERIFY(next->model()->comparison().schedule(c).terms() == terms[c]);
   next->show();
   next->close();
   QVERIFY(!AppSettings::value(QStringLiteral("compareWindow/open")).toBool());

@@ -5,7 +5,9 @@
 // same loan as the command line's golden schedule.
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLocale>
+#include <QTest>
 #include <memory>
 
 #include "announcer.h"
@@ -31,6 +33,14 @@ inline std::unique_ptr<ScheduleWindow> window(
   auto shown = std::make_unique<ScheduleWindow>(terms(), QStringLiteral("8.75"), regional, locale);
   shown->setAttribute(Qt::WA_DeleteOnClose, false);
   return shown;
+}
+
+// Chooses an entry of a combo box as the user does, which reports it.
+inline void choose(QWidget& window, const char* name, int data) {
+  auto* combo = window.findChild<QComboBox*>(QString::fromLatin1(name));
+  QVERIFY(combo);
+  combo->setCurrentIndex(combo->findData(data));
+  emit combo->activated(combo->currentIndex());
 }
 
 // What the window last had a screen reader speak, or waits to; empty

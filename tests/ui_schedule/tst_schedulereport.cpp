@@ -5,6 +5,7 @@
 // window's Print Preview and Print commands.
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,8 @@ class TestScheduleReport : public QObject {
   void reversePageOrderPrintsTheLastPageFirst();
   void printWritesThePdfItAskedFor_data();
   void printWritesThePdfItAskedFor();
+  void headerStatesTheTerms_data();
+  void headerStatesTheTerms();
   void printKeepsToTheSetup_data();
   void printKeepsToTheSetup();
   void thePdfIsOfferedAsTheSchedule();
@@ -320,6 +323,55 @@ void TestScheduleReport::printWritesThePdfItAskedFor() {
     QVERIFY(pages.size() > 3);
     QVERIFY(pages.last().contains(QStringLiteral("Page %1 of %1").arg(pages.size())));
   }
+}
+
+void TestScheduleReport::headerStatesTheTerms_data() {
+  using quorvane::Compounding;
+  using quorvane::PaymentFrequency;
+  QTest::addColumn<int>("frequency");
+  QTest::addColumn<int>("compounding");
+  QTest::addColumn<QString>("fees");
+  QTest::addColumn<QString>("extra");
+  QTest::addColumn<QStringList>("heading");  // after the title and the loan's values
+  QTest::newRow("no terms: as before") << int(PaymentFrequency::Monthly) << int(Compounding::Monthly) << ""
+                                       << "" << QStringList{"First payment: 01/2026"};
+  QTest::newRow("biweekly, compounded each period, fees")
+      << int(PaymentFrequency::Biweekly) << int(Compounding::Period) << "3000"
+      << ""
+      << QStringList{"Payments: Biweekly Compounding: Each payment period Fees: $3,000.00 APR: 8.974%",
+                     "First payment: 01/15/2026"};
+  QTest::newRow("semi-annual compounding, weekly extra payment")
+      << int(PaymentFrequency::Weekly) << int(Compounding::Semiannual) << ""
+      << "20"
+      << QStringList{"Payments: Weekly Compounding: Semi-annually Fees: $0.00 APR: 8.571%", "Extra payment: $20.00",
+                     "First payment: 01/15/2026"};
+}
+
+// The first page says how the loan is paid and compounded, its fees and
+// APR, where it has terms; a schedule without them prints as before.
+void TestScheduleReport::headerStatesTheTerms() {
+  QFETCH(int, frequency);
+  QFETCH(int, compounding);
+  QFETCH(QString, fees);
+  QFETCH(QString, extra);
+  QFETCH(QStringList, heading);
+  const auto window = fixture::window();
+  window->findChild<QDateEdit*>(QStringLiteral("firstDateInput"))->setDate(QDate(2026, 1, 15));
+  fixture::choose(*window, "frequencyInput", frequency);
+  fixture::choose(*window, "compoundingInput", compounding);
+  window->findChild<QLineEdit*>(QStringLiteral("feesInput"))->setText(fees);
+  window->findChild<QLineEdit*>(QStringLiteral("extraInput"))->setText(extra);
+  QCOMPARE(window->problem(), QString());
+  ScheduleReport report;
+  report.prepare(window->printout(), QPageSize(QPageSize::A4));
+  const QStringList pages =
+      pdftext::layoutPages(pdftext::writePdf(report.report.printer(), dir_.filePath(QStringLiteral("terms.pdf")), 600));
+  const QStringList lines = pdftext::lines(pages.value(0));
+  QCOMPARE(lines.mid(0, 2 + heading.size() + 1),
+           QStringList({"Payment Schedule", "Loan: $150,000.00 Rate: 8.75% Term: 360 months Payment: $1,180.05"})
+               << heading
+               << QStringLiteral("No. Date Payment Interest Principal%1 Balance")
+                      .arg(extra.isEmpty() ? QString() : QStringLiteral(" Extra")));
 }
 
 void TestScheduleReport::printKeepsToTheSetup_data() {

@@ -3,10 +3,12 @@
 // work the table out again, what Copy and Export CSV hand on, columns that
 // hold every value of a long schedule in every language, and the window
 // as a keyboard and a screen reader use it.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
@@ -16,17 +18,22 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 #include "accessibleevents.h"
+#include "chartdata.h"
+#include "chartview.h"
 #include "exportfile.h"
 #include "helpservice.h"
 #include "monthformat.h"
 #include "numericedit.h"
 #include "schedulefixture.h"
 #include "schedulemodel.h"
+
+Q_DECLARE_METATYPE(quorvane::ScheduleTerms)
 
 namespace {
 
@@ -127,6 +134,18 @@ QStringList cutCells(const QTableView& table) {
   return cut;
 }
 
+// "payment:amount" rows typed into a list of the terms, one cell at a time.
+void typeRows(QWidget& window, const char* name, const QStringList& rows) {
+  auto* table = window.findChild<QTableWidget*>(QString::fromLatin1(name));
+  QVERIFY(table);
+  for (const QString& entry : rows) {
+    window.findChild<QPushButton*>(QString::fromLatin1(name) + QStringLiteral("AddButton"))->click();
+    const int row = table->rowCount() - 1;
+    table->item(row, 0)->setText(entry.section(u':', 0, 0));
+    table->item(row, 1)->setText(entry.section(u':', 1));
+  }
+}
+
 QByteArray fileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -158,6 +177,14 @@ class TestScheduleWindow : public QObject {
   void anExtraPaymentFitsWithoutScrolling_data();
   void anExtraPaymentFitsWithoutScrolling();
   void keyboardAndScreenReaderReachEveryCommand();
+  void termsWorkTheScheduleOutAgain_data();
+  void termsWorkTheScheduleOutAgain();
+  void rowAndReadoutFollowEachOther_data();
+  void rowAndReadoutFollowEachOther();
+  void firstDayFollowsTheFirstMonth();
+  void exportWritesPlainDaysInEveryLocale();
+  void everyMnemonicIsTheOnlyOne_data();
+  void everyMnemonicIsTheOnlyOne();
   void screenReaderHearsCellsWithTheirHeaders();
 
  private:
@@ -438,6 +465,11 @@ void TestScheduleWindow::anExtraPaymentFitsWithoutScrolling() {
   QCOMPARE(window.model()->columnCount(), 7);
   QCOMPARE(cutCells(*window.table()), QStringList());
   QCOMPARE(window.table()->horizontalScrollBar()->maximum(), 0);
+  // The terms fit a small screen's work area in every language.
+  QVERIFY2(
+      window.findChild<QWidget*>(QStringLiteral("termsPanel"))->minimumSizeHint().width() <
+          window.screen()->availableGeometry().width() - 40,
+      qPrintable(QString::number(window.findChild<QWidget*>(QStringLiteral("termsPanel"))->minimumSizeHint().width())));
   QStringList clipped;
   for (const QWidget* widget : window.findChildren<QWidget*>()) {
     const auto* label = qobject_cast<const QLabel*>(widget);
@@ -447,6 +479,13 @@ void TestScheduleWindow::anExtraPaymentFitsWithoutScrolling() {
       clipped << widget->objectName() + u' ' +
                      (label ? label->text() : qobject_cast<const QPushButton*>(widget)->text());
   }
+  for (const char* list : {"lumpSumTable", "rateChangeTable"}) {
+    const QHeaderView& header = *window.findChild<QTableView*>(QString::fromLatin1(list))->horizontalHeader();
+    for (int c = 0; c < header.count(); ++c) {
+      if (header.sectionSize(c) < header.sectionSizeHint(c))
+        clipped << QString::fromLatin1(list) + u' ' + header.model()->headerData(c, Qt::Horizontal).toString();
+    }
+  }
   QCOMPARE(clipped, QStringList());
 }
 
@@ -455,8 +494,9 @@ void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
   window->show();
   QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
-  // Left to right, top to bottom: the inputs, the table, the commands (a
-  // date input's own line edit is part of it).
+  // Left to right, top to bottom: the inputs, the terms (the day of the
+  // first payment only where payments fall on days), the table, the
+  // commands (a date input's own line edit is part of it).
   QStringList order;
   QWidget* widget = extraInput(*window);
   do {
@@ -465,9 +505,30 @@ void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
       order << widget->objectName();
     widget = widget->nextInFocusChain();
   } while (widget != extraInput(*window));
-  QCOMPARE(order, (QStringList{"extraInput", "firstMonthInput", "chartPlacementInput", "scheduleTable", "chartView",
-                               "totalsLabel", "copyButton", "exportButton", "exportChartButton", "printPreviewButton",
-                               "printButton", "compareButton", "helpButton", "closeButton"}));
+  QCOMPARE(order, (QStringList{"extraInput",
+                               "firstMonthInput",
+                               "chartPlacementInput",
+                               "frequencyInput",
+                               "compoundingInput",
+                               "feesInput",
+                               "lumpSumTable",
+                               "lumpSumTableAddButton",
+                               "lumpSumTableRemoveButton",
+                               "rateChangeTable",
+                               "rateChangeTableAddButton",
+                               "rateChangeTableRemoveButton",
+                               "scheduleTable",
+                               "chartView",
+                               "totalsLabel",
+                               "costLabel",
+                               "copyButton",
+                               "exportButton",
+                               "exportChartButton",
+                               "printPreviewButton",
+                               "printButton",
+                               "compareButton",
+                               "helpButton",
+                               "closeButton"}));
 
   auto* table = window->table();
   table->setFocus();
@@ -490,6 +551,183 @@ void TestScheduleWindow::keyboardAndScreenReaderReachEveryCommand() {
   QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
 }
 
+void TestScheduleWindow::termsWorkTheScheduleOutAgain_data() {
+  QTest::addColumn<quorvane::ScheduleTerms>("loan");
+  QTest::addColumn<int>("frequency");
+  QTest::addColumn<int>("compounding");
+  QTest::addColumn<QDate>("firstDay");
+  QTest::addColumn<QString>("fees");
+  QTest::addColumn<QString>("extra");
+  QTest::addColumn<QStringList>("lumps");
+  QTest::addColumn<QStringList>("changes");
+  QTest::addColumn<QStringList>("firstRow");
+  QTest::addColumn<QString>("totals");
+  QTest::addColumn<QString>("cost");
+  QTest::addColumn<QString>("savings");
+  QTest::addColumn<QString>("problem");
+
+  using quorvane::Compounding;
+  using quorvane::PaymentFrequency;
+  const auto house = quorvane::ScheduleTerms::fromTexts("150000", "8.75", 360, "1180.05", "", {2027, 1});
+  const QDate day(2027, 1, 15);
+  const int monthly = int(PaymentFrequency::Monthly);
+  QTest::newRow("biweekly, compounded each period, fees")
+      << house << int(PaymentFrequency::Biweekly) << int(Compounding::Period) << day << "3000"
+      << "" << QStringList{} << QStringList{}
+      << QStringList{"1", "01/15/2027", "$544.42", "$504.81", "$39.61", "$149,960.39"}
+      << "780 payments, $424,645.74 paid in all, $274,645.74 of it interest; paid off 11/24/2056"
+      << "Payment per period: $544.42; APR: 8.974%; effective annual rate: 9.128%"
+      << ""
+      << "";
+  QTest::newRow("weekly with an extra payment and lump sums at one payment")
+      << house << int(PaymentFrequency::Weekly) << int(Compounding::Monthly) << day << "1500"
+      << "20" << QStringList{"10:3000", "10:2000"} << QStringList{}
+      << QStringList{"1", "01/15/2027", "$271.56", "$251.70", "$39.86", "$20.00", "$149,960.14"}
+      << "1075 payments, $318,321.83 paid in all, $168,321.83 of it interest; paid off 08/16/2047"
+      << "Payment per period: $271.56; APR: 8.836%; effective annual rate: 9.110%"
+      << "Paid off 485 payments early, saving $105,303.97 in interest"
+      << "";
+  QTest::newRow("accelerated biweekly: half the monthly payment")
+      << house << int(PaymentFrequency::AcceleratedBiweekly) << int(Compounding::Monthly) << day << "3000"
+      << "" << QStringList{} << QStringList{}
+      << QStringList{"1", "01/15/2027", "$590.03", "$503.82", "$86.21", "$149,913.79"}
+      << "574 payments, $338,443.02 paid in all, $188,443.02 of it interest; paid off 01/01/2049"
+      << "Payment per period: $590.03; APR: 8.997%; effective annual rate: 9.110%"
+      << ""
+      << "";
+  QTest::newRow("Canadian mortgage: semi-annual compounding")
+      << quorvane::ScheduleTerms::fromTexts("100000", "6", 300, "644.30", "", {2027, 1}) << monthly
+      << int(Compounding::Semiannual) << day << ""
+      << "" << QStringList{} << QStringList{}
+      << QStringList{"1", "01/2027", "$639.81", "$493.86", "$145.95", "$99,854.05"}
+      << "300 payments, $191,940.85 paid in all, $91,940.85 of it interest; paid off 12/2051"
+      << "Payment per period: $639.81; APR: 5.926%; effective annual rate: 6.090%"
+      << ""
+      << "";
+  QTest::newRow("lump sums by number and by month, fees")
+      << house << monthly << int(Compounding::Monthly) << day << "2500"
+      << "" << QStringList{"12:10000", "03/2030:5000"} << QStringList{}
+      << QStringList{"1", "01/2027", "$1,180.05", "$1,093.75", "$86.30", "$0.00", "$149,913.70"}
+      << "259 payments, $319,884.47 paid in all, $169,884.47 of it interest; paid off 07/2048"
+      << "Payment per period: $1,180.05; APR: 8.936%; effective annual rate: 9.110%"
+      << "Paid off 101 months early, saving $104,934.39 in interest"
+      << "";
+  QTest::newRow("adjustable rate recast after five years, fees")
+      << quorvane::ScheduleTerms::fromTexts("200000", "5", 360, "1073.64", "", {2027, 1}) << monthly
+      << int(Compounding::Monthly) << day << "2000"
+      << "" << QStringList{} << QStringList{"61:7"}
+      << QStringList{"1", "01/2027", "$1,073.64", "$833.33", "$240.31", "$199,759.69"}
+      << "360 payments, $453,837.29 paid in all, $253,837.29 of it interest; paid off 12/2056"
+      << "Payment per period: $1,073.64; APR: 6.309%; effective annual rate: 5.116%"
+      << ""
+      << "";
+  QTest::newRow("fees as large as the loan") << house << monthly << int(Compounding::Monthly) << day << "150000"
+                                             << "" << QStringList{} << QStringList{} << QStringList{} << ""
+                                             << ""
+                                             << ""
+                                             << "The fees must be 0 or more and less than the loan.";
+  QTest::newRow("payments past the calendar")
+      << house << int(PaymentFrequency::Weekly) << int(Compounding::Monthly) << QDate(9990, 1, 4) << ""
+      << "" << QStringList{} << QStringList{} << QStringList{} << ""
+      << ""
+      << ""
+      << "The last payment would fall after 31 December 9999: choose an earlier first payment.";
+  QTest::newRow("a rate change at the first payment")
+      << house << monthly << int(Compounding::Monthly) << day << ""
+      << "" << QStringList{} << QStringList{"1:7"} << QStringList{} << ""
+      << ""
+      << ""
+      << "Rate change 1: a new rate starts with one of the payments from 2 to 360.";
+}
+
+// What the user chooses in the terms works the schedule out again at once,
+// as the extra payment does; a term the schedule cannot use is told and the
+// table is left empty.
+void TestScheduleWindow::termsWorkTheScheduleOutAgain() {
+  QFETCH(quorvane::ScheduleTerms, loan);
+  QFETCH(int, frequency);
+  QFETCH(int, compounding);
+  QFETCH(QDate, firstDay);
+  QFETCH(QString, fees);
+  QFETCH(QString, extra);
+  QFETCH(QStringList, lumps);
+  QFETCH(QStringList, changes);
+  QFETCH(QStringList, firstRow);
+  QFETCH(QString, totals);
+  QFETCH(QString, cost);
+  QFETCH(QString, savings);
+  QFETCH(QString, problem);
+  ScheduleWindow window(loan, QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates(),
+                        fixture::unitedStates());
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  window.show();
+  window.findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2027, 1, 1));
+  fixture::choose(window, "frequencyInput", frequency);
+  fixture::choose(window, "compoundingInput", compounding);
+  window.findChild<QDateEdit*>(QStringLiteral("firstDateInput"))->setDate(firstDay);
+  window.findChild<NumericEdit*>(QStringLiteral("feesInput"))->setText(fees);
+  extraInput(window)->setText(extra);
+  typeRows(window, "lumpSumTable", lumps);
+  typeRows(window, "rateChangeTable", changes);
+  QCOMPARE(window.problem(), problem);
+  QCOMPARE(rowTexts(*window.model(), 0), firstRow);
+  QCOMPARE(labelText(window, "totalsLabel"), totals);
+  QCOMPARE(labelText(window, "costLabel"), cost);
+  QCOMPARE(labelText(window, "savingsLabel"), savings);
+  const bool dated = frequency != int(quorvane::PaymentFrequency::Monthly);
+  QCOMPARE(window.findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->isEnabled(), !dated);
+  QCOMPARE(window.findChild<QLabel*>(QStringLiteral("extraCaption"))->text(),
+           dated ? QStringLiteral("&Extra payment:") : QStringLiteral("&Extra monthly payment:"));
+  if (problem.isEmpty()) QCOMPARE(cutCells(*window.table()), QStringList());
+}
+
+void TestScheduleWindow::rowAndReadoutFollowEachOther_data() {
+  QTest::addColumn<int>("frequency");
+  QTest::addColumn<QDate>("readout");
+  QTest::addColumn<int>("row");  // the first payment of that month
+  QTest::newRow("monthly: the month's payment")
+      << int(quorvane::PaymentFrequency::Monthly) << QDate(2028, 3, 1) << 14 + 1;  // after the first year's subtotal
+  QTest::newRow("weekly: the month's first payment")
+      << int(quorvane::PaymentFrequency::Weekly) << QDate(2027, 3, 1) << 7;  // 03/05/2027
+}
+
+// Selecting a row moves the readout to its month; moving the readout
+// selects the first row of the month it shows.
+void TestScheduleWindow::rowAndReadoutFollowEachOther() {
+  QFETCH(int, frequency);
+  QFETCH(QDate, readout);
+  QFETCH(int, row);
+  ScheduleWindow window(fixture::terms(), QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates(),
+                        fixture::unitedStates());
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  window.show();
+  window.findChild<QDateEdit*>(QStringLiteral("firstMonthInput"))->setDate(QDate(2027, 1, 1));
+  window.findChild<QDateEdit*>(QStringLiteral("firstDateInput"))->setDate(QDate(2027, 1, 15));
+  fixture::choose(window, "frequencyInput", frequency);
+  auto* chart = window.findChild<ChartView*>(QStringLiteral("chartView"));
+  QTableView* table = window.table();
+
+  chart->setReadoutMonth(ChartData::ordinal({readout.year(), readout.month()}));
+  QCOMPARE(table->currentIndex().row(), row);
+  QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), row);
+  QVERIFY(rowTexts(*window.model(), row).value(1).startsWith(readout.toString(QStringLiteral("MM/"))));
+
+  // A year's subtotal shows the month of its last payment.
+  const int subtotal = frequency == int(quorvane::PaymentFrequency::Monthly) ? 12 : 52;
+  QCOMPARE(window.model()->rowKind(subtotal), ScheduleModel::RowKind::YearTotal);
+  table->setCurrentIndex(window.model()->index(subtotal, 0));
+  QCOMPARE(chart->readoutMonth(), std::optional(ChartData::ordinal(*window.model()->monthOf(subtotal - 1))));
+  QVERIFY(chart->readoutText().startsWith(window.model()->month(*window.model()->monthOf(subtotal))));
+  // Moving the readout within the current row's month leaves the row.
+  QCOMPARE(table->currentIndex().row(), subtotal);
+
+  // The readout steps from the keyboard as well.
+  chart->setFocus();
+  QTest::keyClick(chart, Qt::Key_Right);
+  const int next = ChartData::ordinal(*window.model()->monthOf(subtotal)) + 1;
+  QCOMPARE(window.model()->monthOf(table->currentIndex().row()), std::optional(ChartData::monthOf(next)));
+}
+
 namespace {
 
 QString headerName(const QList<QAccessibleInterface*>& cells) {
@@ -508,7 +746,7 @@ void TestScheduleWindow::screenReaderHearsCellsWithTheirHeaders() {
   window->show();
   QVERIFY(QTest::qWaitForWindowActive(window.get()));
   QTableView* table = window->table();
-  window->findChild<QWidget*>(QStringLiteral("chartPlacementInput"))->setFocus(Qt::TabFocusReason);
+  window->findChild<QWidget*>(QStringLiteral("rateChangeTableRemoveButton"))->setFocus(Qt::TabFocusReason);
   accessibleevents::recorded().clear();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), table);
@@ -534,6 +772,65 @@ void TestScheduleWindow::screenReaderHearsCellsWithTheirHeaders() {
   QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("totalsLabel"));
   QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
            labelText(*window, "totalsLabel"));
+}
+
+// A monthly loan's first month carries over to payments on days; once they
+// fall on days, the day is the panel's own.
+void TestScheduleWindow::firstDayFollowsTheFirstMonth() {
+  const auto window = fixture::window();
+  auto* firstMonth = window->findChild<QDateEdit*>(QStringLiteral("firstMonthInput"));
+  auto* firstDay = window->findChild<QDateEdit*>(QStringLiteral("firstDateInput"));
+  QCOMPARE(firstDay->date(), QDate(2026, 1, 1));
+  firstMonth->setDate(QDate(2030, 6, 1));
+  fixture::choose(*window, "frequencyInput", int(quorvane::PaymentFrequency::Biweekly));
+  QCOMPARE(rowTexts(*window->model(), 0).value(1), QStringLiteral("06/01/2030"));
+  firstDay->setDate(QDate(2030, 6, 14));
+  firstMonth->setDate(QDate(2031, 1, 1));
+  QCOMPARE(rowTexts(*window->model(), 0).value(1), QStringLiteral("06/14/2030"));
+}
+
+// The file is for machines: plain numbers and days as YYYY-MM-DD, whatever
+// the window shows them as.
+void TestScheduleWindow::exportWritesPlainDaysInEveryLocale() {
+  const QString path = dir_.filePath(QStringLiteral("biweekly.csv"));
+  ExportFile::setFileNameQuestion([&](QWidget*, const QString&) { return path; });
+  const auto window = fixture::window(regionalOf(QStringLiteral("de")), QLocale(QLocale::German, QLocale::Germany));
+  window->show();
+  window->findChild<QDateEdit*>(QStringLiteral("firstDateInput"))->setDate(QDate(2027, 1, 15));
+  fixture::choose(*window, "frequencyInput", int(quorvane::PaymentFrequency::Biweekly));
+  fixture::choose(*window, "compoundingInput", int(quorvane::Compounding::Period));
+  QCOMPARE(rowTexts(*window->model(), 0).value(1), QStringLiteral("15.01.2027"));
+  trigger(action(*window, "exportAction"));
+  const QList<QByteArray> lines = fileBytes(path).replace("\r\n", "\n").split('\n');
+  QCOMPARE(lines.mid(0, 3), (QList<QByteArray>{"no,date,payment,interest,principal,extra,balance",
+                                               "1,2027-01-15,544.42,504.81,39.61,0.00,149960.39",
+                                               "2,2027-01-29,544.42,504.67,39.75,0.00,149920.64"}));
+  QCOMPARE(lines.size(), 780 + 2);  // and the empty end after the last line
+}
+
+void TestScheduleWindow::everyMnemonicIsTheOnlyOne_data() {
+  QTest::addColumn<QString>("language");
+  for (const char* language : {"en", "de", "fr", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Alt and a letter reaches one control: the terms' captions and buttons
+// share the window's letters with the inputs and the commands.
+void TestScheduleWindow::everyMnemonicIsTheOnlyOne() {
+  QFETCH(QString, language);
+  const Language translation(language);
+  ScheduleWindow window(fixture::terms(), QStringLiteral("8.75"), regionalOf(language), localeOf(language));
+  QMap<QChar, QStringList> owners;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy()) text = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+    const qsizetype at = text.indexOf(u'&');
+    if (at >= 0 && at + 1 < text.size()) owners[text.at(at + 1).toLower()] << text;
+  }
+  QStringList shared;
+  for (auto owner = owners.cbegin(); owner != owners.cend(); ++owner)
+    if (owner->size() > 1) shared << owner->join(QStringLiteral(" / "));
+  QCOMPARE(shared, QStringList());
 }
 
 QTEST_MAIN(TestScheduleWindow)

@@ -176,6 +176,21 @@ void TermsPanelTest::addAndRemoveWorkFromTheKeyboard() {
   QCOMPARE(panel.applyTo(terms), QString());
   QCOMPARE(terms.lumpSums, (std::vector<LumpSum>{{24, 250000}}));
 
+  // Tab goes from cell to cell and from the last one on to the next
+  // control, Shift+Tab from the first one back: never round the cells.
+  auto* fees = panel.findChild<QWidget*>(QStringLiteral("feesInput"));
+  const auto tabUntil = [](QWidget* target, Qt::KeyboardModifiers modifiers) {
+    for (int press = 0; press < 4 && QApplication::focusWidget() != target; ++press) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+      QCoreApplication::processEvents();
+    }
+    return QApplication::focusWidget();
+  };
+  fees->setFocus();
+  table->setCurrentCell(0, 0);
+  QCOMPARE(tabUntil(add, Qt::NoModifier), add);
+  QCOMPARE(tabUntil(fees, Qt::ShiftModifier), fees);
+
   auto* remove = panel.findChild<QPushButton*>(QStringLiteral("lumpSumTableRemoveButton"));
   QSignalSpy changed(&panel, &TermsPanel::changed);
   remove->setFocus();

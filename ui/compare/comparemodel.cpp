@@ -5,8 +5,10 @@
 
 #include "decimaltext.h"
 #include "monthformat.h"
+#include "termspanel.h"
 #include "workspace.h"
 
+using quorvane::PaymentPeriods;
 using quorvane::ScenarioFigures;
 
 CompareModel::CompareModel(const Workspace& workspace, const quorvane::RegionalSettings& regional,
@@ -17,7 +19,8 @@ CompareModel::CompareModel(const Workspace& workspace, const quorvane::RegionalS
       formatter_(regional),
       decimalSeparator_(QString::fromStdString(regional.decimalSeparator)),
       locale_(locale),
-      monthFormat_(MonthFormat::of(locale)) {
+      monthFormat_(MonthFormat::of(locale)),
+      dayFormat_(MonthFormat::dayFormat(locale)) {
   connect(&workspace, &Workspace::scenarioAdded, this, &CompareModel::insertScenario);
   connect(&workspace, &Workspace::comparisonRearranged, this, &CompareModel::resetScenarios);
 }
@@ -56,7 +59,13 @@ QString CompareModel::month(const quorvane::YearMonth& month) const {
   return locale_.toString(QDate(month.year, month.month, 1), monthFormat_);
 }
 
-QString CompareModel::text(Line line, const ScenarioFigures& f) const {
+QString CompareModel::dayOrMonth(const quorvane::YearMonth& month, int day) const {
+  return locale_.toString(QDate(month.year, month.month, day == 0 ? 1 : day), day == 0 ? monthFormat_ : dayFormat_);
+}
+
+QString CompareModel::text(Line line, int column) const {
+  const ScenarioFigures f = comparison().figures(column);
+  const quorvane::PaymentSchedule& schedule = comparison().schedule(column);
   switch (line) {
     case Line::Loan: return amount(f.terms.loanCents);
     case Line::Rate:
@@ -64,13 +73,27 @@ QString CompareModel::text(Line line, const ScenarioFigures& f) const {
                  .replace(u'.', decimalSeparator_) +
              u'%';
     case Line::Term: return f.terms.months == 1 ? tr("1 month") : tr("%1 months").arg(f.terms.months);
-    case Line::Payment: return amount(f.terms.paymentCents);
+    // What is paid each period, which is the table's monthly payment only
+    // for a loan paid monthly.
+    case Line::Payment: return amount(schedule.periodPaymentCents());
     case Line::Extra: return amount(f.terms.extraCents);
-    case Line::FirstMonth: return month(f.terms.firstMonth);
+    case Line::FirstMonth: {
+      if (!PaymentPeriods::datedByDay(f.terms.frequency)) return month(f.terms.firstMonth);
+      const quorvane::CalendarDate first = f.terms.firstPaymentDate();
+      return dayOrMonth(first.yearMonth(), first.day);
+    }
+    case Line::Frequency: return TermsPanel::frequencyCaption(f.terms.frequency);
+    case Line::Compounding: return TermsPanel::compoundingCaption(f.terms.compounding);
+    case Line::Fees: return amount(f.terms.feesCents);
     case Line::Payments: return QString::number(f.totals.payments);
-    case Line::Payoff: return month(f.totals.payoffMonth);
+    case Line::Payoff: return dayOrMonth(f.totals.payoffMonth, f.totals.payoffDay);
     case Line::TotalPaid: return amount(f.totals.paidCents);
     case Line::TotalInterest: return amount(f.totals.interestCents);
+    case Line::Apr: {
+      const auto apr = schedule.cost().aprPercent;
+      if (!apr) return tr("none");
+      return QString::number(double(*apr), 'f', 3).replace(u'.', decimalSeparator_) + u'%';
+    }
     case Line::MonthsDifference:
       return (f.monthsDifference > 0 ? QStringLiteral("+") : QString()) + QString::number(f.monthsDifference);
     case Line::PaidDifference: return difference(f.paidDifferenceCents);
@@ -87,10 +110,14 @@ QString CompareModel::lineName(Line line) {
     case Line::Payment: return tr("Payment");
     case Line::Extra: return tr("Extra payment");
     case Line::FirstMonth: return tr("First payment");
+    case Line::Frequency: return tr("Payments made");
+    case Line::Compounding: return tr("Compounding");
+    case Line::Fees: return tr("Fees");
     case Line::Payments: return tr("Payments");
     case Line::Payoff: return tr("Paid off");
     case Line::TotalPaid: return tr("Total paid");
     case Line::TotalInterest: return tr("Total interest");
+    case Line::Apr: return tr("APR");
     case Line::MonthsDifference: return tr("Months vs. first");
     case Line::PaidDifference: return tr("Total paid vs. first");
     case Line::InterestDifference: return tr("Interest vs. first");
@@ -105,15 +132,17 @@ QStringList CompareModel::curveLabels() const {
   QStringList labels;
   for (int c = 0; c < columns_; ++c) {
     const ScenarioFigures& f = comparison().figures(c);
-    QString label = tr("%1 at %2 over %3").arg(text(Line::Loan, f), text(Line::Rate, f), text(Line::Term, f));
-    if (f.terms.extraCents > 0) label = tr("%1, %2 extra").arg(label, text(Line::Extra, f));
+    QString label = tr("%1 at %2 over %3").arg(text(Line::Loan, c), text(Line::Rate, c), text(Line::Term, c));
+    if (f.terms.frequency != quorvane::PaymentFrequency::Monthly)
+      label = tr("%1, %2").arg(label, text(Line::Frequency, c));
+    if (f.terms.extraCents > 0) label = tr("%1, %2 extra").arg(label, text(Line::Extra, c));
     labels << label;
   }
   for (int c = 0; c < labels.size(); ++c) {
     if (labels.count(labels[c]) == 1) continue;
     const QString alike = labels[c];
     for (int k = c; k < labels.size(); ++k) {
-      if (labels[k] == alike) labels[k] = tr("%1, from %2").arg(alike, text(Line::FirstMonth, comparison().figures(k)));
+      if (labels[k] == alike) labels[k] = tr("%1, from %2").arg(alike, text(Line::FirstMonth, k));
     }
   }
   return labels;
@@ -122,7 +151,7 @@ QStringList CompareModel::curveLabels() const {
 QVariant CompareModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= kLines || index.column() >= columns_) return {};
   switch (role) {
-    case Qt::DisplayRole: return text(Line(index.row()), comparison().figures(index.column()));
+    case Qt::DisplayRole: return text(Line(index.row()), index.column());
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
     default: return {};
   }
@@ -140,7 +169,7 @@ QList<QStringList> CompareModel::texts() const {
   QList<QStringList> texts{header};
   for (int line = 0; line < kLines; ++line) {
     QStringList row{lineName(Line(line))};
-    for (int c = 0; c < columns_; ++c) row << text(Line(line), comparison().figures(c));
+    for (int c = 0; c < columns_; ++c) row << text(Line(line), c);
     texts << row;
   }
   return texts;

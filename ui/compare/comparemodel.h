@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Scenarios side by side as the Compare window's table shows them: a column
-// a scenario, a row a figure (the terms, what the schedule comes to, and
-// the difference from the first scenario), amounts in the currency format
+// a scenario, a row a figure (the terms, what the schedule comes to with
+// its APR, and the difference from the first scenario), amounts in the currency format
 // of the regional settings and months in the locale's month format. The
 // texts are made when they are shown. It shows the workspace's comparison
 // and follows its changes.
@@ -28,15 +28,19 @@ class CompareModel : public QAbstractTableModel {
     Payment,
     Extra,
     FirstMonth,
+    Frequency,
+    Compounding,
+    Fees,
     Payments,
     Payoff,
     TotalPaid,
     TotalInterest,
+    Apr,
     MonthsDifference,
     PaidDifference,
     InterestDifference
   };
-  static constexpr int kLines = 13;
+  static constexpr int kLines = 17;
 
   CompareModel(const Workspace& workspace, const quorvane::RegionalSettings& regional, const QLocale& locale,
                QObject* parent = nullptr);
@@ -53,8 +57,8 @@ class CompareModel : public QAbstractTableModel {
   QList<QStringList> texts() const;
   QString scenarioName(int column) const;
   // What tells the scenarios' curves apart in the chart's legend, whatever
-  // their order: the loan, rate, term and extra payment, and the first month
-  // where that alone does not.
+  // their order: the loan, rate, term, frequency and extra payment, and the
+  // first payment where that alone does not.
   QStringList curveLabels() const;
   static QString lineName(Line line);
 
@@ -63,7 +67,8 @@ class CompareModel : public QAbstractTableModel {
   void scenariosChanged();
 
  private:
-  QString text(Line line, const quorvane::ScenarioFigures& figures) const;
+  QString text(Line line, int column) const;
+  QString dayOrMonth(const quorvane::YearMonth& month, int day) const;
   QString amount(std::int64_t cents) const;
   QString difference(std::int64_t cents) const;
   QString month(const quorvane::YearMonth& month) const;
@@ -78,4 +83,5 @@ class CompareModel : public QAbstractTableModel {
   QString decimalSeparator_;
   QLocale locale_;
   QString monthFormat_;
+  QString dayFormat_;
 };

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFont>
+#include <algorithm>
 
 #include "monthformat.h"
 
@@ -16,10 +17,14 @@ using quorvane::ScheduleLine;
 class ScheduleModel::Style final : public quorvane::CellStyle {
  public:
   Style(const quorvane::RegionalSettings& regional, const QLocale& locale)
-      : formatter_(regional), locale_(locale), monthFormat_(MonthFormat::of(locale)) {}
+      : formatter_(regional),
+        locale_(locale),
+        monthFormat_(MonthFormat::of(locale)),
+        dayFormat_(MonthFormat::dayFormat(locale)) {}
 
   std::string amount(std::int64_t cents) const override { return formatter_.amount(cents); }
   std::string month(const quorvane::YearMonth& month) const override { return monthText(month).toStdString(); }
+  std::string date(const quorvane::CalendarDate& date) const override { return dateText(date).toStdString(); }
   std::string yearLabel(int year) const override {
     return QCoreApplication::translate("ScheduleModel", quorvane::kScheduleYearLabel).arg(year).toStdString();
   }
@@ -30,11 +35,15 @@ class ScheduleModel::Style final : public quorvane::CellStyle {
   QString monthText(const quorvane::YearMonth& month) const {
     return locale_.toString(QDate(month.year, month.month, 1), monthFormat_);
   }
+  QString dateText(const quorvane::CalendarDate& date) const {
+    return locale_.toString(QDate(date.year, date.month, date.day), dayFormat_);
+  }
 
  private:
   quorvane::ScheduleFormatter formatter_;
   QLocale locale_;
   QString monthFormat_;
+  QString dayFormat_;
 };
 
 ScheduleModel::ScheduleModel(const quorvane::RegionalSettings& regional, const QLocale& locale, QObject* parent)
@@ -45,6 +54,27 @@ ScheduleModel::~ScheduleModel() = default;
 QString ScheduleModel::amount(std::int64_t cents) const { return QString::fromStdString(style_->amount(cents)); }
 
 QString ScheduleModel::month(const quorvane::YearMonth& month) const { return style_->monthText(month); }
+
+QString ScheduleModel::date(const quorvane::CalendarDate& date) const { return style_->dateText(date); }
+
+std::optional<quorvane::YearMonth> ScheduleModel::monthOf(int row) const {
+  if (!lines_ || row < 0 || row >= rowCount()) return std::nullopt;
+  const auto& rows = lines_->schedule().rows();
+  if (std::size_t(row) >= rows.size()) return std::nullopt;
+  return rows[std::size_t(row)].month;
+}
+
+// The rows run in order of their months, a year's subtotal after its last
+// payment: the first row of a month is a payment.
+int ScheduleModel::rowOf(const quorvane::YearMonth& month) const {
+  if (!lines_) return -1;
+  const auto& rows = lines_->schedule().rows();
+  const auto key = [](const quorvane::YearMonth& m) { return std::int64_t(m.year) * 12 + m.month; };
+  const auto found =
+      std::lower_bound(rows.begin(), rows.end(), key(month),
+                       [&](const quorvane::ScheduleRow& row, std::int64_t wanted) { return key(row.month) < wanted; });
+  return found != rows.end() && key(found->month) == key(month) ? int(found - rows.begin()) : -1;
+}
 
 QString ScheduleModel::caption(const ScheduleColumnEntry& column) {
   return QCoreApplication::translate("ScheduleModel", column.caption);

@@ -3,9 +3,9 @@
 // The payment schedule as the window's table shows it: a row a payment, a
 // subtotal after each loan year and the totals at the end, every amount in
 // the currency format of the regional settings and every date in the
-// locale's month format. The columns are the schedule's column table; the
-// Extra column is there only with an extra payment. A cell is written when
-// it is shown: the model keeps the schedule's figures, not their texts.
+// locale's month format (the locale's short date where payments fall on days). The columns are the schedule's column
+// table; the Extra column is there only with an extra payment. A cell is written when it is shown: the model keeps the
+// schedule's figures, not their texts.
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -62,6 +62,14 @@ class ScheduleModel : public QAbstractTableModel {
 
   QString amount(std::int64_t cents) const;
   QString month(const quorvane::YearMonth& month) const;
+  // The day of a payment in the locale's short date.
+  QString date(const quorvane::CalendarDate& date) const;
+
+  // The month a row's payment (or the last of a year's) falls in; empty for
+  // the totals and without a schedule.
+  std::optional<quorvane::YearMonth> monthOf(int row) const;
+  // The row of the first payment in the month, -1 where none falls in it.
+  int rowOf(const quorvane::YearMonth& month) const;
 
  private:
   class Style;

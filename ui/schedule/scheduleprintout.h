@@ -24,7 +24,7 @@ struct SchedulePrintout {
   };
 
   QString title;
-  QStringList headingLines;  // the four values, the extra payment
+  QStringList headingLines;  // the four values, the terms, the extra and the first payment
   QList<Column> columns;
   int rowCount = 0;
   std::function<QStringList(int row)> row;  // a row's texts in column order

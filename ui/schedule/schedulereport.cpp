@@ -196,7 +196,8 @@ void ScheduleReport::writeTitle() {
   for (std::size_t k = 0; k < headingLines_.size(); ++k) {
     headingLines_[k]->setText(printout_->headingLines.value(qsizetype(k)));
   }
-  titleBand_.setHeight(38 + 19 * qreal(printout_->headingLines.size()) + 12);
+  const auto shown = std::min(std::size_t(printout_->headingLines.size()), headingLines_.size());
+  titleBand_.setHeight(38 + 19 * qreal(shown) + 12);
 }
 
 void ScheduleReport::writeHeader() {

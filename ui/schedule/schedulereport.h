@@ -87,7 +87,8 @@ class ScheduleReport {
   ReportBand& detailBand_;
   ReportBand& pageFooterBand_;
   ReportLabel* title_ = nullptr;
-  std::array<ReportLabel*, 3> headingLines_{};
+  // The values, the terms, the extra payment and the first payment.
+  std::array<ReportLabel*, 4> headingLines_{};
   std::array<ReportLabel*, kMaxColumns> captions_{};
   std::array<ReportLabel*, kMaxColumns> cells_{};
   std::array<ReportLabel*, kMaxColumns> subtotalCells_{};

@@ -47,8 +47,11 @@
 #include "schedulereport.h"
 #include "scrolledclient.h"
 #include "tableclipboard.h"
+#include "termspanel.h"
 #include "windowgeometry.h"
 
+using quorvane::PaymentFrequency;
+using quorvane::PaymentPeriods;
 using quorvane::ScheduleError;
 using quorvane::ScheduleTerms;
 
@@ -87,6 +90,9 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
       report_(std::make_unique<ScheduleReport>()) {
   setObjectName(QStringLiteral("scheduleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // A loan paid monthly offers its first month's first day for payments
+  // that fall on days.
+  if (!PaymentPeriods::datedByDay(terms_.frequency)) terms_.firstDate = terms_.firstPaymentDate();
   model_ = new ScheduleModel(regional_, locale_, this);
 
   auto* client = new QWidget(this);
@@ -98,6 +104,10 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   auto* inputs = new QHBoxLayout;
   buildInputs(inputs);
   layout->addLayout(inputs);
+  termsPanel_ = new TermsPanel(regional_, locale_, client);
+  termsPanel_->setTerms(terms_);
+  connect(termsPanel_, &TermsPanel::changed, this, EventGuard::guarded(this, [this] { recompute(); }));
+  layout->addWidget(termsPanel_);
   problemLabel_ = new QLabel(client);
   problemLabel_->setObjectName(QStringLiteral("problemLabel"));
   problemLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -107,9 +117,14 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   buildTable(client);
   buildChart(inputs);
   layout->addWidget(chartPane_, 1);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          EventGuard::guarded(this, [this] { showRowInChart(); }));
+  connect(chart_, &ChartView::readoutChanged, this, EventGuard::guarded(this, [this] { showChartInRow(); }));
 
   totalsLabel_ = summaryLabel("totalsLabel", client);
   layout->addWidget(totalsLabel_);
+  costLabel_ = summaryLabel("costLabel", client);
+  layout->addWidget(costLabel_);
   savingsLabel_ = summaryLabel("savingsLabel", client);
   layout->addWidget(savingsLabel_);
 
@@ -232,7 +247,8 @@ int ScheduleWindow::tableWidth(bool withExtra) const {
 void ScheduleWindow::fitWidth() {
   const QMargins margins = findChild<QWidget*>(QStringLiteral("client"))->layout()->contentsMargins();
   int width = std::max(tableWidth(true) + margins.left() + margins.right(), sizeHint().width());
-  resize(DesktopScale::bounded(QSize(width, 560), this));
+  // The table keeps the room it had before the terms joined the window.
+  resize(DesktopScale::bounded(QSize(width, 560 + termsPanel_->sizeHint().height()), this));
 }
 
 // Wider where the columns have outgrown the table (a large extra
@@ -246,9 +262,9 @@ void ScheduleWindow::growToTable() {
 }
 
 void ScheduleWindow::setTabOrder() {
-  QList<QWidget*> order{extraInput_, firstMonthInput_, chartPlacementInput_, table_,
-                        chart_,      totalsLabel_,     savingsLabel_};
-  order << commandButtons_;
+  QList<QWidget*> order{extraInput_, firstMonthInput_, chartPlacementInput_};
+  order << termsPanel_->tabOrder() << table_ << chart_ << totalsLabel_ << costLabel_ << savingsLabel_
+        << commandButtons_;
   for (qsizetype k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
@@ -288,11 +304,12 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
   firstMonthInput_->setDate(QDate(terms_.firstMonth.year, terms_.firstMonth.month, 1));
   firstMonthInput_->setCurrentSection(QDateTimeEdit::MonthSection);
 
-  auto* extraCaption = new QLabel(tr("&Extra monthly payment:"), this);
-  extraCaption->setBuddy(extraInput_);
+  extraCaption_ = new QLabel(extraCaption(terms_), this);
+  extraCaption_->setObjectName(QStringLiteral("extraCaption"));
+  extraCaption_->setBuddy(extraInput_);
   auto* firstCaption = new QLabel(tr("&First payment:"), this);
   firstCaption->setBuddy(firstMonthInput_);
-  layout->addWidget(extraCaption);
+  layout->addWidget(extraCaption_);
   layout->addWidget(extraInput_);
   layout->addSpacing(16);
   layout->addWidget(firstCaption);
@@ -304,6 +321,11 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
     announceOutcome();
   });
   connect(extraInput_, &QLineEdit::textChanged, this, recomputeGuarded);
+  // Before the schedule is worked out, so that the day kept with it follows.
+  connect(firstMonthInput_, &QDateEdit::dateChanged, this, EventGuard::guarded(this, [this] {
+            const QDate first = firstMonthInput_->date();
+            termsPanel_->followFirstMonth({first.year(), first.month()});
+          }));
   connect(firstMonthInput_, &QDateEdit::dateChanged, this, recomputeGuarded);
 }
 
@@ -384,15 +406,36 @@ QString ScheduleWindow::buildSchedule() {
   terms.extraCents = *extra;
   const QDate first = firstMonthInput_->date();
   terms.firstMonth = {first.year(), first.month()};
+  const QString problem = termsPanel_->applyTo(terms);
+  showFrequency(terms.frequency);
+  if (!problem.isEmpty()) return problem;
   try {
     schedule_ = std::make_unique<quorvane::PaymentSchedule>(terms);
   } catch (const ScheduleError& error) {
     if (error.value() == ScheduleError::Value::Figures) {
       return tr("The amounts of this schedule grow too large to be worked out.");
     }
+    // The only rule of the first payment the inputs leave to the schedule:
+    // the last payment must fall within the calendar.
+    if (error.value() == ScheduleError::Value::FirstMonth) {
+      return tr("The last payment would fall after 31 December 9999: choose an earlier first payment.");
+    }
     return tr("This schedule cannot be worked out: %1.").arg(QString::fromUtf8(error.what()));
   }
   return {};
+}
+
+// The first month is the first payment of a monthly loan; the panel's day
+// is that of payments that fall on days.
+void ScheduleWindow::showFrequency(PaymentFrequency frequency) {
+  firstMonthInput_->setEnabled(!PaymentPeriods::datedByDay(frequency));
+  ScheduleTerms shown;
+  shown.frequency = frequency;
+  extraCaption_->setText(extraCaption(shown));
+}
+
+QString ScheduleWindow::extraCaption(const ScheduleTerms& terms) const {
+  return terms.frequency == PaymentFrequency::Monthly ? tr("&Extra monthly payment:") : tr("&Extra payment:");
 }
 
 void ScheduleWindow::recompute() {
@@ -414,6 +457,25 @@ ChartFormat ScheduleWindow::chartFormat() const { return ChartFormat(regional_, 
 void ScheduleWindow::updateChart() {
   const ChartData data = schedule_ ? ChartData::ofSchedule(*schedule_) : ChartData();
   chart_->setChart(data, chartFormat(), ChartDescription::of(data, chartFormat()));
+}
+
+void ScheduleWindow::showRowInChart() {
+  if (const auto month = model_->monthOf(table_->currentIndex().row())) {
+    chart_->setReadoutMonth(ChartData::ordinal(*month));
+  }
+}
+
+// The row of the readout's month, unless the current row is already in it.
+void ScheduleWindow::showChartInRow() {
+  const std::optional<int> ordinal = chart_->readoutMonth();
+  if (!ordinal) return;
+  const QModelIndex current = table_->currentIndex();
+  if (const auto month = model_->monthOf(current.row()); month && ChartData::ordinal(*month) == *ordinal) return;
+  const int row = model_->rowOf(ChartData::monthOf(*ordinal));
+  if (row < 0) return;
+  const QModelIndex index = model_->index(row, std::max(current.column(), 0));
+  table_->setCurrentIndex(index);
+  table_->scrollTo(index);
 }
 
 ChartRenderer ScheduleWindow::paperChart() const {
@@ -444,6 +506,36 @@ void ScheduleWindow::showSummary() {
   totalsLabel_->setText(lines.value(0));
   savingsLabel_->setText(lines.value(1));
   savingsLabel_->setVisible(lines.size() > 1);
+  costLabel_->setText(costLine());
+  costLabel_->setVisible(schedule_ != nullptr);
+}
+
+QString ScheduleWindow::percent(long double value) const {
+  return QString::number(double(value), 'f', 3).replace(u'.', QString::fromStdString(regional_.decimalSeparator)) +
+         u'%';
+}
+
+QString ScheduleWindow::dayOrMonth(const quorvane::YearMonth& month, int day) const {
+  return day == 0 ? model_->month(month) : model_->date({month.year, month.month, day});
+}
+
+// What the loan costs as rates, beside the payment of each period.
+QString ScheduleWindow::costLine() const {
+  if (!schedule_) return {};
+  const quorvane::LoanCost cost = schedule_->cost();
+  const QString apr = cost.aprPercent ? percent(*cost.aprPercent) : tr("none");
+  return tr("Payment per period: %1; APR: %2; effective annual rate: %3")
+      .arg(model_->amount(schedule_->periodPaymentCents()), apr, percent(cost.effectiveRatePercent));
+}
+
+// How often the loan is paid and compounded, its fees and APR, for the
+// printout of a schedule with terms.
+QString ScheduleWindow::termsLine() const {
+  const ScheduleTerms& terms = schedule_->terms();
+  const quorvane::LoanCost cost = schedule_->cost();
+  return tr("Payments: %1    Compounding: %2    Fees: %3    APR: %4")
+      .arg(TermsPanel::frequencyCaption(terms.frequency), TermsPanel::compoundingCaption(terms.compounding),
+           model_->amount(terms.feesCents), cost.aprPercent ? percent(*cost.aprPercent) : tr("none"));
 }
 
 QStringList ScheduleWindow::closingLines() const {
@@ -452,17 +544,27 @@ QStringList ScheduleWindow::closingLines() const {
   const QString payments = totals.payments == 1 ? tr("1 payment") : tr("%1 payments").arg(totals.payments);
   QStringList lines{tr("%1, %2 paid in all, %3 of it interest; paid off %4")
                         .arg(payments, model_->amount(totals.paidCents), model_->amount(totals.interestCents),
-                             model_->month(totals.payoffMonth))};
-  if (schedule_->terms().extraCents > 0) {
-    const QString saving = model_->amount(schedule_->interestSavedCents());
-    const int months = schedule_->monthsSaved();
-    if (months == 0) {
-      lines << tr("Paid off in the same month, saving %1 in interest").arg(saving);
-    } else if (months == 1) {
-      lines << tr("Paid off 1 month early, saving %1 in interest").arg(saving);
+                             dayOrMonth(totals.payoffMonth, totals.payoffDay))};
+  if (!schedule_->withoutExtra()) return lines;
+  const QString saving = model_->amount(schedule_->interestSavedCents());
+  // monthsSaved() counts payments, which are months only where payments are.
+  const int saved = schedule_->monthsSaved();
+  if (PaymentPeriods::datedByDay(schedule_->terms().frequency)) {
+    if (saved == 0) {
+      lines << tr("Paid off with as many payments, saving %1 in interest").arg(saving);
+    } else if (saved == 1) {
+      lines << tr("Paid off 1 payment early, saving %1 in interest").arg(saving);
     } else {
-      lines << tr("Paid off %1 months early, saving %2 in interest").arg(months).arg(saving);
+      lines << tr("Paid off %1 payments early, saving %2 in interest").arg(saved).arg(saving);
     }
+    return lines;
+  }
+  if (saved == 0) {
+    lines << tr("Paid off in the same month, saving %1 in interest").arg(saving);
+  } else if (saved == 1) {
+    lines << tr("Paid off 1 month early, saving %1 in interest").arg(saving);
+  } else {
+    lines << tr("Paid off %1 months early, saving %2 in interest").arg(saved).arg(saving);
   }
   return lines;
 }
@@ -471,10 +573,18 @@ QStringList ScheduleWindow::headingLines() const {
   QStringList lines{
       tr("Loan: %1    Rate: %2    Term: %3    Payment: %4")
           .arg(model_->amount(terms_.loanCents), rateShown(), termShown(), model_->amount(terms_.paymentCents))};
-  if (schedule_ && schedule_->terms().extraCents > 0) {
-    lines << tr("Extra monthly payment: %1").arg(model_->amount(schedule_->terms().extraCents));
+  if (!schedule_) return lines;
+  const ScheduleTerms& terms = schedule_->terms();
+  if (terms.hasTerms()) lines << termsLine();
+  if (terms.extraCents > 0) {
+    const QString extra = model_->amount(terms.extraCents);
+    lines << (terms.frequency == PaymentFrequency::Monthly ? tr("Extra monthly payment: %1").arg(extra)
+                                                           : tr("Extra payment: %1").arg(extra));
   }
-  if (schedule_) lines << tr("First payment: %1").arg(model_->month(schedule_->terms().firstMonth));
+  const quorvane::CalendarDate first = terms.firstPaymentDate();
+  lines << tr("First payment: %1")
+               .arg(PaymentPeriods::datedByDay(terms.frequency) ? model_->date(first)
+                                                                : model_->month(terms.firstMonth));
   return lines;
 }
 

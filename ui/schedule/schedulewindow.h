@@ -2,10 +2,11 @@
 #pragma once
 // The payment schedule of one cell of the table, in a window of its own
 // (several may be open): the loan, rate, term and payment at the top, the
-// extra monthly payment and the month of the first payment to change, and
-// the table of payments with yearly subtotals and the totals. Every change
-// of the two inputs works the schedule out again; a value it cannot use is
-// told in the window itself, and so is where a printout was saved.
+// extra payment, the month of the first payment and the loan's terms to
+// change, and the table of payments with yearly subtotals and the totals.
+// Every change of an input works the schedule out again; a value it cannot
+// use is told in the window itself, and so is where a printout was saved.
+// The table's current row and the chart's readout show the same month.
 
 #include <QLocale>
 #include <QMainWindow>
@@ -34,6 +35,7 @@ class NumericEdit;
 class PreviewWindow;
 class ScheduleModel;
 class ScheduleReport;
+class TermsPanel;
 
 class ScheduleWindow : public QMainWindow {
   Q_OBJECT
@@ -110,6 +112,15 @@ class ScheduleWindow : public QMainWindow {
   QStringList closingLines() const;
   void buildChart(QHBoxLayout* inputs);
   void updateChart();
+  // The row and the readout follow each other, whichever the user moves.
+  void showRowInChart();
+  void showChartInRow();
+  void showFrequency(quorvane::PaymentFrequency frequency);
+  QString extraCaption(const quorvane::ScheduleTerms& terms) const;
+  QString costLine() const;
+  QString termsLine() const;
+  QString dayOrMonth(const quorvane::YearMonth& month, int day) const;
+  QString percent(long double value) const;
   // The chart as printed and exported: on white, with the values as its title.
   ChartRenderer paperChart() const;
   ChartFormat chartFormat() const;
@@ -124,6 +135,9 @@ class ScheduleWindow : public QMainWindow {
   ScheduleModel* model_ = nullptr;
   NumericEdit* extraInput_ = nullptr;
   QDateEdit* firstMonthInput_ = nullptr;
+  QLabel* extraCaption_ = nullptr;
+  TermsPanel* termsPanel_ = nullptr;
+  QLabel* costLabel_ = nullptr;
   QLabel* problemLabel_ = nullptr;
   QWidget* tableArea_ = nullptr;
   QTableView* table_ = nullptr;

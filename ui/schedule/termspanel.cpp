@@ -2,12 +2,15 @@
 #include "termspanel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +41,42 @@ void setCell(QTableWidget* table, int row, int column, const QString& text) {
 CalendarDate dateOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
 }  // namespace
+
+// Tab in a cell's editor goes to the next cell, as in any table, but from
+// the last cell (Shift+Tab: the first) on to the next control, rather than
+// round the cells again: the lists are no trap for the keyboard.
+class TermsPanel::CellEditing final : public QStyledItemDelegate {
+ public:
+  explicit CellEditing(QTableWidget* table) : QStyledItemDelegate(table), table_(table) {}
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<const QKeyEvent*>(event);
+      const bool backward =
+          key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+      const bool forward = key->key() == Qt::Key_Tab && !backward;
+      const QModelIndex current = table_->currentIndex();
+      const bool last = current.row() == table_->rowCount() - 1 && current.column() == table_->columnCount() - 1;
+      const bool first = current.row() == 0 && current.column() == 0;
+      if ((forward && last) || (backward && first)) {
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        // The table itself does not move between cells with Tab: it hands
+        // the focus on.
+        QKeyEvent leave(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(table_, &leave);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  QTableWidget* table_;
+};
 
 TermsPanel::TermsPanel(const quorvane::RegionalSettings& regional, const QLocale& locale, QWidget* parent)
     : QGroupBox(tr("Loan terms"), parent), regional_(regional), locale_(locale) {
@@ -88,16 +127,19 @@ QGridLayout* TermsPanel::buildTimes() {
       {tr("First payment &day:"), firstDateInput_},
       {tr("Fees at c&losing:"), feesInput_},
   };
-  int column = 0;
+  // Two pairs a line: four in one line would make the window wider than a
+  // small screen in the longer translations.
+  int k = 0;
   for (const auto& input : inputs) {
     auto* caption = new QLabel(input.caption, this);
     caption->setBuddy(input.input);
     caption->setObjectName(input.input->objectName() + QStringLiteral("Caption"));
-    grid->addWidget(caption, 0, column++);
-    grid->addWidget(input.input, 0, column++);
+    grid->addWidget(caption, k / 2, (k % 2) * 2);
+    grid->addWidget(input.input, k / 2, (k % 2) * 2 + 1);
     order_ << input.input;
+    ++k;
   }
-  grid->setColumnStretch(column, 1);
+  grid->setColumnStretch(4, 1);
 
   const auto changedGuarded = EventGuard::guarded(this, [this] { emit changed(); });
   connect(frequencyInput_, &QComboBox::activated, this, EventGuard::guarded(this, [this] {
@@ -118,10 +160,16 @@ QBoxLayout* TermsPanel::buildList(QTableWidget*& table, const QString& name, con
   table->setAccessibleName(accessibleName);
   table->setHorizontalHeaderLabels(captions);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The columns share the width, but never so little that a caption is cut.
+  int captionsWidth = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width();
+  for (int column = 0; column < table->columnCount(); ++column)
+    captionsWidth += table->horizontalHeader()->sectionSizeHint(column);
+  table->setMinimumWidth(captionsWidth);
   table->setTabKeyNavigation(false);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  table->setItemDelegate(new CellEditing(table));
   table->setMaximumHeight(table->horizontalHeader()->sizeHint().height() + 4 * (fontMetrics().height() + 8));
   auto* add = new QPushButton(addCaption, this);
   add->setObjectName(name + QStringLiteral("AddButton"));
@@ -133,11 +181,13 @@ QBoxLayout* TermsPanel::buildList(QTableWidget*& table, const QString& name, con
   connect(table, &QTableWidget::itemChanged, this, EventGuard::guarded(this, [this] { emit changed(); }));
   order_ << table << add << remove;
 
-  auto* buttons = new QVBoxLayout;
+  // The buttons go below the list, which leaves the two lists room side by
+  // side in the longer translations.
+  auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(remove);
   buttons->addStretch(1);
-  auto* box = new QHBoxLayout;
+  auto* box = new QVBoxLayout;
   box->addWidget(table, 1);
   box->addLayout(buttons);
   return box;
@@ -163,6 +213,12 @@ void TermsPanel::removeRow(QTableWidget* table) {
 void TermsPanel::showFirstDate() {
   const bool dated = PaymentPeriods::datedByDay(PaymentFrequency(frequencyInput_->currentData().toInt()));
   firstDateInput_->setEnabled(dated);
+}
+
+void TermsPanel::followFirstMonth(const quorvane::YearMonth& month) {
+  if (PaymentPeriods::datedByDay(PaymentFrequency(frequencyInput_->currentData().toInt()))) return;
+  const QSignalBlocker block(firstDateInput_);
+  firstDateInput_->setDate(QDate(month.year, month.month, 1));
 }
 
 QList<QWidget*> TermsPanel::tabOrder() const { return order_; }

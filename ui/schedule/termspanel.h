@@ -34,6 +34,9 @@ class TermsPanel : public QGroupBox {
   // Reads the panel into `terms` (whose loan, term and first month it uses
   // to place dates and check the fees). Returns why it cannot, or empty.
   QString applyTo(quorvane::ScheduleTerms& terms) const;
+  // While payments are monthly, the first payment day follows the first
+  // month chosen beside the panel, for a change to payments on days.
+  void followFirstMonth(const quorvane::YearMonth& month);
 
   // The panel's controls in the order Tab visits them.
   QList<QWidget*> tabOrder() const;
@@ -46,8 +49,10 @@ class TermsPanel : public QGroupBox {
   void changed();
 
  private:
+  class CellEditing;
+
   QGridLayout* buildTimes();
-  // A small table with its Add and Remove buttons beside it.
+  // A small table with its Add and Remove buttons below it.
   QBoxLayout* buildList(QTableWidget*& table, const QString& name, const QString& accessibleName,
                         const QStringList& captions, const QString& addCaption, const QString& removeCaption);
   void addRow(QTableWidget* table);
