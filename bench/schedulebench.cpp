@@ -54,7 +54,7 @@ void BM_ScheduleRows(benchmark::State& state) {
   for (auto _ : state) {
     const PaymentSchedule schedule(terms);
     rows = schedule.rows().size();
-    bytes = schedule.rows().capacity() * sizeof(quorvane::ScheduleRow);
+    bytes = schedule.rows().bytes();
     benchmark::DoNotOptimize(rows);
   }
   state.counters["rows"] = static_cast<double>(rows);

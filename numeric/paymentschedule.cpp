@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "aprsolver.h"
+#include "paymentcalendar.h"
 #include "periodicrate.h"
 #include "scheduleerror.h"
 
@@ -42,35 +43,6 @@ std::int64_t firstPayment(const ScheduleTerms& terms, const PeriodicRate& rate) 
   }
   return rate.levelPayment(terms.loanCents, terms.scheduledPayments());
 }
-
-// Where payment k falls: a month, or a day for the other frequencies.
-class PaymentCalendar {
- public:
-  explicit PaymentCalendar(const ScheduleTerms& terms) : terms_(terms) {}
-
-  void place(ScheduleRow& row) const {
-    const int k = row.number;
-    switch (terms_.frequency) {
-      case PaymentFrequency::Monthly: row.month = terms_.firstMonth.plusMonths(k - 1); return;
-      case PaymentFrequency::Semimonthly: {
-        const int halves = k - 1 + (terms_.firstDate.day == 15 ? 1 : 0);
-        row.month = terms_.firstDate.yearMonth().plusMonths(halves / 2);
-        row.day = static_cast<std::uint8_t>(halves % 2 ? 15 : 1);
-        return;
-      }
-      default: {
-        const int days = PaymentPeriods::perYear(terms_.frequency) == 26 ? 14 : 7;
-        const CalendarDate date = terms_.firstDate.plusDays(static_cast<long long>(days) * (k - 1));
-        row.month = date.yearMonth();
-        row.day = static_cast<std::uint8_t>(date.day);
-        return;
-      }
-    }
-  }
-
- private:
-  const ScheduleTerms& terms_;
-};
 
 // Works the rows one at a time and hands each payment to `sink`, so that the
 // comparison without the prepayments needs no rows of its own.
@@ -147,22 +119,23 @@ bool hasPrepayments(const ScheduleTerms& terms) { return terms.extraCents > 0 ||
 
 }  // namespace
 
-PaymentSchedule::PaymentSchedule(const ScheduleTerms& terms) : terms_(terms) {
+PaymentSchedule::PaymentSchedule(const ScheduleTerms& terms)
+    : terms_(terms), rows_(PaymentCalendar(terms), PaymentPeriods::perYear(terms.frequency), terms.loanCents) {
   terms_.validate();
   const int perYear = PaymentPeriods::perYear(terms_.frequency);
   const int payments = terms_.scheduledPayments();
   // The payments and a subtotal for each loan year, the last one perhaps short.
-  rows_.reserve(static_cast<std::size_t>(payments + (payments + perYear - 1) / perYear));
+  rows_.reserve(static_cast<std::size_t>(payments));
   ScheduleRow year;
   year.kind = ScheduleRow::Kind::YearTotal;
   walk(terms_, true, [&](const ScheduleRow& row) {
-    rows_.push_back(row);
+    rows_.addPayment(row);
     addTo(totals_, row);
     addTo(year, row);
     const bool yearEnds = row.number % perYear == 0 || row.balanceCents == 0;
     if (yearEnds) {
       year.number = (row.number + perYear - 1) / perYear;
-      rows_.push_back(year);
+      rows_.addYearTotal(year);
       year = ScheduleRow{};
       year.kind = ScheduleRow::Kind::YearTotal;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "schedulerow.h"
+#include "schedulerows.h"
 #include "scheduleterms.h"
 #include "scheduletotals.h"
 
@@ -31,7 +32,7 @@ class PaymentSchedule {
   const ScheduleTerms& terms() const { return terms_; }
   // The payments in order, each loan year (a year's payments, or fewer at the end)
   // followed by its YearTotal row.
-  const std::vector<ScheduleRow>& rows() const { return rows_; }
+  const ScheduleRows& rows() const { return rows_; }
   const ScheduleTotals& totals() const { return totals_; }
 
   // With an extra payment or lump sums: the totals of the same loan without them.
@@ -52,7 +53,7 @@ class PaymentSchedule {
 
  private:
   ScheduleTerms terms_;
-  std::vector<ScheduleRow> rows_;
+  ScheduleRows rows_;
   ScheduleTotals totals_;
   std::optional<ScheduleTotals> withoutExtra_;
 };

@@ -87,7 +87,7 @@ ScheduleLines::ScheduleLines(const PaymentSchedule& schedule) : schedule_(schedu
 
 ScheduleLine ScheduleLines::at(std::size_t index) const {
   if (index == rows_.size()) return {ScheduleLine::Kind::Total, total_};
-  const ScheduleRow& row = rows_.at(index);
+  const ScheduleRow row = rows_.at(index);
   return {row.kind == ScheduleRow::Kind::Payment ? ScheduleLine::Kind::Payment : ScheduleLine::Kind::YearTotal, row};
 }
 

@@ -124,7 +124,7 @@ class ScheduleLines {
 
  private:
   const PaymentSchedule& schedule_;
-  const std::vector<ScheduleRow>& rows_;
+  const ScheduleRows& rows_;
   ScheduleRow total_;
 };
 
