@@ -70,10 +70,18 @@ int ScheduleModel::rowOf(const quorvane::YearMonth& month) const {
   if (!lines_) return -1;
   const auto& rows = lines_->schedule().rows();
   const auto key = [](const quorvane::YearMonth& m) { return std::int64_t(m.year) * 12 + m.month; };
-  const auto found =
-      std::lower_bound(rows.begin(), rows.end(), key(month),
-                       [&](const quorvane::ScheduleRow& row, std::int64_t wanted) { return key(row.month) < wanted; });
-  return found != rows.end() && key(found->month) == key(month) ? int(found - rows.begin()) : -1;
+  // The rows are made as they are read: a search by index reads a few dozen.
+  std::size_t low = 0;
+  std::size_t high = rows.size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (key(rows[middle].month) < key(month)) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low < rows.size() && key(rows[low].month) == key(month) ? int(low) : -1;
 }
 
 QString ScheduleModel::caption(const ScheduleColumnEntry& column) {
