@@ -38,6 +38,8 @@ int CalendarDate::daysInMonth(int year, int month) {
 
 CalendarDate CalendarDate::plusDays(long long days) const { return civilFromDays(dayNumber() + days); }
 
+CalendarDate CalendarDate::ofDayNumber(long long days) { return civilFromDays(days); }
+
 long long CalendarDate::dayNumber() const { return daysFromCivil(year, month, day); }
 
 std::string CalendarDate::text() const {

@@ -21,8 +21,9 @@ struct CalendarDate {
 
   YearMonth yearMonth() const { return {year, month}; }
   CalendarDate plusDays(long long days) const;
-  // Days since 1970-01-01, negative before.
+  // Days since 1970-01-01, negative before, and back.
   long long dayNumber() const;
+  static CalendarDate ofDayNumber(long long days);
   // "YYYY-MM-DD".
   std::string text() const;
   // Reads exactly "YYYY-MM-DD", a day that exists in years 0001 to 9999.

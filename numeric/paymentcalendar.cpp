@@ -3,6 +3,13 @@
 
 namespace quorvane {
 
+PaymentCalendar::PaymentCalendar(const ScheduleTerms& terms)
+    : frequency_(terms.frequency),
+      firstMonth_(terms.firstMonth),
+      firstDate_(terms.firstDate),
+      firstDay_(terms.firstDate.dayNumber()),
+      step_(PaymentPeriods::perYear(terms.frequency) == 26 ? 14 : 7) {}
+
 void PaymentCalendar::place(ScheduleRow& row) const {
   const int k = row.number;
   switch (frequency_) {
@@ -14,8 +21,7 @@ void PaymentCalendar::place(ScheduleRow& row) const {
       return;
     }
     default: {
-      const int days = PaymentPeriods::perYear(frequency_) == 26 ? 14 : 7;
-      const CalendarDate date = firstDate_.plusDays(static_cast<long long>(days) * (k - 1));
+      const CalendarDate date = CalendarDate::ofDayNumber(firstDay_ + static_cast<long long>(step_) * (k - 1));
       row.month = date.yearMonth();
       row.day = static_cast<std::uint8_t>(date.day);
       return;

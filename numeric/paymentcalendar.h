@@ -10,8 +10,7 @@ namespace quorvane {
 
 class PaymentCalendar {
  public:
-  explicit PaymentCalendar(const ScheduleTerms& terms)
-      : frequency_(terms.frequency), firstMonth_(terms.firstMonth), firstDate_(terms.firstDate) {}
+  explicit PaymentCalendar(const ScheduleTerms& terms);
 
   // Sets the month and day of the payment numbered row.number.
   void place(ScheduleRow& row) const;
@@ -20,6 +19,8 @@ class PaymentCalendar {
   PaymentFrequency frequency_;
   YearMonth firstMonth_;
   CalendarDate firstDate_;
+  long long firstDay_;  // firstDate_'s day number, worked out once
+  int step_;            // days between payments that fall every week or two
 };
 
 }  // namespace quorvane

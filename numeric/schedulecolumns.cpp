@@ -38,18 +38,6 @@ ScheduleColumnEntry::OnSum onSumOf(const ScheduleColumnEntry& column, ScheduleLi
 // The extremes of a column's amounts on lines of one kind: the largest of
 // zero and above, and the most negative, whose texts are the longest of
 // their sign.
-struct AmountRange {
-  std::optional<std::int64_t> highest;
-  std::optional<std::int64_t> lowest;
-
-  void add(std::int64_t cents) {
-    if (cents >= 0) {
-      highest = std::max(highest.value_or(cents), cents);
-    } else {
-      lowest = std::min(lowest.value_or(cents), cents);
-    }
-  }
-};
 
 }  // namespace
 
@@ -89,6 +77,27 @@ ScheduleLine ScheduleLines::at(std::size_t index) const {
   if (index == rows_.size()) return {ScheduleLine::Kind::Total, total_};
   const ScheduleRow row = rows_.at(index);
   return {row.kind == ScheduleRow::Kind::Payment ? ScheduleLine::Kind::Payment : ScheduleLine::Kind::YearTotal, row};
+}
+
+void ScheduleLines::Range::add(std::int64_t cents) {
+  if (cents >= 0) {
+    highest = std::max(highest.value_or(cents), cents);
+  } else {
+    lowest = std::min(lowest.value_or(cents), cents);
+  }
+}
+
+const ScheduleLines::Extents& ScheduleLines::extents() const {
+  if (extents_) return *extents_;
+  Extents extents;
+  for (std::size_t i = 0; i < size(); ++i) {
+    const ScheduleLine line = at(i);
+    const auto k = static_cast<std::size_t>(line.kind);
+    extents.last[k] = line;
+    for (std::size_t a = 0; a < std::size(Extents::kAmounts); ++a)
+      extents.amounts[k][a].add(line.row.*Extents::kAmounts[a]);
+  }
+  return extents_.emplace(std::move(extents));
 }
 
 std::span<const ScheduleColumnEntry> ScheduleColumns::all() { return kColumns; }
@@ -131,14 +140,11 @@ std::vector<WidthSample> ScheduleColumns::widthSamples(const ScheduleColumnEntry
                                                        const CellStyle& style) {
   using Kind = ScheduleLine::Kind;
   constexpr Kind kKinds[] = {Kind::Payment, Kind::YearTotal, Kind::Total};
-  std::array<AmountRange, 3> ranges;
-  std::array<std::optional<ScheduleLine>, 3> last;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const ScheduleLine line = lines.at(i);
-    const auto k = static_cast<std::size_t>(line.kind);
-    last[k] = line;
-    if (column.content == C::Amount) ranges[k].add(line.row.*column.amount);
-  }
+  const ScheduleLines::Extents& extents = lines.extents();
+  const auto& last = extents.last;
+  const auto amount = std::find(std::begin(ScheduleLines::Extents::kAmounts),
+                                std::end(ScheduleLines::Extents::kAmounts), column.amount) -
+                      std::begin(ScheduleLines::Extents::kAmounts);
   std::vector<WidthSample> samples;
   for (const Kind kind : kKinds) {
     const auto k = static_cast<std::size_t>(kind);
@@ -155,7 +161,8 @@ std::vector<WidthSample> ScheduleColumns::widthSamples(const ScheduleColumnEntry
             {kind, row.day == 0 ? style.month({row.month.year, month}) : style.date({row.month.year, month, 28})});
       }
     } else {
-      for (const auto& cents : {ranges[k].highest, ranges[k].lowest}) {
+      const ScheduleLines::Range& range = extents.amounts[k][std::size_t(amount)];
+      for (const auto& cents : {range.highest, range.lowest}) {
         if (cents) samples.push_back({kind, style.amount(*cents)});
       }
     }

@@ -6,8 +6,11 @@
 // printout, the CSV and TSV files and the command line's text layout all
 // write their cells from this table, so a new column is one more entry.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -116,16 +119,35 @@ struct WidthSample {
 // totals. The lines are made when asked for; only the totals are kept.
 class ScheduleLines {
  public:
+  // The widest cells each kind of line can hold: its last line, and of each
+  // amount the highest at or above zero and the lowest below.
+  struct Range {
+    std::optional<std::int64_t> highest;
+    std::optional<std::int64_t> lowest;
+    void add(std::int64_t cents);
+  };
+  struct Extents {
+    static constexpr std::int64_t ScheduleRow::*kAmounts[] = {&ScheduleRow::paymentCents, &ScheduleRow::interestCents,
+                                                              &ScheduleRow::principalCents, &ScheduleRow::extraCents,
+                                                              &ScheduleRow::balanceCents};
+    std::array<std::optional<ScheduleLine>, 3> last;                // by the line's kind
+    std::array<std::array<Range, std::size(kAmounts)>, 3> amounts;  // by kind, then kAmounts
+  };
+
   explicit ScheduleLines(const PaymentSchedule& schedule);
 
   std::size_t size() const { return rows_.size() + 1; }
   ScheduleLine at(std::size_t index) const;
   const PaymentSchedule& schedule() const { return schedule_; }
+  // Worked out in one pass at the first call, for every column at once: the
+  // rows are made as they are read, so a pass for each column would cost.
+  const Extents& extents() const;
 
  private:
   const PaymentSchedule& schedule_;
   const ScheduleRows& rows_;
   ScheduleRow total_;
+  mutable std::optional<Extents> extents_;
 };
 
 class ScheduleColumns {

@@ -18,9 +18,6 @@ std::int64_t ScheduleRows::valueAt(const std::vector<Run>& runs, int number) {
 }
 
 ScheduleRow ScheduleRows::payment(int number) const {
-  const auto whole =
-      std::lower_bound(whole_.begin(), whole_.end(), number, [](const auto& entry, int n) { return entry.first < n; });
-  if (whole != whole_.end() && whole->first == number) return whole->second;
   const Kept& kept = payments_[std::size_t(number - 1)];
   ScheduleRow row;
   row.number = number;
@@ -39,9 +36,6 @@ void ScheduleRows::addPayment(const ScheduleRow& row) {
     regular_.emplace_back(row.number, row.paymentCents);
   if (extra_.empty() || extra_.back().second != row.extraCents) extra_.emplace_back(row.number, row.extraCents);
   payments_.push_back({row.interestCents, row.balanceCents});
-  // The last payment's parts, or amounts near the 64-bit edge, may not
-  // follow from the balance and the runs: such a row is kept as it is.
-  if (payment(row.number) != row) whole_.emplace_back(row.number, row);
 }
 
 void ScheduleRows::addYearTotal(const ScheduleRow& year) { years_.push_back(year); }
@@ -63,7 +57,7 @@ ScheduleRow ScheduleRows::at(std::size_t index) const {
 
 std::size_t ScheduleRows::bytes() const {
   return payments_.capacity() * sizeof(Kept) + (regular_.capacity() + extra_.capacity()) * sizeof(Run) +
-         whole_.capacity() * sizeof(whole_[0]) + years_.capacity() * sizeof(ScheduleRow);
+         years_.capacity() * sizeof(ScheduleRow);
 }
 
 }  // namespace quorvane

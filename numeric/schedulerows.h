@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The rows of a payment schedule, held compactly: for each payment only its
-// interest and the balance after it, 16 bytes, from which the rest follows
-// (the principal is what the balance fell by, the payment and the extra part
-// change only at a few payments and are kept as runs, the month comes from
-// the calendar). A row that does not follow, such as the last, is kept
-// whole; so are the loan years' subtotals. A 999-year weekly schedule holds
-// under a megabyte.
+// interest and the balance after it, 16 bytes, from which the rest follows.
+// The principal is what the balance fell by (the last payment's too, which
+// leaves nothing), the regular and the extra part change only at a few
+// payments (a new rate, a lump sum, the last payment) and are kept as runs,
+// and the month comes from the calendar. The loan years' subtotals are kept
+// whole. A 999-year weekly schedule holds under a megabyte.
 
 #include <cstddef>
 #include <cstdint>
@@ -86,7 +86,6 @@ class ScheduleRows {
   std::vector<Kept> payments_;
   std::vector<Run> regular_;
   std::vector<Run> extra_;
-  std::vector<std::pair<int, ScheduleRow>> whole_;  // payments that do not follow, by number
   std::vector<ScheduleRow> years_;
 };
 
