@@ -183,6 +183,7 @@ class TestScheduleWindow : public QObject {
   void rowAndReadoutFollowEachOther();
   void firstDayFollowsTheFirstMonth();
   void exportWritesPlainDaysInEveryLocale();
+  void exportWithTermsIsTheCommandLinesFile();
   void everyMnemonicIsTheOnlyOne_data();
   void everyMnemonicIsTheOnlyOne();
   void screenReaderHearsCellsWithTheirHeaders();
@@ -806,6 +807,30 @@ void TestScheduleWindow::exportWritesPlainDaysInEveryLocale() {
                                                "1,2027-01-15,544.42,504.81,39.61,0.00,149960.39",
                                                "2,2027-01-29,544.42,504.67,39.75,0.00,149920.64"}));
   QCOMPARE(lines.size(), 780 + 2);  // and the empty end after the last line
+}
+
+// The terms typed into the window give the file quorvane-table writes for
+// the same options: weekly, an extra payment, two lump sums at one payment
+// and fees (tests/cli writes the golden file from the command line).
+void TestScheduleWindow::exportWithTermsIsTheCommandLinesFile() {
+  const QString path = dir_.filePath(QStringLiteral("weekly.csv"));
+  ExportFile::setFileNameQuestion([&](QWidget*, const QString&) { return path; });
+  const auto window = fixture::window();
+  window->show();
+  window->findChild<QLineEdit*>(QStringLiteral("extraInput"))->setText(QStringLiteral("20"));
+  window->findChild<QDateEdit*>(QStringLiteral("firstDateInput"))->setDate(QDate(2027, 1, 15));
+  fixture::choose(*window, "frequencyInput", int(quorvane::PaymentFrequency::Weekly));
+  auto* lumps = window->findChild<QTableWidget*>(QStringLiteral("lumpSumTable"));
+  for (const char* amount : {"3000", "2000"}) {
+    const int row = lumps->rowCount();
+    lumps->insertRow(row);
+    lumps->setItem(row, 0, new QTableWidgetItem(QStringLiteral("10")));
+    lumps->setItem(row, 1, new QTableWidgetItem(QString::fromLatin1(amount)));
+  }
+  window->findChild<QLineEdit*>(QStringLiteral("feesInput"))->setText(QStringLiteral("750"));
+  QCOMPARE(window->problem(), QString());
+  trigger(action(*window, "exportAction"));
+  QCOMPARE(fileBytes(path), fileBytes(QStringLiteral(QUORVANE_GOLDEN_DIR "/schedule-weekly.csv")));
 }
 
 void TestScheduleWindow::everyMnemonicIsTheOnlyOne_data() {
