@@ -7,8 +7,6 @@
 // the level payment over the 999 years. bench/schedule-memory.sh runs it on the offscreen
 // platform.
 
-#include <malloc.h>
-
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableView>
@@ -16,24 +14,12 @@
 #include <string>
 #include <utility>
 
+#include "heapmeter.h"
 #include "regionalsettings.h"
 #include "scheduleterms.h"
 #include "schedulewindow.h"
 
 namespace {
-
-// What malloc has handed out and not had back, mapped blocks included.
-long long heapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<long long>(info.uordblks + info.hblkhd);
-}
-
-void settle() {
-  for (int k = 0; k < 3; ++k) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
 
 struct Measured {
   long long open = 0;
@@ -46,22 +32,22 @@ Measured measure(int months, quorvane::PaymentFrequency frequency = quorvane::Pa
   auto terms = quorvane::ScheduleTerms::fromTexts("150000", "8.75", months, "1093.75", "", {2026, 1});
   terms.frequency = frequency;
   terms.firstDate = {2026, 1, 5};
-  const long long before = heapInUse();
+  const long long before = HeapMeter::inUse();
   auto* window = new ScheduleWindow(terms, QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates());
   window->show();
-  settle();
+  HeapMeter::settle();
   window->findChild<QTableView*>()->verticalScrollBar()->setValue(
       window->findChild<QTableView*>()->verticalScrollBar()->maximum());
-  settle();
+  HeapMeter::settle();
   Measured measured;
-  measured.open = heapInUse() - before;
+  measured.open = HeapMeter::inUse() - before;
   measured.rows = window->findChild<QTableView*>()->model()->rowCount();
   const qreal ratio = window->devicePixelRatio();
   measured.pixels =
       static_cast<long long>(window->width() * ratio) * static_cast<long long>(window->height() * ratio) * 4;
   window->close();
-  settle();
-  measured.closed = heapInUse() - before;
+  HeapMeter::settle();
+  measured.closed = HeapMeter::inUse() - before;
   return measured;
 }
 
@@ -76,7 +62,7 @@ int main(int argc, char** argv) {
   // On a display the window's pixels are the display server's shared
   // memory; the offscreen platform keeps them in the heap.
   const bool pixelsInHeap = QGuiApplication::platformName() == QLatin1String("offscreen");
-  const long long start = heapInUse();
+  const long long start = HeapMeter::inUse();
   std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
   std::printf("frequency  months   rows  open (KiB)  left after closing (KiB)\n");
   using quorvane::PaymentFrequency;
@@ -91,6 +77,6 @@ int main(int argc, char** argv) {
                 months, measured.rows, double(open) / 1024, double(measured.closed) / 1024);
     if (pixelsInHeap) std::printf("          (and %.1f KiB of the window's pixels)\n", double(measured.pixels) / 1024);
   }
-  std::printf("after the four windows: %.1f KiB more than before them\n", double(heapInUse() - start) / 1024);
+  std::printf("after the four windows: %.1f KiB more than before them\n", double(HeapMeter::inUse() - start) / 1024);
   return 0;
 }

@@ -6,8 +6,6 @@
 // style, and the fastest and the slowest time are printed.
 // bench/schedule-open.sh runs it.
 
-#include <malloc.h>
-
 #include <QApplication>
 #include <QTableView>
 #include <algorithm>
@@ -15,23 +13,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "heapmeter.h"
 #include "regionalsettings.h"
 #include "scheduleterms.h"
 #include "schedulewindow.h"
 
 namespace {
-
-long long heapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<long long>(info.uordblks + info.hblkhd);
-}
-
-void settle() {
-  for (int k = 0; k < 3; ++k) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
 
 quorvane::ScheduleTerms loan(quorvane::PaymentFrequency frequency) {
   // The payment is the interest, so that the loan runs its whole term.
@@ -51,23 +38,23 @@ struct Opened {
 };
 
 Opened open(const quorvane::ScheduleTerms& terms) {
-  const long long before = heapInUse();
+  const long long before = HeapMeter::inUse();
   const auto start = std::chrono::steady_clock::now();
   auto* window = new ScheduleWindow(terms, QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates());
   window->show();
   window->repaint();
   Opened opened;
   opened.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  settle();
+  HeapMeter::settle();
   opened.rows = window->findChild<QTableView*>(QStringLiteral("scheduleTable"))->model()->rowCount();
-  opened.heap = heapInUse() - before;
+  opened.heap = HeapMeter::inUse() - before;
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
     const qreal ratio = window->devicePixelRatio();
     opened.heap -=
         static_cast<long long>(window->width() * ratio) * static_cast<long long>(window->height() * ratio) * 4;
   }
   window->close();
-  settle();
+  HeapMeter::settle();
   return opened;
 }
 
