@@ -36,12 +36,12 @@ Measured measure(int months, quorvane::PaymentFrequency frequency = quorvane::Pa
   auto* window = new ScheduleWindow(terms, QStringLiteral("8.75"), quorvane::RegionalSettings::unitedStates());
   window->show();
   HeapMeter::settle();
-  window->findChild<QTableView*>()->verticalScrollBar()->setValue(
-      window->findChild<QTableView*>()->verticalScrollBar()->maximum());
+  auto* table = window->findChild<QTableView*>(QStringLiteral("scheduleTable"));
+  table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
   HeapMeter::settle();
   Measured measured;
   measured.open = HeapMeter::inUse() - before;
-  measured.rows = window->findChild<QTableView*>()->model()->rowCount();
+  measured.rows = table->model()->rowCount();
   const qreal ratio = window->devicePixelRatio();
   measured.pixels =
       static_cast<long long>(window->width() * ratio) * static_cast<long long>(window->height() * ratio) * 4;
