@@ -45,6 +45,7 @@
 #include "scheduleerror.h"
 #include "schedulemodel.h"
 #include "schedulereport.h"
+#include "schedulewords.h"
 #include "scrolledclient.h"
 #include "tableclipboard.h"
 #include "termspanel.h"
@@ -94,6 +95,7 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   // that fall on days.
   if (!PaymentPeriods::datedByDay(terms_.frequency)) terms_.firstDate = terms_.firstPaymentDate();
   model_ = new ScheduleModel(regional_, locale_, this);
+  words_ = std::make_unique<ScheduleWords>(terms_, rateText_, regional_, *model_);
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
@@ -140,8 +142,8 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   statusBar()->addWidget(statusLabel_, 1);
   statusBar()->hide();
   // Named by its loan: the task bar and a screen reader tell several apart.
-  setWindowTitle(
-      tr("Payment Schedule: %1 at %2 for %3").arg(wholeAmount(terms_.loanCents), rateShown(), termInWords()));
+  setWindowTitle(tr("Payment Schedule: %1 at %2 for %3")
+                     .arg(words_->wholeAmount(terms_.loanCents), words_->rateShown(), words_->termInWords()));
   setTabOrder();
   recompute();
   fitWidth();
@@ -278,8 +280,8 @@ void ScheduleWindow::buildValues(QGridLayout* layout) {
     layout->addWidget(label, 0, column * 2 + 1);
   };
   add(0, tr("Loan:"), "loanValue", model_->amount(terms_.loanCents));
-  add(1, tr("Rate:"), "rateValue", rateShown());
-  add(2, tr("Term:"), "termValue", termShown());
+  add(1, tr("Rate:"), "rateValue", words_->rateShown());
+  add(2, tr("Term:"), "termValue", words_->termShown());
   add(3, tr("Payment:"), "paymentValue", model_->amount(terms_.paymentCents));
   layout->setColumnStretch(8, 1);
 }
@@ -361,32 +363,6 @@ void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
     layout->addWidget(button);
     commandButtons_ << button;
   }
-}
-
-QString ScheduleWindow::rateShown() const {
-  QString rate = rateText_;
-  rate.replace(u'.', QString::fromStdString(regional_.decimalSeparator));
-  return rate + u'%';
-}
-
-QString ScheduleWindow::termShown() const {
-  return terms_.months == 1 ? tr("1 month") : tr("%1 months").arg(terms_.months);
-}
-
-// Whole years as years, else months.
-QString ScheduleWindow::termInWords() const {
-  if (terms_.months % 12 != 0) return termShown();
-  const int years = terms_.months / 12;
-  return years == 1 ? tr("1 year") : tr("%1 years").arg(years);
-}
-
-// An amount of whole units without its cents: "$150,000".
-QString ScheduleWindow::wholeAmount(std::int64_t cents) const {
-  QString text = model_->amount(cents);
-  const QString noCents = QString::fromStdString(regional_.decimalSeparator) + QStringLiteral("00");
-  const qsizetype at = text.lastIndexOf(noCents);
-  if (cents % 100 == 0 && at >= 0) text.remove(at, noCents.size());
-  return text;
 }
 
 std::optional<std::int64_t> ScheduleWindow::extraCents() const {
@@ -480,7 +456,7 @@ void ScheduleWindow::showChartInRow() {
 
 ChartRenderer ScheduleWindow::paperChart() const {
   ChartData data = chart_->renderer().data();
-  data.title = (QStringList{tr("Payment Schedule")} + headingLines()).join(u'\n');
+  data.title = (QStringList{tr("Payment Schedule")} + words_->headingLines(schedule_.get())).join(u'\n');
   return ChartRenderer(data, chartFormat(), ChartStyle::paper());
 }
 
@@ -490,7 +466,7 @@ QString ScheduleWindow::problem() const { return problemLabel_->text(); }
 // once the typing pauses: the saving first, the news of an extra payment,
 // then the totals.
 void ScheduleWindow::announceOutcome() {
-  QStringList lines = closingLines();
+  QStringList lines = words_->closingLines(schedule_.get());
   std::reverse(lines.begin(), lines.end());
   const QString outcome = schedule_ ? lines.join(u'\n') : problem();
   Announcer::announce(this, outcome, Announcer::When::Settled);
@@ -502,96 +478,18 @@ void ScheduleWindow::showProblem(const QString& text) {
 }
 
 void ScheduleWindow::showSummary() {
-  const QStringList lines = closingLines();
+  const QStringList lines = words_->closingLines(schedule_.get());
   totalsLabel_->setText(lines.value(0));
   savingsLabel_->setText(lines.value(1));
   savingsLabel_->setVisible(lines.size() > 1);
-  costLabel_->setText(costLine());
+  costLabel_->setText(words_->costLine(schedule_.get()));
   costLabel_->setVisible(schedule_ != nullptr);
-}
-
-QString ScheduleWindow::percent(long double value) const {
-  return QString::number(double(value), 'f', 3).replace(u'.', QString::fromStdString(regional_.decimalSeparator)) +
-         u'%';
-}
-
-QString ScheduleWindow::dayOrMonth(const quorvane::YearMonth& month, int day) const {
-  return day == 0 ? model_->month(month) : model_->date({month.year, month.month, day});
-}
-
-// What the loan costs as rates, beside the payment of each period.
-QString ScheduleWindow::costLine() const {
-  if (!schedule_) return {};
-  const quorvane::LoanCost cost = schedule_->cost();
-  const QString apr = cost.aprPercent ? percent(*cost.aprPercent) : tr("none");
-  return tr("Payment per period: %1; APR: %2; effective annual rate: %3")
-      .arg(model_->amount(schedule_->periodPaymentCents()), apr, percent(cost.effectiveRatePercent));
-}
-
-// How often the loan is paid and compounded, its fees and APR, for the
-// printout of a schedule with terms.
-QString ScheduleWindow::termsLine() const {
-  const ScheduleTerms& terms = schedule_->terms();
-  const quorvane::LoanCost cost = schedule_->cost();
-  return tr("Payments: %1    Compounding: %2    Fees: %3    APR: %4")
-      .arg(TermsPanel::frequencyCaption(terms.frequency), TermsPanel::compoundingCaption(terms.compounding),
-           model_->amount(terms.feesCents), cost.aprPercent ? percent(*cost.aprPercent) : tr("none"));
-}
-
-QStringList ScheduleWindow::closingLines() const {
-  if (!schedule_) return {};
-  const quorvane::ScheduleTotals& totals = schedule_->totals();
-  const QString payments = totals.payments == 1 ? tr("1 payment") : tr("%1 payments").arg(totals.payments);
-  QStringList lines{tr("%1, %2 paid in all, %3 of it interest; paid off %4")
-                        .arg(payments, model_->amount(totals.paidCents), model_->amount(totals.interestCents),
-                             dayOrMonth(totals.payoffMonth, totals.payoffDay))};
-  if (!schedule_->withoutExtra()) return lines;
-  const QString saving = model_->amount(schedule_->interestSavedCents());
-  // monthsSaved() counts payments, which are months only where payments are.
-  const int saved = schedule_->monthsSaved();
-  if (PaymentPeriods::datedByDay(schedule_->terms().frequency)) {
-    if (saved == 0) {
-      lines << tr("Paid off with as many payments, saving %1 in interest").arg(saving);
-    } else if (saved == 1) {
-      lines << tr("Paid off 1 payment early, saving %1 in interest").arg(saving);
-    } else {
-      lines << tr("Paid off %1 payments early, saving %2 in interest").arg(saved).arg(saving);
-    }
-    return lines;
-  }
-  if (saved == 0) {
-    lines << tr("Paid off in the same month, saving %1 in interest").arg(saving);
-  } else if (saved == 1) {
-    lines << tr("Paid off 1 month early, saving %1 in interest").arg(saving);
-  } else {
-    lines << tr("Paid off %1 months early, saving %2 in interest").arg(saved).arg(saving);
-  }
-  return lines;
-}
-
-QStringList ScheduleWindow::headingLines() const {
-  QStringList lines{
-      tr("Loan: %1    Rate: %2    Term: %3    Payment: %4")
-          .arg(model_->amount(terms_.loanCents), rateShown(), termShown(), model_->amount(terms_.paymentCents))};
-  if (!schedule_) return lines;
-  const ScheduleTerms& terms = schedule_->terms();
-  if (terms.hasTerms()) lines << termsLine();
-  if (terms.extraCents > 0) {
-    const QString extra = model_->amount(terms.extraCents);
-    lines << (terms.frequency == PaymentFrequency::Monthly ? tr("Extra monthly payment: %1").arg(extra)
-                                                           : tr("Extra payment: %1").arg(extra));
-  }
-  const quorvane::CalendarDate first = terms.firstPaymentDate();
-  lines << tr("First payment: %1")
-               .arg(PaymentPeriods::datedByDay(terms.frequency) ? model_->date(first)
-                                                                : model_->month(terms.firstMonth));
-  return lines;
 }
 
 SchedulePrintout ScheduleWindow::printout() const {
   SchedulePrintout printout;
   printout.title = tr("Payment Schedule");
-  printout.headingLines = headingLines();
+  printout.headingLines = words_->headingLines(schedule_.get());
   for (int c = 0; c < model_->columnCount(); ++c) {
     SchedulePrintout::Column column{model_->header().value(c), model_->isRightAligned(c), {}};
     for (const ScheduleModel::WidthSample& sample : model_->widthSamples(c))
@@ -609,7 +507,7 @@ SchedulePrintout ScheduleWindow::printout() const {
     }
     return SchedulePrintout::Line::Payment;
   };
-  printout.closingLines = closingLines();
+  printout.closingLines = words_->closingLines(schedule_.get());
   return printout;
 }
 

@@ -34,6 +34,7 @@ class ElidedLabel;
 class NumericEdit;
 class PreviewWindow;
 class ScheduleModel;
+class ScheduleWords;
 class ScheduleReport;
 class TermsPanel;
 
@@ -104,12 +105,6 @@ class ScheduleWindow : public QMainWindow {
   void growToTable();
   PreviewWindow* previewWindow();
   void reportSaved(const QString& fileName);
-  QString rateShown() const;
-  QString termShown() const;
-  QString termInWords() const;
-  QString wholeAmount(std::int64_t cents) const;
-  QStringList headingLines() const;
-  QStringList closingLines() const;
   void buildChart(QHBoxLayout* inputs);
   void updateChart();
   // The row and the readout follow each other, whichever the user moves.
@@ -117,10 +112,6 @@ class ScheduleWindow : public QMainWindow {
   void showChartInRow();
   void showFrequency(quorvane::PaymentFrequency frequency);
   QString extraCaption(const quorvane::ScheduleTerms& terms) const;
-  QString costLine() const;
-  QString termsLine() const;
-  QString dayOrMonth(const quorvane::YearMonth& month, int day) const;
-  QString percent(long double value) const;
   // The chart as printed and exported: on white, with the values as its title.
   ChartRenderer paperChart() const;
   ChartFormat chartFormat() const;
@@ -133,6 +124,7 @@ class ScheduleWindow : public QMainWindow {
   std::unique_ptr<quorvane::PaymentSchedule> schedule_;
   std::unique_ptr<ScheduleReport> report_;
   ScheduleModel* model_ = nullptr;
+  std::unique_ptr<ScheduleWords> words_;
   NumericEdit* extraInput_ = nullptr;
   QDateEdit* firstMonthInput_ = nullptr;
   QLabel* extraCaption_ = nullptr;
