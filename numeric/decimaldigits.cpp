@@ -53,6 +53,38 @@ void appendFraction(DecimalDigits& d, Word fraction, int bits) {
   }
 }
 
+// The first `count` digits of fraction / 2^bits (fraction below 2^64, bits
+// at most 64), leading zeros included, in one multiplication by 10^count.
+void appendFractionDigits(DecimalDigits& d, std::uint64_t fraction, int bits, int count) {
+  static constexpr std::uint64_t kPowers[] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000,
+                                              10000000000000000,
+                                              100000000000000000,
+                                              1000000000000000000,
+                                              10000000000000000000U};
+  // fraction x 10^19 stays below 2^128.
+  std::uint64_t chunk = static_cast<std::uint64_t>((UInt128{fraction} * kPowers[count]) >> bits);
+  for (int i = count - 1; i >= 0; --i) {
+    d.digits[d.count + i] = static_cast<char>('0' + chunk % 10);
+    chunk /= 10;
+  }
+  d.count += count;
+}
+
 // Exact digits with machine integers; false outside what they can hold
 // (below about 4e-19 or from 2^64 on).
 bool exactDigits(const Parts& p, DecimalDigits& d) {
@@ -61,7 +93,13 @@ bool exactDigits(const Parts& p, DecimalDigits& d) {
   if (bits > 123) return false;  // fraction x 10 must stay below 2^127
   if (bits < 64) appendInteger(d, p.significand >> bits);
   const std::uint64_t low = bits < 64 ? p.significand & ((std::uint64_t{1} << bits) - 1) : p.significand;
-  if (bits <= 60) {
+  if (bits <= 64) {
+    // From 0.5 on the first digit is not a zero, so the 19 significant
+    // digits are the first 19 - count of the fraction.
+    if (low != 0 && d.count <= DecimalDigits::kMaxDigits) {
+      appendFractionDigits(d, low, bits, DecimalDigits::kMaxDigits + 1 - d.count);
+    }
+  } else if (bits <= 60) {
     appendFraction<std::uint64_t>(d, low, bits);
   } else {
     appendFraction<UInt128>(d, low, bits);
