@@ -143,16 +143,27 @@ double defaultInput(Quantity quantity) { return textsOf(quantity).defaultValue; 
 const char* inputCaption(Quantity quantity) { return textsOf(quantity).inputCaption; }
 const char* chartCaption(Quantity quantity) { return textsOf(quantity).chartCaption; }
 
-std::string formatValue(ValueFormat format, Extended value, const RegionalSettings& regional) {
+void appendValue(std::string& out, ValueFormat format, Extended value, const RegionalSettings& regional) {
   switch (format) {
-    case ValueFormat::Percent: return formatNumber(value, FloatFormat::General, 5, 0, regional) + "%";
-    case ValueFormat::Amount: return formatNumber(value, FloatFormat::Currency, 10, 0, regional);
-    case ValueFormat::Payment: return formatNumber(value, FloatFormat::Currency, 10, 2, regional);
-    case ValueFormat::ShortPayment: return formatNumber(value, FloatFormat::Currency, 5, 2, regional);
-    case ValueFormat::RatePercent: return formatNumber(value, FloatFormat::Fixed, 5, 3, regional) + "%";
-    case ValueFormat::Months: return formatNumber(value, FloatFormat::Fixed, 5, 2, regional);
+    case ValueFormat::Percent:
+      appendNumber(out, value, FloatFormat::General, 5, 0, regional);
+      out += '%';
+      return;
+    case ValueFormat::Amount: return appendNumber(out, value, FloatFormat::Currency, 10, 0, regional);
+    case ValueFormat::Payment: return appendNumber(out, value, FloatFormat::Currency, 10, 2, regional);
+    case ValueFormat::ShortPayment: return appendNumber(out, value, FloatFormat::Currency, 5, 2, regional);
+    case ValueFormat::RatePercent:
+      appendNumber(out, value, FloatFormat::Fixed, 5, 3, regional);
+      out += '%';
+      return;
+    case ValueFormat::Months: return appendNumber(out, value, FloatFormat::Fixed, 5, 2, regional);
   }
-  return {};
+}
+
+std::string formatValue(ValueFormat format, Extended value, const RegionalSettings& regional) {
+  std::string out;
+  appendValue(out, format, value, regional);
+  return out;
 }
 
 }  // namespace quorvane

@@ -77,5 +77,7 @@ const char* inputCaption(Quantity quantity);
 const char* chartCaption(Quantity quantity);
 
 std::string formatValue(ValueFormat format, Extended value, const RegionalSettings& regional);
+// The same text at the end of `out`.
+void appendValue(std::string& out, ValueFormat format, Extended value, const RegionalSettings& regional);
 
 }  // namespace quorvane

@@ -30,9 +30,15 @@ EnteredValues readEntered(const SpreadInputs& in, const ModeDescription& mode) {
   return entered;
 }
 
-// Header-row texts start with two spaces, all other texts with one.
-std::string across(std::string text) { return "  " + text; }
-std::string cell(std::string text) { return " " + text; }
+// Header-row texts start with two spaces, all other texts with one; the
+// number is written after them in the same string, which the grid takes.
+std::string indented(std::string_view indent, ValueFormat format, Extended value, const RegionalSettings& regional) {
+  std::string text;
+  text.reserve(32);
+  text += indent;
+  appendValue(text, format, value, regional);
+  return text;
+}
 
 void finish(SpreadGrid& grid) {
   grid.selection = SpreadGrid::kCentre;
@@ -53,10 +59,10 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
   const RegionalSettings& regional = in.regional;
   SpreadAxes::fill(
       grid, acrossValues, downValues,
-      [&](Extended value) { return across(formatValue(mode.acrossFormat, value, regional)); },
-      [&](Extended value) { return cell(formatValue(mode.downFormat, value, regional)); },
+      [&](Extended value) { return indented("  ", mode.acrossFormat, value, regional); },
+      [&](Extended value) { return indented(" ", mode.downFormat, value, regional); },
       [&](Extended a, Extended d) { return mode.compute(a, d, fixed); },
-      [&](Extended value) { return cell(formatValue(mode.resultFormat, value, regional)); });
+      [&](Extended value) { return indented(" ", mode.resultFormat, value, regional); });
   finish(grid);
   grid.printEnabled = true;
 }
