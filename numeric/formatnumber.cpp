@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "decimaldigits.h"
@@ -26,6 +27,12 @@ class text {
   void add(std::string_view s) { text_.append(s); }
   void zeros(int n) {
     if (n > 0) text_.append(static_cast<std::size_t>(n), '0');
+  }
+  // Room for n more characters, to be written through the pointer.
+  char* extend(std::size_t n) {
+    const std::size_t size = text_.size();
+    text_.resize(size + n);
+    return text_.data() + size;
   }
 
  private:
@@ -70,22 +77,32 @@ void general(text& out, const DecimalDigits& d, int precision, const RegionalSet
 // The digit of 10^(exponent - 1 - index), zero beyond the kept digits.
 char digitAt(const DecimalDigits& d, int index) { return (index >= 0 && index < d.count) ? d.digits[index] : '0'; }
 
+char* put(char* at, std::string_view s) {
+  std::memcpy(at, s.data(), s.size());
+  return at + s.size();
+}
+
 // Integer digits, grouped by threes from the separator when `group` is set,
-// then `decimals` fraction digits.
+// then `decimals` fraction digits; measured first and written in one piece.
 void number(text& out, const DecimalDigits& d, int decimals, const RegionalSettings& rs, bool group) {
+  const int integers = std::max(d.exponent, 1);
+  const int separators = group && d.exponent > 0 ? (d.exponent - 1) / 3 : 0;
+  const std::string_view thousands = rs.thousandsSeparator;
+  const std::string_view point = rs.decimalSeparator;
+  const std::size_t length = static_cast<std::size_t>(integers) + separators * thousands.size() +
+                             (decimals > 0 ? point.size() + static_cast<std::size_t>(decimals) : 0);
+  char* at = out.extend(length);
   if (d.exponent <= 0) {
-    out.add('0');
+    *at++ = '0';
   } else {
     for (int i = 0; i < d.exponent; ++i) {
-      if (group && i > 0 && (d.exponent - i) % 3 == 0) out.add(rs.thousandsSeparator);
-      out.add(digitAt(d, i));
+      if (separators > 0 && i > 0 && (d.exponent - i) % 3 == 0) at = put(at, thousands);
+      *at++ = digitAt(d, i);
     }
   }
   if (decimals <= 0) return;
-  out.add(rs.decimalSeparator);
-  for (int position = 1; position <= decimals; ++position) {
-    out.add(digitAt(d, d.exponent + position - 1));
-  }
+  at = put(at, point);
+  for (int position = 1; position <= decimals; ++position) *at++ = digitAt(d, d.exponent + position - 1);
 }
 
 void fixed(text& out, const DecimalDigits& d, int decimals, const RegionalSettings& rs) {

@@ -31,11 +31,10 @@ EnteredValues readEntered(const SpreadInputs& in, const ModeDescription& mode) {
 }
 
 // Header-row texts start with two spaces, all other texts with one; the
-// number is written after them in the same string, which the grid takes.
+// number is written after them in the same string, which the grid takes
+// (nearly every text fits in the string itself, without an allocation).
 std::string indented(std::string_view indent, ValueFormat format, Extended value, const RegionalSettings& regional) {
-  std::string text;
-  text.reserve(32);
-  text += indent;
+  std::string text(indent);
   appendValue(text, format, value, regional);
   return text;
 }
