@@ -60,7 +60,8 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
       grid, acrossValues, downValues,
       [&](Extended value) { return indented("  ", mode.acrossFormat, value, regional); },
       [&](Extended value) { return indented(" ", mode.downFormat, value, regional); },
-      [&](Extended a, Extended d) { return mode.compute(a, d, fixed); },
+      [&](Extended a) { return mode.column(a, fixed); },
+      [&](const ColumnTerms& column, Extended d) { return mode.compute(column, d, fixed); },
       [&](Extended value) { return indented(" ", mode.resultFormat, value, regional); });
   finish(grid);
   grid.printEnabled = true;
