@@ -131,8 +131,6 @@ bool exactDigits(const Parts& p, DecimalDigits& d) {
     if (low != 0 && d.count <= DecimalDigits::kMaxDigits) {
       appendFractionDigits(d, low, bits, DecimalDigits::kMaxDigits + 1 - d.count);
     }
-  } else if (bits <= 60) {
-    appendFraction<std::uint64_t>(d, low, bits);
   } else {
     appendFraction<UInt128>(d, low, bits);
   }
