@@ -27,6 +27,7 @@ export LC_ALL=C
 
 work=$(mktemp -d /tmp/quorvane-hosts.XXXXXX)
 chmod 755 "$work"
+export XDG_CONFIG_HOME="$work/config"
 tag="qvh$$"
 names=()
 cleanup() {

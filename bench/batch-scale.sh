@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # quorvane-table --batch at scale: the peak memory of a million rows, the
-# throughput of --jobs N against --jobs 1, and how soon the first table of a
+# throughput of --jobs N against --jobs 1 (the median of RUNS runs of each,
+# interleaved), and how soon the first table of a
 # slow pipe comes out after its row went in.
-#   bench/batch-scale.sh [QUORVANE_TABLE] [ROWS]
+#   bench/batch-scale.sh [QUORVANE_TABLE] [ROWS] [RUNS]
 # QUORVANE_TABLE defaults to build/bin/quorvane-table, ROWS (for the memory
-# figure) to 1000000. Needs bash, awk, GNU date and GNU time (/usr/bin/time,
+# figure) to 1000000, RUNS to 15. Needs bash, awk, GNU date and GNU time (/usr/bin/time,
 # Debian package time). Not part of ctest: the figures depend on the machine
 # and on what else runs on it, so run it on a quiet machine and more than once.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 tool=${1:-$here/../build/bin/quorvane-table}
 rows=${2:-1000000}
+runs=${3:-15}
 [ -x "$tool" ] || { echo "no quorvane-table at $tool (build first, or pass its path)" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "needs GNU time at /usr/bin/time (Debian package time)" >&2; exit 2; }
 export LC_ALL=C
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
 cores=$(nproc)
 echo "cores available: $cores (nproc), $(grep -c ^processor /proc/cpuinfo) on the machine; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -43,25 +46,30 @@ for format in csv json; do
   done
 done
 
-# Throughput: the best of five runs of 10^5 rows for each number of threads;
-# the output must be the same for each.
+# Throughput: RUNS rounds of 10^5 rows, each round running every number of
+# threads once, so that a change in the machine's load falls on all of them;
+# the figure is the median. The output must be the same for each.
 rowsFile 100000 "$work/rows.csv"
 "$tool" --batch "$work/rows.csv" --format csv --jobs 1 | md5sum >"$work/sum1"
-best() {  # JOBS
-  local best=1e99 wall user kb
-  for _ in 1 2 3 4 5; do
-    read -r wall user kb < <(measure "$tool" --batch "$work/rows.csv" --format csv --jobs "$1")
-    best=$(awk -v a="$best" -v b="$wall" 'BEGIN { print (b < a) ? b : a }')
-  done
-  echo "$best"
-}
-one=$(best 1)
-printf '%-52s %8.3f s  %8.0f rows/s\n' "100000 rows, --jobs 1" "$one" "$(awk -v t="$one" 'BEGIN { print 100000 / t }')"
+counts=(1)
 for jobs in 2 4 8 "$cores"; do
-  [ "$jobs" -le "$cores" ] || continue
+  [ "$jobs" -le "$cores" ] && [ "$jobs" -ne "${counts[-1]}" ] || continue
   "$tool" --batch "$work/rows.csv" --format csv --jobs "$jobs" | md5sum | cmp -s - "$work/sum1" ||
     { echo "--jobs $jobs wrote other output than --jobs 1" >&2; exit 1; }
-  t=$(best "$jobs")
+  counts+=("$jobs")
+done
+for _ in $(seq "$runs"); do
+  for jobs in "${counts[@]}"; do
+    read -r wall user kb < <(measure "$tool" --batch "$work/rows.csv" --format csv --jobs "$jobs")
+    echo "$wall" >>"$work/wall.$jobs"
+  done
+done
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+one=$(median <"$work/wall.1")
+printf '%-52s %8.3f s  %8.0f rows/s  (median of %d)\n' "100000 rows, --jobs 1" "$one" \
+  "$(awk -v t="$one" 'BEGIN { print 100000 / t }')" "$runs"
+for jobs in "${counts[@]:1}"; do
+  t=$(median <"$work/wall.$jobs")
   printf '%-52s %8.3f s  %8.0f rows/s  %5.2f x --jobs 1\n' "100000 rows, --jobs $jobs" "$t" \
     "$(awk -v t="$t" 'BEGIN { print 100000 / t }')" "$(awk -v a="$one" -v b="$t" 'BEGIN { print a / b }')"
 done

@@ -19,6 +19,7 @@ export LC_ALL=C
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
 
 # Payment tables around different loans, rates and terms.
 awk -v n="$tables" 'BEGIN {
@@ -63,25 +64,25 @@ awk -v n="$tables" 'BEGIN {
 "$tool" --batch "$work/rows.csv" >"$work/batch.txt"
 [ "$(grep -c '^Row ' "$work/batch.txt")" -eq "$tables" ] || { echo "the batch did not print $tables tables" >&2; exit 1; }
 
-# Mean seconds of a shell command: hyperfine's figure, or the best of a few runs.
+# Median seconds of a shell command over RUNS runs: hyperfine's figure, or
+# date's nanoseconds around each run.
 seconds() {
   local runs=$1 command=$2
   if command -v hyperfine >/dev/null; then
     hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/h.json" "$command" >/dev/null 2>&1
-    awk -F'[:,]' '/"mean"/ { gsub(/ /, "", $2); print $2; exit }' "$work/h.json"
+    awk -F'[:,]' '/"median"/ { gsub(/ /, "", $2); print $2; exit }' "$work/h.json"
   else
-    local best="" start end
+    local start end
     for _ in $(seq "$runs"); do
       start=$(date +%s%N); bash -c "$command" >/dev/null 2>&1; end=$(date +%s%N)
-      best=$(awk -v a="${best:-1e99}" -v b="$(((end - start)))" 'BEGIN { print (b / 1e9 < a) ? b / 1e9 : a }')
-    done
-    echo "$best"
+      echo $((end - start))
+    done | sort -n | awk '{ v[NR] = $1 } END { print ((NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1e9 }'
   fi
 }
 
 echo "cores available: $(nproc); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-batch=$(seconds 20 "'$tool' --batch '$work/rows.csv' >/dev/null")
-single=$(seconds 10 "'$tool' --batch '$work/rows.csv' --jobs 1 >/dev/null")
+batch=$(seconds 21 "'$tool' --batch '$work/rows.csv' >/dev/null")
+single=$(seconds 15 "'$tool' --batch '$work/rows.csv' --jobs 1 >/dev/null")
 calls=$(seconds "$([ "$tables" -le 1000 ] && echo 3 || echo 1)" "bash '$work/calls.sh'")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
 printf '%-44s %9.4f s\n' "quorvane-table --batch, $tables tables" "$batch"

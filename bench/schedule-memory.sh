@@ -7,7 +7,11 @@
 # on the offscreen platform. Usage: bench/schedule-memory.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 if command -v xvfb-run > /dev/null; then
-  exec xvfb-run -a env QT_QPA_PLATFORM=xcb "$build/bin/quorvane-schedule-memory"
+  xvfb-run -a env QT_QPA_PLATFORM=xcb "$build/bin/quorvane-schedule-memory"
+else
+  QT_QPA_PLATFORM=offscreen "$build/bin/quorvane-schedule-memory"
 fi
-QT_QPA_PLATFORM=offscreen exec "$build/bin/quorvane-schedule-memory"

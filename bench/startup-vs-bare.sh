@@ -20,6 +20,9 @@ done
 export LC_ALL=C QUORVANE_FIRST_PAINT_PROBE=1
 
 work=$(mktemp -d)
+# A configuration of its own: a remembered window of the caller's would
+# change the figure.
+export XDG_CONFIG_HOME="$work/config"
 xvfb=
 cleanup() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true

@@ -23,21 +23,6 @@ constexpr std::array<std::string_view, 8> kColumns = {"mode",    "loan",      "y
 
 [[noreturn]] void badFile(const std::string& file, const std::string& why) { CsvHeader::badFile("--batch", file, why); }
 
-// Every line of table begins with prefix.
-std::string prefixed(const std::string& table, const std::string& prefix) {
-  std::string out;
-  out.reserve(table.size() + 12 * prefix.size());
-  std::size_t start = 0;
-  while (start < table.size()) {
-    const std::size_t end = table.find('\n', start);
-    const std::size_t next = end == std::string::npos ? table.size() : end + 1;
-    out += prefix;
-    out.append(table, start, next - start);
-    start = next;
-  }
-  return out;
-}
-
 // One row's table or message; shared by the worker threads, so it only reads
 // its members.
 class RowRunner {
@@ -60,11 +45,7 @@ class RowRunner {
       }
     }
     try {
-      if (options_.format == TableFormat::Json) {
-        const std::string row = "\"row\":" + std::to_string(task.row);
-        return {SingleTable::build(rowOptions, regional_, row), {}, CommandResult::kOk};
-      }
-      return {marked(task.row, SingleTable::build(rowOptions, regional_)), {}, CommandResult::kOk};
+      return {marked(task.row, rowOptions), {}, CommandResult::kOk};
     } catch (const EMathError& error) {
       return fail(CommandResult::kMathError, where + SingleTable::mathErrorMessage(error));
     }
@@ -73,15 +54,16 @@ class RowRunner {
  private:
   static RowOutput fail(int status, const std::string& message) { return {{}, message + "\n", status}; }
 
-  std::string marked(std::int64_t row, const std::string& table) const {
+  // The row's table, its number written where the format keeps it.
+  std::string marked(std::int64_t row, const TableOptions& rowOptions) const {
     const std::string number = std::to_string(row);
     switch (options_.format) {
-      case TableFormat::Csv: return prefixed(table, number + ",");
-      case TableFormat::Tsv: return prefixed(table, number + "\t");
-      case TableFormat::Text:
-      case TableFormat::Json: break;
+      case TableFormat::Csv: return SingleTable::build(rowOptions, regional_, number + ",");
+      case TableFormat::Tsv: return SingleTable::build(rowOptions, regional_, number + "\t");
+      case TableFormat::Json: return SingleTable::build(rowOptions, regional_, "\"row\":" + number);
+      case TableFormat::Text: break;
     }
-    return "Row " + number + "\n" + table;
+    return "Row " + number + "\n" + SingleTable::build(rowOptions, regional_);
   }
 
   const TableOptions& options_;

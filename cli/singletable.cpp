@@ -22,17 +22,17 @@ const char* mathErrorWords(const EMathError& error) {
 }  // namespace
 
 std::string SingleTable::build(const TableOptions& options, const RegionalSettings& regional,
-                               std::string_view firstJsonMembers) {
+                               std::string_view rowMark) {
   SpreadInputs inputs = options.inputs;
   inputs.regional = regional;
   SpreadGrid grid;
   SpreadTable::writeSampleLayout(inputs.mode, grid);
   if (options.format != TableFormat::Json) {
     SpreadTable::build(inputs, grid);
-    return TableWriter::write(grid, options.format);
+    return TableWriter::write(grid, options.format, options.format == TableFormat::Text ? "" : rowMark);
   }
   SpreadTable::build(inputs, grid);
-  return JsonTableWriter::write(grid, inputs, firstJsonMembers);
+  return JsonTableWriter::write(grid, inputs, rowMark);
 }
 
 std::string SingleTable::mathErrorMessage(const EMathError& error) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "decimaldigits.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,15 +25,69 @@ Parts decompose(Extended magnitude) {
   return {bits.significand, bits.exponent - 63};
 }
 
+constexpr std::uint64_t kPowersOfTen[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000,
+                                          1000000000000000000,
+                                          10000000000000000000U};
+
+// "00".."99": two digits per division.
+constexpr auto kPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The last `count` digits of a value below 10^8, leading zeros included.
+void writeSmall(char* out, std::uint32_t value, int count) {
+  for (; count >= 2; count -= 2) {
+    std::memcpy(out + count - 2, &kPairs[2 * (value % 100)], 2);
+    value /= 100;
+  }
+  if (count == 1) out[0] = static_cast<char>('0' + value % 10);
+}
+
+// The last `count` digits of value, leading zeros included; the digits
+// below 10^8 and those above are independent halves.
+void writeDigits(char* out, std::uint64_t value, int count) {
+  if (count > 16) {
+    writeSmall(out, static_cast<std::uint32_t>(value / kPowersOfTen[16]), count - 16);
+    value %= kPowersOfTen[16];
+    out += count - 16;
+    count = 16;
+  }
+  if (count > 8) {
+    writeSmall(out, static_cast<std::uint32_t>(value / kPowersOfTen[8]), count - 8);
+    writeSmall(out + count - 8, static_cast<std::uint32_t>(value % kPowersOfTen[8]), 8);
+  } else {
+    writeSmall(out, static_cast<std::uint32_t>(value), count);
+  }
+}
+
 // Appends the digits of an integer below 2^64, most significant first.
 void appendInteger(DecimalDigits& d, std::uint64_t integer) {
-  char reversed[24];
   int length = 0;
-  while (integer != 0) {
-    reversed[length++] = static_cast<char>('0' + integer % 10);
-    integer /= 10;
-  }
-  while (length > 0) d.digits[d.count++] = reversed[--length];
+  while (length < 20 && integer >= kPowersOfTen[length]) ++length;
+  writeDigits(d.digits + d.count, integer, length);
+  d.count += length;
   d.exponent = d.count;
 }
 
@@ -53,6 +108,15 @@ void appendFraction(DecimalDigits& d, Word fraction, int bits) {
   }
 }
 
+// The first `count` digits of fraction / 2^bits (fraction below 2^64, bits
+// at most 64), leading zeros included, in one multiplication by 10^count.
+void appendFractionDigits(DecimalDigits& d, std::uint64_t fraction, int bits, int count) {
+  // fraction x 10^19 stays below 2^128.
+  const auto chunk = static_cast<std::uint64_t>((UInt128{fraction} * kPowersOfTen[count]) >> bits);
+  writeDigits(d.digits + d.count, chunk, count);
+  d.count += count;
+}
+
 // Exact digits with machine integers; false outside what they can hold
 // (below about 4e-19 or from 2^64 on).
 bool exactDigits(const Parts& p, DecimalDigits& d) {
@@ -61,8 +125,12 @@ bool exactDigits(const Parts& p, DecimalDigits& d) {
   if (bits > 123) return false;  // fraction x 10 must stay below 2^127
   if (bits < 64) appendInteger(d, p.significand >> bits);
   const std::uint64_t low = bits < 64 ? p.significand & ((std::uint64_t{1} << bits) - 1) : p.significand;
-  if (bits <= 60) {
-    appendFraction<std::uint64_t>(d, low, bits);
+  if (bits <= 64) {
+    // From 0.5 on the first digit is not a zero, so the 19 significant
+    // digits are the first 19 - count of the fraction.
+    if (low != 0 && d.count <= DecimalDigits::kMaxDigits) {
+      appendFractionDigits(d, low, bits, DecimalDigits::kMaxDigits + 1 - d.count);
+    }
   } else {
     appendFraction<UInt128>(d, low, bits);
   }

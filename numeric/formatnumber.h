@@ -15,5 +15,8 @@ enum class FloatFormat { General, Fixed, Currency };
 // separator for Fixed and Currency (clamped to 0..18).
 std::string formatNumber(Extended value, FloatFormat format, int precision, int decimals,
                          const RegionalSettings& regional);
+// The same text at the end of `out`, for a caller that builds a longer text.
+void appendNumber(std::string& out, Extended value, FloatFormat format, int precision, int decimals,
+                  const RegionalSettings& regional);
 
 }  // namespace quorvane

@@ -12,15 +12,66 @@ namespace quorvane {
 using ext::divide;
 using ext::store;
 
+namespace {
+
+// e^(k ln(1 + r)) stored, as store(powerOfOnePlus(r, k)) gives it, or
+// nothing where that raises.
+std::optional<Extended> storedPowerOfOnePlus(Extended r, Extended k) {
+  if (!(1 + r > 0)) return std::nullopt;
+  const Extended power = std::exp(k * std::log(1 + r));
+  if (!std::isfinite(power)) return std::nullopt;
+  return SixByteReal::storeInRange(power);
+}
+
+Extended paymentOf(Extended principal, Extended periodRate, Extended v, Extended n) {
+  // A rate too small to move 1 + r leaves v at exactly 1: that is a zero rate.
+  if (1 - v == 0) return store(divide(principal, n));
+  return store(divide(principal * periodRate, 1 - v));
+}
+
+Extended loanOf(Extended n, Extended r, Extended v, Extended growth, Extended finalValue, Extended payment) {
+  const std::optional<Extended> t = SixByteReal::storeInRange((finalValue * r + payment) - payment * growth);
+  if (!t) {
+    // Long terms at high rates: M b^n leaves the range while the loan stays
+    // near M / r. v t = v (F r + M) - M, as v b^n is 1, needs no b^n.
+    return store(-divide(v * (finalValue * r + payment) - payment, r));
+  }
+  return store(-divide(v * *t, r));
+}
+
+Extended termOf(Extended principal, Extended payment, Extended logX, Extended perYear) {
+  if (perYear == 0) return store(divide(principal, payment));
+  const Extended years = store(divide(logX, perYear));
+  return store(12 * years);
+}
+
+}  // namespace
+
 Extended monthlyPayment(std::int32_t periods, Extended principal, MonthlyRate rate) {
   if (periods == 0) return 0;
   const Extended periodRate = rate.fraction;
   const Extended n = periods;
   if (periodRate == 0) return store(divide(principal, n));
   const Extended v = store(ext::powerOfOnePlus(periodRate, -n));
-  // A rate too small to move 1 + r leaves v at exactly 1: that is a zero rate.
-  if (1 - v == 0) return store(divide(principal, n));
-  return store(divide(principal * periodRate, 1 - v));
+  return paymentOf(principal, periodRate, v, n);
+}
+
+std::optional<PaymentFactor> paymentFactor(std::int32_t periods, AnnualPercent rate) {
+  const std::optional<Extended> periodRate = SixByteReal::storeInRange(rate.percent * kRateFactor);
+  if (!periodRate) return std::nullopt;
+  PaymentFactor factor{periods, *periodRate, 0};
+  if (periods == 0 || *periodRate == 0) return factor;
+  const std::optional<Extended> v = storedPowerOfOnePlus(*periodRate, -Extended(periods));
+  if (!v) return std::nullopt;
+  factor.discount = *v;
+  return factor;
+}
+
+Extended monthlyPayment(const PaymentFactor& factor, Extended principal) {
+  if (factor.periods == 0) return 0;
+  const Extended n = factor.periods;
+  if (factor.periodRate == 0) return store(divide(principal, n));
+  return paymentOf(principal, factor.periodRate, factor.discount, n);
 }
 
 Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rate, Extended payment) {
@@ -32,14 +83,31 @@ Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rat
   if (b == 1) return store(payment * n - finalValue);
   const Extended logB = ext::checkedLog(b);  // shared by b^-n and b^n
   const Extended v = store(ext::checkedExp(-n * logB));
-  const std::optional<Extended> t =
-      SixByteReal::storeInRange((finalValue * r + payment) - payment * std::exp(n * logB));
-  if (!t) {
-    // Long terms at high rates: M b^n leaves the range while the loan stays
-    // near M / r. v t = v (F r + M) - M, as v b^n is 1, needs no b^n.
-    return store(-divide(v * (finalValue * r + payment) - payment, r));
-  }
-  return store(-divide(v * *t, r));
+  return loanOf(n, r, v, std::exp(n * logB), finalValue, payment);
+}
+
+std::optional<LoanFactor> loanFactor(std::int32_t periods, AnnualPercent rate) {
+  LoanFactor factor{periods, true, 0, 0, 0};
+  if (rate.percent == 0) return factor;
+  const std::optional<Extended> r = SixByteReal::storeInRange(rate.percent * kRateFactor);
+  if (!r) return std::nullopt;
+  const std::optional<Extended> b = SixByteReal::storeInRange(*r + 1);
+  if (!b) return std::nullopt;
+  if (*b == 1) return factor;
+  if (!(*b > 0)) return std::nullopt;
+  const Extended n = periods;
+  const Extended logB = std::log(*b);
+  const Extended power = std::exp(-n * logB);
+  if (!std::isfinite(power)) return std::nullopt;
+  const std::optional<Extended> v = SixByteReal::storeInRange(power);
+  if (!v) return std::nullopt;
+  return LoanFactor{periods, false, *r, *v, std::exp(n * logB)};
+}
+
+Extended loanAmount(const LoanFactor& factor, Extended finalValue, Extended payment) {
+  const Extended n = factor.periods;
+  if (factor.simple) return store(payment * n - finalValue);
+  return loanOf(n, factor.r, factor.discount, factor.growth, finalValue, payment);
 }
 
 AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction, Extended payment) {
@@ -58,9 +126,22 @@ Extended numberOfPayments(Extended principal, Extended payment, AnnualPercent ra
   if (!(x > 0)) return 0;
   const Extended logX = ext::checkedLog(x);
   const Extended perYear = -12 * ext::checkedLog(1 + r);
-  if (perYear == 0) return store(divide(principal, payment));
-  const Extended years = store(divide(logX, perYear));
-  return store(12 * years);
+  return termOf(principal, payment, logX, perYear);
+}
+
+std::optional<TermFactor> termFactor(AnnualPercent rate) {
+  const std::optional<Extended> r = SixByteReal::storeInRange(rate.percent * kRateFactor);
+  if (!r || !(1 + *r > 0)) return std::nullopt;
+  return TermFactor{*r, -12 * std::log(1 + *r)};
+}
+
+Extended numberOfPayments(const TermFactor& factor, Extended principal, Extended payment) {
+  if (payment == 0) return 0;
+  const Extended r = factor.r;
+  if (r == 0) return store(divide(principal, payment));
+  const Extended x = 1 - divide(r * principal, payment);
+  if (!(x > 0)) return 0;
+  return termOf(principal, payment, ext::checkedLog(x), factor.perYear);
 }
 
 }  // namespace quorvane

@@ -12,6 +12,35 @@ constexpr int kBias = 129;
 constexpr int kKeptBits = 40;  // implicit leading 1 plus 39 fraction bits
 constexpr int kCutBits = 64 - kKeptBits;
 
+enum class Fit { InRange, Above, NotANumber };
+
+// The store in bit operations on the significand, without the packed
+// layout: adding half of the last kept bit carries into the kept bits
+// exactly when the cut bits round half up, and out of the top only for
+// 40 ones, which leaves the next power of two.
+Fit storeBits(Extended value, Extended& stored) noexcept {
+  const ExtendedBits bits = ExtendedBits::of(value);
+  if (bits.special) return (bits.significand << 1) ? Fit::NotANumber : Fit::Above;
+  if (!(bits.significand >> 63)) {  // zero of either sign, denormals: +0
+    stored = 0;
+    return Fit::InRange;
+  }
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kCutBits - 1);
+  constexpr std::uint64_t kKeptMask = ~((std::uint64_t{1} << kCutBits) - 1);
+  std::uint64_t significand = bits.significand + kHalf;
+  int exponent = bits.exponent;
+  if (significand < bits.significand) {
+    significand = std::uint64_t{1} << 63;
+    ++exponent;
+  } else {
+    significand &= kKeptMask;
+  }
+  const int biased = exponent + kBias;
+  if (biased > 255) return Fit::Above;
+  stored = biased <= 0 ? 0 : ExtendedBits::make(significand, exponent, bits.negative);
+  return Fit::InRange;
+}
+
 }  // namespace
 
 std::optional<SixByteReal::Narrowed> SixByteReal::narrowInRange(Extended value) noexcept {
@@ -49,17 +78,20 @@ SixByteReal::SixByteReal(Extended value) {
   if (n.negative) bytes_[5] |= 0x80;
 }
 
-Extended SixByteReal::widen(const Narrowed& n) noexcept {
-  if (n.kept == 0) return 0;
-  return ExtendedBits::make(n.kept << kCutBits, n.exponent, n.negative);
+Extended SixByteReal::store(Extended value) {
+  Extended stored = 0;
+  switch (storeBits(value, stored)) {
+    case Fit::InRange: return stored;
+    case Fit::NotANumber: throw EInvalidOp();
+    case Fit::Above: break;
+  }
+  throw EOverflow();
 }
 
-Extended SixByteReal::store(Extended value) { return widen(narrow(value)); }
-
 std::optional<Extended> SixByteReal::storeInRange(Extended value) noexcept {
-  const std::optional<Narrowed> n = narrowInRange(value);
-  if (!n) return std::nullopt;
-  return widen(*n);
+  Extended stored = 0;
+  if (storeBits(value, stored) != Fit::InRange) return std::nullopt;
+  return stored;
 }
 
 SixByteReal SixByteReal::fromBytes(const Bytes& bytes) noexcept {

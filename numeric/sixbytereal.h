@@ -49,7 +49,6 @@ class SixByteReal {
   static Narrowed narrow(Extended value);
   // Nothing for NaN, infinities and values above the range.
   static std::optional<Narrowed> narrowInRange(Extended value) noexcept;
-  static Extended widen(const Narrowed& n) noexcept;
 
   Bytes bytes_{};
 };

@@ -2,7 +2,6 @@
 #include "modedescription.h"
 
 #include "formatnumber.h"
-#include "loanformulas.h"
 #include "translatable.h"
 
 namespace quorvane {
@@ -19,20 +18,35 @@ constexpr std::array<const char*, 7> kSampleRates = {"8.00%", "8.25%", "8.50%", 
 constexpr std::array<const char*, 7> kSamplePayments = {"$650.00", "$700.00", "$750.00", "$800.00",
                                                         "$850.00", "$900.00", "$950.00"};
 
-Extended paymentCell(Extended rate, Extended loan, const FixedInputs& fixed) {
-  return monthlyPayment(fixed.periods, loan, monthlyRateOf({rate}));
+ColumnTerms paymentColumn(Extended rate, const FixedInputs& fixed) {
+  return {rate, paymentFactor(fixed.periods, {rate}), {}, {}};
 }
 
-Extended loanCell(Extended rate, Extended payment, const FixedInputs& fixed) {
-  return loanAmount(fixed.periods, 0, {rate}, payment);
+Extended paymentCell(const ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
+  if (column.payment) return monthlyPayment(*column.payment, loan);
+  return monthlyPayment(fixed.periods, loan, monthlyRateOf({column.across}));
 }
 
-Extended rateCell(Extended payment, Extended loan, const FixedInputs& fixed) {
-  return interestRate(fixed.periods, loan, 0, payment).percent;
+ColumnTerms loanColumn(Extended rate, const FixedInputs& fixed) {
+  return {rate, {}, loanFactor(fixed.periods, {rate}), {}};
 }
 
-Extended termCell(Extended payment, Extended loan, const FixedInputs& fixed) {
-  return numberOfPayments(loan, payment, fixed.rate);
+Extended loanCell(const ColumnTerms& column, Extended payment, const FixedInputs& fixed) {
+  if (column.loan) return loanAmount(*column.loan, 0, payment);
+  return loanAmount(fixed.periods, 0, {column.across}, payment);
+}
+
+ColumnTerms plainColumn(Extended across, const FixedInputs&) { return {across, {}, {}, {}}; }
+
+Extended rateCell(const ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
+  return interestRate(fixed.periods, loan, 0, column.across).percent;
+}
+
+ColumnTerms termColumn(Extended payment, const FixedInputs& fixed) { return {payment, {}, {}, termFactor(fixed.rate)}; }
+
+Extended termCell(const ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
+  if (column.term) return numberOfPayments(*column.term, loan, column.across);
+  return numberOfPayments(loan, column.across, fixed.rate);
 }
 
 using Q = Quantity;
@@ -49,6 +63,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Amount,
      F::Percent,
      F::Payment,
+     paymentColumn,
      paymentCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Rate"),
      QUORVANE_TRANSLATABLE("ModeDescription", "Grid is displaying Payment Amounts"),
@@ -68,6 +83,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Payment,
      F::Percent,
      F::Amount,
+     loanColumn,
      loanCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Pmt / Rate"),
      QUORVANE_TRANSLATABLE("ModeDescription", "Grid is displaying Loan Amounts"),
@@ -85,6 +101,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Amount,
      F::ShortPayment,
      F::RatePercent,
+     plainColumn,
      rateCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Pmt"),
      QUORVANE_TRANSLATABLE("ModeDescription", "Grid is displaying Interest Rates"),
@@ -102,6 +119,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Amount,
      F::ShortPayment,
      F::Months,
+     termColumn,
      termCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Pmt"),
      QUORVANE_TRANSLATABLE("ModeDescription", "Grid is displaying Term in Months"),
@@ -143,16 +161,27 @@ double defaultInput(Quantity quantity) { return textsOf(quantity).defaultValue; 
 const char* inputCaption(Quantity quantity) { return textsOf(quantity).inputCaption; }
 const char* chartCaption(Quantity quantity) { return textsOf(quantity).chartCaption; }
 
-std::string formatValue(ValueFormat format, Extended value, const RegionalSettings& regional) {
+void appendValue(std::string& out, ValueFormat format, Extended value, const RegionalSettings& regional) {
   switch (format) {
-    case ValueFormat::Percent: return formatNumber(value, FloatFormat::General, 5, 0, regional) + "%";
-    case ValueFormat::Amount: return formatNumber(value, FloatFormat::Currency, 10, 0, regional);
-    case ValueFormat::Payment: return formatNumber(value, FloatFormat::Currency, 10, 2, regional);
-    case ValueFormat::ShortPayment: return formatNumber(value, FloatFormat::Currency, 5, 2, regional);
-    case ValueFormat::RatePercent: return formatNumber(value, FloatFormat::Fixed, 5, 3, regional) + "%";
-    case ValueFormat::Months: return formatNumber(value, FloatFormat::Fixed, 5, 2, regional);
+    case ValueFormat::Percent:
+      appendNumber(out, value, FloatFormat::General, 5, 0, regional);
+      out += '%';
+      return;
+    case ValueFormat::Amount: return appendNumber(out, value, FloatFormat::Currency, 10, 0, regional);
+    case ValueFormat::Payment: return appendNumber(out, value, FloatFormat::Currency, 10, 2, regional);
+    case ValueFormat::ShortPayment: return appendNumber(out, value, FloatFormat::Currency, 5, 2, regional);
+    case ValueFormat::RatePercent:
+      appendNumber(out, value, FloatFormat::Fixed, 5, 3, regional);
+      out += '%';
+      return;
+    case ValueFormat::Months: return appendNumber(out, value, FloatFormat::Fixed, 5, 2, regional);
   }
-  return {};
+}
+
+std::string formatValue(ValueFormat format, Extended value, const RegionalSettings& regional) {
+  std::string out;
+  appendValue(out, format, value, regional);
+  return out;
 }
 
 }  // namespace quorvane

@@ -8,9 +8,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "loanformulas.h"
 #include "rates.h"
 #include "regionalsettings.h"
 #include "sixbytereal.h"
@@ -39,6 +41,15 @@ struct FixedInputs {
   AnnualPercent rate;
 };
 
+// What the body cells of one column share, worked out once for the column
+// (the power of 1 + r of its rate, say); each mode fills what it uses.
+struct ColumnTerms {
+  Extended across = 0;
+  std::optional<PaymentFactor> payment;
+  std::optional<LoanFactor> loan;
+  std::optional<TermFactor> term;
+};
+
 struct ModeDescription {
   CalcMode mode;
   const char* name;     // the command line's --mode value
@@ -51,8 +62,11 @@ struct ModeDescription {
   ValueFormat downFormat;
   ValueFormat acrossFormat;
   ValueFormat resultFormat;
-  // One body cell from its column and row header values.
-  Extended (*compute)(Extended across, Extended down, const FixedInputs& fixed);
+  // A column's shared terms from its header value, then one body cell from
+  // them and its row header value; the same bits as working out each cell
+  // alone, and the same error at the column's first cell.
+  ColumnTerms (*column)(Extended across, const FixedInputs& fixed);
+  Extended (*compute)(const ColumnTerms& column, Extended down, const FixedInputs& fixed);
   const char* corner;
   const char* gridHint;
   // The sample layout's fixed header texts.
@@ -77,5 +91,7 @@ const char* inputCaption(Quantity quantity);
 const char* chartCaption(Quantity quantity);
 
 std::string formatValue(ValueFormat format, Extended value, const RegionalSettings& regional);
+// The same text at the end of `out`.
+void appendValue(std::string& out, ValueFormat format, Extended value, const RegionalSettings& regional);
 
 }  // namespace quorvane

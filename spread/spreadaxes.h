@@ -29,10 +29,12 @@ class SpreadAxes {
 
   // Writes row 0 (columns 1..7), column 0 (rows 1..11), then the body column
   // by column, each text with its value; a math error of a body cell leaves
-  // carrying that cell. `body` gives a cell's value, `bodyText` its text.
-  template <typename AcrossText, typename DownText, typename Body, typename BodyText>
+  // carrying that cell. `column` gives what a column's cells share (worked
+  // out at its first cell, whose error it is), `body` a cell's value from
+  // that and its row, `bodyText` its text.
+  template <typename AcrossText, typename DownText, typename Column, typename Body, typename BodyText>
   static void fill(SpreadGrid& grid, const Across& across, const Down& down, AcrossText acrossText, DownText downText,
-                   Body body, BodyText bodyText) {
+                   Column column, Body body, BodyText bodyText) {
     for (int c = 1; c <= 7; ++c) {
       grid.setCell(c, 0, acrossText(across[c]));
       grid.setValue(c, 0, across[c]);
@@ -42,9 +44,11 @@ class SpreadAxes {
       grid.setValue(0, r, down[r]);
     }
     for (int c = 1; c <= 7; ++c) {
+      std::optional<decltype(column(across[c]))> terms;
       for (int r = 1; r <= 11; ++r) {
         try {
-          const Extended value = body(across[c], down[r]);
+          if (!terms) terms.emplace(column(across[c]));
+          const Extended value = body(*terms, down[r]);
           grid.setCell(c, r, bodyText(value));
           grid.setValue(c, r, value);
         } catch (EMathError& error) {

@@ -30,9 +30,14 @@ EnteredValues readEntered(const SpreadInputs& in, const ModeDescription& mode) {
   return entered;
 }
 
-// Header-row texts start with two spaces, all other texts with one.
-std::string across(std::string text) { return "  " + text; }
-std::string cell(std::string text) { return " " + text; }
+// Header-row texts start with two spaces, all other texts with one; the
+// number is written after them in the same string, which the grid takes
+// (nearly every text fits in the string itself, without an allocation).
+std::string indented(std::string_view indent, ValueFormat format, Extended value, const RegionalSettings& regional) {
+  std::string text(indent);
+  appendValue(text, format, value, regional);
+  return text;
+}
 
 void finish(SpreadGrid& grid) {
   grid.selection = SpreadGrid::kCentre;
@@ -53,10 +58,11 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
   const RegionalSettings& regional = in.regional;
   SpreadAxes::fill(
       grid, acrossValues, downValues,
-      [&](Extended value) { return across(formatValue(mode.acrossFormat, value, regional)); },
-      [&](Extended value) { return cell(formatValue(mode.downFormat, value, regional)); },
-      [&](Extended a, Extended d) { return mode.compute(a, d, fixed); },
-      [&](Extended value) { return cell(formatValue(mode.resultFormat, value, regional)); });
+      [&](Extended value) { return indented("  ", mode.acrossFormat, value, regional); },
+      [&](Extended value) { return indented(" ", mode.downFormat, value, regional); },
+      [&](Extended a) { return mode.column(a, fixed); },
+      [&](const ColumnTerms& column, Extended d) { return mode.compute(column, d, fixed); },
+      [&](Extended value) { return indented(" ", mode.resultFormat, value, regional); });
   finish(grid);
   grid.printEnabled = true;
 }

@@ -20,39 +20,47 @@ std::size_t displayWidth(const std::string& text) {
   return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
-std::string tsv(const SpreadGrid& grid) {
-  std::string out;
+// A cell's text without the spaces that indent it in the grid.
+std::string_view trimmedView(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void tsv(std::string& out, const SpreadGrid& grid, std::string_view linePrefix) {
   for (int r = 0; r < SpreadGrid::kRows; ++r) {
+    out += linePrefix;
     for (int c = 0; c < SpreadGrid::kCols; ++c) {
       if (c > 0) out += '\t';
       out += grid.cell(c, r);
     }
     out += '\n';
   }
-  return out;
 }
 
-std::string csvField(const std::string& text) {
-  const std::string field = trimmed(text);
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+void csvField(std::string& out, std::string_view text) {
+  const std::string_view field = trimmedView(text);
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += field;
+    return;
   }
-  return quoted + '"';
+  out += '"';
+  for (char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
 }
 
-std::string csv(const SpreadGrid& grid) {
-  std::string out;
+void csv(std::string& out, const SpreadGrid& grid, std::string_view linePrefix) {
   for (int r = 0; r < SpreadGrid::kRows; ++r) {
+    out += linePrefix;
     for (int c = 0; c < SpreadGrid::kCols; ++c) {
       if (c > 0) out += ',';
-      out += csvField(grid.cell(c, r));
+      csvField(out, grid.cell(c, r));
     }
     out += "\r\n";
   }
-  return out;
 }
 
 // The axis column reads left-aligned, the numbers right-aligned.
@@ -78,10 +86,16 @@ std::string text(const SpreadGrid& grid) {
 
 }  // namespace
 
-std::string TableWriter::write(const SpreadGrid& grid, TableFormat format) {
+std::string TableWriter::write(const SpreadGrid& grid, TableFormat format, std::string_view linePrefix) {
+  std::string out;
   switch (format) {
-    case TableFormat::Tsv: return tsv(grid);
-    case TableFormat::Csv: return csv(grid);
+    case TableFormat::Tsv:
+    case TableFormat::Csv:
+      // A table of the start-up inputs takes about 1 KB; one allocation
+      // holds nearly any.
+      out.reserve(1024 + SpreadGrid::kRows * linePrefix.size());
+      (format == TableFormat::Csv ? csv : tsv)(out, grid, linePrefix);
+      return out;
     case TableFormat::Text:
     case TableFormat::Json: break;
   }

@@ -4,6 +4,7 @@
 // for a person, or RFC 4180 CSV.
 
 #include <string>
+#include <string_view>
 
 #include "spreadgrid.h"
 
@@ -14,8 +15,9 @@ enum class TableFormat { Text, Tsv, Csv, Json };
 
 class TableWriter {
  public:
-  // Json gives the text layout: JsonTableWriter writes JSON.
-  static std::string write(const SpreadGrid& grid, TableFormat format);
+  // Json gives the text layout: JsonTableWriter writes JSON. Each line of
+  // TSV or CSV starts with linePrefix (a batch's row number).
+  static std::string write(const SpreadGrid& grid, TableFormat format, std::string_view linePrefix = {});
 };
 
 }  // namespace quorvane

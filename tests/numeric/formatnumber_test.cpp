@@ -57,6 +57,14 @@ TEST(formatNumber, UnitedStatesTable) {
       {1e-30L, G, 5, 0, "1E-30"},
       {2.5e-19L, G, 5, 0, "2.5E-19"},  // below the integer fast path
       {3e20L, C, 10, 0, "3E20"},       // above it
+      // All 18 digits: the 19th decides, whatever the bits beyond it.
+      {1 + 46 * 0x1p-63L, G, 18, 0, "1"},  // 1.0000000000000000049873...
+      {1 + 47 * 0x1p-63L, G, 18, 0, "1.00000000000000001"},
+      {2.0L / 3.0L, G, 18, 0, "0.666666666666666667"},
+      {0.5L + 0x1p-64L, G, 18, 0, "0.5"},
+      {1 - 0x1p-64L, G, 18, 0, "1"},  // 0.99999999999999999994...
+      {12345.678L, G, 18, 0, "12345.678"},
+      {0x1p63L + 1024, G, 18, 0, "9.22337203685477683E18"},
   };
   const RegionalSettings us;
   for (const auto& c : cases) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <string>
 
 #include "loanformulas.h"
 #include "matherror.h"
@@ -179,6 +181,74 @@ TEST(LoanFormulas, MathErrors) {
   });
   expectError<quorvane::EOverflow>("loan amount result beyond the range",
                                    [] { return quorvane::loanAmount(360, 0, percent(0), asStored(1e36L)); });
+}
+
+}  // namespace
+
+namespace {
+
+// The bits of a result, or the class of the error it raised.
+std::string outcome(const std::function<Extended()>& run) {
+  try {
+    const Extended value = run();
+    unsigned char bytes[10];
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::string text;
+    for (const unsigned char b : bytes) text += std::to_string(b) + ' ';
+    return text;
+  } catch (const quorvane::EMathError& error) {
+    return error.className();
+  }
+}
+
+// A column's shared factor gives every amount the bits, or the error, that
+// the formula gives it alone, from the usual terms to those at the edges of
+// the range: no months, no or a vanishing rate, 1 + r at or below zero, the
+// power of 1 + r beyond the range, amounts of every sign and size.
+TEST(LoanFormulas, SharedFactorsGiveTheFormulasBits) {
+  struct Terms {
+    std::int32_t periods;
+    Extended percent;
+  };
+  const Terms terms[] = {{360, 8.75L},    {360, 0},       {360, 1e-18L},  {0, 8.75L},   {1, 8.75L},
+                         {11988, 12},     {11988, 0.25L}, {60000, -2.5L}, {360, -1200}, {360, -1300},
+                         {360, -1199.5L}, {120, -7.5L},   {360, 1e30L},   {360, 1e38L}, {11988, -7.5L}};
+  const Extended amounts[] = {0, 786.7L, 100000, -213.3L, 1e-30L, 1e36L, 1e37L, -1e37L};
+  for (const Terms& t : terms) {
+    const AnnualPercent rate = percent(t.percent);
+    const auto payment = quorvane::paymentFactor(t.periods, rate);
+    const auto loan = quorvane::loanFactor(t.periods, rate);
+    const auto term = quorvane::termFactor(rate);
+    for (const Extended raw : amounts) {
+      const Extended amount = asStored(raw);
+      const std::string where = std::to_string(t.periods) + " months at " +
+                                std::to_string(static_cast<double>(t.percent)) + "%, amount " +
+                                std::to_string(static_cast<double>(amount));
+      if (payment) {
+        EXPECT_EQ(outcome([&] { return quorvane::monthlyPayment(*payment, amount); }),
+                  outcome([&] { return quorvane::monthlyPayment(t.periods, amount, quorvane::monthlyRateOf(rate)); }))
+            << "payment, " << where;
+      }
+      if (loan) {
+        EXPECT_EQ(outcome([&] { return quorvane::loanAmount(*loan, 0, amount); }),
+                  outcome([&] { return quorvane::loanAmount(t.periods, 0, rate, amount); }))
+            << "loan, " << where;
+      }
+      if (term) {
+        for (const Extended principal : {asStored(100000), amount}) {
+          EXPECT_EQ(outcome([&] { return quorvane::numberOfPayments(*term, principal, amount); }),
+                    outcome([&] { return quorvane::numberOfPayments(principal, amount, rate); }))
+              << "term, " << where;
+        }
+      }
+    }
+  }
+  // Where the shared work raises, there is no factor and each amount takes
+  // the formula itself, error and all.
+  EXPECT_FALSE(quorvane::paymentFactor(360, percent(-1300)));
+  EXPECT_FALSE(quorvane::loanFactor(360, percent(-1300)));
+  EXPECT_FALSE(quorvane::termFactor(percent(-1300)));
+  EXPECT_TRUE(quorvane::paymentFactor(360, percent(8.75L)));
 }
 
 }  // namespace
