@@ -82,7 +82,13 @@ measure() {
 
 # The window's size, for the floor to match; the first runs also warm the caches.
 read -r _ _ width height < <(measure empty "$bin/quorvane")
-measure remembered "$bin/quorvane" >/dev/null
+# A settings file the program no longer reads would measure a first start.
+rm -rf "$work/config" && cp -r "$work/remembered" "$work/config"
+if refused=$(XDG_CONFIG_HOME="$work/config" "$bin/quorvane" 2>&1 >/dev/null | grep "is ignored"); then
+  echo "quorvane refuses the settings the script writes:" >&2
+  echo "$refused" >&2
+  exit 1
+fi
 measure empty "$bin/quorvane-bench-barewindow" "$width" "$height" >/dev/null
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for _ in $(seq "$runs"); do
