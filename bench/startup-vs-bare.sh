@@ -83,8 +83,11 @@ measure() {
 # The window's size, for the floor to match; the first runs also warm the caches.
 read -r _ _ width height < <(measure empty "$bin/quorvane")
 # A settings file the program no longer reads would measure a first start.
+# The comparison is read once the main window has been painted, so this run
+# goes on past the probe for a few seconds.
 rm -rf "$work/config" && cp -r "$work/remembered" "$work/config"
-if refused=$(XDG_CONFIG_HOME="$work/config" "$bin/quorvane" 2>&1 >/dev/null | grep "is ignored"); then
+if refused=$({ XDG_CONFIG_HOME="$work/config" QUORVANE_FIRST_PAINT_PROBE='' timeout 3 "$bin/quorvane" 2>&1 >/dev/null ||
+  true; } | grep "is ignored"); then
   echo "quorvane refuses the settings the script writes:" >&2
   echo "$refused" >&2
   exit 1
