@@ -8,10 +8,10 @@
 #include "afterfirstpaint.h"
 #include "apperrorhandler.h"
 #include "appsettings.h"
+#include "appstyle.h"
 #include "comparewindow.h"
 #include "firstpaintprobe.h"
 #include "framecentring.h"
-#include "hintdelaystyle.h"
 #include "mainwindow.h"
 #include "paymentchart.h"
 #include "previewwindow.h"
@@ -28,7 +28,7 @@ void Startup::configure(QuorvaneApplication& app) {
   // there; the window icon (see run()) is for those that show the window's
   // own.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(quorvane::config::kAppId));
-  app.setStyle(new HintDelayStyle(app.style()->name()));
+  app.setStyle(new AppStyle(app.style()->name()));
   TranslationLoader::install(app, QLocale::system(), QCoreApplication::applicationDirPath());
   AccessibleFactories::install();
 }

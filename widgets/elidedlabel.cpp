@@ -5,17 +5,29 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QToolTip>
 
 namespace {
 
+bool startsPath(const QString& text, qsizetype at) {
+  if (text.at(at) == u'/') return true;
+  const QChar drive = text.at(at);
+  return at + 2 < text.size() && ((drive >= u'A' && drive <= u'Z') || (drive >= u'a' && drive <= u'z')) &&
+         text.at(at + 1) == u':' && text.at(at + 2) == u'\\';
+}
+
 // Where a path that runs to the end of the text starts: at the start of the
 // text or after a blank, a slash or a drive letter; -1 where there is none.
+// A path holds no line break but one that ends the text. Scanned by hand:
+// the status line elides its first text while the window is being made,
+// and a regular expression there would load and compile PCRE before the
+// first paint.
 qsizetype pathStart(const QString& text) {
-  static const QRegularExpression path(QStringLiteral(R"re((?:^|(?<= ))(?:/|[A-Za-z]:\\)[^\n]*$)re"));
-  const QRegularExpressionMatch found = path.match(text);
-  return found.hasMatch() ? found.capturedStart() : -1;
+  const qsizetype lastBreak = text.lastIndexOf(u'\n', text.endsWith(u'\n') ? -2 : -1);
+  for (qsizetype at = lastBreak + 1; at < text.size(); ++at) {
+    if ((at == 0 || text.at(at - 1) == u' ') && startsPath(text, at)) return at;
+  }
+  return -1;
 }
 
 }  // namespace

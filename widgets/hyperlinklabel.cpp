@@ -7,7 +7,10 @@
 #include <QFontMetrics>
 #include <QUrl>
 
-HyperlinkLabel::HyperlinkLabel(const QString& caption, QWidget* parent) : QLabel(parent), caption_(caption) {
+HyperlinkLabel::HyperlinkLabel(const QString& caption, QWidget* parent) : HyperlinkLabel(caption, QString(), parent) {}
+
+HyperlinkLabel::HyperlinkLabel(const QString& caption, const QString& url, QWidget* parent)
+    : QLabel(parent), caption_(caption), url_(url) {
   setTextFormat(Qt::RichText);
   setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   // From the keyboard only: a click must not move the focus.

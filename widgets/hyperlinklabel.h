@@ -14,6 +14,8 @@ class HyperlinkLabel : public QLabel {
 
  public:
   explicit HyperlinkLabel(const QString& caption = QString(), QWidget* parent = nullptr);
+  // With its target from the start, so that the markup is made once.
+  HyperlinkLabel(const QString& caption, const QString& url, QWidget* parent);
 
   // What the label shows; text() is the link's markup.
   QString caption() const { return caption_; }

@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
+#include <QToolButton>
 
-#include <QStatusTipEvent>
 #include "formscaler.h"
 #include "hyperlinklabel.h"
 #include "inputpanel.h"
@@ -100,6 +100,8 @@ class TestMainWindow : public QObject {
   void popupMenu_data();
   void popupMenu();
   void enlargedWindowScales();
+  void toolbarGlyphsAtTheirShownSize_data();
+  void toolbarGlyphsAtTheirShownSize();
 
  private:
   std::unique_ptr<MainWindowFixture> f_;
@@ -672,6 +674,46 @@ void TestMainWindow::enlargedWindowScales() {
   QTest::qWait(20);
   QVERIFY(parts::client(*w_)->width() >= 612);
   QVERIFY(parts::client(*w_)->height() >= 414);
+}
+
+// A glyph is drawn at the size it is shown, however far the window is
+// enlarged, and a disabled button shows it in the style's grey.
+void TestMainWindow::toolbarGlyphsAtTheirShownSize_data() {
+  QTest::addColumn<int>("side");
+  QTest::newRow("design size") << 16;
+  QTest::newRow("enlarged by half") << 24;
+  QTest::newRow("odd scale") << 37;
+  QTest::newRow("past every fixed size") << 96;
+}
+
+void TestMainWindow::toolbarGlyphsAtTheirShownSize() {
+  QFETCH(int, side);
+  const auto opaque = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) count += qAlpha(image.pixel(x, y)) > 128;
+    }
+    return count;
+  };
+  for (QToolButton* button :
+       {parts::printButton(*w_), parts::disclaimerButton(*w_), parts::helpButton(*w_), parts::exitButton(*w_)}) {
+    const QImage glyph = button->icon().pixmap(QSize(side, side)).toImage();
+    QCOMPARE(glyph.size(), QSize(side, side));
+    QVERIFY2(opaque(glyph) > side * side / 8, qPrintable(button->objectName()));
+  }
+  const QImage disabled = parts::printButton(*w_)
+                              ->icon()
+                              .pixmap(QSize(side, side), QIcon::Disabled)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(disabled.size(), QSize(side, side));
+  QVERIFY(opaque(disabled) > 0);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const QColor colour = QColor::fromRgba(disabled.pixel(x, y));
+      if (colour.alpha() > 128) QVERIFY2(colour.hsvSaturation() < 60, "a disabled glyph is grey");
+    }
+  }
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestMainWindow)

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "toolbarglyphs.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "pixelfont.h"
 
@@ -12,21 +19,56 @@ namespace {
 
 using Drawing = std::function<void(QPainter&)>;
 
-// One pixmap per size; the drawing works in 16 x 16 units.
-QIcon render(const Drawing& draw) {
-  QIcon icon;
-  for (int size : {16, 20, 24, 32, 40, 48, 64}) {
-    QPixmap pixmap(size, size);
+// Draws a glyph at the size it is asked for, when it is first asked for:
+// a tool bar shows one size (two, with a disabled button), and drawing
+// every size a window could be scaled to would be work the start waits on.
+class GlyphEngine : public QIconEngine {
+ public:
+  explicit GlyphEngine(Drawing draw) : draw_(std::move(draw)) {}
+
+  QIconEngine* clone() const override { return new GlyphEngine(draw_); }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+    drawn.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, drawn);
+  }
+
+  // The disabled and selected looks are the style's, as for an icon of
+  // ready-made pixmaps.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return {};
+    const std::pair<int, int> key{side, int(mode)};
+    if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
+    QPixmap glyph = render(side);
+    if (mode != QIcon::Normal && QApplication::style()) {
+      QStyleOption option;
+      option.palette = QGuiApplication::palette();
+      glyph = QApplication::style()->generatedIconPixmap(mode, glyph, &option);
+    }
+    return drawn_.emplace(key, glyph).first->second;
+  }
+
+ private:
+  // The drawing works in 16 x 16 units.
+  QPixmap render(int side) const {
+    QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 16.0, size / 16.0);
-    draw(painter);
+    painter.scale(side / 16.0, side / 16.0);
+    draw_(painter);
     painter.end();
-    icon.addPixmap(pixmap);
+    return pixmap;
   }
-  return icon;
-}
+
+  Drawing draw_;
+  std::map<std::pair<int, int>, QPixmap> drawn_;
+};
+
+QIcon render(Drawing draw) { return QIcon(new GlyphEngine(std::move(draw))); }
 
 QPen outline(const QColor& colour = QColor(40, 40, 40)) {
   QPen pen(colour, 0.9);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The tool bar's glyphs, drawn in code on a 16 x 16 grid at several sizes so
-// that they stay sharp when the window is enlarged.
+// The tool bar's glyphs, drawn in code on a 16 x 16 grid at whatever size
+// they are shown, so that they stay sharp when the window is enlarged.
 
 #include <QIcon>
 

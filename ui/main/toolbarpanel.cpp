@@ -48,9 +48,8 @@ QToolButton* ToolbarPanel::makeButton(const char* name, const QIcon& glyph, cons
 // screen reader that lists hidden objects still reads their text, so it is
 // what the link opens, not the object's name.
 HyperlinkLabel* ToolbarPanel::makeLink(const char* name, const QString& url, const QString& caption) {
-  auto* link = new HyperlinkLabel(caption, this);
+  auto* link = new HyperlinkLabel(caption, url, this);
   link->setObjectName(QString::fromLatin1(name));
-  link->setUrl(url);
   link->hide();
   return link;
 }
