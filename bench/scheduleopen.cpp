@@ -120,11 +120,11 @@ struct Series {
   const char* name;
   std::vector<SettleProbe::Opening> runs;
   void print() const {
-    std::vector<double> times;
-    for (const auto& run : runs) times.push_back(run.milliseconds);
+    std::vector<double> built;
+    for (const auto& run : runs) built.push_back(run.builtMilliseconds);
     const auto& last = runs.back();
-    std::printf("%-28s %10.2f %8d %10d %8d\n", name, median(times), last.windowPaints, last.viewportPaints,
-                last.wholeViewportPaints);
+    std::printf("%-28s %10.2f %8.2f %8d %10d %8d\n", name, medianMs(), median(built), last.windowPaints,
+                last.viewportPaints, last.wholeViewportPaints);
   }
   double medianMs() const {
     std::vector<double> times;
@@ -167,7 +167,7 @@ int settled(int runs) {
   std::printf("schedule %dx%d, %d rows x %d columns; Compare %dx%d, %d rows x %d columns\n", scheduleShape.size.width(),
               scheduleShape.size.height(), scheduleShape.rows, scheduleShape.columns, compareShape.size.width(),
               compareShape.size.height(), compareShape.rows, compareShape.columns);
-  std::printf("%-28s %10s %8s %10s %8s\n", "window", "ms", "paints", "viewport", "whole");
+  std::printf("%-28s %10s %8s %8s %10s %8s\n", "window", "ms", "built", "paints", "viewport", "whole");
   schedule.print();
   scheduleFloor.print();
   std::printf("%-28s %9.2fx\n", "ratio", schedule.medianMs() / scheduleFloor.medianMs());

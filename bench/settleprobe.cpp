@@ -51,6 +51,7 @@ SettleProbe::Opening SettleProbe::open(const Maker& make) {
   QAbstractItemView* view = nullptr;
   probe.window_ = make(view);
   probe.viewport_ = view->viewport();
+  probe.counts_.builtMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   probe.window_->show();
   auto last = Clock::now();
   QElapsedTimer quiet;

@@ -16,7 +16,8 @@ class QWidget;
 class SettleProbe : public QObject {
  public:
   struct Opening {
-    double milliseconds = 0;  // from construction to the end of the last paint or layout
+    double milliseconds = 0;       // from construction to the end of the last paint or layout
+    double builtMilliseconds = 0;  // the construction alone, before it is shown
     int windowPaints = 0;
     int viewportPaints = 0;
     int wholeViewportPaints = 0;
