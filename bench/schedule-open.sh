@@ -1,12 +1,46 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # How long a schedule window of 999 years paid weekly takes to open and the
-# heap it holds, on a virtual X display when xvfb-run is there, else on the
-# offscreen platform. Report figures of a Release build.
-# Usage: bench/schedule-open.sh [BUILD_DIR]
+# heap it holds; with --settled, that window and the Compare window of eight
+# such scenarios opened to settled, each in turns with a bare QTableView
+# window of its size, rows and columns: medians, ratios and paint counts.
+# Runs on a virtual X display of its own when Xvfb is installed, else on the
+# offscreen platform, with a configuration folder of its own. Report figures
+# of a Release build. Not part of ctest.
+# Usage: bench/schedule-open.sh [--settled [RUNS]] [BUILD_DIR]
 set -euo pipefail
-build=${1:-build}
-if command -v xvfb-run > /dev/null; then
-  exec xvfb-run -a env QT_QPA_PLATFORM=xcb "$build/bin/quorvane-schedule-open"
+args=()
+if [ "${1:-}" = --settled ]; then
+  shift
+  runs=15
+  if [[ "${1:-}" =~ ^[0-9]+$ ]]; then runs=$1; shift; fi
+  [ "$runs" -ge 15 ] || { echo "at least 15 runs" >&2; exit 2; }
+  args=(--settled "$runs")
 fi
-QT_QPA_PLATFORM=offscreen exec "$build/bin/quorvane-schedule-open"
+build=${1:-build}
+tool="$build/bin/quorvane-schedule-open"
+[ -x "$tool" ] || { echo "no $tool (build with -DQUORVANE_BUILD_BENCH=ON, or pass the build folder)" >&2; exit 2; }
+
+work=$(mktemp -d)
+# A remembered window size of the caller's would change the figure.
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if command -v Xvfb > /dev/null; then
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+else
+  export QT_QPA_PLATFORM=offscreen
+fi
+echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+"$tool" "${args[@]}"

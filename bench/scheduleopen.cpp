@@ -4,19 +4,33 @@
 // the heap it holds while open; the monthly 999 years beside it. Each is
 // opened five times after a first window has loaded the fonts and the
 // style, and the fastest and the slowest time are printed.
+//
+// With --settled [RUNS] it opens instead, in turns, the weekly schedule
+// window, the Compare window with eight weekly 999-year scenarios, and for
+// each its floor: a bare QMainWindow with a QTableView of the same size,
+// rows and columns over a model of one fixed text. Each is followed until
+// it has settled (bench/settleprobe.h), and the medians, the ratios and the
+// paint counts are printed.
 // bench/schedule-open.sh runs it.
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QMainWindow>
 #include <QTableView>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "comparewindow.h"
 #include "heapmeter.h"
 #include "regionalsettings.h"
 #include "scheduleterms.h"
 #include "schedulewindow.h"
+#include "settleprobe.h"
+#include "workspace.h"
 
 namespace {
 
@@ -58,10 +72,116 @@ Opened open(const quorvane::ScheduleTerms& terms) {
   return opened;
 }
 
+// The floor's model: as many rows and columns, each cell one short text.
+class FixedModel : public QAbstractTableModel {
+ public:
+  FixedModel(int rows, int columns, QObject* parent) : QAbstractTableModel(parent), rows_(rows), columns_(columns) {}
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns_; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    return role == Qt::DisplayRole && index.isValid() ? QVariant(QStringLiteral("1,093.75")) : QVariant();
+  }
+
+ private:
+  int rows_;
+  int columns_;
+};
+
+QWidget* floorWindow(const SettleProbe::Opening& shape, QAbstractItemView*& view) {
+  auto* window = new QMainWindow;
+  auto* table = new QTableView(window);
+  table->setModel(new FixedModel(shape.rows, shape.columns, table));
+  window->setCentralWidget(table);
+  window->resize(shape.size);
+  view = table;
+  return window;
+}
+
+QWidget* scheduleWindow(QAbstractItemView*& view) {
+  auto* window = new ScheduleWindow(loan(quorvane::PaymentFrequency::Weekly), QStringLiteral("8.75"),
+                                    quorvane::RegionalSettings::unitedStates());
+  view = window->findChild<QTableView*>(QStringLiteral("scheduleTable"));
+  return window;
+}
+
+QWidget* compareWindow(Workspace& workspace, QAbstractItemView*& view) {
+  auto* window = new CompareWindow(workspace, quorvane::RegionalSettings::unitedStates());
+  view = window->findChild<QTableView*>(QStringLiteral("compareTable"));
+  return window;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Series {
+  const char* name;
+  std::vector<SettleProbe::Opening> runs;
+  void print() const {
+    std::vector<double> built;
+    for (const auto& run : runs) built.push_back(run.builtMilliseconds);
+    const auto& last = runs.back();
+    std::printf("%-28s %10.2f %8.2f %8d %10d %8d\n", name, medianMs(), median(built), last.windowPaints,
+                last.viewportPaints, last.wholeViewportPaints);
+  }
+  double medianMs() const {
+    std::vector<double> times;
+    for (const auto& run : runs) times.push_back(run.milliseconds);
+    return median(times);
+  }
+};
+
+// Each window and its floor in turns, after one round that loads the fonts
+// and the style and gives each floor its shape.
+int settled(int runs) {
+  Workspace workspace;
+  for (int k = 0; k < 8; ++k) {
+    auto terms = loan(quorvane::PaymentFrequency::Weekly);
+    terms.loanCents += k * 1000000;
+    workspace.addScenario(terms);
+  }
+  const auto openSchedule = [](QAbstractItemView*& view) { return scheduleWindow(view); };
+  const auto openCompare = [&workspace](QAbstractItemView*& view) { return compareWindow(workspace, view); };
+  // The first opening leaves the window's size behind; the second has the
+  // shape of every later one.
+  SettleProbe::open(openSchedule);
+  SettleProbe::open(openCompare);
+  const SettleProbe::Opening scheduleShape = SettleProbe::open(openSchedule);
+  const SettleProbe::Opening compareShape = SettleProbe::open(openCompare);
+  Series schedule{"schedule window", {}};
+  Series scheduleFloor{"QTableView window", {}};
+  Series compare{"Compare window, 8 scenarios", {}};
+  Series compareFloor{"QTableView window", {}};
+  for (int k = 0; k < runs; ++k) {
+    schedule.runs.push_back(SettleProbe::open(openSchedule));
+    scheduleFloor.runs.push_back(
+        SettleProbe::open([&](QAbstractItemView*& view) { return floorWindow(scheduleShape, view); }));
+    compare.runs.push_back(SettleProbe::open(openCompare));
+    compareFloor.runs.push_back(
+        SettleProbe::open([&](QAbstractItemView*& view) { return floorWindow(compareShape, view); }));
+  }
+  std::printf("platform %s, medians of %d interleaved runs, opening to settled\n",
+              qPrintable(QGuiApplication::platformName()), runs);
+  std::printf("schedule %dx%d, %d rows x %d columns; Compare %dx%d, %d rows x %d columns\n", scheduleShape.size.width(),
+              scheduleShape.size.height(), scheduleShape.rows, scheduleShape.columns, compareShape.size.width(),
+              compareShape.size.height(), compareShape.rows, compareShape.columns);
+  std::printf("%-28s %10s %8s %8s %10s %8s\n", "window", "ms", "built", "paints", "viewport", "whole");
+  schedule.print();
+  scheduleFloor.print();
+  std::printf("%-28s %9.2fx\n", "ratio", schedule.medianMs() / scheduleFloor.medianMs());
+  compare.print();
+  compareFloor.print();
+  std::printf("%-28s %9.2fx\n", "ratio", compare.medianMs() / compareFloor.medianMs());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "--settled") == 0) return settled(argc >= 3 ? std::atoi(argv[2]) : 15);
   open(loan(quorvane::PaymentFrequency::Monthly));
   std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
   std::printf("frequency    rows   fastest (ms)  slowest (ms)  open (KiB)\n");

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -99,6 +100,33 @@ quorvane::RegionalSettings regionalOf(const QString& language) {
 QLocale localeOf(const QString& language) {
   return language == QStringLiteral("en") ? fixture::unitedStates() : QLocale(language);
 }
+
+// The widgets of a window that were painted more than once, by name.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+  ~PaintCount() override { qApp->removeEventFilter(this); }
+  QStringList paintedAgain() const {
+    QStringList names;
+    for (auto it = paints_.cbegin(); it != paints_.cend(); ++it)
+      if (it.value() > 1)
+        names << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key()->metaObject()->className()),
+                                             it.key()->objectName());
+    return names;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget && (widget == &window_ || window_.isAncestorOf(widget)))
+      ++paints_[widget];
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  QMap<const QWidget*, int> paints_;
+};
 
 // Where a cell's text is wider than its column the view cuts it with "…".
 QStringList cutCells(const QTableView& table) {
@@ -187,6 +215,8 @@ class TestScheduleWindow : public QObject {
   void everyMnemonicIsTheOnlyOne_data();
   void everyMnemonicIsTheOnlyOne();
   void screenReaderHearsCellsWithTheirHeaders();
+  void opensWithOnePaint_data();
+  void opensWithOnePaint();
 
  private:
   QTemporaryDir dir_;
@@ -856,6 +886,29 @@ void TestScheduleWindow::everyMnemonicIsTheOnlyOne() {
   for (auto owner = owners.cbegin(); owner != owners.cend(); ++owner)
     if (owner->size() > 1) shared << owner->join(QStringLiteral(" / "));
   QCOMPARE(shared, QStringList());
+}
+
+void TestScheduleWindow::opensWithOnePaint_data() {
+  QTest::addColumn<QString>("language");
+  for (const char* language : {"en", "de"}) QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// A window that lays itself out again after it has appeared flickers: each
+// of its widgets is painted once while it opens. The text cursor does not
+// blink here, which would paint its edit again.
+void TestScheduleWindow::opensWithOnePaint() {
+  QFETCH(QString, language);
+  const Language translation(language);
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  const auto restoreFlash = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+  ScheduleWindow window(fixture::terms(), QStringLiteral("8.75"), regionalOf(language), localeOf(language));
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  const PaintCount paints(window);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(200);
+  QCOMPARE(paints.paintedAgain().join(u','), QString());
 }
 
 QTEST_MAIN(TestScheduleWindow)

@@ -90,7 +90,7 @@ QString CompareModel::text(Line line, int column) const {
     case Line::TotalPaid: return amount(f.totals.paidCents);
     case Line::TotalInterest: return amount(f.totals.interestCents);
     case Line::Apr: {
-      const auto apr = schedule.cost().aprPercent;
+      const auto apr = f.cost.aprPercent;
       if (!apr) return tr("none");
       return QString::number(double(*apr), 'f', 3).replace(u'.', decimalSeparator_) + u'%';
     }

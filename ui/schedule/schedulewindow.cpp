@@ -47,6 +47,7 @@
 #include "schedulereport.h"
 #include "schedulewords.h"
 #include "scrolledclient.h"
+#include "settledlayout.h"
 #include "tableclipboard.h"
 #include "termspanel.h"
 #include "windowgeometry.h"
@@ -271,6 +272,11 @@ void ScheduleWindow::setTabOrder() {
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
+
+void ScheduleWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  SettledLayout::beforeFirstPaint(*this);
+}
 
 void ScheduleWindow::buildValues(QGridLayout* layout) {
   const auto add = [&](int column, const QString& caption, const char* name, const QString& value) {

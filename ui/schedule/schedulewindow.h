@@ -86,6 +86,9 @@ class ScheduleWindow : public QMainWindow {
   // The schedule was worked out again from changed inputs, as shown now.
   void scheduleWorkedOut(const quorvane::ScheduleTerms& terms);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void buildValues(QGridLayout* layout);
   void buildInputs(QHBoxLayout* layout);
