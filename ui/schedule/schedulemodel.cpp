@@ -150,9 +150,9 @@ QString ScheduleModel::rowName(int row) const {
   if (row < 0 || row >= rowCount()) return {};
   const ScheduleLine& line = lines_->at(std::size_t(row));
   QStringList names;
-  for (const ScheduleColumnEntry* spec : columns_) {
-    if (spec->content == ScheduleColumnEntry::Content::Amount) continue;
-    const QString text = QString::fromStdString(ScheduleColumns::text(*spec, line, *style_)).trimmed();
+  for (const ScheduleColumnEntry* entry : columns_) {
+    if (entry->content == ScheduleColumnEntry::Content::Amount) continue;
+    const QString text = QString::fromStdString(ScheduleColumns::text(*entry, line, *style_)).trimmed();
     if (!text.isEmpty()) names << text;
   }
   return names.join(QStringLiteral(", "));
@@ -160,7 +160,7 @@ QString ScheduleModel::rowName(int row) const {
 
 QStringList ScheduleModel::header() const {
   QStringList texts;
-  for (const ScheduleColumnEntry* spec : columns_) texts << caption(*spec);
+  for (const ScheduleColumnEntry* entry : columns_) texts << caption(*entry);
   return texts;
 }
 
@@ -168,8 +168,8 @@ QStringList ScheduleModel::rowTexts(int row) const {
   QStringList texts;
   if (row < 0 || row >= rowCount()) return texts;
   const ScheduleLine line = lines_->at(std::size_t(row));
-  for (const ScheduleColumnEntry* spec : columns_)
-    texts << QString::fromStdString(ScheduleColumns::text(*spec, line, *style_));
+  for (const ScheduleColumnEntry* entry : columns_)
+    texts << QString::fromStdString(ScheduleColumns::text(*entry, line, *style_));
   return texts;
 }
 
