@@ -9,6 +9,8 @@
 # of a Release build. Not part of ctest.
 # Usage: bench/schedule-open.sh [--settled [RUNS]] [BUILD_DIR]
 set -euo pipefail
+# shellcheck source=../scripts/virtual-display.sh
+. "$(dirname "$0")/../scripts/virtual-display.sh"
 args=()
 if [ "${1:-}" = --settled ]; then
   shift
@@ -32,13 +34,9 @@ cleanup() {
 }
 trap cleanup EXIT
 if command -v Xvfb > /dev/null; then
-  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+  start_virtual_display "$work" 1920x1200 || exit 1
+  xvfb=$VIRTUAL_DISPLAY_PID
+  export QT_QPA_PLATFORM=xcb
 else
   export QT_QPA_PLATFORM=offscreen
 fi

@@ -14,6 +14,8 @@
 # virtual X display of its own when Xvfb is installed, else on the offscreen
 # platform. Needs bash, awk, sort and GNU date. Not part of ctest.
 set -euo pipefail
+# shellcheck source=../scripts/virtual-display.sh
+. "$(dirname "$0")/../scripts/virtual-display.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../build/bin}
 runs=${2:-21}
@@ -34,13 +36,9 @@ cleanup() {
 }
 trap cleanup EXIT
 if command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+  start_virtual_display "$work" 1600x1200 || exit 1
+  xvfb=$VIRTUAL_DISPLAY_PID
+  export QT_QPA_PLATFORM=xcb
   platform="xcb on Xvfb $DISPLAY"
 else
   export QT_QPA_PLATFORM=offscreen

@@ -7,6 +7,8 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/virtual-display.sh
+. "$here/../../scripts/virtual-display.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 # Debian's own interpreter, which python3-dbus is installed for.
 python=/usr/bin/python3
@@ -25,14 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 trap "exit 1" INT TERM
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display "$work" 1400x900 || exit 1
+pids+=("$VIRTUAL_DISPLAY_PID")
 eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
   { read -r address; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$address' DBUS_SESSION_BUS_PID=$pid"; })"
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"

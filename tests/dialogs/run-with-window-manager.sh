@@ -4,6 +4,8 @@
 # that draws frames (openbox), for what the offscreen platform cannot show.
 # Exits 77, which ctest counts as skipped, when either is not installed.
 set -euo pipefail
+# shellcheck source=../../scripts/virtual-display.sh
+. "$(dirname "$0")/../../scripts/virtual-display.sh"
 if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null || ! command -v xprop >/dev/null; then
   echo "Xvfb, openbox and xprop are needed for this test"
   exit 77
@@ -17,14 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 # Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display "$work" 1600x1200 || exit 1
+pids+=("$VIRTUAL_DISPLAY_PID")
 HOME="$work" openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # Windows mapped before the window manager runs would start out unframed.
