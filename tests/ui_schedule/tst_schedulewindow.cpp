@@ -212,6 +212,7 @@ class TestScheduleWindow : public QObject {
   void firstDayFollowsTheFirstMonth();
   void exportWritesPlainDaysInEveryLocale();
   void exportWithTermsIsTheCommandLinesFile();
+  void aRefusedTermIsSpoken();
   void everyMnemonicIsTheOnlyOne_data();
   void everyMnemonicIsTheOnlyOne();
   void screenReaderHearsCellsWithTheirHeaders();
@@ -861,6 +862,17 @@ void TestScheduleWindow::exportWithTermsIsTheCommandLinesFile() {
   QCOMPARE(window->problem(), QString());
   trigger(action(*window, "exportAction"));
   QCOMPARE(fileBytes(path), fileBytes(QStringLiteral(QUORVANE_GOLDEN_DIR "/schedule-weekly.csv")));
+}
+
+// A term that breaks its rule is said where the user is, as an extra
+// payment's is.
+void TestScheduleWindow::aRefusedTermIsSpoken() {
+  const auto window = fixture::window();
+  window->show();
+  window->findChild<QLineEdit*>(QStringLiteral("feesInput"))->setText(QStringLiteral("900000"));
+  const QString refusal = QStringLiteral("The fees must be 0 or more and less than the loan.");
+  QCOMPARE(window->problem(), refusal);
+  QTRY_COMPARE(fixture::announcement(*window), refusal);
 }
 
 void TestScheduleWindow::everyMnemonicIsTheOnlyOne_data() {

@@ -109,7 +109,7 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   layout->addLayout(inputs);
   termsPanel_ = new TermsPanel(regional_, locale_, client);
   termsPanel_->setTerms(terms_);
-  connect(termsPanel_, &TermsPanel::changed, this, EventGuard::guarded(this, [this] { recompute(); }));
+  connect(termsPanel_, &TermsPanel::changed, this, EventGuard::guarded(this, [this] { workOutChange(); }));
   layout->addWidget(termsPanel_);
   problemLabel_ = new QLabel(client);
   problemLabel_->setObjectName(QStringLiteral("problemLabel"));
@@ -324,10 +324,7 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
   layout->addWidget(firstMonthInput_);
   layout->addStretch(1);
 
-  const auto recomputeGuarded = EventGuard::guarded(this, [this] {
-    recompute();
-    announceOutcome();
-  });
+  const auto recomputeGuarded = EventGuard::guarded(this, [this] { workOutChange(); });
   connect(extraInput_, &QLineEdit::textChanged, this, recomputeGuarded);
   // Before the schedule is worked out, so that the day kept with it follows.
   connect(firstMonthInput_, &QDateEdit::dateChanged, this, EventGuard::guarded(this, [this] {
@@ -467,6 +464,11 @@ ChartRenderer ScheduleWindow::paperChart() const {
 }
 
 QString ScheduleWindow::problem() const { return problemLabel_->text(); }
+
+void ScheduleWindow::workOutChange() {
+  recompute();
+  announceOutcome();
+}
 
 // What an input's change worked out, or why it worked out nothing, spoken
 // once the typing pauses: the saving first, the news of an extra payment,

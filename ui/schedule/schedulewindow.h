@@ -100,6 +100,9 @@ class ScheduleWindow : public QMainWindow {
   QString buildSchedule();
   void showProblem(const QString& text);
   void showSummary();
+  // An input or term changed: the schedule is worked out anew and what it
+  // came to is told to a screen reader.
+  void workOutChange();
   void announceOutcome();
   void showStatus(const QString& text);
   void fitColumns();
