@@ -212,7 +212,8 @@ class TestScheduleWindow : public QObject {
   void firstDayFollowsTheFirstMonth();
   void exportWritesPlainDaysInEveryLocale();
   void exportWithTermsIsTheCommandLinesFile();
-  void aRefusedTermIsSpoken();
+  void aChangedTermIsSpoken_data();
+  void aChangedTermIsSpoken();
   void everyMnemonicIsTheOnlyOne_data();
   void everyMnemonicIsTheOnlyOne();
   void screenReaderHearsCellsWithTheirHeaders();
@@ -864,15 +865,25 @@ void TestScheduleWindow::exportWithTermsIsTheCommandLinesFile() {
   QCOMPARE(fileBytes(path), fileBytes(QStringLiteral(QUORVANE_GOLDEN_DIR "/schedule-weekly.csv")));
 }
 
-// A term that breaks its rule is said where the user is, as an extra
-// payment's is.
-void TestScheduleWindow::aRefusedTermIsSpoken() {
+void TestScheduleWindow::aChangedTermIsSpoken_data() {
+  QTest::addColumn<QString>("fees");
+  QTest::addColumn<QString>("spoken");
+  QTest::newRow("refused") << "900000"
+                           << "The fees must be 0 or more and less than the loan.";
+  QTest::newRow("a new APR") << "3000"
+                             << "Payment per period: $1,180.05; APR: 8.974%; effective annual rate: 9.110%\n"
+                                "360 payments, $424,818.86 paid in all, $274,818.86 of it interest; paid off 12/2055";
+}
+
+// What a change of the terms comes to is said where the user is, as an
+// extra payment's is, with the payment and APR it changes.
+void TestScheduleWindow::aChangedTermIsSpoken() {
+  QFETCH(QString, fees);
+  QFETCH(QString, spoken);
   const auto window = fixture::window();
   window->show();
-  window->findChild<QLineEdit*>(QStringLiteral("feesInput"))->setText(QStringLiteral("900000"));
-  const QString refusal = QStringLiteral("The fees must be 0 or more and less than the loan.");
-  QCOMPARE(window->problem(), refusal);
-  QTRY_COMPARE(fixture::announcement(*window), refusal);
+  window->findChild<QLineEdit*>(QStringLiteral("feesInput"))->setText(fees);
+  QTRY_COMPARE(fixture::announcement(*window), spoken);
 }
 
 void TestScheduleWindow::everyMnemonicIsTheOnlyOne_data() {

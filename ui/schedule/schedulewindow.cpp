@@ -109,7 +109,7 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   layout->addLayout(inputs);
   termsPanel_ = new TermsPanel(regional_, locale_, client);
   termsPanel_->setTerms(terms_);
-  connect(termsPanel_, &TermsPanel::changed, this, EventGuard::guarded(this, [this] { workOutChange(); }));
+  connect(termsPanel_, &TermsPanel::changed, this, EventGuard::guarded(this, [this] { workOutChange(Outcome::Cost); }));
   layout->addWidget(termsPanel_);
   problemLabel_ = new QLabel(client);
   problemLabel_->setObjectName(QStringLiteral("problemLabel"));
@@ -324,7 +324,7 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
   layout->addWidget(firstMonthInput_);
   layout->addStretch(1);
 
-  const auto recomputeGuarded = EventGuard::guarded(this, [this] { workOutChange(); });
+  const auto recomputeGuarded = EventGuard::guarded(this, [this] { workOutChange(Outcome::Totals); });
   connect(extraInput_, &QLineEdit::textChanged, this, recomputeGuarded);
   // Before the schedule is worked out, so that the day kept with it follows.
   connect(firstMonthInput_, &QDateEdit::dateChanged, this, EventGuard::guarded(this, [this] {
@@ -465,17 +465,18 @@ ChartRenderer ScheduleWindow::paperChart() const {
 
 QString ScheduleWindow::problem() const { return problemLabel_->text(); }
 
-void ScheduleWindow::workOutChange() {
+void ScheduleWindow::workOutChange(Outcome news) {
   recompute();
-  announceOutcome();
+  announceOutcome(news);
 }
 
 // What an input's change worked out, or why it worked out nothing, spoken
-// once the typing pauses: the saving first, the news of an extra payment,
-// then the totals.
-void ScheduleWindow::announceOutcome() {
+// once the typing pauses: the news first (the saving of an extra payment,
+// the cost of new terms), then the totals.
+void ScheduleWindow::announceOutcome(Outcome news) {
   QStringList lines = words_->closingLines(schedule_.get());
   std::reverse(lines.begin(), lines.end());
+  if (news == Outcome::Cost && schedule_) lines.prepend(words_->costLine(schedule_.get()));
   const QString outcome = schedule_ ? lines.join(u'\n') : problem();
   Announcer::announce(this, outcome, Announcer::When::Settled);
 }

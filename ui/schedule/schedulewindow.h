@@ -100,10 +100,13 @@ class ScheduleWindow : public QMainWindow {
   QString buildSchedule();
   void showProblem(const QString& text);
   void showSummary();
+  // What a screen reader is told an input's change came to besides the
+  // totals and the saving: new terms change the payment and the APR too.
+  enum class Outcome { Totals, Cost };
   // An input or term changed: the schedule is worked out anew and what it
   // came to is told to a screen reader.
-  void workOutChange();
-  void announceOutcome();
+  void workOutChange(Outcome news);
+  void announceOutcome(Outcome news);
   void showStatus(const QString& text);
   void fitColumns();
   int tableWidth(bool withExtra) const;
