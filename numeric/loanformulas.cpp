@@ -29,7 +29,7 @@ Extended paymentOf(Extended principal, Extended periodRate, Extended v, Extended
   return store(divide(principal * periodRate, 1 - v));
 }
 
-Extended loanOf(Extended n, Extended r, Extended v, Extended growth, Extended finalValue, Extended payment) {
+Extended loanOf(Extended r, Extended v, Extended growth, Extended finalValue, Extended payment) {
   const std::optional<Extended> t = SixByteReal::storeInRange((finalValue * r + payment) - payment * growth);
   if (!t) {
     // Long terms at high rates: M b^n leaves the range while the loan stays
@@ -83,7 +83,7 @@ Extended loanAmount(std::int32_t periods, Extended finalValue, AnnualPercent rat
   if (b == 1) return store(payment * n - finalValue);
   const Extended logB = ext::checkedLog(b);  // shared by b^-n and b^n
   const Extended v = store(ext::checkedExp(-n * logB));
-  return loanOf(n, r, v, std::exp(n * logB), finalValue, payment);
+  return loanOf(r, v, std::exp(n * logB), finalValue, payment);
 }
 
 std::optional<LoanFactor> loanFactor(std::int32_t periods, AnnualPercent rate) {
@@ -107,7 +107,7 @@ std::optional<LoanFactor> loanFactor(std::int32_t periods, AnnualPercent rate) {
 Extended loanAmount(const LoanFactor& factor, Extended finalValue, Extended payment) {
   const Extended n = factor.periods;
   if (factor.simple) return store(payment * n - finalValue);
-  return loanOf(n, factor.r, factor.discount, factor.growth, finalValue, payment);
+  return loanOf(factor.r, factor.discount, factor.growth, finalValue, payment);
 }
 
 AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction, Extended payment) {
