@@ -511,6 +511,13 @@
     </message>
 </context>
 <context>
+    <name>DeferredParts</name>
+    <message>
+        <source>This command is not available: a part of Quorvane could not be loaded (%1). Reinstalling Quorvane may repair it.</source>
+        <translation>Dieser Befehl ist nicht verfügbar: Ein Teil von Quorvane konnte nicht geladen werden (%1). Eine Neuinstallation von Quorvane kann das beheben.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>

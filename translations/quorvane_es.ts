@@ -511,6 +511,13 @@
     </message>
 </context>
 <context>
+    <name>DeferredParts</name>
+    <message>
+        <source>This command is not available: a part of Quorvane could not be loaded (%1). Reinstalling Quorvane may repair it.</source>
+        <translation>Esta orden no está disponible: no se pudo cargar una parte de Quorvane (%1). Reinstalar Quorvane puede repararlo.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>

@@ -511,6 +511,13 @@
     </message>
 </context>
 <context>
+    <name>DeferredParts</name>
+    <message>
+        <source>This command is not available: a part of Quorvane could not be loaded (%1). Reinstalling Quorvane may repair it.</source>
+        <translation>Cette commande n’est pas disponible : une partie de Quorvane n’a pas pu être chargée (%1). Réinstaller Quorvane peut y remédier.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>

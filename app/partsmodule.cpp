@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+#include "partsmodule.h"
+
+#include "loadedparts.h"
+
+DeferredParts& PartsModule::load() { return LoadedParts::instance(); }
