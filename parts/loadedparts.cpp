@@ -3,6 +3,8 @@
 
 #include <QLocale>
 #include <QObject>
+#include <QtGlobal>
+#include <cstring>
 #include <memory>
 
 #include "cellterms.h"
@@ -15,6 +17,7 @@
 #include "previewwindow.h"
 #include "printersetupcommand.h"
 #include "productpagereader.h"
+#include "quorvaneconfig.h"
 #include "reportprinter.h"
 #include "schedulewindow.h"
 #include "tableclipboard.h"
@@ -48,6 +51,14 @@ ProductPageReader& productPage(QWidget& mainWindow) {
 LoadedParts& LoadedParts::instance() {
   static LoadedParts parts;
   return parts;
+}
+
+// The module's one entry. A module of another version may differ in any
+// class the program shares with it, so it answers only the version it was
+// built as.
+extern "C" Q_DECL_EXPORT DeferredParts* quorvane_loaded_parts(const char* version) {
+  if (std::strcmp(version, quorvane::config::kProjectVersion) != 0) return nullptr;
+  return &LoadedParts::instance();
 }
 
 void LoadedParts::attach(QWidget& mainWindow) { productPage(mainWindow); }

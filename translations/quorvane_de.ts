@@ -1086,6 +1086,13 @@ geöffnet werden kann, 2 bei einer unbekannten Option oder einem Argument.
     </message>
 </context>
 <context>
+    <name>PartsModule</name>
+    <message>
+        <source>%1 belongs to another version of Quorvane</source>
+        <translation>%1 gehört zu einer anderen Version von Quorvane</translation>
+    </message>
+</context>
+<context>
     <name>PaymentChart</name>
     <message>
         <source>NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive</source>

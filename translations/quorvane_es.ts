@@ -1087,6 +1087,13 @@ pantalla, 2 ante una opción desconocida o un argumento.
     </message>
 </context>
 <context>
+    <name>PartsModule</name>
+    <message>
+        <source>%1 belongs to another version of Quorvane</source>
+        <translation>%1 pertenece a otra versión de Quorvane</translation>
+    </message>
+</context>
+<context>
     <name>PaymentChart</name>
     <message>
         <source>NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive</source>

@@ -1087,6 +1087,13 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
     </message>
 </context>
 <context>
+    <name>PartsModule</name>
+    <message>
+        <source>%1 belongs to another version of Quorvane</source>
+        <translation>%1 appartient à une autre version de Quorvane</translation>
+    </message>
+</context>
+<context>
     <name>PaymentChart</name>
     <message>
         <source>NOTE:  The calculations performed by Quorvane are approximate and provided solely for your interactive</source>
