@@ -23,7 +23,7 @@ class PreviewWindow;
 class QWidget;
 class Workspace;
 namespace quorvane {
-class RegionalSettings;
+struct RegionalSettings;
 struct CellTerms;
 struct ScheduleTerms;
 }  // namespace quorvane
