@@ -2,6 +2,7 @@
 #include "partsmodule.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include "deferredparts.h"
@@ -28,7 +29,10 @@ QString PartsModule::path() {
 // Every symbol is bound at once, so that a module that does not fit the
 // program fails here, where it is said, rather than at a later call.
 DeferredParts& PartsModule::load() {
-  QLibrary module(path());
+  const QString file = path();
+  // QLibrary would go on to try other names, and tell of the last one.
+  if (!QFileInfo::exists(file)) return unavailable(tr("%1 is missing").arg(QDir::toNativeSeparators(file)));
+  QLibrary module(file);
   module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
   if (!module.load()) return unavailable(module.errorString());
   const auto entry = reinterpret_cast<Entry>(module.resolve("quorvane_loaded_parts"));

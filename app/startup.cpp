@@ -48,8 +48,11 @@ void Startup::showMainWindow(QWidget& mainWindow) {
   mainWindow.show();
 }
 
-// Back where it was, but behind: the main window keeps the focus.
+// Back where it was, but behind: the main window keeps the focus. Without
+// the parts that show it, not at all: the user chose no command, and
+// standard error has said why they are missing.
 void Startup::reopenComparison(MainWindow& mainWindow) {
+  if (!DeferredParts::get().available()) return;
   QWidget* compare = mainWindow.compareWindow();
   if (!compare) return;
   compare->setAttribute(Qt::WA_ShowWithoutActivating);

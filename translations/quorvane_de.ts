@@ -1091,6 +1091,10 @@ geöffnet werden kann, 2 bei einer unbekannten Option oder einem Argument.
         <source>%1 belongs to another version of Quorvane</source>
         <translation>%1 gehört zu einer anderen Version von Quorvane</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
 </context>
 <context>
     <name>PaymentChart</name>

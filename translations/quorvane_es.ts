@@ -1092,6 +1092,10 @@ pantalla, 2 ante una opción desconocida o un argumento.
         <source>%1 belongs to another version of Quorvane</source>
         <translation>%1 pertenece a otra versión de Quorvane</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
 </context>
 <context>
     <name>PaymentChart</name>

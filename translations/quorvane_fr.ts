@@ -1092,6 +1092,10 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
         <source>%1 belongs to another version of Quorvane</source>
         <translation>%1 appartient à une autre version de Quorvane</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 est introuvable</translation>
+    </message>
 </context>
 <context>
     <name>PaymentChart</name>
