@@ -2,19 +2,17 @@
 #include "startup.h"
 
 #include <QScreen>
-#include <optional>
 
 #include "accessiblefactories.h"
 #include "afterfirstpaint.h"
 #include "apperrorhandler.h"
 #include "appsettings.h"
 #include "appstyle.h"
-#include "comparewindow.h"
+#include "deferredparts.h"
 #include "firstpaintprobe.h"
 #include "framecentring.h"
 #include "mainwindow.h"
-#include "paymentchart.h"
-#include "previewwindow.h"
+#include "partsmodule.h"
 #include "productlogo.h"
 #include "quorvaneapplication.h"
 #include "quorvaneconfig.h"
@@ -50,9 +48,13 @@ void Startup::showMainWindow(QWidget& mainWindow) {
   mainWindow.show();
 }
 
-// Back where it was, but behind: the main window keeps the focus.
+// Back where it was, but behind: the main window keeps the focus. Without
+// the parts that show it, not at all: the user chose no command, and
+// standard error has said why they are missing.
 void Startup::reopenComparison(MainWindow& mainWindow) {
-  CompareWindow* compare = mainWindow.compareWindow();
+  if (!DeferredParts::get().available()) return;
+  QWidget* compare = mainWindow.compareWindow();
+  if (!compare) return;
   compare->setAttribute(Qt::WA_ShowWithoutActivating);
   compare->show();
   compare->setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -72,15 +74,16 @@ int Startup::run(QuorvaneApplication& app, bool resetSettings) {
   const quorvane::RegionalSettings regional = quorvane::RegionalSettings::fromCurrentLocale();
 
   // The main window first, so that it is the one whose closing ends the
-  // program. The print windows follow its first paint, which they play no
-  // part in; until then the print commands do nothing.
+  // program. The parts it shows later, and the print windows, follow its
+  // first paint, which they play no part in; until then the print commands
+  // do nothing.
+  DeferredParts::setLoader(&PartsModule::load);
   MainWindow mainWindow(regional);
-  std::optional<PreviewWindow> previewWindow;
-  std::optional<PaymentChart> paymentChart;
-  AfterFirstPaint::run(mainWindow, [&] {
-    previewWindow.emplace(&mainWindow);
-    paymentChart.emplace();
-    mainWindow.setPrintWindows(&*previewWindow, &*paymentChart);
+  AfterFirstPaint::run(mainWindow, [&mainWindow] {
+    DeferredParts& parts = DeferredParts::get();
+    parts.attach(mainWindow);
+    const DeferredParts::PrintWindows windows = parts.makePrintWindows(mainWindow);
+    mainWindow.setPrintWindows(windows.preview, windows.chart);
   });
 
   AppErrorHandler errors(mainWindow);

@@ -511,6 +511,13 @@
     </message>
 </context>
 <context>
+    <name>DeferredParts</name>
+    <message>
+        <source>This command is not available: a part of Quorvane could not be loaded (%1). Reinstalling Quorvane may repair it.</source>
+        <translation>Dieser Befehl ist nicht verfügbar: Ein Teil von Quorvane konnte nicht geladen werden (%1). Eine Neuinstallation von Quorvane kann das beheben.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>
@@ -1076,6 +1083,17 @@ geöffnet werden kann, 2 bei einer unbekannten Option oder einem Argument.
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>PartsModule</name>
+    <message>
+        <source>%1 belongs to another version of Quorvane</source>
+        <translation>%1 gehört zu einer anderen Version von Quorvane</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
     </message>
 </context>
 <context>

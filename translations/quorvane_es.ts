@@ -511,6 +511,13 @@
     </message>
 </context>
 <context>
+    <name>DeferredParts</name>
+    <message>
+        <source>This command is not available: a part of Quorvane could not be loaded (%1). Reinstalling Quorvane may repair it.</source>
+        <translation>Esta orden no está disponible: no se pudo cargar una parte de Quorvane (%1). Reinstalar Quorvane puede repararlo.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>
@@ -1077,6 +1084,17 @@ pantalla, 2 ante una opción desconocida o un argumento.
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>PartsModule</name>
+    <message>
+        <source>%1 belongs to another version of Quorvane</source>
+        <translation>%1 pertenece a otra versión de Quorvane</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
     </message>
 </context>
 <context>

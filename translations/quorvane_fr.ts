@@ -511,6 +511,13 @@
     </message>
 </context>
 <context>
+    <name>DeferredParts</name>
+    <message>
+        <source>This command is not available: a part of Quorvane could not be loaded (%1). Reinstalling Quorvane may repair it.</source>
+        <translation>Cette commande n’est pas disponible : une partie de Quorvane n’a pas pu être chargée (%1). Réinstaller Quorvane peut y remédier.</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>
@@ -1077,6 +1084,17 @@ Code de sortie : 0 quand la fenêtre est fermée, 1 quand aucun écran ne peut
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>PartsModule</name>
+    <message>
+        <source>%1 belongs to another version of Quorvane</source>
+        <translation>%1 appartient à une autre version de Quorvane</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 est introuvable</translation>
     </message>
 </context>
 <context>

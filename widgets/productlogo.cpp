@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "productlogo.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 // The artwork lives in a static library's resources, which the linker would
 // drop unless something names them; outside any namespace, as the macro
@@ -11,21 +10,24 @@ static void initLogoResource() { Q_INIT_RESOURCE(productlogo); }
 
 namespace {
 
-QPixmap rendered(QSize size, Qt::AspectRatioMode aspect) {
+// Drawn by Qt's SVG image format plugin, which loads Qt's SVG library only
+// when a logo is first shown (the About box, the Update Center), never with
+// the program: the main window shows no SVG.
+QPixmap rendered(QSize size) {
   initLogoResource();
-  QSvgRenderer renderer(QStringLiteral(":/quorvane/productlogo.svg"));
-  renderer.setAspectRatioMode(aspect);
-  QPixmap pixmap(size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(QPointF(0, 0), size));
-  return pixmap;
+  QImageReader reader(QStringLiteral(":/quorvane/productlogo.svg"), "svg");
+  reader.setScaledSize(size);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+  }
+  return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace
 
-QPixmap ProductLogo::pixmap() { return rendered(QSize(kWidth, kHeight), Qt::IgnoreAspectRatio); }
+QPixmap ProductLogo::pixmap() { return rendered(QSize(kWidth, kHeight)); }
 
 QIcon ProductLogo::icon() {
   // Rendered from the logo at build time, centred on clear squares as the

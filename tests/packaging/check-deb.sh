@@ -52,8 +52,12 @@ for name in Section Priority Maintainer Homepage; do
   [ "$(field $name)" = "$(sed -n "s/^$name: *//p" "$control")" ] || fail "$name is not debian/control's: $(field $name)"
 done
 
-# Everything lies under usr/bin and usr/share; nothing of the build leaks in.
-stray=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev '^\./(usr/?|usr/bin/.*|usr/share/.*)?$' || true)
+# Everything lies under usr/bin and usr/share, but for the module of the
+# parts loaded after the first paint in a private folder of the multiarch
+# library folder; nothing of the build leaks in.
+stray=$(dpkg-deb -c "$deb" | awk '{print $6}' |
+  grep -Ev '^\./(usr/?|usr/bin/.*|usr/share/.*|usr/lib/|usr/lib/[^/]+-linux-gnu[^/]*/(quorvane/(quorvane-parts\.so)?)?)?$' ||
+  true)
 [ -z "$stray" ] || fail "files outside usr/bin and usr/share: $stray"
 
 root="$work/root"
@@ -113,6 +117,16 @@ env HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
 rc=$?
 set -e
 [ $rc -eq 124 ] || { cat "$work/run.log"; fail "installed quorvane ended with status $rc before it was stopped"; }
+# The module of the parts loaded after the first paint, found beside the
+# install and loaded: the dynamic linker tells when it is.
+module=$(find "$root/usr/lib" -name quorvane-parts.so 2>/dev/null | head -1)
+[ -n "$module" ] || fail "the package has no quorvane-parts.so"
+set +e
+env HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen LD_DEBUG=files \
+  timeout 3 "$root/usr/bin/quorvane" >"$work/load.log" 2>&1
+set -e
+[ -z "$module" ] || grep -q "calling init: $module\$" "$work/load.log" ||
+  fail "installed quorvane does not load $module: $(grep -i quorvane-parts "$work/load.log" | head -5)"
 
 "$probe" "$root/usr/bin" "$root" || fail "installed help is not found from $root/usr/bin"
 

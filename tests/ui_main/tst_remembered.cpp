@@ -207,7 +207,7 @@ void TestRemembered::resetBringsBackAFirstStart() {
   MainWindowFixture f;
   QVERIFY(f.ready());
   useWindow(*f.window);
-  CompareWindow* compare = f.window->compareWindow();
+  auto* compare = qobject_cast<CompareWindow*>(f.window->compareWindow());
   parts::named<Workspace>(*f.window, "workspace")
       ->addScenario(quorvane::ScheduleTerms::fromTexts("1000", "6", 12, "100", "", {2026, 1}));
   const QStringList used = panelState(*f.window);

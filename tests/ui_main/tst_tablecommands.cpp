@@ -386,7 +386,7 @@ void TestTableCommands::aScenarioWithoutScheduleIsTold() {
   QCOMPARE(f_->messages.texts.size(), 1);
   QVERIFY2(f_->messages.texts.constFirst().startsWith(QStringLiteral("This scenario cannot be compared: ")),
            qPrintable(f_->messages.texts.constFirst()));
-  QCOMPARE(commands->compareWindow()->model()->columnCount(), 1);
+  QCOMPARE(qobject_cast<CompareWindow*>(commands->compareWindow())->model()->columnCount(), 1);
 }
 
 QUORVANE_WINDOW_TEST_MAIN(TestTableCommands)

@@ -29,3 +29,8 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
   dialog_.removeEventFilter(this);
   return false;
 }
+
+// Its meta-object compiled here rather than with the folder's others, so
+// that the program, which centres its main window with it before anything
+// else of this folder is loaded, links this object alone.
+#include "moc_framecentring.cpp"

@@ -14,14 +14,11 @@
 
 #include "appsettings.h"
 #include "builttable.h"
-#include "comparewindow.h"
-#include "currentprinter.h"
+#include "deferredparts.h"
 #include "desktopscale.h"
-#include "dialogcommands.h"
 #include "eventguard.h"
 #include "formscaler.h"
 #include "gridchartsource.h"
-#include "helpcommands.h"
 #include "hyperlinklabel.h"
 #include "inputmemory.h"
 #include "inputpanel.h"
@@ -29,21 +26,15 @@
 #include "messageservice.h"
 #include "modedescription.h"
 #include "numericedit.h"
-#include "paymentchart.h"
 #include "pixelfont.h"
-#include "previewwindow.h"
-#include "printersetupcommand.h"
-#include "productpagereader.h"
 #include "quorvaneconfig.h"
 #include "radiogroup.h"
-#include "reportprinter.h"
 #include "spreadgridview.h"
 #include "spreadtabledriver.h"
 #include "spreadtablemodel.h"
 #include "statusline.h"
 #include "tablecommands.h"
 #include "toolbarpanel.h"
-#include "updatecenter.h"
 #include "windowgeometry.h"
 #include "workspace.h"
 #include "workspacememory.h"
@@ -85,8 +76,9 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
   inputMemory_ = new InputMemory(*panel_, *table_, *workspace_, this);
   connect(menus_->resetAction(), &QAction::triggered, inputMemory_,
           EventGuard::guarded(inputMemory_, &InputMemory::reset), Qt::QueuedConnection);
-  productPage_ = new ProductPageReader(this);
-  productPage_->setObjectName(QStringLiteral("productPageReader"));
+  // Where the later parts are there already, as in a program that links
+  // them, the window has at once what it keeps of them.
+  if (DeferredParts* parts = DeferredParts::loaded()) parts->attach(*this);
   wireInputs();
   wireCommands();
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -102,7 +94,7 @@ MainWindow::MainWindow(const quorvane::RegionalSettings& regional, QWidget* pare
 // window, and the workspace, made first, would go first.
 MainWindow::~MainWindow() {
   AppSettings::whenIgnored({});
-  delete findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  delete findChild<QWidget*>(QStringLiteral("compareWindow"), Qt::FindDirectChildrenOnly);
 }
 
 // Once a run, however many values were ignored.
@@ -251,18 +243,16 @@ void MainWindow::enablePrint() {
   if (tableCommands_) tableCommands_->tableBuilt();
 }
 
-CompareWindow* MainWindow::compareWindow() { return tableCommands_->compareWindow(); }
+QWidget* MainWindow::compareWindow() { return tableCommands_->compareWindow(); }
 
 void MainWindow::exitProgram() { close(); }
 void MainWindow::setPrintWindows(PreviewWindow* preview, PaymentChart* chart) {
   preview_ = preview;
   chart_ = chart;
   if (preview_) {
-    connect(preview_, &PreviewWindow::helpRequested, preview_,
-            [preview](int topic) { HelpCommands::context(preview, topic); });
     // Said where the user looks once the preview has closed; the next hint
     // under the mouse replaces it, as any status text.
-    connect(preview_, &PreviewWindow::savedToFile, this, [this](const QString& fileName) {
+    DeferredParts::get().connectPreview(*preview_, [this](const QString& fileName) {
       status_->setText(tr("Saved the chart to %1").arg(QDir::toNativeSeparators(fileName)));
     });
   }
@@ -273,23 +263,23 @@ void MainWindow::setPrintWindows(PreviewWindow* preview, PaymentChart* chart) {
 // with the same message; the chart prints the table document, whose header
 // and table therefore always belong together.
 void MainWindow::showPreview() {
-  if (!chart_ || !table_->build()) return;
-  chart_->preview(*chartSource_, [this](ReportPrinter& pages) {
-    if (preview_) preview_->showModalFor(pages);
-  });
+  DeferredParts& parts = DeferredParts::get();
+  // Without the parts that print, the command says so before anything.
+  if (parts.available() && (!chart_ || !table_->build())) return;
+  parts.preview(chart_, preview_, *chartSource_);
 }
 
-void MainWindow::showPrinterSetup() { PrinterSetupCommand::run(this, CurrentPrinter::get()); }
-void MainWindow::showHelpContents() { HelpCommands::contents(this); }
-void MainWindow::showHelpSearch() { HelpCommands::search(this); }
-void MainWindow::showHelpOnHelp() { HelpCommands::howToUse(this); }
+void MainWindow::showPrinterSetup() { DeferredParts::get().showPrinterSetup(this); }
+void MainWindow::showHelpContents() { DeferredParts::get().showHelp(this, DeferredParts::HelpPage::Contents); }
+void MainWindow::showHelpSearch() { DeferredParts::get().showHelp(this, DeferredParts::HelpPage::Search); }
+void MainWindow::showHelpOnHelp() { DeferredParts::get().showHelp(this, DeferredParts::HelpPage::HowToUse); }
 void MainWindow::openHomePage() { toolbar_->homePageLink()->click(); }
 void MainWindow::openSuggestionPage() { toolbar_->suggestionPageLink()->click(); }
 void MainWindow::mailSupport() { toolbar_->supportMailLink()->click(); }
 void MainWindow::mailSuggestion() { toolbar_->suggestionMailLink()->click(); }
-void MainWindow::showUpdateCenter() { UpdateCenter::showUpdateCenter(this, *productPage_); }
-void MainWindow::showAbout() { DialogCommands::showAbout(this); }
-void MainWindow::showDisclaimer() { DialogCommands::showDisclaimer(this); }
+void MainWindow::showUpdateCenter() { DeferredParts::get().showUpdateCenter(*this); }
+void MainWindow::showAbout() { DeferredParts::get().showAbout(this); }
+void MainWindow::showDisclaimer() { DeferredParts::get().showDisclaimer(this); }
 
 bool MainWindow::event(QEvent* event) {
   switch (event->type()) {

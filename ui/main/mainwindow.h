@@ -16,11 +16,9 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class BuiltTable;
-class CompareWindow;
 class GridChartSource;
 class PreviewWindow;
 class PaymentChart;
-class ProductPageReader;
 class FormScaler;
 class HyperlinkLabel;
 class InputMemory;
@@ -52,8 +50,9 @@ class MainWindow : public QMainWindow {
   // The preview window and the chart's report form, made after this
   // window; printing does nothing until they are set.
   void setPrintWindows(PreviewWindow* preview, PaymentChart* chart);
-  // The Compare window of the workspace's comparison, made on first use.
-  CompareWindow* compareWindow();
+  // The Compare window of the workspace's comparison, made on first use;
+  // null when the parts that show it could not be loaded.
+  QWidget* compareWindow();
   // The current mode's inputs get their defaults, the focus the first one.
   void resetInputs();
   // The focus goes to the quantity's input, its whole text selected.
@@ -120,7 +119,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<GridChartSource> chartSource_;
   TableCommands* tableCommands_ = nullptr;
   InputMemory* inputMemory_ = nullptr;
-  ProductPageReader* productPage_ = nullptr;
   PreviewWindow* preview_ = nullptr;
   PaymentChart* chart_ = nullptr;
   bool activated_ = false;

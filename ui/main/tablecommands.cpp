@@ -9,19 +9,15 @@
 
 #include "announcer.h"
 #include "builttable.h"
-#include "comparewindow.h"
+#include "deferredparts.h"
 #include "eventguard.h"
-#include "exportfile.h"
 #include "mainmenus.h"
 #include "messageservice.h"
 #include "scheduleerror.h"
-#include "schedulewindow.h"
 #include "spreadgridview.h"
 #include "spreadtabledriver.h"
 #include "statusline.h"
-#include "tableclipboard.h"
 #include "tablewriter.h"
-#include "windowcascade.h"
 #include "workspace.h"
 #include "workspacememory.h"
 
@@ -114,15 +110,15 @@ QList<QStringList> TableCommands::gridTexts() const {
 // Both build first, as printing does, so that what was typed is what is
 // copied, and a value leaving its input would refuse stops them.
 void TableCommands::copyTable() {
-  if (driver_.build()) TableClipboard::copy(gridTexts(), 1);
+  if (driver_.build()) DeferredParts::get().copyTable(gridTexts(), 1);
 }
 
 // The same CSV as quorvane-table --format csv writes.
 void TableCommands::exportTable() {
   if (!driver_.build()) return;
-  const QString saved =
-      ExportFile::save(window_, QStringLiteral("table.csv"),
-                       quorvane::TableWriter::write(workspace_.table().document().grid(), quorvane::TableFormat::Csv));
+  const QString saved = DeferredParts::get().exportFile(
+      window_, QStringLiteral("table.csv"),
+      quorvane::TableWriter::write(workspace_.table().document().grid(), quorvane::TableFormat::Csv));
   if (!saved.isEmpty()) status_.setText(tr("Saved the table to %1").arg(QDir::toNativeSeparators(saved)));
 }
 
@@ -150,10 +146,10 @@ std::optional<CellTerms> TableCommands::termsOf(CellPos cell) {
   return found;
 }
 
-CompareWindow* TableCommands::compareWindow() {
+QWidget* TableCommands::compareWindow() {
   if (!compare_) {
     memory_.restoreComparison();
-    compare_ = new CompareWindow(workspace_, regional_, QLocale(), window_);
+    compare_ = DeferredParts::get().makeCompareWindow(*window_, workspace_, regional_);
   }
   return compare_;
 }
@@ -163,11 +159,14 @@ void TableCommands::comparePopupCell() {
   if (const auto found = termsOf(*popupCell_)) addToComparison(found->terms);
 }
 
-void TableCommands::showComparison() { compareWindow()->showWindow(); }
+void TableCommands::showComparison() {
+  if (QWidget* compare = compareWindow()) DeferredParts::get().showComparison(*compare, std::nullopt);
+}
 
 // The kept scenarios come first, before the new one.
 void TableCommands::addToComparison(const quorvane::ScheduleTerms& terms) {
-  CompareWindow* compare = compareWindow();
+  QWidget* compare = compareWindow();
+  if (!compare) return;
   try {
     workspace_.addScenario(terms);
   } catch (const quorvane::ScheduleError& error) {
@@ -175,24 +174,15 @@ void TableCommands::addToComparison(const quorvane::ScheduleTerms& terms) {
                                 compare);
     return;
   }
-  compare->showScenario(workspace_.comparison().count() - 1);
+  DeferredParts::get().showComparison(*compare, workspace_.comparison().count() - 1);
 }
 
 void TableCommands::openSchedule(CellPos cell) {
   const std::optional<CellTerms> found = termsOf(cell);
   if (!found) return;
-  auto* schedule = new ScheduleWindow(workspace_.startingTerms(found->terms), QString::fromStdString(found->rateText),
-                                      regional_, QLocale(), window_);
-  // The schedule opened is the last one, whatever it started from.
-  if (schedule->schedule()) workspace_.setLastSchedule(schedule->schedule()->terms());
-  connect(schedule, &ScheduleWindow::scheduleWorkedOut, &workspace_,
-          [this](const quorvane::ScheduleTerms& terms) { workspace_.setLastSchedule(terms); });
-  connect(schedule, &ScheduleWindow::comparisonRequested, this,
-          [this](const quorvane::ScheduleTerms& terms) { EventGuard::run(this, [&] { addToComparison(terms); }); });
-  WindowCascade::place(*schedule, *window_);
-  schedule->show();
-  schedule->raise();
-  schedule->activateWindow();
+  DeferredParts::get().openSchedule(
+      *window_, workspace_, *found, regional_,
+      [this](const quorvane::ScheduleTerms& terms) { EventGuard::run(this, [&] { addToComparison(terms); }); });
 }
 
 QString TableCommands::refusalText(CellTerms::Refusal refusal) {

@@ -16,7 +16,6 @@
 #include "cellterms.h"
 #include "regionalsettings.h"
 
-class CompareWindow;
 class MainMenus;
 class SpreadGridView;
 class SpreadTableDriver;
@@ -41,8 +40,9 @@ class TableCommands : public QObject {
   // Why a cell opens no schedule, in one sentence for the status line.
   static QString refusalText(quorvane::CellTerms::Refusal refusal);
   // The Compare window of the workspace's comparison, made on first use, when
-  // the kept scenarios are read back too.
-  CompareWindow* compareWindow();
+  // the kept scenarios are read back too; null when the parts that show it
+  // could not be loaded.
+  QWidget* compareWindow();
 
  public slots:
   void copyTable();
@@ -78,7 +78,7 @@ class TableCommands : public QObject {
   StatusLine& status_;
   quorvane::RegionalSettings regional_;
   QWidget* window_;
-  QPointer<CompareWindow> compare_;
+  QPointer<QWidget> compare_;
   QList<class QAction*> tableActions_;
   class QAction* popupSchedule_ = nullptr;
   class QAction* popupCompare_ = nullptr;
