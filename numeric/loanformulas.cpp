@@ -118,6 +118,20 @@ AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended wi
   return {store(1200 * monthly)};
 }
 
+AnnualPercent interestRate(std::optional<RateStart>& start, std::int32_t periods, Extended principal,
+                           Extended payment) {
+  const Extended q = store(principal * (1 - Extended(0)));
+  const bool solvable = periods > 0 && q != 0 && payment != 0 && (q > 0) == (payment > 0);
+  if (solvable && periods * payment != q) {
+    if (const std::optional<Extended> percent = RateSolver::storedAnnualPercent(periods, q, payment, start)) {
+      return {*percent};
+    }
+  } else {
+    start.reset();
+  }
+  return interestRate(periods, principal, 0, payment);
+}
+
 Extended numberOfPayments(Extended principal, Extended payment, AnnualPercent rate) {
   if (payment == 0) return 0;  // a zero payment never repays
   const Extended r = monthlyRateOf(rate).fraction;

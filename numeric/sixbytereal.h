@@ -39,6 +39,10 @@ class SixByteReal {
   // range, infinities, NaN): for formulas that choose another way of
   // computing a value that does not fit, without an exception per cell.
   static std::optional<Extended> storeInRange(Extended value) noexcept;
+  // Whether every value within `relativeError` of `value` (a normal value
+  // or zero) stores as `value` does: where a cheap approximation of a
+  // result is known to be that close, its store is the result's.
+  static bool storesAlike(Extended value, double relativeError) noexcept;
 
  private:
   struct Narrowed {

@@ -61,7 +61,7 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
       [&](Extended value) { return indented("  ", mode.acrossFormat, value, regional); },
       [&](Extended value) { return indented(" ", mode.downFormat, value, regional); },
       [&](Extended a) { return mode.column(a, fixed); },
-      [&](const ColumnTerms& column, Extended d) { return mode.compute(column, d, fixed); },
+      [&](ColumnTerms& column, Extended d) { return mode.compute(column, d, fixed); },
       [&](Extended value) { return indented(" ", mode.resultFormat, value, regional); });
   finish(grid);
   grid.printEnabled = true;

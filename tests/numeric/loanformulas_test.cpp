@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "loanformulas.h"
@@ -249,6 +250,44 @@ TEST(LoanFormulas, SharedFactorsGiveTheFormulasBits) {
   EXPECT_FALSE(quorvane::loanFactor(360, percent(-1300)));
   EXPECT_FALSE(quorvane::termFactor(percent(-1300)));
   EXPECT_TRUE(quorvane::paymentFactor(360, percent(8.75L)));
+}
+
+// A column of a rate table solves each cell from the root of the cell above;
+// every cell keeps the bits, or the error, of the solve alone: the usual
+// terms, one payment, 999 years near interest only, negative rates, rates
+// near 0 and beyond the range, loans stepping through 0 to the other sign.
+TEST(LoanFormulas, RateFromTheCellAboveGivesTheSolvesBits) {
+  struct Column {
+    std::int32_t periods;
+    Extended loan;
+    Extended step;
+    Extended payment;
+  };
+  const Column columns[] = {
+      {360, 100000, 1000, 786.7L},    {12, 10000, 100, 900},
+      {1, 22659.9L, 2910, 16839.43L}, {1, 100, 10, 50},
+      {11988, 100000, 1000, 786.7L},  {11988, 100000, 1000, 729.17L},
+      {360, 100000, 1000, 200},       {11988, 1e9L, 1e7L, 0.01L},
+      {360, 100000, 1000, 277.78L},   {120, 1000, 0.01L, 8.3334L},
+      {360, 1e-30L, 1e-31L, 1e30L},   {360, 100000, 1000, 1e6L},
+      {360, 100000, 30000, 786.7L},   {360, -100000, 1000, -786.7L},
+      {360, 100000, 1000, 0},
+  };
+  for (const Column& c : columns) {
+    std::optional<quorvane::RateStart> start;
+    for (int row = -5; row <= 5; ++row) {
+      const Extended loan = asStored(c.loan + row * c.step);
+      const Extended payment = asStored(c.payment);
+      EXPECT_EQ(outcome([&] { return quorvane::interestRate(start, c.periods, loan, payment).percent; }),
+                outcome([&] { return quorvane::interestRate(c.periods, loan, 0, payment).percent; }))
+          << c.periods << " months, loan " << static_cast<double>(loan) << ", payment " << static_cast<double>(payment);
+    }
+  }
+  // The cheap solve settles an ordinary cell itself, cold and from a start.
+  std::optional<quorvane::RateStart> start;
+  EXPECT_TRUE(quorvane::RateSolver::storedAnnualPercent(360, asStored(100000), asStored(786.7L), start));
+  EXPECT_TRUE(start);
+  EXPECT_TRUE(quorvane::RateSolver::storedAnnualPercent(360, asStored(101000), asStored(786.7L), start));
 }
 
 }  // namespace
