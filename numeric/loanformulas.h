@@ -45,7 +45,8 @@ Extended loanAmount(const LoanFactor& factor, Extended finalValue, Extended paym
 
 struct TermFactor {
   Extended r = 0;
-  Extended perYear = 0;  // -12 ln(1 + r)
+  Extended perYear = 0;         // -12 ln(1 + r)
+  Extended inversePerYear = 0;  // 1 / perYear, or 0
 };
 std::optional<TermFactor> termFactor(AnnualPercent rate);
 // numberOfPayments(principal, payment, rate), bit for bit.

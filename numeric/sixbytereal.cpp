@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sixbytereal.h"
 
-#include <cmath>
-
 #include "extendedbits.h"
 #include "matherror.h"
 
@@ -94,21 +92,6 @@ std::optional<Extended> SixByteReal::storeInRange(Extended value) noexcept {
   Extended stored = 0;
   if (storeBits(value, stored) != Fit::InRange) return std::nullopt;
   return stored;
-}
-
-bool SixByteReal::storesAlike(Extended value, double relativeError) noexcept {
-  const ExtendedBits bits = ExtendedBits::of(value);
-  if (bits.special) return false;
-  if (value == 0) return true;
-  if (!(bits.significand >> 63)) return false;
-  // The cut bits' distance from half of the last kept bit, in units of the
-  // last of the 64, against the error in the same units (below 2^64 of them
-  // for a significand below 2^64), twice over for a value on the other side
-  // of a power of two, where the units halve.
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kCutBits - 1);
-  const std::uint64_t cut = bits.significand & (2 * kHalf - 1);
-  const double distance = std::fabs(static_cast<double>(cut) - static_cast<double>(kHalf));
-  return relativeError * 0x1p65 < distance;
 }
 
 SixByteReal SixByteReal::fromBytes(const Bytes& bytes) noexcept {

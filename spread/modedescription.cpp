@@ -18,6 +18,8 @@ constexpr std::array<const char*, 7> kSampleRates = {"8.00%", "8.25%", "8.50%", 
 constexpr std::array<const char*, 7> kSamplePayments = {"$650.00", "$700.00", "$750.00", "$800.00",
                                                         "$850.00", "$900.00", "$950.00"};
 
+FixedInputs plainFixed(std::int32_t periods, AnnualPercent rate) { return {periods, rate, {}}; }
+
 ColumnTerms paymentColumn(Extended rate, const FixedInputs& fixed) {
   return {rate, paymentFactor(fixed.periods, {rate}), {}, {}, {}};
 }
@@ -44,9 +46,10 @@ Extended rateCell(ColumnTerms& column, Extended loan, const FixedInputs& fixed) 
   return interestRate(column.rate, fixed.periods, loan, column.across).percent;
 }
 
-ColumnTerms termColumn(Extended payment, const FixedInputs& fixed) {
-  return {payment, {}, {}, termFactor(fixed.rate), {}};
-}
+// Every column of the term table has the same rate.
+FixedInputs termFixed(std::int32_t periods, AnnualPercent rate) { return {periods, rate, termFactor(rate)}; }
+
+ColumnTerms termColumn(Extended payment, const FixedInputs& fixed) { return {payment, {}, {}, fixed.term, {}}; }
 
 Extended termCell(ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
   if (column.term) return numberOfPayments(*column.term, loan, column.across);
@@ -67,6 +70,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Amount,
      F::Percent,
      F::Payment,
+     plainFixed,
      paymentColumn,
      paymentCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Rate"),
@@ -87,6 +91,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Payment,
      F::Percent,
      F::Amount,
+     plainFixed,
      loanColumn,
      loanCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Pmt / Rate"),
@@ -105,6 +110,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Amount,
      F::ShortPayment,
      F::RatePercent,
+     plainFixed,
      plainColumn,
      rateCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Pmt"),
@@ -123,6 +129,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Amount,
      F::ShortPayment,
      F::Months,
+     termFixed,
      termColumn,
      termCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Pmt"),

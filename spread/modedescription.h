@@ -35,10 +35,13 @@ enum class ValueFormat {
   Months,        // 360.00    term results
 };
 
-// The inputs that are neither down nor across, as a body cell reads them.
+// The inputs that are neither down nor across, as a body cell reads them,
+// and what every column shares of them, worked out once for the table (the
+// logarithm of 1 + r of a fixed rate); each mode fills what it uses.
 struct FixedInputs {
   std::int32_t periods = 0;
   AnnualPercent rate;
+  std::optional<TermFactor> term;
 };
 
 // What the body cells of one column share, worked out once for the column
@@ -65,6 +68,8 @@ struct ModeDescription {
   ValueFormat downFormat;
   ValueFormat acrossFormat;
   ValueFormat resultFormat;
+  // The fixed inputs with what the mode's columns share of them.
+  FixedInputs (*fixed)(std::int32_t periods, AnnualPercent rate);
   // A column's shared terms from its header value, then one body cell from
   // them and its row header value, top to bottom; the same bits as working
   // out each cell alone, and the same error at the column's first cell.

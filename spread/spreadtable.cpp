@@ -54,7 +54,7 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
       SpreadAxes::downValues(entered[mode.down], StepTables::step(mode.down, in.stepItem(mode.down)));
   const auto acrossValues =
       SpreadAxes::acrossValues(entered[mode.across], StepTables::step(mode.across, in.stepItem(mode.across)));
-  const FixedInputs fixed{entered.periods, {entered[Quantity::Rate]}};
+  const FixedInputs fixed = mode.fixed(entered.periods, {entered[Quantity::Rate]});
   const RegionalSettings& regional = in.regional;
   SpreadAxes::fill(
       grid, acrossValues, downValues,

@@ -214,7 +214,9 @@ TEST(LoanFormulas, SharedFactorsGiveTheFormulasBits) {
   const Terms terms[] = {{360, 8.75L},    {360, 0},       {360, 1e-18L},  {0, 8.75L},   {1, 8.75L},
                          {11988, 12},     {11988, 0.25L}, {60000, -2.5L}, {360, -1200}, {360, -1300},
                          {360, -1199.5L}, {120, -7.5L},   {360, 1e30L},   {360, 1e38L}, {11988, -7.5L}};
-  const Extended amounts[] = {0, 786.7L, 100000, -213.3L, 1e-30L, 1e36L, 1e37L, -1e37L};
+  // 1458.33, -729.17 and 729.2 put 1 - r P / M of a term near 0.5, 2 and 0
+  // at 8.75% for P = 100000.
+  const Extended amounts[] = {0, 786.7L, 100000, -213.3L, 1e-30L, 1e36L, 1e37L, -1e37L, 1458.33L, -729.17L, 729.2L};
   for (const Terms& t : terms) {
     const AnnualPercent rate = percent(t.percent);
     const auto payment = quorvane::paymentFactor(t.periods, rate);
@@ -243,6 +245,16 @@ TEST(LoanFormulas, SharedFactorsGiveTheFormulasBits) {
         }
       }
     }
+  }
+  // Terms whose years lie next to a rounding boundary of the store, where a
+  // logarithm short of extended precision would round the other way.
+  const Extended boundaryTerms[][2] = {{88605, 949.20L}, {35822, 522.74L}};
+  const auto term = quorvane::termFactor(percent(8.75L));
+  for (const auto& [principal, payment] : boundaryTerms) {
+    EXPECT_EQ(
+        outcome([&] { return quorvane::numberOfPayments(*term, asStored(principal), asStored(payment)); }),
+        outcome([&] { return quorvane::numberOfPayments(asStored(principal), asStored(payment), percent(8.75L)); }))
+        << "term, " << static_cast<double>(principal) << " at " << static_cast<double>(payment);
   }
   // Where the shared work raises, there is no factor and each amount takes
   // the formula itself, error and all.
