@@ -2,6 +2,7 @@
 #include "ratesolver.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace quorvane {
 
@@ -101,11 +102,15 @@ constexpr double kLeastElasticity = 1.0 / 64;
 
 double startingRate(double n, double target, const std::optional<RateStart>& start) {
   if (start) {
-    // g is linear in T: at the last root it is r (T - T_last), so one
-    // Newton step for the new T needs no logarithm.
+    // g is linear in T: at the last root it is r (T - T_last), and v there
+    // gives g' and g'', so the first step for the new T needs no logarithm.
     const double r = start->rate;
-    const double slope = target - n * start->discount / (1 + r);
-    const double next = r - r * (target - start->target) / slope;
+    const double inverse = 1 / (1 + r);
+    const double nv = n * start->discount * inverse;
+    const double inverseSlope = 1 / (target - nv);
+    const double newton = r * (target - start->target) * inverseSlope;
+    const double bend = newton * nv * (n + 1) * inverse * inverseSlope;
+    const double next = r - (std::fabs(bend) < 0.5 ? newton * (1 + bend / 2) : newton);
     if (next > -1 && std::isfinite(next)) return next;
   }
   return std::expm1(2 * (std::log(n) - std::log(target)) / (n + 1));  // solve()'s first guess
@@ -131,8 +136,9 @@ std::optional<Extended> RateSolver::storedAnnualPercent(std::int32_t periods, Ex
     const double slope = target - nv;
     const double curvature = nv * (n + 1) * inverse;
     if (!std::isfinite(g) || !std::isfinite(curvature) || slope == 0) return std::nullopt;
-    const double newton = g / slope;
-    const double bend = newton * curvature / slope;
+    const double inverseSlope = 1 / slope;
+    const double newton = g * inverseSlope;
+    const double bend = newton * curvature * inverseSlope;
     const bool cubic = std::fabs(bend) < 0.5;
     const double step = cubic ? newton * (1 + bend / 2) : newton;
     const double next = r - step;
@@ -149,18 +155,19 @@ std::optional<Extended> RateSolver::storedAnnualPercent(std::int32_t periods, Ex
     // carry 3 |z|, which moves w by v times that; expm1, or exp and the
     // subtraction, 2 |w| (+ 2 v). The exact solve's logarithm of q / m
     // errs by about |ln T| units of 2^-64.
-    int exponent = 0;
-    std::frexp(target, &exponent);
+    std::uint64_t targetBits = 0;
+    std::memcpy(&targetBits, &target, sizeof target);
+    const int exponent = static_cast<int>((targetBits >> 52) & 0x7FF) - 1023;
     const double noise = 3 * std::fabs(r * target) + 2 * std::fabs(w) + (small ? 0 : 2 * v) + 3 * std::fabs(z) * v +
                          (2 + std::abs(exponent)) / 1024.0 * std::fabs(w);
-    const double ratio = curvature / slope;
+    const double ratio = curvature * inverseSlope;
     const double tail = (ratio * ratio + std::fabs(ratio * (n + 2) * inverse)) * std::fabs(step * step * step);
-    const double bound = 4 * (kUnit * noise / std::fabs(slope) + tail) + kUnit * std::fabs(next);
+    const double bound = 4 * (kUnit * noise * std::fabs(inverseSlope) + tail) + kUnit * std::fabs(next);
     const Extended percent = 1200 * Extended(next);  // exact: 53 bits times 7
     if (!SixByteReal::storesAlike(percent, bound / std::fabs(next))) return std::nullopt;
     const std::optional<Extended> stored = SixByteReal::storeInRange(percent);
     if (!stored || *stored == 0) return std::nullopt;
-    start = RateStart{next, v, target};
+    start = RateStart{next, v * (1 + n * step * inverse), target};  // v at `next`, to first order
     return stored;
   }
   return std::nullopt;

@@ -248,12 +248,17 @@ TEST(LoanFormulas, SharedFactorsGiveTheFormulasBits) {
   }
   // Terms whose years lie next to a rounding boundary of the store, where a
   // logarithm short of extended precision would round the other way.
-  const Extended boundaryTerms[][2] = {{88605, 949.20L}, {35822, 522.74L}};
+  struct Loan {
+    Extended principal;
+    Extended payment;
+  };
+  const Loan boundaryTerms[] = {{88605, 949.20L}, {35822, 522.74L}};
   const auto term = quorvane::termFactor(percent(8.75L));
-  for (const auto& [principal, payment] : boundaryTerms) {
-    EXPECT_EQ(
-        outcome([&] { return quorvane::numberOfPayments(*term, asStored(principal), asStored(payment)); }),
-        outcome([&] { return quorvane::numberOfPayments(asStored(principal), asStored(payment), percent(8.75L)); }))
+  for (const Loan& loan : boundaryTerms) {
+    const Extended principal = asStored(loan.principal);
+    const Extended payment = asStored(loan.payment);
+    EXPECT_EQ(outcome([&] { return quorvane::numberOfPayments(*term, principal, payment); }),
+              outcome([&] { return quorvane::numberOfPayments(principal, payment, percent(8.75L)); }))
         << "term, " << static_cast<double>(principal) << " at " << static_cast<double>(payment);
   }
   // Where the shared work raises, there is no factor and each amount takes
