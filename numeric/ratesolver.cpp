@@ -116,6 +116,34 @@ double startingRate(double n, double target, const std::optional<RateStart>& sta
   return std::expm1(2 * (std::log(n) - std::log(target)) / (n + 1));  // solve()'s first guess
 }
 
+// The annual percent from one Newton step in extended precision, from a
+// root in double whose store its bound could not settle (short terms, say,
+// where the slope is small): from within that bound, the step leaves the
+// extended functions' errors and the exact solve's, some units of 2^-64
+// over the slope, and the slope's own error times the small step. Kept out
+// of line: inlined, it slows the loop in double that nearly every cell
+// ends in.
+[[gnu::noinline]] std::optional<Extended> polishedPercent(double n, Extended q, Extended m, double r, double slope,
+                                                          double curvature, int exponent) {
+  const Extended target = q / m;
+  const Extended z = -Extended(n) * std::log1p(Extended(r));
+  const Extended w = std::expm1(z);
+  const Extended step = (r * target + w) / slope;
+  const Extended percent = 1200 * (r - step);
+  // In units of 2^-64, as for the bound in double, the exact solve's
+  // logarithm of q / m among them.
+  const double noise = static_cast<double>(3 * std::fabs(r * target) + 2 * std::fabs(w) + 3 * std::fabs(z * (1 + w))) +
+                       2.0 * (2 + std::abs(exponent)) * static_cast<double>(std::fabs(w));
+  const double slopeError = std::fabs(curvature * static_cast<double>(step) / slope) + 0x1p-50;
+  const double bound =
+      (4 * 0x1p-64 * noise / std::fabs(slope) + std::fabs(static_cast<double>(step)) * slopeError) / std::fabs(r) +
+      0x1p-60;
+  if (!SixByteReal::storesAlike(percent, bound)) return std::nullopt;
+  const std::optional<Extended> stored = SixByteReal::storeInRange(percent);
+  if (!stored || *stored == 0) return std::nullopt;
+  return stored;
+}
+
 }  // namespace
 
 std::optional<Extended> RateSolver::storedAnnualPercent(std::int32_t periods, Extended q, Extended m,
@@ -164,9 +192,14 @@ std::optional<Extended> RateSolver::storedAnnualPercent(std::int32_t periods, Ex
     const double tail = (ratio * ratio + std::fabs(ratio * (n + 2) * inverse)) * std::fabs(step * step * step);
     const double bound = 4 * (kUnit * noise * std::fabs(inverseSlope) + tail) + kUnit * std::fabs(next);
     const Extended percent = 1200 * Extended(next);  // exact: 53 bits times 7
-    if (!SixByteReal::storesAlike(percent, bound / std::fabs(next))) return std::nullopt;
-    const std::optional<Extended> stored = SixByteReal::storeInRange(percent);
-    if (!stored || *stored == 0) return std::nullopt;
+    std::optional<Extended> stored;
+    if (SixByteReal::storesAlike(percent, bound / std::fabs(next))) {
+      stored = SixByteReal::storeInRange(percent);
+      if (stored && *stored == 0) stored.reset();
+    } else {
+      stored = polishedPercent(n, q, m, next, slope - curvature * step, curvature, exponent);
+    }
+    if (!stored) return std::nullopt;
     start = RateStart{next, v * (1 + n * step * inverse), target};  // v at `next`, to first order
     return stored;
   }
