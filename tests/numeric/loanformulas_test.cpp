@@ -300,6 +300,20 @@ TEST(LoanFormulas, RateFromTheCellAboveGivesTheSolvesBits) {
           << c.periods << " months, loan " << static_cast<double>(loan) << ", payment " << static_cast<double>(payment);
     }
   }
+  // Short terms whose rates lie next to a rounding boundary of the store,
+  // where a solve short of the exact one's precision would round the other
+  // way.
+  const Column boundaryCells[] = {{9, 9582.149775967001915L, 0, 1095.1715460475534201L},
+                                  {29, 30101.375853955745697L, 0, 747.81974900886416435L},
+                                  {112, 134994.11556386947632L, 0, 1371.188145549967885L}};
+  for (const Column& c : boundaryCells) {
+    std::optional<quorvane::RateStart> start;
+    const Extended loan = asStored(c.loan);
+    const Extended payment = asStored(c.payment);
+    EXPECT_EQ(outcome([&] { return quorvane::interestRate(start, c.periods, loan, payment).percent; }),
+              outcome([&] { return quorvane::interestRate(c.periods, loan, 0, payment).percent; }))
+        << c.periods << " months, loan " << static_cast<double>(loan);
+  }
   // The cheap solve settles an ordinary cell itself, cold and from a start.
   std::optional<quorvane::RateStart> start;
   EXPECT_TRUE(quorvane::RateSolver::storedAnnualPercent(360, asStored(100000), asStored(786.7L), start));
