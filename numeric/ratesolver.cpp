@@ -123,9 +123,8 @@ double startingRate(double n, double target, const std::optional<RateStart>& sta
 // over the slope, and the slope's own error times the small step. Kept out
 // of line: inlined, it slows the loop in double that nearly every cell
 // ends in.
-[[gnu::noinline]] std::optional<Extended> polishedPercent(double n, Extended q, Extended m, double r, double slope,
+[[gnu::noinline]] std::optional<Extended> polishedPercent(double n, Extended target, double r, double slope,
                                                           double curvature, int exponent) {
-  const Extended target = q / m;
   const Extended z = -Extended(n) * std::log1p(Extended(r));
   const Extended w = std::expm1(z);
   const Extended step = (r * target + w) / slope;
@@ -149,7 +148,8 @@ double startingRate(double n, double target, const std::optional<RateStart>& sta
 std::optional<Extended> RateSolver::storedAnnualPercent(std::int32_t periods, Extended q, Extended m,
                                                         std::optional<RateStart>& start) {
   const double n = periods;
-  const double target = static_cast<double>(q / m);
+  const Extended exactTarget = q / m;
+  const double target = static_cast<double>(exactTarget);
   double r = startingRate(n, target, start);
   start.reset();
   for (int i = 0; i < kQuickCap; ++i) {
@@ -197,7 +197,7 @@ std::optional<Extended> RateSolver::storedAnnualPercent(std::int32_t periods, Ex
       stored = SixByteReal::storeInRange(percent);
       if (stored && *stored == 0) stored.reset();
     } else {
-      stored = polishedPercent(n, q, m, next, slope - curvature * step, curvature, exponent);
+      stored = polishedPercent(n, exactTarget, next, slope - curvature * step, curvature, exponent);
     }
     if (!stored) return std::nullopt;
     start = RateStart{next, v * (1 + n * step * inverse), target};  // v at `next`, to first order
