@@ -288,7 +288,7 @@ TEST(LoanFormulas, RateFromTheCellAboveGivesTheSolvesBits) {
       {360, 100000, 1000, 277.78L},   {120, 1000, 0.01L, 8.3334L},
       {360, 1e-30L, 1e-31L, 1e30L},   {360, 100000, 1000, 1e6L},
       {360, 100000, 30000, 786.7L},   {360, -100000, 1000, -786.7L},
-      {360, 100000, 1000, 0},
+      {360, 100000, 1000, 0},         {360, 1e30L, 1e28L, 1e28L},
   };
   for (const Column& c : columns) {
     std::optional<quorvane::RateStart> start;
