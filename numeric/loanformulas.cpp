@@ -2,8 +2,10 @@
 #include "loanformulas.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
+#include "extendedbits.h"
 #include "extendedmath.h"
 #include "ratesolver.h"
 
@@ -37,6 +39,53 @@ Extended loanOf(Extended r, Extended v, Extended growth, Extended finalValue, Ex
     return store(-divide(v * (finalValue * r + payment) - payment, r));
   }
   return store(-divide(v * *t, r));
+}
+
+// store(12 * store(years)) from the bits of `years`, an approximation of the
+// quotient the formula stores that is certain to store alike: the 40 kept
+// bits times 3, rounded half up to 40 again, and the 4 in the exponent.
+// Nothing near the ends of the range, where the stores raise or flush.
+std::optional<Extended> monthsOfYears(Extended years, double relativeError) {
+  const ExtendedBits bits = ExtendedBits::of(years);
+  if (!(bits.significand >> 63) || !SixByteReal::storesAlike(bits, relativeError)) return std::nullopt;
+  const std::uint64_t kept = (bits.significand >> 24) + ((bits.significand >> 23) & 1);  // up to 2^40
+  const std::uint64_t months = 3 * kept;                                                 // 41 or 42 bits
+  int shift = months >> 41 ? 2 : 1;
+  std::uint64_t rounded = (months >> shift) + ((months >> (shift - 1)) & 1);
+  if (rounded >> 40) {
+    rounded >>= 1;
+    ++shift;
+  }
+  const int exponent = bits.exponent + 2 + shift;  // of (rounded << 24) as a significand
+  constexpr int kSixByteBias = 129;
+  if (bits.exponent + kSixByteBias < 2 || exponent + kSixByteBias > 254) return std::nullopt;
+  return ExtendedBits::make(rounded << 24, exponent, bits.negative);
+}
+
+// store(12 * store(divide(ln x, perYear))) for x > 0 and perYear != 0, from
+// the logarithm in double, which is several times cheaper than the extended
+// one; nothing where their errors could make the stores differ. The
+// logarithm is of x's own 64 bits, as a double and the rest: ln x = ln hi +
+// lo / hi, or near 1 log1p of x - 1 (exact there) and the rest over 1 + hi,
+// so that only the libm call's ulp or so errs; the rest, below 2^-53 of the
+// whole, needs only double.
+std::optional<Extended> monthsInDouble(Extended x, Extended inversePerYear) {
+  Extended logX = 0;
+  if (x >= 0.5L && x <= 2) {
+    const Extended t = x - 1;
+    const double hi = static_cast<double>(t);
+    logX = std::log1p(hi) + static_cast<double>(t - hi) / (1 + hi);
+  } else {
+    const double hi = static_cast<double>(x);
+    if (!std::isnormal(hi)) return std::nullopt;
+    logX = std::log(hi) + static_cast<double>(x - hi) / hi;
+  }
+  const Extended years = logX * inversePerYear;
+  // An ulp of double from libm, four times over, against the extended
+  // logarithm's ulp of 64 bits and the roundings of the sum, the inverse
+  // and the quotient.
+  constexpr double kError = 0x1p-50;
+  return monthsOfYears(years, kError);
 }
 
 Extended termOf(Extended principal, Extended payment, Extended logX, Extended perYear) {
@@ -118,6 +167,20 @@ AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended wi
   return {store(1200 * monthly)};
 }
 
+AnnualPercent interestRate(std::optional<RateStart>& start, std::int32_t periods, Extended principal,
+                           Extended payment) {
+  const Extended q = store(principal * (1 - Extended(0)));
+  const bool solvable = periods > 0 && q != 0 && payment != 0 && (q > 0) == (payment > 0);
+  if (solvable && periods * payment != q) {
+    if (const std::optional<Extended> percent = RateSolver::storedAnnualPercent(periods, q, payment, start)) {
+      return {*percent};
+    }
+  } else {
+    start.reset();
+  }
+  return interestRate(periods, principal, 0, payment);
+}
+
 Extended numberOfPayments(Extended principal, Extended payment, AnnualPercent rate) {
   if (payment == 0) return 0;  // a zero payment never repays
   const Extended r = monthlyRateOf(rate).fraction;
@@ -132,7 +195,8 @@ Extended numberOfPayments(Extended principal, Extended payment, AnnualPercent ra
 std::optional<TermFactor> termFactor(AnnualPercent rate) {
   const std::optional<Extended> r = SixByteReal::storeInRange(rate.percent * kRateFactor);
   if (!r || !(1 + *r > 0)) return std::nullopt;
-  return TermFactor{*r, -12 * std::log(1 + *r)};
+  const Extended perYear = -12 * std::log(1 + *r);
+  return TermFactor{*r, perYear, perYear == 0 ? 0 : 1 / perYear};
 }
 
 Extended numberOfPayments(const TermFactor& factor, Extended principal, Extended payment) {
@@ -141,6 +205,9 @@ Extended numberOfPayments(const TermFactor& factor, Extended principal, Extended
   if (r == 0) return store(divide(principal, payment));
   const Extended x = 1 - divide(r * principal, payment);
   if (!(x > 0)) return 0;
+  if (factor.perYear != 0) {
+    if (const std::optional<Extended> months = monthsInDouble(x, factor.inversePerYear)) return *months;
+  }
   return termOf(principal, payment, ext::checkedLog(x), factor.perYear);
 }
 

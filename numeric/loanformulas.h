@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "rates.h"
+#include "ratesolver.h"
 #include "sixbytereal.h"
 
 namespace quorvane {
@@ -44,7 +45,8 @@ Extended loanAmount(const LoanFactor& factor, Extended finalValue, Extended paym
 
 struct TermFactor {
   Extended r = 0;
-  Extended perYear = 0;  // -12 ln(1 + r)
+  Extended perYear = 0;         // -12 ln(1 + r)
+  Extended inversePerYear = 0;  // 1 / perYear, or 0
 };
 std::optional<TermFactor> termFactor(AnnualPercent rate);
 // numberOfPayments(principal, payment, rate), bit for bit.
@@ -53,6 +55,10 @@ Extended numberOfPayments(const TermFactor& factor, Extended principal, Extended
 // The rate at which `periods` payments repay the principal less the withheld
 // fraction; 0 where no rate does.
 AnnualPercent interestRate(std::int32_t periods, Extended principal, Extended withheldFraction, Extended payment);
+// interestRate(periods, principal, 0, payment), bit for bit, its solve
+// starting from the root in `start` (a neighbouring cell's, of the same
+// periods) and leaving its own there.
+AnnualPercent interestRate(std::optional<RateStart>& start, std::int32_t periods, Extended principal, Extended payment);
 
 // The months, fractional, until `payment` repays `principal`; 0 where it never does.
 Extended numberOfPayments(Extended principal, Extended payment, AnnualPercent rate);

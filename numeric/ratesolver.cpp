@@ -2,6 +2,7 @@
 #include "ratesolver.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace quorvane {
 
@@ -82,7 +83,128 @@ T newton(const Annuity<T>& f, T x, T lo, T hi, T converged, int iterations, int&
   return x;
 }
 
+// The quick solve works in double on g(r) = r T + (1 + r)^-n - 1, T = q / m,
+// whose roots are 0 and the rate. g is convex, and its derivatives follow
+// from v = (1 + r)^-n alone: g' = T - n v / (1 + r), g'' = n (n + 1) v /
+// (1 + r)^2, g''' = -(n + 2) g'' / (1 + r). Chebyshev's step, cubic, takes a
+// start from a neighbouring root to the last bits of double in a step or
+// two. Its root is used only with a bound on its error: the libm calls and
+// the arithmetic each err by an ulp or so, which moves the root by that over
+// the slope, and the step left out moves it by about its cube. Only where
+// that bound keeps 1200 r clear of the store's rounding boundary is the
+// store certain to be the exact solve's.
+constexpr double kUnit = 0x1p-53;
+constexpr int kQuickCap = 12;
+constexpr double kConverged = 0x1p-18;  // the next step is below its cube
+// Below this elasticity of the annuity factor (|r g'| / |v - 1|, near r = 0)
+// the root is too ill-conditioned for double to settle its rounding.
+constexpr double kLeastElasticity = 1.0 / 64;
+
+double startingRate(double n, double target, const std::optional<RateStart>& start) {
+  if (start) {
+    // g is linear in T: at the last root it is r (T - T_last), and v there
+    // gives g' and g'', so the first step for the new T needs no logarithm.
+    const double r = start->rate;
+    const double inverse = 1 / (1 + r);
+    const double nv = n * start->discount * inverse;
+    const double inverseSlope = 1 / (target - nv);
+    const double newton = r * (target - start->target) * inverseSlope;
+    const double bend = newton * nv * (n + 1) * inverse * inverseSlope;
+    const double next = r - (std::fabs(bend) < 0.5 ? newton * (1 + bend / 2) : newton);
+    if (next > -1 && std::isfinite(next)) return next;
+  }
+  return std::expm1(2 * (std::log(n) - std::log(target)) / (n + 1));  // solve()'s first guess
+}
+
+// The annual percent from one Newton step in extended precision, from a
+// root in double whose store its bound could not settle (short terms, say,
+// where the slope is small): from within that bound, the step leaves the
+// extended functions' errors and the exact solve's, some units of 2^-64
+// over the slope, and the slope's own error times the small step. Kept out
+// of line: inlined, it slows the loop in double that nearly every cell
+// ends in.
+[[gnu::noinline]] std::optional<Extended> polishedPercent(double n, Extended target, double r, double slope,
+                                                          double curvature, int exponent) {
+  const Extended z = -Extended(n) * std::log1p(Extended(r));
+  const Extended w = std::expm1(z);
+  const Extended step = (r * target + w) / slope;
+  const Extended percent = 1200 * (r - step);
+  // In units of 2^-64, as for the bound in double, the exact solve's
+  // logarithm of q / m among them.
+  const double noise = static_cast<double>(3 * std::fabs(r * target) + 2 * std::fabs(w) + 3 * std::fabs(z * (1 + w))) +
+                       2.0 * (2 + std::abs(exponent)) * static_cast<double>(std::fabs(w));
+  const double slopeError = std::fabs(curvature * static_cast<double>(step) / slope) + 0x1p-50;
+  const double bound =
+      (4 * 0x1p-64 * noise / std::fabs(slope) + std::fabs(static_cast<double>(step)) * slopeError) / std::fabs(r) +
+      0x1p-60;
+  if (!SixByteReal::storesAlike(percent, bound)) return std::nullopt;
+  const std::optional<Extended> stored = SixByteReal::storeInRange(percent);
+  if (!stored || *stored == 0) return std::nullopt;
+  return stored;
+}
+
 }  // namespace
+
+std::optional<Extended> RateSolver::storedAnnualPercent(std::int32_t periods, Extended q, Extended m,
+                                                        std::optional<RateStart>& start) {
+  const double n = periods;
+  const Extended exactTarget = q / m;
+  const double target = static_cast<double>(exactTarget);
+  double r = startingRate(n, target, start);
+  start.reset();
+  for (int i = 0; i < kQuickCap; ++i) {
+    const double z = -n * std::log1p(r);
+    // Away from z = 0, e^z - 1 is as exact as expm1 and cheaper.
+    const bool small = std::fabs(z) < 0.5;
+    const double w = small ? std::expm1(z) : std::exp(z) - 1;
+    const double v = 1 + w;
+    const double g = r * target + w;
+    const double inverse = 1 / (1 + r);
+    const double nv = n * v * inverse;
+    const double slope = target - nv;
+    const double curvature = nv * (n + 1) * inverse;
+    if (!std::isfinite(g) || !std::isfinite(curvature) || slope == 0) return std::nullopt;
+    const double inverseSlope = 1 / slope;
+    const double newton = g * inverseSlope;
+    const double bend = newton * curvature * inverseSlope;
+    const bool cubic = std::fabs(bend) < 0.5;
+    const double step = cubic ? newton * (1 + bend / 2) : newton;
+    const double next = r - step;
+    if (!(next > -1)) {
+      r = (r - 1) / 2;  // halfway to -1 keeps 1 + r above zero
+      continue;
+    }
+    if (!cubic || !(std::fabs(step) <= kConverged * std::fabs(next))) {
+      r = next;
+      continue;
+    }
+    if (!(std::fabs(r * slope) >= kLeastElasticity * std::fabs(w))) return std::nullopt;
+    // In units of kUnit: T and r T carry 3 |r T|; log1p and the product
+    // carry 3 |z|, which moves w by v times that; expm1, or exp and the
+    // subtraction, 2 |w| (+ 2 v). The exact solve's logarithm of q / m
+    // errs by about |ln T| units of 2^-64.
+    std::uint64_t targetBits = 0;
+    std::memcpy(&targetBits, &target, sizeof target);
+    const int exponent = static_cast<int>((targetBits >> 52) & 0x7FF) - 1023;
+    const double noise = 3 * std::fabs(r * target) + 2 * std::fabs(w) + (small ? 0 : 2 * v) + 3 * std::fabs(z) * v +
+                         (2 + std::abs(exponent)) / 1024.0 * std::fabs(w);
+    const double ratio = curvature * inverseSlope;
+    const double tail = (ratio * ratio + std::fabs(ratio * (n + 2) * inverse)) * std::fabs(step * step * step);
+    const double bound = 4 * (kUnit * noise * std::fabs(inverseSlope) + tail) + kUnit * std::fabs(next);
+    const Extended percent = 1200 * Extended(next);  // exact: 53 bits times 7
+    std::optional<Extended> stored;
+    if (SixByteReal::storesAlike(percent, bound / std::fabs(next))) {
+      stored = SixByteReal::storeInRange(percent);
+      if (stored && *stored == 0) stored.reset();
+    } else {
+      stored = polishedPercent(n, exactTarget, next, slope - curvature * step, curvature, exponent);
+    }
+    if (!stored) return std::nullopt;
+    start = RateStart{next, v * (1 + n * step * inverse), target};  // v at `next`, to first order
+    return stored;
+  }
+  return std::nullopt;
+}
 
 Extended RateSolver::solve(std::int32_t n, Extended q, Extended m) {
   iterationsOfLastSolve = 0;

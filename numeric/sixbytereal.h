@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "extended.h"
+#include "extendedbits.h"
 
 namespace quorvane {
 
@@ -39,6 +40,13 @@ class SixByteReal {
   // range, infinities, NaN): for formulas that choose another way of
   // computing a value that does not fit, without an exception per cell.
   static std::optional<Extended> storeInRange(Extended value) noexcept;
+  // Whether every value within `relativeError` of `value` (a normal value
+  // or zero) stores as `value` does: where a cheap approximation of a
+  // result is known to be that close, its store is the result's.
+  static bool storesAlike(Extended value, double relativeError) noexcept {
+    return storesAlike(ExtendedBits::of(value), relativeError);
+  }
+  static bool storesAlike(const ExtendedBits& bits, double relativeError) noexcept;
 
  private:
   struct Narrowed {
@@ -52,5 +60,18 @@ class SixByteReal {
 
   Bytes bytes_{};
 };
+
+inline bool SixByteReal::storesAlike(const ExtendedBits& bits, double relativeError) noexcept {
+  if (bits.special) return false;
+  if (!(bits.significand >> 63)) return bits.significand == 0;  // zero, or a denormal
+  // The cut bits' distance from half of the last kept bit, in units of the
+  // last of the 64, against the error in the same units (below 2^64 of them
+  // for a significand below 2^64), twice over for a value on the other side
+  // of a power of two, where the units halve.
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 23;
+  const std::uint64_t cut = bits.significand & (2 * kHalf - 1);
+  const double distance = static_cast<double>(cut > kHalf ? cut - kHalf : kHalf - cut);
+  return relativeError * 0x1p65 < distance;
+}
 
 }  // namespace quorvane

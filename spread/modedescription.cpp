@@ -18,33 +18,40 @@ constexpr std::array<const char*, 7> kSampleRates = {"8.00%", "8.25%", "8.50%", 
 constexpr std::array<const char*, 7> kSamplePayments = {"$650.00", "$700.00", "$750.00", "$800.00",
                                                         "$850.00", "$900.00", "$950.00"};
 
+FixedInputs plainFixed(std::int32_t periods, AnnualPercent rate) { return {periods, rate, {}}; }
+
 ColumnTerms paymentColumn(Extended rate, const FixedInputs& fixed) {
-  return {rate, paymentFactor(fixed.periods, {rate}), {}, {}};
+  return {rate, paymentFactor(fixed.periods, {rate}), {}, {}, {}};
 }
 
-Extended paymentCell(const ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
+Extended paymentCell(ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
   if (column.payment) return monthlyPayment(*column.payment, loan);
   return monthlyPayment(fixed.periods, loan, monthlyRateOf({column.across}));
 }
 
 ColumnTerms loanColumn(Extended rate, const FixedInputs& fixed) {
-  return {rate, {}, loanFactor(fixed.periods, {rate}), {}};
+  return {rate, {}, loanFactor(fixed.periods, {rate}), {}, {}};
 }
 
-Extended loanCell(const ColumnTerms& column, Extended payment, const FixedInputs& fixed) {
+Extended loanCell(ColumnTerms& column, Extended payment, const FixedInputs& fixed) {
   if (column.loan) return loanAmount(*column.loan, 0, payment);
   return loanAmount(fixed.periods, 0, {column.across}, payment);
 }
 
-ColumnTerms plainColumn(Extended across, const FixedInputs&) { return {across, {}, {}, {}}; }
+ColumnTerms plainColumn(Extended across, const FixedInputs&) { return {across, {}, {}, {}, {}}; }
 
-Extended rateCell(const ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
-  return interestRate(fixed.periods, loan, 0, column.across).percent;
+// The rates of a column lie close together, so each cell's solve starts from
+// the root of the cell above.
+Extended rateCell(ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
+  return interestRate(column.rate, fixed.periods, loan, column.across).percent;
 }
 
-ColumnTerms termColumn(Extended payment, const FixedInputs& fixed) { return {payment, {}, {}, termFactor(fixed.rate)}; }
+// Every column of the term table has the same rate.
+FixedInputs termFixed(std::int32_t periods, AnnualPercent rate) { return {periods, rate, termFactor(rate)}; }
 
-Extended termCell(const ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
+ColumnTerms termColumn(Extended payment, const FixedInputs& fixed) { return {payment, {}, {}, fixed.term, {}}; }
+
+Extended termCell(ColumnTerms& column, Extended loan, const FixedInputs& fixed) {
   if (column.term) return numberOfPayments(*column.term, loan, column.across);
   return numberOfPayments(loan, column.across, fixed.rate);
 }
@@ -63,6 +70,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Amount,
      F::Percent,
      F::Payment,
+     plainFixed,
      paymentColumn,
      paymentCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Rate"),
@@ -83,6 +91,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Payment,
      F::Percent,
      F::Amount,
+     plainFixed,
      loanColumn,
      loanCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Pmt / Rate"),
@@ -101,6 +110,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Amount,
      F::ShortPayment,
      F::RatePercent,
+     plainFixed,
      plainColumn,
      rateCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Pmt"),
@@ -119,6 +129,7 @@ constexpr std::array<ModeDescription, 4> kModes{{
      F::Amount,
      F::ShortPayment,
      F::Months,
+     termFixed,
      termColumn,
      termCell,
      QUORVANE_TRANSLATABLE("ModeDescription", " Loan / Pmt"),

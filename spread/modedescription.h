@@ -35,19 +35,25 @@ enum class ValueFormat {
   Months,        // 360.00    term results
 };
 
-// The inputs that are neither down nor across, as a body cell reads them.
+// The inputs that are neither down nor across, as a body cell reads them,
+// and what every column shares of them, worked out once for the table (the
+// logarithm of 1 + r of a fixed rate); each mode fills what it uses.
 struct FixedInputs {
   std::int32_t periods = 0;
   AnnualPercent rate;
+  std::optional<TermFactor> term;
 };
 
 // What the body cells of one column share, worked out once for the column
-// (the power of 1 + r of its rate, say); each mode fills what it uses.
+// (the power of 1 + r of its rate, say), and what one cell leaves the next
+// (the rate table's last root, where the next solve starts); each mode
+// fills what it uses.
 struct ColumnTerms {
   Extended across = 0;
   std::optional<PaymentFactor> payment;
   std::optional<LoanFactor> loan;
   std::optional<TermFactor> term;
+  std::optional<RateStart> rate;
 };
 
 struct ModeDescription {
@@ -62,11 +68,13 @@ struct ModeDescription {
   ValueFormat downFormat;
   ValueFormat acrossFormat;
   ValueFormat resultFormat;
+  // The fixed inputs with what the mode's columns share of them.
+  FixedInputs (*fixed)(std::int32_t periods, AnnualPercent rate);
   // A column's shared terms from its header value, then one body cell from
-  // them and its row header value; the same bits as working out each cell
-  // alone, and the same error at the column's first cell.
+  // them and its row header value, top to bottom; the same bits as working
+  // out each cell alone, and the same error at the column's first cell.
   ColumnTerms (*column)(Extended across, const FixedInputs& fixed);
-  Extended (*compute)(const ColumnTerms& column, Extended down, const FixedInputs& fixed);
+  Extended (*compute)(ColumnTerms& column, Extended down, const FixedInputs& fixed);
   const char* corner;
   const char* gridHint;
   // The sample layout's fixed header texts.

@@ -54,14 +54,14 @@ void SpreadTable::build(const SpreadInputs& in, SpreadGrid& grid) {
       SpreadAxes::downValues(entered[mode.down], StepTables::step(mode.down, in.stepItem(mode.down)));
   const auto acrossValues =
       SpreadAxes::acrossValues(entered[mode.across], StepTables::step(mode.across, in.stepItem(mode.across)));
-  const FixedInputs fixed{entered.periods, {entered[Quantity::Rate]}};
+  const FixedInputs fixed = mode.fixed(entered.periods, {entered[Quantity::Rate]});
   const RegionalSettings& regional = in.regional;
   SpreadAxes::fill(
       grid, acrossValues, downValues,
       [&](Extended value) { return indented("  ", mode.acrossFormat, value, regional); },
       [&](Extended value) { return indented(" ", mode.downFormat, value, regional); },
       [&](Extended a) { return mode.column(a, fixed); },
-      [&](const ColumnTerms& column, Extended d) { return mode.compute(column, d, fixed); },
+      [&](ColumnTerms& column, Extended d) { return mode.compute(column, d, fixed); },
       [&](Extended value) { return indented(" ", mode.resultFormat, value, regional); });
   finish(grid);
   grid.printEnabled = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "loanformulas.h"
@@ -213,7 +214,9 @@ TEST(LoanFormulas, SharedFactorsGiveTheFormulasBits) {
   const Terms terms[] = {{360, 8.75L},    {360, 0},       {360, 1e-18L},  {0, 8.75L},   {1, 8.75L},
                          {11988, 12},     {11988, 0.25L}, {60000, -2.5L}, {360, -1200}, {360, -1300},
                          {360, -1199.5L}, {120, -7.5L},   {360, 1e30L},   {360, 1e38L}, {11988, -7.5L}};
-  const Extended amounts[] = {0, 786.7L, 100000, -213.3L, 1e-30L, 1e36L, 1e37L, -1e37L};
+  // 1458.33, -729.17 and 729.2 put 1 - r P / M of a term near 0.5, 2 and 0
+  // at 8.75% for P = 100000.
+  const Extended amounts[] = {0, 786.7L, 100000, -213.3L, 1e-30L, 1e36L, 1e37L, -1e37L, 1458.33L, -729.17L, 729.2L};
   for (const Terms& t : terms) {
     const AnnualPercent rate = percent(t.percent);
     const auto payment = quorvane::paymentFactor(t.periods, rate);
@@ -243,12 +246,79 @@ TEST(LoanFormulas, SharedFactorsGiveTheFormulasBits) {
       }
     }
   }
+  // Terms whose years lie next to a rounding boundary of the store, where a
+  // logarithm short of extended precision would round the other way.
+  struct Loan {
+    Extended principal;
+    Extended payment;
+  };
+  const Loan boundaryTerms[] = {{88605, 949.20L}, {35822, 522.74L}};
+  const auto term = quorvane::termFactor(percent(8.75L));
+  for (const Loan& loan : boundaryTerms) {
+    const Extended principal = asStored(loan.principal);
+    const Extended payment = asStored(loan.payment);
+    EXPECT_EQ(outcome([&] { return quorvane::numberOfPayments(*term, principal, payment); }),
+              outcome([&] { return quorvane::numberOfPayments(principal, payment, percent(8.75L)); }))
+        << "term, " << static_cast<double>(principal) << " at " << static_cast<double>(payment);
+  }
   // Where the shared work raises, there is no factor and each amount takes
   // the formula itself, error and all.
   EXPECT_FALSE(quorvane::paymentFactor(360, percent(-1300)));
   EXPECT_FALSE(quorvane::loanFactor(360, percent(-1300)));
   EXPECT_FALSE(quorvane::termFactor(percent(-1300)));
   EXPECT_TRUE(quorvane::paymentFactor(360, percent(8.75L)));
+}
+
+// A column of a rate table solves each cell from the root of the cell above;
+// every cell keeps the bits, or the error, of the solve alone: the usual
+// terms, one payment, 999 years near interest only, negative rates, rates
+// near 0 and beyond the range, loans stepping through 0 to the other sign.
+TEST(LoanFormulas, RateFromTheCellAboveGivesTheSolvesBits) {
+  struct Column {
+    std::int32_t periods;
+    Extended loan;
+    Extended step;
+    Extended payment;
+  };
+  const Column columns[] = {
+      {360, 100000, 1000, 786.7L},    {12, 10000, 100, 900},
+      {1, 22659.9L, 2910, 16839.43L}, {1, 100, 10, 50},
+      {11988, 100000, 1000, 786.7L},  {11988, 100000, 1000, 729.17L},
+      {360, 100000, 1000, 200},       {11988, 1e9L, 1e7L, 0.01L},
+      {360, 100000, 1000, 277.78L},   {120, 1000, 0.01L, 8.3334L},
+      {360, 1e-30L, 1e-31L, 1e30L},   {360, 100000, 1000, 1e6L},
+      {360, 100000, 30000, 786.7L},   {360, -100000, 1000, -786.7L},
+      {360, 100000, 1000, 0},         {360, 1e30L, 1e28L, 1e28L},
+  };
+  for (const Column& c : columns) {
+    std::optional<quorvane::RateStart> start;
+    for (int row = -5; row <= 5; ++row) {
+      const Extended loan = asStored(c.loan + row * c.step);
+      const Extended payment = asStored(c.payment);
+      EXPECT_EQ(outcome([&] { return quorvane::interestRate(start, c.periods, loan, payment).percent; }),
+                outcome([&] { return quorvane::interestRate(c.periods, loan, 0, payment).percent; }))
+          << c.periods << " months, loan " << static_cast<double>(loan) << ", payment " << static_cast<double>(payment);
+    }
+  }
+  // Short terms whose rates lie next to a rounding boundary of the store,
+  // where a solve short of the exact one's precision would round the other
+  // way.
+  const Column boundaryCells[] = {{9, 9582.149775967001915L, 0, 1095.1715460475534201L},
+                                  {29, 30101.375853955745697L, 0, 747.81974900886416435L},
+                                  {112, 134994.11556386947632L, 0, 1371.188145549967885L}};
+  for (const Column& c : boundaryCells) {
+    std::optional<quorvane::RateStart> start;
+    const Extended loan = asStored(c.loan);
+    const Extended payment = asStored(c.payment);
+    EXPECT_EQ(outcome([&] { return quorvane::interestRate(start, c.periods, loan, payment).percent; }),
+              outcome([&] { return quorvane::interestRate(c.periods, loan, 0, payment).percent; }))
+        << c.periods << " months, loan " << static_cast<double>(loan);
+  }
+  // The cheap solve settles an ordinary cell itself, cold and from a start.
+  std::optional<quorvane::RateStart> start;
+  EXPECT_TRUE(quorvane::RateSolver::storedAnnualPercent(360, asStored(100000), asStored(786.7L), start));
+  EXPECT_TRUE(start);
+  EXPECT_TRUE(quorvane::RateSolver::storedAnnualPercent(360, asStored(101000), asStored(786.7L), start));
 }
 
 }  // namespace
