@@ -15,6 +15,28 @@ class PaymentCalendar {
   // Sets the month and day of the payment numbered row.number.
   void place(ScheduleRow& row) const;
 
+  // The payments' dates in order, one step at a time: a pass over a long
+  // schedule then does no day-number conversion per payment. It gives
+  // exactly what place() gives for each number.
+  class Cursor {
+   public:
+    Cursor() = default;
+    // At the payment numbered `number`, from 1.
+    explicit Cursor(const PaymentCalendar& calendar, int number = 1);
+    void place(ScheduleRow& row) const {
+      row.month = month_;
+      row.day = day_;
+    }
+    // On to the next payment.
+    void advance();
+
+   private:
+    PaymentFrequency frequency_ = PaymentFrequency::Monthly;
+    YearMonth month_;
+    std::uint8_t day_ = 0;
+    int step_ = 7;
+  };
+
  private:
   PaymentFrequency frequency_;
   YearMonth firstMonth_;

@@ -50,6 +50,7 @@ template <typename Sink>
 void walk(const ScheduleTerms& terms, bool withPrepayments, Sink sink) {
   const int payments = terms.scheduledPayments();
   const PaymentCalendar calendar(terms);
+  PaymentCalendar::Cursor date(calendar);
   PeriodicRate rate(terms.annualRatePercent, terms.compounding, terms.frequency);
   std::int64_t payment = firstPayment(terms, rate);
 
@@ -74,7 +75,7 @@ void walk(const ScheduleTerms& terms, bool withPrepayments, Sink sink) {
 
     ScheduleRow row;
     row.number = k;
-    calendar.place(row);
+    date.place(row);
     row.interestCents = rate.interest(balance);
     const std::int64_t due = add(balance, row.interestCents);
     const bool last = due <= instalment || k == payments;
@@ -92,6 +93,7 @@ void walk(const ScheduleTerms& terms, bool withPrepayments, Sink sink) {
     sink(row);
     if (last) return;
     balance = row.balanceCents;
+    date.advance();
   }
 }
 

@@ -90,13 +90,17 @@ void ScheduleLines::Range::add(std::int64_t cents) {
 const ScheduleLines::Extents& ScheduleLines::extents() const {
   if (extents_) return *extents_;
   Extents extents;
-  for (std::size_t i = 0; i < size(); ++i) {
-    const ScheduleLine line = at(i);
+  const auto add = [&extents](const ScheduleLine& line) {
     const auto k = static_cast<std::size_t>(line.kind);
     extents.last[k] = line;
     for (std::size_t a = 0; a < std::size(Extents::kAmounts); ++a)
       extents.amounts[k][a].add(line.row.*Extents::kAmounts[a]);
+  };
+  // In order, so that each row is made from the one before.
+  for (const ScheduleRow& row : rows_) {
+    add({row.kind == ScheduleRow::Kind::Payment ? ScheduleLine::Kind::Payment : ScheduleLine::Kind::YearTotal, row});
   }
+  add(at(rows_.size()));
   return extents_.emplace(std::move(extents));
 }
 

@@ -11,24 +11,80 @@ ScheduleRows::ScheduleRows(const PaymentCalendar& calendar, int paymentsPerYear,
 
 void ScheduleRows::reserve(std::size_t payments) { payments_.reserve(payments); }
 
-std::int64_t ScheduleRows::valueAt(const std::vector<Run>& runs, int number) {
+std::size_t ScheduleRows::runOf(const std::vector<Run>& runs, int number) {
   const auto after =
       std::upper_bound(runs.begin(), runs.end(), number, [](int n, const Run& run) { return n < run.first; });
-  return after == runs.begin() ? 0 : std::prev(after)->second;
+  return after == runs.begin() ? runs.size() : std::size_t(std::prev(after) - runs.begin());
 }
 
-ScheduleRow ScheduleRows::payment(int number) const {
+std::int64_t ScheduleRows::valueAt(const std::vector<Run>& runs, int number) {
+  const std::size_t run = runOf(runs, number);
+  return run < runs.size() ? runs[run].second : 0;
+}
+
+ScheduleRow ScheduleRows::undated(int number, std::int64_t regularCents, std::int64_t extraCents) const {
   const Kept& kept = payments_[std::size_t(number - 1)];
   ScheduleRow row;
   row.number = number;
-  calendar_.place(row);
   row.interestCents = kept.interestCents;
   row.balanceCents = kept.balanceCents;
   const std::int64_t before = number == 1 ? loanCents_ : payments_[std::size_t(number - 2)].balanceCents;
   row.principalCents = before - kept.balanceCents;
-  row.paymentCents = valueAt(regular_, number);
-  row.extraCents = valueAt(extra_, number);
+  row.paymentCents = regularCents;
+  row.extraCents = extraCents;
   return row;
+}
+
+ScheduleRow ScheduleRows::payment(int number) const {
+  ScheduleRow row = undated(number, valueAt(regular_, number), valueAt(extra_, number));
+  calendar_.place(row);
+  return row;
+}
+
+ScheduleRows::Iterator::Iterator(const ScheduleRows* rows, std::size_t index) : rows_(rows), index_(index) {
+  if (index >= rows->size()) return;
+  const std::size_t span = std::size_t(rows->perYear_) + 1;
+  year_ = index / span;
+  place_ = int(index % span);
+  number_ = int(year_) * rows->perYear_ + place_ + 1;
+  regular_ = runOf(rows->regular_, number_);
+  extra_ = runOf(rows->extra_, number_);
+  date_ = PaymentCalendar::Cursor(rows->calendar_, number_);
+}
+
+bool ScheduleRows::Iterator::atYearTotal() const {
+  return place_ == rows_->perYear_ || std::size_t(number_) > rows_->payments_.size();
+}
+
+ScheduleRow ScheduleRows::Iterator::operator*() const {
+  if (atYearTotal()) return rows_->years_[year_];
+  const auto valueOf = [](const std::vector<Run>& runs, std::size_t run) {
+    return run < runs.size() ? runs[run].second : 0;
+  };
+  ScheduleRow row = rows_->undated(number_, valueOf(rows_->regular_, regular_), valueOf(rows_->extra_, extra_));
+  date_.place(row);
+  return row;
+}
+
+ScheduleRows::Iterator& ScheduleRows::Iterator::operator++() {
+  const bool fromYearTotal = atYearTotal();
+  ++index_;
+  if (fromYearTotal) {
+    ++year_;
+    place_ = 0;
+    return *this;
+  }
+  ++place_;
+  ++number_;
+  date_.advance();
+  // A run that starts at the next payment takes over; runs never start before the first.
+  const auto follow = [this](const std::vector<Run>& runs, std::size_t& run) {
+    const std::size_t next = run < runs.size() ? run + 1 : 0;
+    if (next < runs.size() && runs[next].first <= number_) run = next;
+  };
+  follow(rows_->regular_, regular_);
+  follow(rows_->extra_, extra_);
+  return *this;
 }
 
 void ScheduleRows::addPayment(const ScheduleRow& row) {

@@ -21,7 +21,9 @@ namespace quorvane {
 
 class ScheduleRows {
  public:
-  // Rows are made when read, so the iterator hands out values.
+  // Rows are made when read, so the iterator hands out values. It keeps its
+  // place in the calendar and in the runs, so that a pass over the rows
+  // makes each from the one before.
   class Iterator {
    public:
     using iterator_category = std::input_iterator_tag;
@@ -31,22 +33,27 @@ class ScheduleRows {
     using reference = ScheduleRow;
 
     Iterator() = default;
-    Iterator(const ScheduleRows* rows, std::size_t index) : rows_(rows), index_(index) {}
-    ScheduleRow operator*() const { return (*rows_)[index_]; }
-    Iterator& operator++() {
-      ++index_;
-      return *this;
-    }
+    Iterator(const ScheduleRows* rows, std::size_t index);
+    ScheduleRow operator*() const;
+    Iterator& operator++();
     Iterator operator++(int) {
       Iterator before = *this;
-      ++index_;
+      ++*this;
       return before;
     }
     friend bool operator==(const Iterator& a, const Iterator& b) { return a.index_ == b.index_; }
 
    private:
+    bool atYearTotal() const;
+
     const ScheduleRows* rows_ = nullptr;
     std::size_t index_ = 0;
+    std::size_t year_ = 0;     // the loan year index_ is in, from 0
+    int place_ = 0;            // index_'s place in its year; the subtotal's is the year's payments
+    int number_ = 1;           // the payment at index_; at a subtotal, the next year's first
+    std::size_t regular_ = 0;  // the runs that hold number_
+    std::size_t extra_ = 0;
+    PaymentCalendar::Cursor date_;  // number_'s
   };
 
   ScheduleRows(const PaymentCalendar& calendar, int paymentsPerYear, std::int64_t loanCents);
@@ -78,7 +85,11 @@ class ScheduleRows {
   using Run = std::pair<int, std::int64_t>;
 
   ScheduleRow payment(int number) const;
+  // The payment's row but for its date, with the regular and extra parts given.
+  ScheduleRow undated(int number, std::int64_t regularCents, std::int64_t extraCents) const;
   static std::int64_t valueAt(const std::vector<Run>& runs, int number);
+  // The run that holds payment `number`, or runs.size() before the first.
+  static std::size_t runOf(const std::vector<Run>& runs, int number);
 
   PaymentCalendar calendar_;
   int perYear_;
