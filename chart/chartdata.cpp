@@ -17,17 +17,18 @@ BalanceCurve BalanceCurve::fromSchedule(const PaymentSchedule& schedule, const Q
   curve.points.reserve(std::size_t(schedule.totals().payments) * 12 / std::size_t(perYear) + 2);
   ChartPoint point{schedule.terms().loanCents, 0};
   curve.points.push_back(point);
-  for (const ScheduleRow& row : schedule.rows()) {
-    if (row.kind != ScheduleRow::Kind::Payment) continue;
-    point.balanceCents = row.balanceCents;
-    point.interestCents += row.interestCents;
+  int month = curve.startMonth;  // the last point's
+  schedule.rows().forEachPayment([&](const quorvane::YearMonth& paid, std::int64_t interest, std::int64_t balance) {
+    point.balanceCents = balance;
+    point.interestCents += interest;
     // Payments that fall on days share their month's point, which keeps the last.
-    if (curve.monthOf(curve.points.size() - 1) == ChartData::ordinal(row.month)) {
+    if (ChartData::ordinal(paid) == month) {
       curve.points.back() = point;
     } else {
       curve.points.push_back(point);
+      ++month;
     }
-  }
+  });
   return curve;
 }
 
@@ -45,12 +46,14 @@ void addMarks(ChartData& data, const PaymentSchedule& schedule) {
   for (const auto& lump : terms.lumpSums) changes.emplace_back(lump.payment, ChartMark::Kind::LumpSum);
   std::sort(changes.begin(), changes.end());
   changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  if (changes.empty()) return;
   auto change = changes.begin();
-  for (const ScheduleRow& row : schedule.rows()) {
-    if (row.kind != ScheduleRow::Kind::Payment) continue;
-    for (; change != changes.end() && change->first == row.number; ++change)
-      data.marks.push_back({change->second, ChartData::ordinal(row.month)});
-  }
+  int number = 0;
+  schedule.rows().forEachPayment([&](const quorvane::YearMonth& month, std::int64_t, std::int64_t) {
+    ++number;
+    for (; change != changes.end() && change->first == number; ++change)
+      data.marks.push_back({change->second, ChartData::ordinal(month)});
+  });
 }
 
 }  // namespace
@@ -77,8 +80,7 @@ ChartData ChartData::ofSchedule(const PaymentSchedule& schedule) {
   // A loan year's bar starts the month after the year before it ended: where
   // payments fall on days, two loan years can share a month.
   int next = ordinal(terms.firstPaymentDate().yearMonth());
-  for (const ScheduleRow& row : schedule.rows()) {
-    if (row.kind != ScheduleRow::Kind::YearTotal) continue;
+  for (const ScheduleRow& row : schedule.rows().yearTotals()) {
     const int last = std::max(next, ordinal(row.month));
     data.years.push_back({row.number, next, last, row.interestCents, row.principalCents});
     next = last + 1;

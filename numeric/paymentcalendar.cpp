@@ -36,6 +36,7 @@ PaymentCalendar::Cursor::Cursor(const PaymentCalendar& calendar, int number)
   calendar.place(first);
   month_ = first.month;
   day_ = first.day;
+  monthLength_ = CalendarDate::daysInMonth(month_.year, month_.month);
 }
 
 void PaymentCalendar::Cursor::advance() {
@@ -54,9 +55,10 @@ void PaymentCalendar::Cursor::advance() {
     default: {
       int day = day_ + step_;
       // A step is shorter than any month, so it crosses one month end at most.
-      if (const int length = CalendarDate::daysInMonth(month_.year, month_.month); day > length) {
-        day -= length;
+      if (day > monthLength_) {
+        day -= monthLength_;
         nextMonth();
+        monthLength_ = CalendarDate::daysInMonth(month_.year, month_.month);
       }
       day_ = static_cast<std::uint8_t>(day);
       return;

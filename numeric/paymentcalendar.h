@@ -27,6 +27,7 @@ class PaymentCalendar {
       row.month = month_;
       row.day = day_;
     }
+    const YearMonth& month() const { return month_; }
     // On to the next payment.
     void advance();
 
@@ -35,6 +36,7 @@ class PaymentCalendar {
     YearMonth month_;
     std::uint8_t day_ = 0;
     int step_ = 7;
+    int monthLength_ = 31;  // month_'s, where payments fall on days
   };
 
  private:

@@ -61,8 +61,7 @@ std::string CellStyle::totalLabel() const { return kScheduleTotalLabel; }
 ScheduleLines::ScheduleLines(const PaymentSchedule& schedule) : schedule_(schedule), rows_(schedule.rows()) {
   // The sums of the year subtotals, which are the sums of the payments; the
   // principal repaid is the loan.
-  for (const ScheduleRow& row : rows_) {
-    if (row.kind != ScheduleRow::Kind::YearTotal) continue;
+  for (const ScheduleRow& row : rows_.yearTotals()) {
     total_.paymentCents += row.paymentCents;
     total_.interestCents += row.interestCents;
     total_.principalCents += row.principalCents;

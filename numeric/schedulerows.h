@@ -73,6 +73,19 @@ class ScheduleRows {
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
 
+  // The loan years' subtotals in order.
+  const std::vector<ScheduleRow>& yearTotals() const { return years_; }
+  // Hands each payment's month, interest and balance to `visit` in order:
+  // a pass that needs no more of a row than these need not make it.
+  template <typename Visit>
+  void forEachPayment(Visit&& visit) const {
+    PaymentCalendar::Cursor date(calendar_);
+    for (const Kept& kept : payments_) {
+      visit(date.month(), kept.interestCents, kept.balanceCents);
+      date.advance();
+    }
+  }
+
   // What the rows hold in memory.
   std::size_t bytes() const;
 

@@ -434,8 +434,10 @@ void ScheduleWindow::recompute() {
 ChartFormat ScheduleWindow::chartFormat() const { return ChartFormat(regional_, locale_, MonthFormat::of(locale_)); }
 
 void ScheduleWindow::updateChart() {
-  const ChartData data = schedule_ ? ChartData::ofSchedule(*schedule_) : ChartData();
-  chart_->setChart(data, chartFormat(), ChartDescription::of(data, chartFormat()));
+  ChartData data = schedule_ ? ChartData::ofSchedule(*schedule_) : ChartData();
+  const ChartFormat format = chartFormat();
+  const QString description = ChartDescription::of(data, format);
+  chart_->setChart(std::move(data), format, description);
 }
 
 void ScheduleWindow::showRowInChart() {
