@@ -88,18 +88,46 @@ void ScheduleLines::Range::add(std::int64_t cents) {
 
 const ScheduleLines::Extents& ScheduleLines::extents() const {
   if (extents_) return *extents_;
-  Extents extents;
-  const auto add = [&extents](const ScheduleLine& line) {
-    const auto k = static_cast<std::size_t>(line.kind);
-    extents.last[k] = line;
-    for (std::size_t a = 0; a < std::size(Extents::kAmounts); ++a)
-      extents.amounts[k][a].add(line.row.*Extents::kAmounts[a]);
+  constexpr std::size_t kKinds = std::tuple_size_v<decltype(Extents::last)>;
+  constexpr std::size_t kAmounts = std::size(Extents::kAmounts);
+  // Plain bounds while the rows pass, a highest below zero or a lowest at
+  // or above it meaning none yet: tens of thousands of rows go through here.
+  std::int64_t highest[kKinds][kAmounts];
+  std::int64_t lowest[kKinds][kAmounts];
+  for (std::size_t k = 0; k < kKinds; ++k) {
+    for (std::size_t a = 0; a < kAmounts; ++a) {
+      highest[k][a] = -1;
+      lowest[k][a] = 0;
+    }
+  }
+  ScheduleLine last[kKinds];
+  bool seen[kKinds] = {};
+  const auto add = [&](ScheduleLine::Kind kind, const ScheduleRow& row) {
+    const auto k = static_cast<std::size_t>(kind);
+    last[k].row = row;
+    seen[k] = true;
+    for (std::size_t a = 0; a < kAmounts; ++a) {
+      const std::int64_t cents = row.*Extents::kAmounts[a];
+      if (cents >= 0) {
+        highest[k][a] = std::max(highest[k][a], cents);
+      } else {
+        lowest[k][a] = std::min(lowest[k][a], cents);
+      }
+    }
   };
   // In order, so that each row is made from the one before.
   for (const ScheduleRow& row : rows_) {
-    add({row.kind == ScheduleRow::Kind::Payment ? ScheduleLine::Kind::Payment : ScheduleLine::Kind::YearTotal, row});
+    add(row.kind == ScheduleRow::Kind::Payment ? ScheduleLine::Kind::Payment : ScheduleLine::Kind::YearTotal, row);
   }
-  add(at(rows_.size()));
+  add(ScheduleLine::Kind::Total, total_);
+  Extents extents;
+  for (std::size_t k = 0; k < kKinds; ++k) {
+    if (seen[k]) extents.last[k] = ScheduleLine{static_cast<ScheduleLine::Kind>(k), last[k].row};
+    for (std::size_t a = 0; a < kAmounts; ++a) {
+      if (highest[k][a] >= 0) extents.amounts[k][a].highest = highest[k][a];
+      if (lowest[k][a] < 0) extents.amounts[k][a].lowest = lowest[k][a];
+    }
+  }
   return extents_.emplace(std::move(extents));
 }
 
