@@ -304,30 +304,69 @@ void ChartRenderer::paintTimeAxis(QPainter& painter, const QRectF& plot, const T
 // looks the same, and a curve of 999 years costs the painter a few points a
 // pixel instead of a dozen, which the raster engine would keep buffers for.
 QPolygonF ChartRenderer::curveLine(const BalanceCurve& curve, const Layout& layout, qreal pixelsPerUnit) const {
-  const auto pointAt = [&](std::size_t p) {
-    return QPointF(xOf(layout.balancePlot, layout.timeAxis, curve.monthOf(p)),
-                   yOf(layout.balancePlot, layout.balanceAxis, double(curve.points[p].balanceCents)));
+  const auto xAt = [&](std::size_t p) { return xOf(layout.balancePlot, layout.timeAxis, curve.monthOf(p)); };
+  const auto yAt = [&](std::size_t p) {
+    return yOf(layout.balancePlot, layout.balanceAxis, double(curve.points[p].balanceCents));
   };
   const qreal scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+  const auto columnOf = [&](std::size_t p) { return std::floor(xAt(p) * scale); };
+  const std::size_t count = curve.points.size();
   QPolygonF line;
   const auto add = [&line](const QPointF& point) {
     if (line.isEmpty() || line.constLast() != point) line << point;
   };
-  for (std::size_t p = 0; p < curve.points.size();) {
-    const QPointF first = pointAt(p);
-    const qreal column = std::floor(first.x() * scale);
-    QPointF low = first, high = first, last = first;
-    for (++p; p < curve.points.size(); ++p) {
-      const QPointF next = pointAt(p);
-      if (std::floor(next.x() * scale) != column) break;
-      if (next.y() < low.y()) low = next;
-      if (next.y() > high.y()) high = next;
-      last = next;
+  // x grows with the month, so a column's points run on together: its end
+  // is searched for, from a guess of as many points as the column before,
+  // and only the balances in between are visited one by one.
+  std::size_t span = 1;
+  for (std::size_t p = 0; p < count;) {
+    const qreal column = columnOf(p);
+    const auto differs = [&](std::size_t q) { return columnOf(q) != column; };
+    std::size_t low = p + 1;  // the column's end lies in [low, high]
+    std::size_t high = count;
+    for (std::size_t step = span;; step *= 2) {
+      const std::size_t probe = p + step;
+      if (probe >= count) break;
+      if (differs(probe)) {
+        high = probe;
+        break;
+      }
+      low = probe + 1;
     }
+    if (high > low && !differs(high - 1)) low = high;
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (differs(middle)) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    const std::size_t end = low;
+    std::size_t lowest = p;
+    std::size_t highest = p;
+    qreal lowY = yAt(p);
+    qreal highY = lowY;
+    for (std::size_t q = p + 1; q < end; ++q) {
+      const qreal y = yAt(q);
+      if (y < lowY) {
+        lowY = y;
+        lowest = q;
+      }
+      if (y > highY) {
+        highY = y;
+        highest = q;
+      }
+    }
+    const QPointF first(xAt(p), yAt(p));
+    const QPointF lowPoint(xAt(lowest), lowY);
+    const QPointF highPoint(xAt(highest), highY);
     add(first);
-    add(low.x() <= high.x() ? low : high);
-    add(low.x() <= high.x() ? high : low);
-    add(last);
+    add(lowPoint.x() <= highPoint.x() ? lowPoint : highPoint);
+    add(lowPoint.x() <= highPoint.x() ? highPoint : lowPoint);
+    add(QPointF(xAt(end - 1), yAt(end - 1)));
+    span = end - p;
+    p = end;
   }
   return line;
 }
