@@ -164,9 +164,14 @@ LoanCost PaymentSchedule::cost() const {
   const PeriodicRate first(terms_.annualRatePercent, terms_.compounding, terms_.frequency);
   LoanCost cost;
   cost.effectiveRatePercent = first.effectiveAnnual(perYear) * 100;
+  // Without prepayments the schedule's own rows are the plain schedule.
   std::vector<std::int64_t> scheduled;
-  scheduled.reserve(static_cast<std::size_t>(terms_.scheduledPayments()));
-  walk(terms_, false, [&](const ScheduleRow& row) { scheduled.push_back(row.paymentCents); });
+  if (hasPrepayments(terms_)) {
+    scheduled.reserve(static_cast<std::size_t>(terms_.scheduledPayments()));
+    walk(terms_, false, [&](const ScheduleRow& row) { scheduled.push_back(row.paymentCents); });
+  } else {
+    scheduled = rows_.regularParts();
+  }
   if (const auto rate = AprSolver::periodicRate(scheduled, terms_.loanCents - terms_.feesCents)) {
     cost.aprPercent = *rate * perYear * 100;
   }

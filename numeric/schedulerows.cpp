@@ -41,6 +41,16 @@ ScheduleRow ScheduleRows::payment(int number) const {
   return row;
 }
 
+std::vector<std::int64_t> ScheduleRows::regularParts() const {
+  std::vector<std::int64_t> parts;
+  parts.reserve(payments_.size());
+  for (std::size_t run = 0; run < regular_.size(); ++run) {
+    const std::size_t end = run + 1 < regular_.size() ? std::size_t(regular_[run + 1].first - 1) : payments_.size();
+    parts.resize(end, regular_[run].second);
+  }
+  return parts;
+}
+
 ScheduleRows::Iterator::Iterator(const ScheduleRows* rows, std::size_t index) : rows_(rows), index_(index) {
   if (index >= rows->size()) return;
   const std::size_t span = std::size_t(rows->perYear_) + 1;

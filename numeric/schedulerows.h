@@ -73,6 +73,8 @@ class ScheduleRows {
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
 
+  // The regular part of each payment, in order.
+  std::vector<std::int64_t> regularParts() const;
   // The loan years' subtotals in order.
   const std::vector<ScheduleRow>& yearTotals() const { return years_; }
   // Hands each payment's month, interest and balance to `visit` in order:

@@ -224,6 +224,20 @@ TEST(LoanTerms, AnnualPercentageRate) {
     EXPECT_NEAR(double(*cost.aprPercent), c.apr, 0.0005);
     EXPECT_NEAR(double(cost.effectiveRatePercent), c.effective, 0.000005);
   }
+
+  // The APR is that of the schedule without its prepayments, to the bit,
+  // whether the prepayments are there to be left out or not.
+  ScheduleTerms adjustable = loan("150000", "8.75", 360, PaymentFrequency::Biweekly, Compounding::Period);
+  adjustable.feesCents = 250000;
+  adjustable.rateChanges = {{2, ::rate("9")}, {130, ::rate("6.25")}};
+  ScheduleTerms prepaid = adjustable;
+  prepaid.extraCents = 2500;
+  prepaid.lumpSums = {{5, 1000000}};
+  const auto plain = PaymentSchedule(adjustable).cost();
+  const auto withPrepayments = PaymentSchedule(prepaid).cost();
+  ASSERT_TRUE(plain.aprPercent && withPrepayments.aprPercent);
+  EXPECT_EQ(*plain.aprPercent, *withPrepayments.aprPercent);
+  EXPECT_EQ(plain.effectiveRatePercent, withPrepayments.effectiveRatePercent);
 }
 
 TEST(LoanTerms, BadTermsNameTheTermAndTheRule) {
