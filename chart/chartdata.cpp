@@ -9,27 +9,55 @@
 using quorvane::PaymentSchedule;
 using quorvane::ScheduleRow;
 
-BalanceCurve BalanceCurve::fromSchedule(const PaymentSchedule& schedule, const QString& label) {
-  BalanceCurve curve;
-  curve.label = label;
-  curve.startMonth = ChartData::ordinal(schedule.terms().firstPaymentDate().yearMonth()) - 1;
-  const int perYear = quorvane::PaymentPeriods::perYear(schedule.terms().frequency);
-  curve.points.reserve(std::size_t(schedule.totals().payments) * 12 / std::size_t(perYear) + 2);
-  ChartPoint point{schedule.terms().loanCents, 0};
-  curve.points.push_back(point);
-  int month = curve.startMonth;  // the last point's
-  schedule.rows().forEachPayment([&](const quorvane::YearMonth& paid, std::int64_t interest, std::int64_t balance) {
-    point.balanceCents = balance;
-    point.interestCents += interest;
+namespace {
+
+// A curve made from a schedule's payments handed over in order.
+class CurveBuilder {
+ public:
+  CurveBuilder(const PaymentSchedule& schedule, const QString& label, int payments) {
+    curve_.label = label;
+    curve_.startMonth = ChartData::ordinal(schedule.terms().firstPaymentDate().yearMonth()) - 1;
+    const int perYear = quorvane::PaymentPeriods::perYear(schedule.terms().frequency);
+    curve_.points.reserve(std::size_t(payments) * 12 / std::size_t(perYear) + 2);
+    point_ = {schedule.terms().loanCents, 0};
+    curve_.points.push_back(point_);
+    month_ = curve_.startMonth;
+  }
+  void add(const quorvane::YearMonth& paid, std::int64_t interest, std::int64_t balance) {
+    point_.balanceCents = balance;
+    point_.interestCents += interest;
     // Payments that fall on days share their month's point, which keeps the last.
-    if (ChartData::ordinal(paid) == month) {
-      curve.points.back() = point;
+    if (ChartData::ordinal(paid) == month_) {
+      curve_.points.back() = point_;
     } else {
-      curve.points.push_back(point);
-      ++month;
+      curve_.points.push_back(point_);
+      ++month_;
     }
-  });
-  return curve;
+  }
+  BalanceCurve take() { return std::move(curve_); }
+
+ private:
+  BalanceCurve curve_;
+  ChartPoint point_;
+  int month_ = 0;  // the last point's
+};
+
+// The same loan without its prepayments, from a walk that keeps no rows.
+BalanceCurve plainCurve(const PaymentSchedule& schedule, const QString& label) {
+  const auto& plain = schedule.withoutExtra();
+  CurveBuilder builder(schedule, label, plain ? plain->payments : schedule.totals().payments);
+  schedule.forEachPlainPayment(
+      [&builder](const ScheduleRow& row) { builder.add(row.month, row.interestCents, row.balanceCents); });
+  return builder.take();
+}
+
+}  // namespace
+
+BalanceCurve BalanceCurve::fromSchedule(const PaymentSchedule& schedule, const QString& label) {
+  CurveBuilder builder(schedule, label, schedule.totals().payments);
+  schedule.rows().forEachPayment([&builder](const quorvane::YearMonth& paid, std::int64_t interest,
+                                            std::int64_t balance) { builder.add(paid, interest, balance); });
+  return builder.take();
 }
 
 const ChartPoint* BalanceCurve::pointAt(int month) const {
@@ -66,12 +94,9 @@ ChartData ChartData::ofSchedule(const PaymentSchedule& schedule) {
   const QString label = lumps ? tr("With the prepayments") : tr("With the extra payment");
   data.curves.push_back(BalanceCurve::fromSchedule(schedule, prepaid ? label : tr("Balance")));
   if (prepaid) {
-    quorvane::ScheduleTerms plain = terms;
-    plain.extraCents = 0;
-    plain.lumpSums.clear();
     try {
-      data.curves.push_back(BalanceCurve::fromSchedule(
-          PaymentSchedule(plain), lumps ? tr("Without the prepayments") : tr("Without the extra payment")));
+      data.curves.push_back(
+          plainCurve(schedule, lumps ? tr("Without the prepayments") : tr("Without the extra payment")));
     } catch (const quorvane::ScheduleError&) {
       // The loan without its prepayments outgrows the figures; the chart
       // shows the schedule alone.

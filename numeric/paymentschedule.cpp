@@ -178,6 +178,10 @@ LoanCost PaymentSchedule::cost() const {
   return cost;
 }
 
+void PaymentSchedule::forEachPlainPayment(const std::function<void(const ScheduleRow&)>& visit) const {
+  walk(terms_, false, visit);
+}
+
 std::int64_t PaymentSchedule::monthlyInterest(std::int64_t balanceCents, DecimalText::Fraction annualRate) {
   return PeriodicRate(annualRate, Compounding::Monthly, PaymentFrequency::Monthly).interest(balanceCents);
 }
