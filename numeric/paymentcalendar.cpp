@@ -30,7 +30,10 @@ void PaymentCalendar::place(ScheduleRow& row) const {
 }
 
 PaymentCalendar::Cursor::Cursor(const PaymentCalendar& calendar, int number)
-    : frequency_(calendar.frequency_), step_(calendar.step_) {
+    : frequency_(calendar.frequency_),
+      step_(calendar.frequency_ == PaymentFrequency::Monthly || calendar.frequency_ == PaymentFrequency::Semimonthly
+                ? 0
+                : calendar.step_) {
   ScheduleRow first;
   first.number = number;
   calendar.place(first);
@@ -39,7 +42,7 @@ PaymentCalendar::Cursor::Cursor(const PaymentCalendar& calendar, int number)
   monthLength_ = CalendarDate::daysInMonth(month_.year, month_.month);
 }
 
-void PaymentCalendar::Cursor::advance() {
+void PaymentCalendar::Cursor::advanceFar() {
   const auto nextMonth = [this] {
     if (++month_.month > 12) {
       month_.month = 1;

@@ -28,14 +28,23 @@ class PaymentCalendar {
       row.day = day_;
     }
     const YearMonth& month() const { return month_; }
-    // On to the next payment.
-    void advance();
+    // On to the next payment. A step of a week or two within the month,
+    // most of them, is made here without a call.
+    void advance() {
+      if (step_ > 0 && day_ + step_ <= monthLength_) {
+        day_ = static_cast<std::uint8_t>(day_ + step_);
+        return;
+      }
+      advanceFar();
+    }
 
    private:
+    void advanceFar();
+
     PaymentFrequency frequency_ = PaymentFrequency::Monthly;
     YearMonth month_;
     std::uint8_t day_ = 0;
-    int step_ = 7;
+    int step_ = 0;          // days from payment to payment; 0 where they fall by the month
     int monthLength_ = 31;  // month_'s, where payments fall on days
   };
 
