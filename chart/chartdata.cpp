@@ -11,53 +11,47 @@ using quorvane::ScheduleRow;
 
 namespace {
 
-// A curve made from a schedule's payments handed over in order.
-class CurveBuilder {
- public:
-  CurveBuilder(const PaymentSchedule& schedule, const QString& label, int payments) {
-    curve_.label = label;
-    curve_.startMonth = ChartData::ordinal(schedule.terms().firstPaymentDate().yearMonth()) - 1;
-    const int perYear = quorvane::PaymentPeriods::perYear(schedule.terms().frequency);
-    curve_.points.reserve(std::size_t(payments) * 12 / std::size_t(perYear) + 2);
-    point_ = {schedule.terms().loanCents, 0};
-    curve_.points.push_back(point_);
-    month_ = curve_.startMonth;
-  }
-  void add(const quorvane::YearMonth& paid, std::int64_t interest, std::int64_t balance) {
-    point_.balanceCents = balance;
-    point_.interestCents += interest;
+// A curve made from a schedule's payments, which `pass` hands to the visit
+// it is given in order. The month's point being made is kept apart and
+// stored when the next month begins, not at every payment.
+template <typename Pass>
+BalanceCurve curveOf(const PaymentSchedule& schedule, const QString& label, int payments, const Pass& pass) {
+  BalanceCurve curve;
+  curve.label = label;
+  curve.startMonth = ChartData::ordinal(schedule.terms().firstPaymentDate().yearMonth()) - 1;
+  const int perYear = quorvane::PaymentPeriods::perYear(schedule.terms().frequency);
+  curve.points.reserve(std::size_t(payments) * 12 / std::size_t(perYear) + 2);
+  ChartPoint point{schedule.terms().loanCents, 0};
+  curve.points.push_back(point);
+  int month = curve.startMonth;  // the last point's
+  pass([&](const quorvane::YearMonth& paid, std::int64_t interest, std::int64_t balance) {
     // Payments that fall on days share their month's point, which keeps the last.
-    if (ChartData::ordinal(paid) == month_) {
-      curve_.points.back() = point_;
-    } else {
-      curve_.points.push_back(point_);
-      ++month_;
+    if (ChartData::ordinal(paid) != month) {
+      curve.points.back() = point;
+      curve.points.emplace_back();
+      ++month;
     }
-  }
-  BalanceCurve take() { return std::move(curve_); }
-
- private:
-  BalanceCurve curve_;
-  ChartPoint point_;
-  int month_ = 0;  // the last point's
-};
+    point.balanceCents = balance;
+    point.interestCents += interest;
+  });
+  curve.points.back() = point;
+  return curve;
+}
 
 // The same loan without its prepayments, from a walk that keeps no rows.
 BalanceCurve plainCurve(const PaymentSchedule& schedule, const QString& label) {
   const auto& plain = schedule.withoutExtra();
-  CurveBuilder builder(schedule, label, plain ? plain->payments : schedule.totals().payments);
-  schedule.forEachPlainPayment(
-      [&builder](const ScheduleRow& row) { builder.add(row.month, row.interestCents, row.balanceCents); });
-  return builder.take();
+  return curveOf(schedule, label, plain ? plain->payments : schedule.totals().payments, [&schedule](const auto& visit) {
+    schedule.forEachPlainPayment(
+        [&visit](const ScheduleRow& row) { visit(row.month, row.interestCents, row.balanceCents); });
+  });
 }
 
 }  // namespace
 
 BalanceCurve BalanceCurve::fromSchedule(const PaymentSchedule& schedule, const QString& label) {
-  CurveBuilder builder(schedule, label, schedule.totals().payments);
-  schedule.rows().forEachPayment([&builder](const quorvane::YearMonth& paid, std::int64_t interest,
-                                            std::int64_t balance) { builder.add(paid, interest, balance); });
-  return builder.take();
+  return curveOf(schedule, label, schedule.totals().payments,
+                 [&schedule](const auto& visit) { schedule.rows().forEachPayment(visit); });
 }
 
 const ChartPoint* BalanceCurve::pointAt(int month) const {
