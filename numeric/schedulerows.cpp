@@ -22,19 +22,6 @@ std::int64_t ScheduleRows::valueAt(const std::vector<Run>& runs, int number) {
   return run < runs.size() ? runs[run].second : 0;
 }
 
-ScheduleRow ScheduleRows::undated(int number, std::int64_t regularCents, std::int64_t extraCents) const {
-  const Kept& kept = payments_[std::size_t(number - 1)];
-  ScheduleRow row;
-  row.number = number;
-  row.interestCents = kept.interestCents;
-  row.balanceCents = kept.balanceCents;
-  const std::int64_t before = number == 1 ? loanCents_ : payments_[std::size_t(number - 2)].balanceCents;
-  row.principalCents = before - kept.balanceCents;
-  row.paymentCents = regularCents;
-  row.extraCents = extraCents;
-  return row;
-}
-
 ScheduleRow ScheduleRows::payment(int number) const {
   ScheduleRow row = undated(number, valueAt(regular_, number), valueAt(extra_, number));
   calendar_.place(row);
@@ -60,41 +47,6 @@ ScheduleRows::Iterator::Iterator(const ScheduleRows* rows, std::size_t index) : 
   regular_ = runOf(rows->regular_, number_);
   extra_ = runOf(rows->extra_, number_);
   date_ = PaymentCalendar::Cursor(rows->calendar_, number_);
-}
-
-bool ScheduleRows::Iterator::atYearTotal() const {
-  return place_ == rows_->perYear_ || std::size_t(number_) > rows_->payments_.size();
-}
-
-ScheduleRow ScheduleRows::Iterator::operator*() const {
-  if (atYearTotal()) return rows_->years_[year_];
-  const auto valueOf = [](const std::vector<Run>& runs, std::size_t run) {
-    return run < runs.size() ? runs[run].second : 0;
-  };
-  ScheduleRow row = rows_->undated(number_, valueOf(rows_->regular_, regular_), valueOf(rows_->extra_, extra_));
-  date_.place(row);
-  return row;
-}
-
-ScheduleRows::Iterator& ScheduleRows::Iterator::operator++() {
-  const bool fromYearTotal = atYearTotal();
-  ++index_;
-  if (fromYearTotal) {
-    ++year_;
-    place_ = 0;
-    return *this;
-  }
-  ++place_;
-  ++number_;
-  date_.advance();
-  // A run that starts at the next payment takes over; runs never start before the first.
-  const auto follow = [this](const std::vector<Run>& runs, std::size_t& run) {
-    const std::size_t next = run < runs.size() ? run + 1 : 0;
-    if (next < runs.size() && runs[next].first <= number_) run = next;
-  };
-  follow(rows_->regular_, regular_);
-  follow(rows_->extra_, extra_);
-  return *this;
 }
 
 void ScheduleRows::addPayment(const ScheduleRow& row) {
