@@ -3,7 +3,9 @@
 # How long a schedule window of 999 years paid weekly takes to open and the
 # heap it holds; with --settled, that window and the Compare window of eight
 # such scenarios opened to settled, each in turns with a bare QTableView
-# window of its size, rows and columns: medians, ratios and paint counts.
+# window of its size, rows and columns, and with that window built after the
+# naive long-double arithmetic of the same schedules: medians, ratios to
+# both floors and paint counts.
 # Runs on a virtual X display of its own when Xvfb is installed, else on the
 # offscreen platform, with a configuration folder of its own. Report figures
 # of a Release build. Not part of ctest.

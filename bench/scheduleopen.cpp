@@ -10,7 +10,10 @@
 // each its floor: a bare QMainWindow with a QTableView of the same size,
 // rows and columns over a model of one fixed text. Each is followed until
 // it has settled (bench/settleprobe.h), and the medians, the ratios and the
-// paint counts are printed.
+// paint counts are printed. Each window has a second floor beside it: the
+// same bare window, built after the naive arithmetic of its schedules (a
+// plain loop over the payments in long double, no rows kept, no texts),
+// which the bare window alone does not do.
 // bench/schedule-open.sh runs it.
 
 #include <QAbstractTableModel>
@@ -19,6 +22,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +101,34 @@ QWidget* floorWindow(const SettleProbe::Opening& shape, QAbstractItemView*& view
   return window;
 }
 
+// The payments of a schedule worked the plain way, each interest rounded to
+// the cent: the arithmetic a window of the schedule cannot do without.
+long double naiveSchedule(const quorvane::ScheduleTerms& terms) {
+  const int payments = terms.scheduledPayments();
+  const long double rate = static_cast<long double>(terms.annualRatePercent.numerator) /
+                           static_cast<long double>(terms.annualRatePercent.denominator) / 100 /
+                           quorvane::PaymentPeriods::perYear(terms.frequency);
+  const long double loan = static_cast<long double>(terms.loanCents) / 100;
+  const long double payment = std::round(loan * rate / (1 - std::pow(1 + rate, -payments)) * 100) / 100;
+  long double balance = loan;
+  long double interestPaid = 0;
+  for (int k = 1; k <= payments && balance > 0; ++k) {
+    const long double interest = std::round(balance * rate * 100) / 100;
+    interestPaid += interest;
+    balance -= std::min(payment - interest, balance);
+  }
+  return interestPaid;
+}
+
+// Kept, so that the loops are not optimised away.
+volatile long double naiveSink = 0;
+
+QWidget* naiveFloorWindow(const SettleProbe::Opening& shape, const std::vector<quorvane::ScheduleTerms>& schedules,
+                          QAbstractItemView*& view) {
+  for (const auto& terms : schedules) naiveSink = naiveSink + naiveSchedule(terms);
+  return floorWindow(shape, view);
+}
+
 QWidget* scheduleWindow(QAbstractItemView*& view) {
   auto* window = new ScheduleWindow(loan(quorvane::PaymentFrequency::Weekly), QStringLiteral("8.75"),
                                     quorvane::RegionalSettings::unitedStates());
@@ -137,11 +169,14 @@ struct Series {
 // and the style and gives each floor its shape.
 int settled(int runs) {
   Workspace workspace;
+  std::vector<quorvane::ScheduleTerms> scenarios;
   for (int k = 0; k < 8; ++k) {
     auto terms = loan(quorvane::PaymentFrequency::Weekly);
     terms.loanCents += k * 1000000;
     workspace.addScenario(terms);
+    scenarios.push_back(terms);
   }
+  const std::vector<quorvane::ScheduleTerms> schedule1{loan(quorvane::PaymentFrequency::Weekly)};
   const auto openSchedule = [](QAbstractItemView*& view) { return scheduleWindow(view); };
   const auto openCompare = [&workspace](QAbstractItemView*& view) { return compareWindow(workspace, view); };
   // The first opening leaves the window's size behind; the second has the
@@ -152,15 +187,21 @@ int settled(int runs) {
   const SettleProbe::Opening compareShape = SettleProbe::open(openCompare);
   Series schedule{"schedule window", {}};
   Series scheduleFloor{"QTableView window", {}};
+  Series scheduleNaive{"  + naive schedule", {}};
   Series compare{"Compare window, 8 scenarios", {}};
   Series compareFloor{"QTableView window", {}};
+  Series compareNaive{"  + 8 naive schedules", {}};
   for (int k = 0; k < runs; ++k) {
     schedule.runs.push_back(SettleProbe::open(openSchedule));
     scheduleFloor.runs.push_back(
         SettleProbe::open([&](QAbstractItemView*& view) { return floorWindow(scheduleShape, view); }));
+    scheduleNaive.runs.push_back(
+        SettleProbe::open([&](QAbstractItemView*& view) { return naiveFloorWindow(scheduleShape, schedule1, view); }));
     compare.runs.push_back(SettleProbe::open(openCompare));
     compareFloor.runs.push_back(
         SettleProbe::open([&](QAbstractItemView*& view) { return floorWindow(compareShape, view); }));
+    compareNaive.runs.push_back(
+        SettleProbe::open([&](QAbstractItemView*& view) { return naiveFloorWindow(compareShape, scenarios, view); }));
   }
   std::printf("platform %s, medians of %d interleaved runs, opening to settled\n",
               qPrintable(QGuiApplication::platformName()), runs);
@@ -168,12 +209,18 @@ int settled(int runs) {
               scheduleShape.size.height(), scheduleShape.rows, scheduleShape.columns, compareShape.size.width(),
               compareShape.size.height(), compareShape.rows, compareShape.columns);
   std::printf("%-28s %10s %8s %8s %10s %8s\n", "window", "ms", "built", "paints", "viewport", "whole");
+  const auto ratios = [](const Series& window, const Series& bare, const Series& naive) {
+    std::printf("%-28s %9.2fx\n", "ratio", window.medianMs() / bare.medianMs());
+    std::printf("%-28s %9.2fx\n", "ratio to the naive floor", window.medianMs() / naive.medianMs());
+  };
   schedule.print();
   scheduleFloor.print();
-  std::printf("%-28s %9.2fx\n", "ratio", schedule.medianMs() / scheduleFloor.medianMs());
+  scheduleNaive.print();
+  ratios(schedule, scheduleFloor, scheduleNaive);
   compare.print();
   compareFloor.print();
-  std::printf("%-28s %9.2fx\n", "ratio", compare.medianMs() / compareFloor.medianMs());
+  compareNaive.print();
+  ratios(compare, compareFloor, compareNaive);
   return 0;
 }
 

@@ -9,26 +9,49 @@
 using quorvane::PaymentSchedule;
 using quorvane::ScheduleRow;
 
-BalanceCurve BalanceCurve::fromSchedule(const PaymentSchedule& schedule, const QString& label) {
+namespace {
+
+// A curve made from a schedule's payments, which `pass` hands to the visit
+// it is given in order. The month's point being made is kept apart and
+// stored when the next month begins, not at every payment.
+template <typename Pass>
+BalanceCurve curveOf(const PaymentSchedule& schedule, const QString& label, int payments, const Pass& pass) {
   BalanceCurve curve;
   curve.label = label;
   curve.startMonth = ChartData::ordinal(schedule.terms().firstPaymentDate().yearMonth()) - 1;
   const int perYear = quorvane::PaymentPeriods::perYear(schedule.terms().frequency);
-  curve.points.reserve(std::size_t(schedule.totals().payments) * 12 / std::size_t(perYear) + 2);
+  curve.points.reserve(std::size_t(payments) * 12 / std::size_t(perYear) + 2);
   ChartPoint point{schedule.terms().loanCents, 0};
   curve.points.push_back(point);
-  for (const ScheduleRow& row : schedule.rows()) {
-    if (row.kind != ScheduleRow::Kind::Payment) continue;
-    point.balanceCents = row.balanceCents;
-    point.interestCents += row.interestCents;
+  int month = curve.startMonth;  // the last point's
+  pass([&](const quorvane::YearMonth& paid, std::int64_t interest, std::int64_t balance) {
     // Payments that fall on days share their month's point, which keeps the last.
-    if (curve.monthOf(curve.points.size() - 1) == ChartData::ordinal(row.month)) {
+    if (ChartData::ordinal(paid) != month) {
       curve.points.back() = point;
-    } else {
-      curve.points.push_back(point);
+      curve.points.emplace_back();
+      ++month;
     }
-  }
+    point.balanceCents = balance;
+    point.interestCents += interest;
+  });
+  curve.points.back() = point;
   return curve;
+}
+
+// The same loan without its prepayments, from a walk that keeps no rows.
+BalanceCurve plainCurve(const PaymentSchedule& schedule, const QString& label) {
+  const auto& plain = schedule.withoutExtra();
+  return curveOf(schedule, label, plain ? plain->payments : schedule.totals().payments, [&schedule](const auto& visit) {
+    schedule.forEachPlainPayment(
+        [&visit](const ScheduleRow& row) { visit(row.month, row.interestCents, row.balanceCents); });
+  });
+}
+
+}  // namespace
+
+BalanceCurve BalanceCurve::fromSchedule(const PaymentSchedule& schedule, const QString& label) {
+  return curveOf(schedule, label, schedule.totals().payments,
+                 [&schedule](const auto& visit) { schedule.rows().forEachPayment(visit); });
 }
 
 const ChartPoint* BalanceCurve::pointAt(int month) const {
@@ -45,12 +68,14 @@ void addMarks(ChartData& data, const PaymentSchedule& schedule) {
   for (const auto& lump : terms.lumpSums) changes.emplace_back(lump.payment, ChartMark::Kind::LumpSum);
   std::sort(changes.begin(), changes.end());
   changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  if (changes.empty()) return;
   auto change = changes.begin();
-  for (const ScheduleRow& row : schedule.rows()) {
-    if (row.kind != ScheduleRow::Kind::Payment) continue;
-    for (; change != changes.end() && change->first == row.number; ++change)
-      data.marks.push_back({change->second, ChartData::ordinal(row.month)});
-  }
+  int number = 0;
+  schedule.rows().forEachPayment([&](const quorvane::YearMonth& month, std::int64_t, std::int64_t) {
+    ++number;
+    for (; change != changes.end() && change->first == number; ++change)
+      data.marks.push_back({change->second, ChartData::ordinal(month)});
+  });
 }
 
 }  // namespace
@@ -63,12 +88,9 @@ ChartData ChartData::ofSchedule(const PaymentSchedule& schedule) {
   const QString label = lumps ? tr("With the prepayments") : tr("With the extra payment");
   data.curves.push_back(BalanceCurve::fromSchedule(schedule, prepaid ? label : tr("Balance")));
   if (prepaid) {
-    quorvane::ScheduleTerms plain = terms;
-    plain.extraCents = 0;
-    plain.lumpSums.clear();
     try {
-      data.curves.push_back(BalanceCurve::fromSchedule(
-          PaymentSchedule(plain), lumps ? tr("Without the prepayments") : tr("Without the extra payment")));
+      data.curves.push_back(
+          plainCurve(schedule, lumps ? tr("Without the prepayments") : tr("Without the extra payment")));
     } catch (const quorvane::ScheduleError&) {
       // The loan without its prepayments outgrows the figures; the chart
       // shows the schedule alone.
@@ -77,8 +99,7 @@ ChartData ChartData::ofSchedule(const PaymentSchedule& schedule) {
   // A loan year's bar starts the month after the year before it ended: where
   // payments fall on days, two loan years can share a month.
   int next = ordinal(terms.firstPaymentDate().yearMonth());
-  for (const ScheduleRow& row : schedule.rows()) {
-    if (row.kind != ScheduleRow::Kind::YearTotal) continue;
+  for (const ScheduleRow& row : schedule.rows().yearTotals()) {
     const int last = std::max(next, ordinal(row.month));
     data.years.push_back({row.number, next, last, row.interestCents, row.principalCents});
     next = last + 1;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chartreadout.h"
@@ -299,35 +300,135 @@ void ChartRenderer::paintTimeAxis(QPainter& painter, const QRectF& plot, const T
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
 }
 
+namespace {
+
+// The values last worked out for a few points of a curve, by index.
+class Recent {
+ public:
+  template <typename Work>
+  qreal of(std::size_t point, const Work& work) {
+    for (const Entry& entry : entries_)
+      if (entry.point == point) return entry.value;
+    const qreal value = work();
+    entries_[next_++ % entries_.size()] = {point, value};
+    return value;
+  }
+
+ private:
+  struct Entry {
+    std::size_t point = std::size_t(-1);
+    qreal value = 0;
+  };
+  std::array<Entry, 4> entries_;
+  std::size_t next_ = 0;
+};
+
+// The first of the points from..end-1 with the lowest y and the first with
+// the highest, as a scan comparing each point's y would find them. y falls
+// as the balance grows (or rises, on a plot turned over), so the extremes
+// lie at the highest and the lowest balance, found without working out a y
+// a point; a balance next to an extreme that shares its y (where a cent is
+// less than the rounding of y) sends the column to that scan.
+template <typename YAt, typename YOfCents>
+std::pair<std::size_t, std::size_t> extremes(const BalanceCurve& curve, std::size_t from, std::size_t end,
+                                             const YAt& yAt, const YOfCents& yOfCents) {
+  const auto scan = [&] {
+    std::size_t lowest = from;
+    std::size_t highest = from;
+    qreal lowY = yAt(from);
+    qreal highY = lowY;
+    for (std::size_t q = from + 1; q < end; ++q) {
+      const qreal y = yAt(q);
+      if (y < lowY) {
+        lowY = y;
+        lowest = q;
+      }
+      if (y > highY) {
+        highY = y;
+        highest = q;
+      }
+    }
+    return std::pair{lowest, highest};
+  };
+  std::size_t most = from;
+  std::size_t least = from;
+  for (std::size_t q = from + 1; q < end; ++q) {
+    const std::int64_t cents = curve.points[q].balanceCents;
+    if (cents > curve.points[most].balanceCents) most = q;
+    if (cents < curve.points[least].balanceCents) least = q;
+  }
+  const std::int64_t mostCents = curve.points[most].balanceCents;
+  const std::int64_t leastCents = curve.points[least].balanceCents;
+  const qreal atMost = yAt(most);
+  const qreal atLeast = yAt(least);
+  // One y for the highest and the lowest balance is one y for them all.
+  if (atMost == atLeast) return {from, from};
+  if (!(atMost < atLeast || atMost > atLeast)) return scan();
+  if (yOfCents(mostCents - 1) == atMost || yOfCents(leastCents + 1) == atLeast) return scan();
+  return atMost < atLeast ? std::pair{most, least} : std::pair{least, most};
+}
+
+}  // namespace
+
 // Where several months fall on one column of the device's pixels only the
 // first, the lowest, the highest and the last of them are drawn: the line
 // looks the same, and a curve of 999 years costs the painter a few points a
 // pixel instead of a dozen, which the raster engine would keep buffers for.
 QPolygonF ChartRenderer::curveLine(const BalanceCurve& curve, const Layout& layout, qreal pixelsPerUnit) const {
-  const auto pointAt = [&](std::size_t p) {
-    return QPointF(xOf(layout.balancePlot, layout.timeAxis, curve.monthOf(p)),
-                   yOf(layout.balancePlot, layout.balanceAxis, double(curve.points[p].balanceCents)));
+  // A point's x and y are asked for again by the search and by the points
+  // drawn: the last few of each are kept.
+  Recent recentX;
+  Recent recentY;
+  const auto xAt = [&](std::size_t p) {
+    return recentX.of(p, [&] { return xOf(layout.balancePlot, layout.timeAxis, curve.monthOf(p)); });
   };
+  const auto yOfCents = [&](std::int64_t cents) { return yOf(layout.balancePlot, layout.balanceAxis, double(cents)); };
+  const auto yAt = [&](std::size_t p) { return recentY.of(p, [&] { return yOfCents(curve.points[p].balanceCents); }); };
   const qreal scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+  const auto columnOf = [&](std::size_t p) { return std::floor(xAt(p) * scale); };
+  const std::size_t count = curve.points.size();
   QPolygonF line;
   const auto add = [&line](const QPointF& point) {
     if (line.isEmpty() || line.constLast() != point) line << point;
   };
-  for (std::size_t p = 0; p < curve.points.size();) {
-    const QPointF first = pointAt(p);
-    const qreal column = std::floor(first.x() * scale);
-    QPointF low = first, high = first, last = first;
-    for (++p; p < curve.points.size(); ++p) {
-      const QPointF next = pointAt(p);
-      if (std::floor(next.x() * scale) != column) break;
-      if (next.y() < low.y()) low = next;
-      if (next.y() > high.y()) high = next;
-      last = next;
+  // x grows with the month, so a column's points run on together: its end
+  // is searched for, first where the column before would put it, and only
+  // the balances in between are visited one by one.
+  std::size_t span = 1;
+  for (std::size_t p = 0; p < count;) {
+    const qreal column = columnOf(p);
+    const auto differs = [&](std::size_t q) { return columnOf(q) != column; };
+    std::size_t low = p + 1;  // the column's end lies in [low, high]
+    std::size_t high = count;
+    std::size_t probe = p + span;
+    for (std::size_t step = 1; probe < count; step *= 2) {
+      if (differs(probe)) {
+        high = probe;
+        break;
+      }
+      low = probe + 1;
+      probe += step;
     }
+    if (high > low && !differs(high - 1)) low = high;
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (differs(middle)) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    const std::size_t end = low;
+    const auto [lowest, highest] = extremes(curve, p, end, yAt, yOfCents);
+    const QPointF first(xAt(p), yAt(p));
+    const QPointF lowPoint(xAt(lowest), yAt(lowest));
+    const QPointF highPoint(xAt(highest), yAt(highest));
     add(first);
-    add(low.x() <= high.x() ? low : high);
-    add(low.x() <= high.x() ? high : low);
-    add(last);
+    add(lowPoint.x() <= highPoint.x() ? lowPoint : highPoint);
+    add(lowPoint.x() <= highPoint.x() ? highPoint : lowPoint);
+    add(QPointF(xAt(end - 1), yAt(end - 1)));
+    span = end - p;
+    p = end;
   }
   return line;
 }

@@ -39,11 +39,12 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
   restyle();
 }
 
-void ChartView::setChart(const ChartData& data, const ChartFormat& format, const QString& description) {
-  renderer_ = ChartRenderer(data, format, ChartStyle::fromPalette(palette(), font()));
+void ChartView::setChart(ChartData data, const ChartFormat& format, const QString& description) {
+  renderer_ = ChartRenderer(std::move(data), format, ChartStyle::fromPalette(palette(), font()));
   description_ = description;
-  if (readoutMonth_)
-    readoutMonth_ = data.isEmpty() ? std::nullopt : std::optional(renderer_.clampedMonth(*readoutMonth_));
+  if (readoutMonth_) {
+    readoutMonth_ = renderer_.data().isEmpty() ? std::nullopt : std::optional(renderer_.clampedMonth(*readoutMonth_));
+  }
   describe();
   update();
   emit readoutChanged();

@@ -18,7 +18,8 @@ class ChartView : public QWidget {
   explicit ChartView(QWidget* parent = nullptr);
 
   // Shows the data; the description tells a screen reader what it shows.
-  void setChart(const ChartData& data, const ChartFormat& format, const QString& description);
+  // The data is taken, not copied: a long schedule's curves are large.
+  void setChart(ChartData data, const ChartFormat& format, const QString& description);
   const ChartRenderer& renderer() const { return renderer_; }
   // The chart in a few sentences, as set, whatever the readout says.
   QString description() const { return description_; }

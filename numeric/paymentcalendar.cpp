@@ -29,4 +29,44 @@ void PaymentCalendar::place(ScheduleRow& row) const {
   }
 }
 
+PaymentCalendar::Cursor::Cursor(const PaymentCalendar& calendar, int number)
+    : frequency_(calendar.frequency_),
+      step_(calendar.frequency_ == PaymentFrequency::Monthly || calendar.frequency_ == PaymentFrequency::Semimonthly
+                ? 0
+                : calendar.step_) {
+  ScheduleRow first;
+  first.number = number;
+  calendar.place(first);
+  month_ = first.month;
+  day_ = first.day;
+  monthLength_ = CalendarDate::daysInMonth(month_.year, month_.month);
+}
+
+void PaymentCalendar::Cursor::advanceFar() {
+  const auto nextMonth = [this] {
+    if (++month_.month > 12) {
+      month_.month = 1;
+      ++month_.year;
+    }
+  };
+  switch (frequency_) {
+    case PaymentFrequency::Monthly: nextMonth(); return;
+    case PaymentFrequency::Semimonthly:
+      if (day_ == 15) nextMonth();
+      day_ = day_ == 15 ? 1 : 15;
+      return;
+    default: {
+      int day = day_ + step_;
+      // A step is shorter than any month, so it crosses one month end at most.
+      if (day > monthLength_) {
+        day -= monthLength_;
+        nextMonth();
+        monthLength_ = CalendarDate::daysInMonth(month_.year, month_.month);
+      }
+      day_ = static_cast<std::uint8_t>(day);
+      return;
+    }
+  }
+}
+
 }  // namespace quorvane

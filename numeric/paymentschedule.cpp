@@ -50,6 +50,7 @@ template <typename Sink>
 void walk(const ScheduleTerms& terms, bool withPrepayments, Sink sink) {
   const int payments = terms.scheduledPayments();
   const PaymentCalendar calendar(terms);
+  PaymentCalendar::Cursor date(calendar);
   PeriodicRate rate(terms.annualRatePercent, terms.compounding, terms.frequency);
   std::int64_t payment = firstPayment(terms, rate);
 
@@ -74,7 +75,7 @@ void walk(const ScheduleTerms& terms, bool withPrepayments, Sink sink) {
 
     ScheduleRow row;
     row.number = k;
-    calendar.place(row);
+    date.place(row);
     row.interestCents = rate.interest(balance);
     const std::int64_t due = add(balance, row.interestCents);
     const bool last = due <= instalment || k == payments;
@@ -92,6 +93,7 @@ void walk(const ScheduleTerms& terms, bool withPrepayments, Sink sink) {
     sink(row);
     if (last) return;
     balance = row.balanceCents;
+    date.advance();
   }
 }
 
@@ -162,13 +164,22 @@ LoanCost PaymentSchedule::cost() const {
   const PeriodicRate first(terms_.annualRatePercent, terms_.compounding, terms_.frequency);
   LoanCost cost;
   cost.effectiveRatePercent = first.effectiveAnnual(perYear) * 100;
+  // Without prepayments the schedule's own rows are the plain schedule.
   std::vector<std::int64_t> scheduled;
-  scheduled.reserve(static_cast<std::size_t>(terms_.scheduledPayments()));
-  walk(terms_, false, [&](const ScheduleRow& row) { scheduled.push_back(row.paymentCents); });
+  if (hasPrepayments(terms_)) {
+    scheduled.reserve(static_cast<std::size_t>(terms_.scheduledPayments()));
+    walk(terms_, false, [&](const ScheduleRow& row) { scheduled.push_back(row.paymentCents); });
+  } else {
+    scheduled = rows_.regularParts();
+  }
   if (const auto rate = AprSolver::periodicRate(scheduled, terms_.loanCents - terms_.feesCents)) {
     cost.aprPercent = *rate * perYear * 100;
   }
   return cost;
+}
+
+void PaymentSchedule::forEachPlainPayment(const std::function<void(const ScheduleRow&)>& visit) const {
+  walk(terms_, false, visit);
 }
 
 std::int64_t PaymentSchedule::monthlyInterest(std::int64_t balanceCents, DecimalText::Fraction annualRate) {

@@ -5,6 +5,7 @@
 // row takes up whatever the rounded payment or rate leave over.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,10 @@ class PaymentSchedule {
   std::int64_t periodPaymentCents() const;
   // Worked from the schedule without prepayments, rate changes included.
   LoanCost cost() const;
+  // Hands each payment of the same loan without its extra payment and lump
+  // sums to `visit`, in order, keeping no rows: the rows of a schedule built
+  // from the terms without them, one at a time.
+  void forEachPlainPayment(const std::function<void(const ScheduleRow&)>& visit) const;
 
   // balance x rate / 1200, rounded to the cent, halves away from zero.
   // Raises ScheduleError (Figures) when the result does not fit.

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace quorvane {
 
@@ -61,8 +62,7 @@ std::string CellStyle::totalLabel() const { return kScheduleTotalLabel; }
 ScheduleLines::ScheduleLines(const PaymentSchedule& schedule) : schedule_(schedule), rows_(schedule.rows()) {
   // The sums of the year subtotals, which are the sums of the payments; the
   // principal repaid is the loan.
-  for (const ScheduleRow& row : rows_) {
-    if (row.kind != ScheduleRow::Kind::YearTotal) continue;
+  for (const ScheduleRow& row : rows_.yearTotals()) {
     total_.paymentCents += row.paymentCents;
     total_.interestCents += row.interestCents;
     total_.principalCents += row.principalCents;
@@ -87,16 +87,67 @@ void ScheduleLines::Range::add(std::int64_t cents) {
   }
 }
 
+namespace {
+
+// The bounds of each amount over the lines of one kind while the rows pass,
+// a highest below zero or a lowest at or above it meaning none yet; kept
+// apart from Extents, whose optionals would cost a test each, since tens of
+// thousands of rows go through here.
+struct Bounds {
+  static constexpr std::size_t kAmounts = std::size(ScheduleLines::Extents::kAmounts);
+
+  std::int64_t highest[kAmounts] = {-1, -1, -1, -1, -1};
+  std::int64_t lowest[kAmounts] = {};
+  std::optional<ScheduleRow> last;
+
+  // The last line is set apart: a copy of each row on its way would cost
+  // more than the bounds.
+  void add(const ScheduleRow& row) { addAmounts(row, std::make_index_sequence<kAmounts>()); }
+  template <std::size_t... A>
+  void addAmounts(const ScheduleRow& row, std::index_sequence<A...>) {
+    (addAmount(A, row.*ScheduleLines::Extents::kAmounts[A]), ...);
+  }
+  void addAmount(std::size_t a, std::int64_t cents) {
+    if (cents >= 0) {
+      highest[a] = std::max(highest[a], cents);
+    } else {
+      lowest[a] = std::min(lowest[a], cents);
+    }
+  }
+  void writeTo(ScheduleLines::Extents& extents, ScheduleLine::Kind kind) const {
+    const auto k = static_cast<std::size_t>(kind);
+    if (last) extents.last[k] = ScheduleLine{kind, *last};
+    for (std::size_t a = 0; a < kAmounts; ++a) {
+      if (highest[a] >= 0) extents.amounts[k][a].highest = highest[a];
+      if (lowest[a] < 0) extents.amounts[k][a].lowest = lowest[a];
+    }
+  }
+};
+
+}  // namespace
+
 const ScheduleLines::Extents& ScheduleLines::extents() const {
   if (extents_) return *extents_;
-  Extents extents;
-  for (std::size_t i = 0; i < size(); ++i) {
-    const ScheduleLine line = at(i);
-    const auto k = static_cast<std::size_t>(line.kind);
-    extents.last[k] = line;
-    for (std::size_t a = 0; a < std::size(Extents::kAmounts); ++a)
-      extents.amounts[k][a].add(line.row.*Extents::kAmounts[a]);
+  Bounds payments;
+  Bounds years;
+  std::optional<std::size_t> lastPayment;
+  std::optional<std::size_t> lastYear;
+  // In order, so that each row is made from the one before.
+  std::size_t index = 0;
+  for (const ScheduleRow& row : rows_) {
+    const bool payment = row.kind == ScheduleRow::Kind::Payment;
+    (payment ? payments : years).add(row);
+    (payment ? lastPayment : lastYear) = index++;
   }
+  if (lastPayment) payments.last = rows_[*lastPayment];
+  if (lastYear) years.last = rows_[*lastYear];
+  Bounds total;
+  total.add(total_);
+  total.last = total_;
+  Extents extents;
+  payments.writeTo(extents, ScheduleLine::Kind::Payment);
+  years.writeTo(extents, ScheduleLine::Kind::YearTotal);
+  total.writeTo(extents, ScheduleLine::Kind::Total);
   return extents_.emplace(std::move(extents));
 }
 

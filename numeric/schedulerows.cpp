@@ -11,24 +11,42 @@ ScheduleRows::ScheduleRows(const PaymentCalendar& calendar, int paymentsPerYear,
 
 void ScheduleRows::reserve(std::size_t payments) { payments_.reserve(payments); }
 
-std::int64_t ScheduleRows::valueAt(const std::vector<Run>& runs, int number) {
+std::size_t ScheduleRows::runOf(const std::vector<Run>& runs, int number) {
   const auto after =
       std::upper_bound(runs.begin(), runs.end(), number, [](int n, const Run& run) { return n < run.first; });
-  return after == runs.begin() ? 0 : std::prev(after)->second;
+  return after == runs.begin() ? runs.size() : std::size_t(std::prev(after) - runs.begin());
+}
+
+std::int64_t ScheduleRows::valueAt(const std::vector<Run>& runs, int number) {
+  const std::size_t run = runOf(runs, number);
+  return run < runs.size() ? runs[run].second : 0;
 }
 
 ScheduleRow ScheduleRows::payment(int number) const {
-  const Kept& kept = payments_[std::size_t(number - 1)];
-  ScheduleRow row;
-  row.number = number;
+  ScheduleRow row = undated(number, valueAt(regular_, number), valueAt(extra_, number));
   calendar_.place(row);
-  row.interestCents = kept.interestCents;
-  row.balanceCents = kept.balanceCents;
-  const std::int64_t before = number == 1 ? loanCents_ : payments_[std::size_t(number - 2)].balanceCents;
-  row.principalCents = before - kept.balanceCents;
-  row.paymentCents = valueAt(regular_, number);
-  row.extraCents = valueAt(extra_, number);
   return row;
+}
+
+std::vector<std::int64_t> ScheduleRows::regularParts() const {
+  std::vector<std::int64_t> parts;
+  parts.reserve(payments_.size());
+  for (std::size_t run = 0; run < regular_.size(); ++run) {
+    const std::size_t end = run + 1 < regular_.size() ? std::size_t(regular_[run + 1].first - 1) : payments_.size();
+    parts.resize(end, regular_[run].second);
+  }
+  return parts;
+}
+
+ScheduleRows::Iterator::Iterator(const ScheduleRows* rows, std::size_t index) : rows_(rows), index_(index) {
+  if (index >= rows->size()) return;
+  const std::size_t span = std::size_t(rows->perYear_) + 1;
+  year_ = index / span;
+  place_ = int(index % span);
+  number_ = int(year_) * rows->perYear_ + place_ + 1;
+  regular_ = runOf(rows->regular_, number_);
+  extra_ = runOf(rows->extra_, number_);
+  date_ = PaymentCalendar::Cursor(rows->calendar_, number_);
 }
 
 void ScheduleRows::addPayment(const ScheduleRow& row) {

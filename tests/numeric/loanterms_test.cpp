@@ -137,6 +137,50 @@ TEST(LoanTerms, PaymentsFallOnTheirDaysAndYearsCountPayments) {
   EXPECT_EQ(biweekly.rows().size(), std::size_t(52 + 2));
 }
 
+// A pass over the rows steps the calendar and the runs from row to row; a
+// row read by its index works its date from a day number and searches the
+// runs. Both must give every row alike, over leap days, month and year ends,
+// short last years and the payments where a rate or a lump sum changes the
+// regular or the extra part.
+TEST(LoanTerms, RowsReadInOrderAreTheRowsReadByIndex) {
+  struct Case {
+    const char* name;
+    PaymentFrequency frequency;
+    CalendarDate first;
+    int months;
+  };
+  const Case cases[] = {
+      {"monthly", PaymentFrequency::Monthly, {2027, 1, 15}, 61},
+      {"semimonthly from the 1st", PaymentFrequency::Semimonthly, {2027, 12, 1}, 61},
+      {"semimonthly from the 15th", PaymentFrequency::Semimonthly, {2027, 1, 15}, 61},
+      {"biweekly", PaymentFrequency::Biweekly, {2027, 12, 24}, 61},
+      {"accelerated biweekly", PaymentFrequency::AcceleratedBiweekly, {2028, 2, 15}, 61},
+      {"weekly over leap days", PaymentFrequency::Weekly, {2027, 2, 28}, 12 * 401 + 5},
+      {"accelerated weekly", PaymentFrequency::AcceleratedWeekly, {2099, 12, 31}, 61},
+  };
+  for (const Case& c : cases) {
+    ScheduleTerms terms = loan("90000", "6", c.months, c.frequency, Compounding::Period, "100");
+    terms.firstDate = c.first;
+    terms.firstMonth = c.first.yearMonth();
+    terms.extraCents = 500;
+    terms.lumpSums = {{3, 100000}, {4, 50000}, {30, 70000}};
+    terms.rateChanges = {{2, rate("7")}, {31, rate("5.5")}, {32, rate("4")}};
+    const PaymentSchedule schedule(terms);
+    const auto& rows = schedule.rows();
+    std::size_t index = 0;
+    for (const ScheduleRow& row : rows) {
+      ASSERT_EQ(row, rows[index]) << c.name << ", row " << index;
+      ++index;
+    }
+    EXPECT_EQ(index, rows.size()) << c.name;
+    // A pass may start anywhere: at a subtotal, in the short last year.
+    for (const std::size_t start : {std::size_t(1), std::size_t(12), rows.size() - 2}) {
+      auto it = quorvane::ScheduleRows::Iterator(&rows, start);
+      for (std::size_t k = start; k < rows.size(); ++k, ++it) ASSERT_EQ(*it, rows[k]) << c.name << ", " << k;
+    }
+  }
+}
+
 TEST(LoanTerms, LumpSumsNeverPayMoreThanIsDue) {
   ScheduleTerms terms = loan("1000", "0", 10, PaymentFrequency::Monthly, Compounding::Monthly, "100");
   terms.paymentGiven = true;
@@ -180,6 +224,20 @@ TEST(LoanTerms, AnnualPercentageRate) {
     EXPECT_NEAR(double(*cost.aprPercent), c.apr, 0.0005);
     EXPECT_NEAR(double(cost.effectiveRatePercent), c.effective, 0.000005);
   }
+
+  // The APR is that of the schedule without its prepayments, to the bit,
+  // whether the prepayments are there to be left out or not.
+  ScheduleTerms adjustable = loan("150000", "8.75", 360, PaymentFrequency::Biweekly, Compounding::Period);
+  adjustable.feesCents = 250000;
+  adjustable.rateChanges = {{2, ::rate("9")}, {130, ::rate("6.25")}};
+  ScheduleTerms prepaid = adjustable;
+  prepaid.extraCents = 2500;
+  prepaid.lumpSums = {{5, 1000000}};
+  const auto plain = PaymentSchedule(adjustable).cost();
+  const auto withPrepayments = PaymentSchedule(prepaid).cost();
+  ASSERT_TRUE(plain.aprPercent && withPrepayments.aprPercent);
+  EXPECT_EQ(*plain.aprPercent, *withPrepayments.aprPercent);
+  EXPECT_EQ(plain.effectiveRatePercent, withPrepayments.effectiveRatePercent);
 }
 
 TEST(LoanTerms, BadTermsNameTheTermAndTheRule) {

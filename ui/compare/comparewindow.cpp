@@ -235,8 +235,9 @@ void CompareWindow::scenariosChanged() {
   for (int i = 0; i < comparison.count(); ++i) {
     curves.push_back(BalanceCurve::fromSchedule(comparison.schedule(i), labels.value(i)));
   }
-  const ChartData data = ChartData::comparison(std::move(curves));
-  curves_->setChart(data, chartFormat_, ChartDescription::of(data, chartFormat_));
+  ChartData data = ChartData::comparison(std::move(curves));
+  const QString description = ChartDescription::of(data, chartFormat_);
+  curves_->setChart(std::move(data), chartFormat_, description);
   table_->resizeColumnsToContents();
   fitRows();
   updateCommands();

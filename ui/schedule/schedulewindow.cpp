@@ -426,6 +426,10 @@ void ScheduleWindow::recompute() {
   if (isVisible()) growToTable();
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
   showProblem(problem);
+  // Worked out once for each schedule: the APR's solve takes a pass over
+  // the payments for each of its steps, and the summary and what is
+  // announced both show it.
+  cost_ = schedule_ ? schedule_->cost() : quorvane::LoanCost{};
   showSummary();
   if (schedule_) emit scheduleWorkedOut(schedule_->terms());
   updateChart();
@@ -434,8 +438,10 @@ void ScheduleWindow::recompute() {
 ChartFormat ScheduleWindow::chartFormat() const { return ChartFormat(regional_, locale_, MonthFormat::of(locale_)); }
 
 void ScheduleWindow::updateChart() {
-  const ChartData data = schedule_ ? ChartData::ofSchedule(*schedule_) : ChartData();
-  chart_->setChart(data, chartFormat(), ChartDescription::of(data, chartFormat()));
+  ChartData data = schedule_ ? ChartData::ofSchedule(*schedule_) : ChartData();
+  const ChartFormat format = chartFormat();
+  const QString description = ChartDescription::of(data, format);
+  chart_->setChart(std::move(data), format, description);
 }
 
 void ScheduleWindow::showRowInChart() {
@@ -476,7 +482,7 @@ void ScheduleWindow::workOutChange(Outcome news) {
 void ScheduleWindow::announceOutcome(Outcome news) {
   QStringList lines = words_->closingLines(schedule_.get());
   std::reverse(lines.begin(), lines.end());
-  if (news == Outcome::Cost && schedule_) lines.prepend(words_->costLine(schedule_.get()));
+  if (news == Outcome::Cost && schedule_) lines.prepend(words_->costLine(schedule_.get(), cost_));
   const QString outcome = schedule_ ? lines.join(u'\n') : problem();
   Announcer::announce(this, outcome, Announcer::When::Settled);
 }
@@ -491,7 +497,7 @@ void ScheduleWindow::showSummary() {
   totalsLabel_->setText(lines.value(0));
   savingsLabel_->setText(lines.value(1));
   savingsLabel_->setVisible(lines.size() > 1);
-  costLabel_->setText(words_->costLine(schedule_.get()));
+  costLabel_->setText(words_->costLine(schedule_.get(), cost_));
   costLabel_->setVisible(schedule_ != nullptr);
 }
 

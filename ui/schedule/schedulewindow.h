@@ -131,6 +131,7 @@ class ScheduleWindow : public QMainWindow {
   quorvane::RegionalSettings regional_;
   QLocale locale_;
   std::unique_ptr<quorvane::PaymentSchedule> schedule_;
+  quorvane::LoanCost cost_;  // schedule_'s
   std::unique_ptr<ScheduleReport> report_;
   ScheduleModel* model_ = nullptr;
   std::unique_ptr<ScheduleWords> words_;

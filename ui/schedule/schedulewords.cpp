@@ -47,9 +47,8 @@ QString ScheduleWords::dayOrMonth(const quorvane::YearMonth& month, int day) con
 }
 
 // What the loan costs as rates, beside the payment of each period.
-QString ScheduleWords::costLine(const PaymentSchedule* schedule) const {
+QString ScheduleWords::costLine(const PaymentSchedule* schedule, const quorvane::LoanCost& cost) const {
   if (!schedule) return {};
-  const quorvane::LoanCost cost = schedule->cost();
   const QString apr = cost.aprPercent ? percent(*cost.aprPercent) : tr("none");
   return tr("Payment per period: %1; APR: %2; effective annual rate: %3")
       .arg(model_.amount(schedule->periodPaymentCents()), apr, percent(cost.effectiveRatePercent));

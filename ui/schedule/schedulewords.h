@@ -32,7 +32,9 @@ class ScheduleWords {
   // Each takes the schedule worked out, or nullptr where there is none.
   QStringList headingLines(const quorvane::PaymentSchedule* schedule) const;
   QStringList closingLines(const quorvane::PaymentSchedule* schedule) const;
-  QString costLine(const quorvane::PaymentSchedule* schedule) const;
+  // The schedule's cost as schedule->cost() gives it, worked out once by
+  // the caller: its APR takes a pass over the payments for each step.
+  QString costLine(const quorvane::PaymentSchedule* schedule, const quorvane::LoanCost& cost) const;
 
  private:
   QString termsLine(const quorvane::PaymentSchedule* schedule) const;
