@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "aprsolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -10,6 +11,7 @@ namespace {
 struct Discounted {
   long double excess = 0;  // sum P_k v^k - amount financed
   long double slope = 0;   // its derivative in i
+  long double present = 0;
 };
 
 Discounted discounted(std::span<const std::int64_t> payments, long double financed, long double rate) {
@@ -25,10 +27,69 @@ Discounted discounted(std::span<const std::int64_t> payments, long double financ
     present += term;
     weighted += k * term;
   }
-  return {present - financed, -weighted * v};
+  return {present - financed, -weighted * v, present};
+}
+
+// Newton's method from `guess`, kept only where the result's percent and
+// periodicRate()'s are certain to be told alike. With no payment negative the
+// excess f is convex and falls, and, the rate staying above -1/2, f''/|f'| is
+// at most 2(n + 1), so a Newton step from a point `off` from the root lands
+// within 2(n + 1) off^2 of it, plus the rounding of the excess over the
+// slope: the n products of the discount factor and the sum carry at most
+// (4n + 1) units in the last place of the excess's terms (`noise` takes
+// twice that). periodicRate() ends within 4e-17 + 2 noise of the root. The
+// percent texts change only where 20000 times the percent crosses an odd
+// number (a half of the fourth decimal) or one 10 more than a multiple of 20
+// (a half of the third), give or take the rounding to a double, so where no
+// such number lies within both results' reach, both give the same texts. That reach holds where
+// periodicRate() ends by its own test rather than after its 400 steps: it
+// starts at a rate of about zero, and left of a root above zero Newton's
+// steps on a convex excess climb to it within the bracket; a root below zero
+// its first step overshoots, to where the excess is vast and 400 steps may
+// not climb back, so only a root above zero is taken here.
+std::optional<long double> closeApr(std::span<const std::int64_t> payments, long double financed, int perYear,
+                                    long double guess) {
+  if (std::any_of(payments.begin(), payments.end(), [](std::int64_t p) { return p < 0; })) return std::nullopt;
+  const auto n = static_cast<long double>(payments.size());
+  long double rate = guess;
+  for (int pass = 0; pass < 6 && rate > -0.5L && rate < 1; ++pass) {
+    const Discounted at = discounted(payments, financed, rate);
+    if (!(at.slope < 0)) return std::nullopt;
+    const long double step = at.excess / at.slope;
+    rate -= step;
+    if (!(rate > -0.5L && rate < 1)) return std::nullopt;
+    if (std::fabs(step) > 1e-11L) continue;
+    const long double noise = 8 * (n + 1) * 0x1p-64L * (at.present + financed) / -at.slope;
+    const long double off = 2 * std::fabs(step) + 2 * noise;
+    const long double reach = 3 * (n + 1) * off * off + 3 * noise + 1e-16L;
+    const long double scale = static_cast<long double>(perYear) * 100 * 20000;
+    long double low = (rate - reach) * scale;
+    long double high = (rate + reach) * scale;
+    low -= std::fabs(low) * 1e-15L;
+    high += std::fabs(high) * 1e-15L;
+    const long double first = std::ceil(low);
+    const bool crosses = first < std::floor(high) ||
+                         (first == std::floor(high) && (std::fmod(first, 2) != 0 || std::fmod(first, 20) == 10));
+    if (reach > 1e-12L || !(low > 0) || crosses) return std::nullopt;
+    return rate * perYear * 100;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<long double> AprSolver::aprPercent(std::span<const std::int64_t> paymentsCents,
+                                                 std::int64_t amountFinancedCents, int periodsPerYear,
+                                                 long double guess) {
+  if (paymentsCents.empty() || amountFinancedCents <= 0) return std::nullopt;
+  if (const auto close =
+          closeApr(paymentsCents, static_cast<long double>(amountFinancedCents), periodsPerYear, guess)) {
+    return close;
+  }
+  const auto rate = periodicRate(paymentsCents, amountFinancedCents);
+  if (!rate) return std::nullopt;
+  return *rate * periodsPerYear * 100;
+}
 
 std::optional<long double> AprSolver::periodicRate(std::span<const std::int64_t> paymentsCents,
                                                    std::int64_t amountFinancedCents) {
