@@ -30,23 +30,22 @@ Discounted discounted(std::span<const std::int64_t> payments, long double financ
   return {present - financed, -weighted * v, present};
 }
 
-// Newton's method from `guess`, kept only where the result's percent and
-// periodicRate()'s are certain to be told alike. With no payment negative the
-// excess f is convex and falls, and, the rate staying above -1/2, f''/|f'| is
-// at most 2(n + 1), so a Newton step from a point `off` from the root lands
-// within 2(n + 1) off^2 of it, plus the rounding of the excess over the
-// slope: the n products of the discount factor and the sum carry at most
-// (4n + 1) units in the last place of the excess's terms (`noise` takes
-// twice that). periodicRate() ends within 4e-17 + 2 noise of the root. The
-// percent texts change only where 20000 times the percent crosses an odd
-// number (a half of the fourth decimal) or one 10 more than a multiple of 20
-// (a half of the third), give or take the rounding to a double, so where no
-// such number lies within both results' reach, both give the same texts. That reach holds where
-// periodicRate() ends by its own test rather than after its 400 steps: it
-// starts at a rate of about zero, and left of a root above zero Newton's
-// steps on a convex excess climb to it within the bracket; a root below zero
-// its first step overshoots, to where the excess is vast and 400 steps may
-// not climb back, so only a root above zero is taken here.
+// Newton's method from `guess`, kept only where its percent is certain to be
+// told as periodicRate()'s. With no payment negative the excess f is convex
+// and falls, and above a rate of -1/2 f''/|f'| is at most 2(n + 1): a step
+// from a point `off` from the root lands within 2(n + 1) off^2 of it, give or
+// take the excess's rounding, which the n products of the discount factor
+// and the sum keep within (4n + 1) units in the last place of its terms
+// (`noise` is twice that over the slope). periodicRate() ends within
+// 4e-17 + 2 noise of the root where it ends by its own test: it starts at a
+// rate of about zero, from which Newton's steps on a convex excess climb to
+// a root above zero within the bracket (below zero its first step
+// overshoots to where the excess is vast, and its 400 steps may not climb
+// back, so only a root above zero is taken here). Both percent texts change
+// only where 20000 times the percent crosses an odd number (a half of the
+// fourth decimal) or one 10 more than a multiple of 20 (a half of the
+// third), give or take the rounding to a double; where none lies within both
+// results' reach, both paths tell the same texts.
 std::optional<long double> closeApr(std::span<const std::int64_t> payments, long double financed, int perYear,
                                     long double guess) {
   if (std::any_of(payments.begin(), payments.end(), [](std::int64_t p) { return p < 0; })) return std::nullopt;
