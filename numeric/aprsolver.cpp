@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "aprsolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -10,6 +11,7 @@ namespace {
 struct Discounted {
   long double excess = 0;  // sum P_k v^k - amount financed
   long double slope = 0;   // its derivative in i
+  long double present = 0;
 };
 
 Discounted discounted(std::span<const std::int64_t> payments, long double financed, long double rate) {
@@ -25,10 +27,68 @@ Discounted discounted(std::span<const std::int64_t> payments, long double financ
     present += term;
     weighted += k * term;
   }
-  return {present - financed, -weighted * v};
+  return {present - financed, -weighted * v, present};
+}
+
+// Newton's method from `guess`, kept only where its percent is certain to be
+// told as periodicRate()'s. With no payment negative the excess f is convex
+// and falls, and above a rate of -1/2 f''/|f'| is at most 2(n + 1): a step
+// from a point `off` from the root lands within 2(n + 1) off^2 of it, give or
+// take the excess's rounding, which the n products of the discount factor
+// and the sum keep within (4n + 1) units in the last place of its terms
+// (`noise` is twice that over the slope). periodicRate() ends within
+// 4e-17 + 2 noise of the root where it ends by its own test: it starts at a
+// rate of about zero, from which Newton's steps on a convex excess climb to
+// a root above zero within the bracket (below zero its first step
+// overshoots to where the excess is vast, and its 400 steps may not climb
+// back, so only a root above zero is taken here). Both percent texts change
+// only where 20000 times the percent crosses an odd number (a half of the
+// fourth decimal) or one 10 more than a multiple of 20 (a half of the
+// third), give or take the rounding to a double; where none lies within both
+// results' reach, both paths tell the same texts.
+std::optional<long double> closeApr(std::span<const std::int64_t> payments, long double financed, int perYear,
+                                    long double guess) {
+  if (std::any_of(payments.begin(), payments.end(), [](std::int64_t p) { return p < 0; })) return std::nullopt;
+  const auto n = static_cast<long double>(payments.size());
+  long double rate = guess;
+  for (int pass = 0; pass < 6 && rate > -0.5L && rate < 1; ++pass) {
+    const Discounted at = discounted(payments, financed, rate);
+    if (!(at.slope < 0)) return std::nullopt;
+    const long double step = at.excess / at.slope;
+    rate -= step;
+    if (!(rate > -0.5L && rate < 1)) return std::nullopt;
+    if (std::fabs(step) > 1e-11L) continue;
+    const long double noise = 8 * (n + 1) * 0x1p-64L * (at.present + financed) / -at.slope;
+    const long double off = 2 * std::fabs(step) + 2 * noise;
+    const long double reach = 3 * (n + 1) * off * off + 3 * noise + 1e-16L;
+    const long double scale = static_cast<long double>(perYear) * 100 * 20000;
+    long double low = (rate - reach) * scale;
+    long double high = (rate + reach) * scale;
+    low -= std::fabs(low) * 1e-15L;
+    high += std::fabs(high) * 1e-15L;
+    const long double first = std::ceil(low);
+    const bool crosses = first < std::floor(high) ||
+                         (first == std::floor(high) && (std::fmod(first, 2) != 0 || std::fmod(first, 20) == 10));
+    if (reach > 1e-12L || !(low > 0) || crosses) return std::nullopt;
+    return rate * perYear * 100;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<long double> AprSolver::aprPercent(std::span<const std::int64_t> paymentsCents,
+                                                 std::int64_t amountFinancedCents, int periodsPerYear,
+                                                 long double guess) {
+  if (paymentsCents.empty() || amountFinancedCents <= 0) return std::nullopt;
+  if (const auto close =
+          closeApr(paymentsCents, static_cast<long double>(amountFinancedCents), periodsPerYear, guess)) {
+    return close;
+  }
+  const auto rate = periodicRate(paymentsCents, amountFinancedCents);
+  if (!rate) return std::nullopt;
+  return *rate * periodsPerYear * 100;
+}
 
 std::optional<long double> AprSolver::periodicRate(std::span<const std::int64_t> paymentsCents,
                                                    std::int64_t amountFinancedCents) {

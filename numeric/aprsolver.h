@@ -16,6 +16,12 @@ class AprSolver {
   // empty when no rate above -100 % does (nothing is paid, or nothing financed).
   static std::optional<long double> periodicRate(std::span<const std::int64_t> paymentsCents,
                                                  std::int64_t amountFinancedCents);
+  // periodicRate() x periodsPerYear x 100, found from `guess`, a periodic
+  // rate near the root (the loan's own), in a few passes over the payments
+  // where that is certain to give the same percent to four decimals, and to
+  // three of the double, as periodicRate() would; otherwise by periodicRate().
+  static std::optional<long double> aprPercent(std::span<const std::int64_t> paymentsCents,
+                                               std::int64_t amountFinancedCents, int periodsPerYear, long double guess);
 };
 
 }  // namespace quorvane

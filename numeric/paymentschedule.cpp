@@ -172,9 +172,8 @@ LoanCost PaymentSchedule::cost() const {
   } else {
     scheduled = rows_.regularParts();
   }
-  if (const auto rate = AprSolver::periodicRate(scheduled, terms_.loanCents - terms_.feesCents)) {
-    cost.aprPercent = *rate * perYear * 100;
-  }
+  // With no fees the loan's own periodic rate is close to the root.
+  cost.aprPercent = AprSolver::aprPercent(scheduled, terms_.loanCents - terms_.feesCents, perYear, first.value());
   return cost;
 }
 

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "aprsolver.h"
 #include "paymentschedule.h"
 #include "scheduleerror.h"
+#include "termstext.h"
 
 using quorvane::AprSolver;
 using quorvane::CalendarDate;
@@ -26,6 +28,7 @@ using quorvane::RateChange;
 using quorvane::ScheduleError;
 using quorvane::ScheduleRow;
 using quorvane::ScheduleTerms;
+using quorvane::TermsText;
 using quorvane::YearMonth;
 
 namespace {
@@ -238,6 +241,99 @@ TEST(LoanTerms, AnnualPercentageRate) {
   ASSERT_TRUE(plain.aprPercent && withPrepayments.aprPercent);
   EXPECT_EQ(*plain.aprPercent, *withPrepayments.aprPercent);
   EXPECT_EQ(plain.effectiveRatePercent, withPrepayments.effectiveRatePercent);
+}
+
+// What the command line and the windows show of an APR: four decimals of the
+// long double, three of the double.
+std::string aprTexts(std::optional<long double> percent) {
+  if (!percent) return "none";
+  return TermsText::percent(percent, 4) + " " + TermsText::percent(static_cast<long double>(double(*percent)), 3);
+}
+
+std::optional<long double> bracketedApr(std::span<const std::int64_t> payments, std::int64_t financed, int perYear) {
+  const auto rate = AprSolver::periodicRate(payments, financed);
+  return rate ? std::optional<long double>(*rate * perYear * 100) : std::nullopt;
+}
+
+TEST(LoanTerms, AprFromTheLoansRateTellsWhatTheBracketedSolveTells) {
+  const auto change = [](ScheduleTerms terms, const std::function<void(ScheduleTerms&)>& edit) {
+    edit(terms);
+    return terms;
+  };
+  const ScheduleTerms monthly = loan("150000", "8.75", 360, PaymentFrequency::Monthly, Compounding::Monthly, "1180.05");
+  const ScheduleTerms weekly =
+      loan("250000", "5", ScheduleTerms::kMaxMonths, PaymentFrequency::Weekly, Compounding::Period);
+  const struct {
+    const char* name;
+    ScheduleTerms terms;
+  } cases[] = {
+      {"no fees", monthly},
+      {"fees", change(monthly, [](auto& t) { t.feesCents = 300000; })},
+      {"lump sums and fees", change(monthly,
+                                    [](auto& t) {
+                                      t.lumpSums = {{12, 500000}, {200, 2000000}}, t.feesCents = 90000;
+                                    })},
+      {"rate changes and fees", change(monthly,
+                                       [](auto& t) {
+                                         t.rateChanges = {{13, rate("11.5")}, {61, rate("4")}}, t.feesCents = 1;
+                                       })},
+      {"one payment", loan("1000", "7", 1, PaymentFrequency::Monthly, Compounding::Monthly, "1005.83")},
+      {"one payment, fees", change(loan("1000", "7", 1, PaymentFrequency::Monthly, Compounding::Monthly, "1005.83"),
+                                   [](auto& t) { t.feesCents = 250; })},
+      {"999 years weekly", weekly},
+      {"999 years weekly, fees", change(weekly, [](auto& t) { t.feesCents = 310000; })},
+      {"accelerated weekly, annual compounding",
+       change(loan("100000", "7", 360, PaymentFrequency::AcceleratedWeekly, Compounding::Annual),
+              [](auto& t) { t.feesCents = 50000; })},
+      {"negative rate", loan("100000", "-1.5", 120, PaymentFrequency::Monthly, Compounding::Monthly, "792.42")},
+      {"negative rate, fees", change(loan("100000", "-1.5", 120, PaymentFrequency::Biweekly, Compounding::Period),
+                                     [](auto& t) { t.feesCents = 10000; })},
+      {"zero rate", loan("100000", "0", 12, PaymentFrequency::Monthly, Compounding::Monthly, "8333.33")},
+      {"zero rate, fees", change(loan("100000", "0", 12, PaymentFrequency::Monthly, Compounding::Monthly, "8333.33"),
+                                 [](auto& t) { t.feesCents = 10000; })},
+      {"a cent financed", change(loan("5000", "12", 24, PaymentFrequency::Monthly, Compounding::Monthly, "235.37"),
+                                 [](auto& t) { t.feesCents = 499999; })},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PaymentSchedule schedule(c.terms);
+    std::vector<std::int64_t> payments;
+    schedule.forEachPlainPayment([&](const ScheduleRow& row) { payments.push_back(row.paymentCents); });
+    const auto bracketed =
+        bracketedApr(payments, c.terms.loanCents - c.terms.feesCents, PaymentPeriods::perYear(c.terms.frequency));
+    const auto apr = schedule.cost().aprPercent;
+    EXPECT_EQ(aprTexts(apr), aprTexts(bracketed));
+    if (apr && bracketed) {
+      EXPECT_NEAR(double(*apr), double(*bracketed), 1e-12 * std::fmax(1, std::fabs(double(*apr))));
+    }
+  }
+}
+
+TEST(LoanTerms, AprOnTheEdgeOfItsTextsOrWithoutAGoodStartIsTheBracketedSolves) {
+  const struct {
+    const char* name;
+    std::vector<std::int64_t> payments;
+    std::int64_t financed;
+    long double guess;
+  } cases[] = {
+      {"between 6.0000 % and 6.0001 %", {10600005}, 10000000, 0.06L},
+      {"between 6.000 % and 6.001 %", {10600050}, 10000000, 0.06L},
+      {"a rate of zero", {2500, 2500, 2500, 2500}, 10000, 0},
+      {"a payment below zero", {6000, -100, 6000}, 11000, 0.05L},
+      {"a start far above the root", std::vector<std::int64_t>(120, 1000), 100000, 0.9L},
+      {"nothing paid", {0, 0}, 1000, 0.01L},
+      {"nothing financed", {1000}, 0, 0.01L},
+      {"no payments", {}, 1000, 0.01L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto apr = AprSolver::aprPercent(c.payments, c.financed, 1, c.guess);
+    const auto bracketed = bracketedApr(c.payments, c.financed, 1);
+    ASSERT_EQ(apr.has_value(), bracketed.has_value());
+    if (apr) {
+      EXPECT_EQ(*apr, *bracketed);
+    }
+  }
 }
 
 TEST(LoanTerms, BadTermsNameTheTermAndTheRule) {

@@ -113,7 +113,6 @@ ScheduleWindow::ScheduleWindow(const ScheduleTerms& terms, const QString& rateTe
   layout->addWidget(termsPanel_);
   problemLabel_ = new QLabel(client);
   problemLabel_->setObjectName(QStringLiteral("problemLabel"));
-  problemLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
   problemLabel_->setWordWrap(true);
   problemLabel_->hide();
   layout->addWidget(problemLabel_);
@@ -488,6 +487,11 @@ void ScheduleWindow::announceOutcome(Outcome news) {
 }
 
 void ScheduleWindow::showProblem(const QString& text) {
+  // Styled when first shown: a style sheet costs the window's first polish
+  // a style of its own, for a label most windows never show.
+  if (!text.isEmpty() && problemLabel_->styleSheet().isEmpty()) {
+    problemLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
+  }
   problemLabel_->setText(text);
   problemLabel_->setVisible(!text.isEmpty());
 }
