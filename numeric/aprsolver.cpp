@@ -113,7 +113,17 @@ std::optional<long double> AprSolver::periodicRate(std::span<const std::int64_t>
     if (std::fabs(next - rate) <= 1e-17L * std::fmax(1, std::fabs(rate))) return next;
     rate = next;
   }
-  return rate;
+  // From the left of a root below zero the excess is vast and Newton's steps
+  // climb back by little each, so they may not settle; the bracket still
+  // holds the root, and halving it does. An excess that overflowed is a
+  // rate far to the left.
+  const long double tolerance = 1e-17L * std::fmax(1, std::fabs(low));
+  while (high - low > tolerance) {
+    const long double middle = 0.5L * (low + high);
+    if (!(middle > low && middle < high)) break;
+    (discounted(paymentsCents, financed, middle).excess < 0 ? high : low) = middle;
+  }
+  return 0.5L * (low + high);
 }
 
 }  // namespace quorvane

@@ -213,12 +213,17 @@ TEST(LoanTerms, AnnualPercentageRate) {
   };
   ScheduleTerms withFees = loan("150000", "8.75", 360, PaymentFrequency::Monthly, Compounding::Monthly, "1180.05");
   withFees.feesCents = 300000;
+  // A rate below zero for 999 years: a cent a week repays the loan, and the
+  // solve must climb back from far left of its root.
+  ScheduleTerms belowZero = loan("1000000", "-1", 11988, PaymentFrequency::Weekly, Compounding::Monthly, "0.01");
+  belowZero.feesCents = 10000;
   const Case cases[] = {
       {"no fees: the nominal rate",
        loan("150000", "8.75", 360, PaymentFrequency::Monthly, Compounding::Monthly, "1180.05"), 8.750, 9.10958},
       {"fees of 3,000", withFees, 8.974, 9.10958},
       {"semi-annual compounding", loan("100000", "6", 300, PaymentFrequency::Monthly, Compounding::Semiannual), 5.926,
        6.09},
+      {"a rate below zero for 999 years, with fees", belowZero, -0.99167, -0.99543},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
