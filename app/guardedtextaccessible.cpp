@@ -68,22 +68,8 @@ QString GuardedTextAccessible::textAtOffset(int offset, QAccessible::TextBoundar
   return hasTextOffset(offset) ? stockText()->textAtOffset(offset, boundaryType, startOffset, endOffset) : QString();
 }
 
-// Qt's bridge asks for every offset of a range in turn, however long; past
-// the text's end each answer is the same empty rectangle, given without
-// measuring the text again.
 QRect GuardedTextAccessible::characterRect(int offset) const {
-  if (offset > countBeyond_ && offset - 1 == lastBeyond_) {
-    lastBeyond_ = offset;
-    return QRect();
-  }
-  const int count = characterCount();
-  if (offset < 0 || offset > count) {
-    countBeyond_ = count;
-    lastBeyond_ = offset;
-    return QRect();
-  }
-  lastBeyond_ = -1;
-  return stockText()->characterRect(offset);
+  return hasOffset(offset) ? stockText()->characterRect(offset) : QRect();
 }
 
 void GuardedTextAccessible::scrollToSubstring(int startIndex, int endIndex) {

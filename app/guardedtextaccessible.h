@@ -4,9 +4,9 @@
 // request names checked against the text first. Qt 6.4's own interfaces
 // insert at any offset (a line edit pads its text with spaces up to it) and
 // take any range; here an offset outside the text is answered as empty and
-// an edit there, or of a read-only text, is refused. A client asking for
-// the extents of a huge range gets empty rectangles past the text's end at
-// once, one after the other, rather than Qt's layout of each.
+// an edit there, or of a read-only text, is refused. A range's extents past
+// the text are stopped on the bus, before Qt's adaptor asks for each offset
+// of them (AtSpiRequestGuard).
 
 #include <QAccessibleInterface>
 
@@ -56,9 +56,4 @@ class GuardedTextAccessible : public DelegatingAccessible,
   bool hasTextOffset(int offset) const { return offset == -2 || hasOffset(offset); }
   bool canEdit() const;
   int maxLength() const;
-
-  // The end of the text when the last rectangle asked for lay past it, and
-  // that offset: the next one is past it too.
-  mutable int countBeyond_ = 0;
-  mutable int lastBeyond_ = -1;
 };

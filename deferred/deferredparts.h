@@ -16,7 +16,6 @@
 #include <optional>
 #include <string>
 
-class CompareWindow;
 class PaymentChart;
 class PaymentChartSource;
 class PreviewWindow;

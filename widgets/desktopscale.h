@@ -14,7 +14,6 @@
 
 #include <QSize>
 
-class QScreen;
 class QWidget;
 
 class DesktopScale {

@@ -53,10 +53,12 @@ QRect FormScaler::scaled(const QRect& design, double scaleX, double scaleY) {
   return QRect(left, top, x(design.left() + design.width()) - left, y(design.top() + design.height()) - top);
 }
 
-QFont FormScaler::scaledFont(const QFont& design, double factor) {
+QFont FormScaler::scaledFont(const QFont& design, double factor, PixelRounding rounding) {
   QFont font = design;
   if (design.pixelSize() > 0) {
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(design.pixelSize() * factor))));
+    const double pixels = design.pixelSize() * factor;
+    const double rounded = rounding == PixelRounding::Down ? std::floor(pixels) : std::round(pixels);
+    font.setPixelSize(std::max(1, static_cast<int>(rounded)));
   } else if (design.pointSizeF() > 0) {
     font.setPointSizeF(design.pointSizeF() * factor);
   }

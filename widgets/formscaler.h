@@ -47,7 +47,10 @@ class FormScaler : public QObject {
   // Maps a design rectangle to the current scale, keeping shared edges
   // shared.
   static QRect scaled(const QRect& design, double scaleX, double scaleY);
-  static QFont scaledFont(const QFont& design, double factor);
+  // A pixel size goes to the nearest pixel, or down where a text fitted to
+  // its control at the design size must still fit it scaled.
+  enum class PixelRounding { Nearest, Down };
+  static QFont scaledFont(const QFont& design, double factor, PixelRounding rounding = PixelRounding::Nearest);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

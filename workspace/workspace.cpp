@@ -2,6 +2,7 @@
 #include "workspace.h"
 
 #include "builttable.h"
+#include "int128.h"
 #include "scheduleerror.h"
 #include "spreadinputs.h"
 
@@ -12,8 +13,8 @@ namespace {
 // 8.75 and 8.750 are one rate.
 bool sameLoan(const ScheduleTerms& a, const ScheduleTerms& b) {
   return a.loanCents == b.loanCents && a.months == b.months &&
-         __int128(a.annualRatePercent.numerator) * b.annualRatePercent.denominator ==
-             __int128(b.annualRatePercent.numerator) * a.annualRatePercent.denominator;
+         quorvane::Int128(a.annualRatePercent.numerator) * b.annualRatePercent.denominator ==
+             quorvane::Int128(b.annualRatePercent.numerator) * a.annualRatePercent.denominator;
 }
 
 }  // namespace

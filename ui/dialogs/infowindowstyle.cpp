@@ -12,21 +12,6 @@
 #include "formscaler.h"
 #include "pixelfont.h"
 
-namespace {
-
-// Rounded down, so that a text fitted to its control at the design size
-// still fits it scaled.
-QFont scaledFont(QFont font, double factor) {
-  if (font.pixelSize() > 0) {
-    font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor))));
-  } else if (font.pointSizeF() > 0) {
-    font.setPointSizeF(font.pointSizeF() * factor);
-  }
-  return font;
-}
-
-}  // namespace
-
 QFont InfoWindowStyle::font() { return PixelFont::arial(11); }
 
 void InfoWindowStyle::apply(QDialog& dialog, const QString& caption, const QSize& clientSize) {
@@ -38,18 +23,21 @@ void InfoWindowStyle::apply(QDialog& dialog, const QString& caption, const QSize
 
 // Every control is placed by its design bounds, so all of them scale by the
 // same factor as the window; one that keeps its own font gets it scaled, the
-// others inherit the window's.
+// others inherit the window's. Fonts round down, so that a text fitted to
+// its control at the design size still fits it scaled.
 void InfoWindowStyle::fitToDesktop(QDialog& dialog) {
+  constexpr auto kRounding = FormScaler::PixelRounding::Down;
   const double factor = DesktopScale::forDesign(dialog.size(), &dialog);
   if (std::abs(factor - 1) < 0.01) return;
   for (QWidget* control : dialog.findChildren<QWidget*>()) {
     if (control->isWindow()) continue;
     control->setGeometry(FormScaler::scaled(control->geometry(), factor, factor));
-    if (control->testAttribute(Qt::WA_SetFont)) control->setFont(scaledFont(control->font(), factor));
+    if (control->testAttribute(Qt::WA_SetFont))
+      control->setFont(FormScaler::scaledFont(control->font(), factor, kRounding));
     if (auto* picture = qobject_cast<QLabel*>(control); picture && !picture->pixmap().isNull())
       picture->setScaledContents(true);
   }
-  dialog.setFont(scaledFont(dialog.font(), factor));
+  dialog.setFont(FormScaler::scaledFont(dialog.font(), factor, kRounding));
   dialog.setFixedSize(FormScaler::scaled(QRect(QPoint(), dialog.size()), factor, factor).size());
 }
 
