@@ -426,8 +426,8 @@ void ScheduleWindow::recompute() {
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
   showProblem(problem);
   // Worked out once for each schedule: the APR's solve takes a pass over
-  // the payments for each of its steps, and the summary and what is
-  // announced both show it.
+  // the payments for each of its steps, and the summary, what is announced
+  // and the printout's heading all show it.
   cost_ = schedule_ ? schedule_->cost() : quorvane::LoanCost{};
   showSummary();
   if (schedule_) emit scheduleWorkedOut(schedule_->terms());
@@ -464,7 +464,7 @@ void ScheduleWindow::showChartInRow() {
 
 ChartRenderer ScheduleWindow::paperChart() const {
   ChartData data = chart_->renderer().data();
-  data.title = (QStringList{tr("Payment Schedule")} + words_->headingLines(schedule_.get())).join(u'\n');
+  data.title = (QStringList{tr("Payment Schedule")} + words_->headingLines(schedule_.get(), cost_)).join(u'\n');
   return ChartRenderer(data, chartFormat(), ChartStyle::paper());
 }
 
@@ -508,7 +508,7 @@ void ScheduleWindow::showSummary() {
 SchedulePrintout ScheduleWindow::printout() const {
   SchedulePrintout printout;
   printout.title = tr("Payment Schedule");
-  printout.headingLines = words_->headingLines(schedule_.get());
+  printout.headingLines = words_->headingLines(schedule_.get(), cost_);
   for (int c = 0; c < model_->columnCount(); ++c) {
     SchedulePrintout::Column column{model_->header().value(c), model_->isRightAligned(c), {}};
     for (const ScheduleModel::WidthSample& sample : model_->widthSamples(c))
