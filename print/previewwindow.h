@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "currentprinter.h"
 #include "previewglyphs.h"
 
 class QKeyEvent;
@@ -90,5 +91,5 @@ class PreviewWindow : public QDialog {
   // Set once this preview has asked for the PDF file to write, until
   // printing into it fails.
   bool fileAsked_ = false;
-  QString fileSuggestion_ = QStringLiteral("chart.pdf");
+  QString fileSuggestion_ = CurrentPrinter::kChartFile;
 };
