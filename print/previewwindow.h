@@ -69,6 +69,8 @@ class PreviewWindow : public QDialog {
   void layOutToolBar();
   int pageCount() const;
   void showPageIndicator(int page);
+  // The indicator after a turn of the page, told to a screen reader.
+  void showTurnedPage(int page);
   void dialogKey(QKeyEvent* event);
   // Window bounds frame included, as the screen metrics give them.
   void setOuterBounds(const QRect& bounds);
