@@ -368,10 +368,9 @@ void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
 }
 
 std::optional<std::int64_t> ScheduleWindow::extraCents() const {
-  QString extra = extraInput_->text().trimmed();
+  const QString extra = extraInput_->text().trimmed();
   if (extra.isEmpty()) return 0;
-  extra.replace(extraInput_->decimalSeparator(), QStringLiteral("."));
-  const auto number = quorvane::DecimalText::parse(extra.toStdString());
+  const auto number = TermsPanel::decimalOf(extra, extraInput_->decimalSeparator());
   return number ? number->toCents() : std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "decimaltext.h"
 #include "regionalsettings.h"
 #include "scheduleterms.h"
 
@@ -40,6 +41,10 @@ class TermsPanel : public QGroupBox {
 
   // The panel's controls in the order Tab visits them.
   QList<QWidget*> tabOrder() const;
+
+  // A number as typed with `separator`, read exactly; empty for a text
+  // that is none.
+  static std::optional<quorvane::DecimalText> decimalOf(const QString& text, const QString& separator);
 
   static QString frequencyCaption(quorvane::PaymentFrequency frequency);
   static QString compoundingCaption(quorvane::Compounding compounding);
