@@ -79,7 +79,11 @@ class TermsPanel::CellEditing final : public QStyledItemDelegate {
 };
 
 TermsPanel::TermsPanel(const quorvane::RegionalSettings& regional, const QLocale& locale, QWidget* parent)
-    : QGroupBox(tr("Loan terms"), parent), regional_(regional), locale_(locale) {
+    : QGroupBox(tr("Loan terms"), parent),
+      regional_(regional),
+      locale_(locale),
+      dateFormats_{MonthFormat::dayFormat(locale), locale.dateFormat(QLocale::ShortFormat),
+                   QStringLiteral("yyyy-MM-dd"), MonthFormat::of(locale), QStringLiteral("yyyy-MM")} {
   setObjectName(QStringLiteral("termsPanel"));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buildTimes());
@@ -108,7 +112,7 @@ QGridLayout* TermsPanel::buildTimes() {
   firstDateInput_ = new QDateEdit(this);
   firstDateInput_->setObjectName(QStringLiteral("firstDateInput"));
   firstDateInput_->setLocale(locale_);
-  firstDateInput_->setDisplayFormat(MonthFormat::dayFormat(locale_));
+  firstDateInput_->setDisplayFormat(dateFormats_.constFirst());
   firstDateInput_->setDateRange(QDate(1, 1, 1), QDate(CalendarDate::kLastYear, 12, 31));
   feesInput_ = new NumericEdit(this);
   feesInput_->setObjectName(QStringLiteral("feesInput"));
@@ -292,8 +296,7 @@ std::optional<int> TermsPanel::paymentOf(const QString& text, const ScheduleTerm
   if (isNumber) return number;
   // A day in the locale's short form or as YYYY-MM-DD, or a month, which
   // names the first payment in it.
-  for (const QString& format : {MonthFormat::dayFormat(locale_), locale_.dateFormat(QLocale::ShortFormat),
-                                QStringLiteral("yyyy-MM-dd"), MonthFormat::of(locale_), QStringLiteral("yyyy-MM")}) {
+  for (const QString& format : dateFormats_) {
     const QDate date = locale_.toDate(text, format);
     if (date.isValid()) return terms.paymentFrom(dateOf(date));
   }

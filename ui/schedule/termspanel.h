@@ -10,6 +10,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include "decimaltext.h"
 #include "regionalsettings.h"
@@ -72,6 +73,9 @@ class TermsPanel : public QGroupBox {
 
   quorvane::RegionalSettings regional_;
   QLocale locale_;
+  // What paymentOf() reads a date in, the first of them the one the first
+  // payment day is shown in: made once, not at every change of a cell.
+  const QStringList dateFormats_;
   QComboBox* frequencyInput_ = nullptr;
   QComboBox* compoundingInput_ = nullptr;
   QDateEdit* firstDateInput_ = nullptr;
