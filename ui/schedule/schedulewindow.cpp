@@ -546,9 +546,7 @@ void ScheduleWindow::exportChart() {
   const QString saved =
       ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->description());
   if (saved.isEmpty()) return;
-  const QString text = tr("Saved the chart to %1").arg(QDir::toNativeSeparators(saved));
-  showStatus(text);
-  Announcer::announce(this, text);
+  showStatus(tr("Saved the chart to %1").arg(QDir::toNativeSeparators(saved)));
 }
 
 SchedulePrintout ScheduleWindow::printoutWithChart() const {
@@ -594,14 +592,14 @@ void ScheduleWindow::printSchedule() {
 }
 
 void ScheduleWindow::reportSaved(const QString& fileName) {
-  const QString saved = tr("Saved the schedule to %1").arg(QDir::toNativeSeparators(fileName));
-  showStatus(saved);
-  Announcer::announce(this, saved);
+  showStatus(tr("Saved the schedule to %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
+// Told as well as shown: the status bar is out of the focus's way.
 void ScheduleWindow::showStatus(const QString& text) {
   statusLabel_->setFullText(text);
   statusBar()->setVisible(!text.isEmpty());
+  if (!text.isEmpty()) Announcer::announce(this, text);
 }
 
 QString ScheduleWindow::statusText() const { return statusLabel_->fullText(); }
