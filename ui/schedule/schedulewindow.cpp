@@ -311,7 +311,7 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
   firstMonthInput_->setDate(QDate(terms_.firstMonth.year, terms_.firstMonth.month, 1));
   firstMonthInput_->setCurrentSection(QDateTimeEdit::MonthSection);
 
-  extraCaption_ = new QLabel(extraCaption(terms_), this);
+  extraCaption_ = new QLabel(extraCaption(terms_.frequency), this);
   extraCaption_->setObjectName(QStringLiteral("extraCaption"));
   extraCaption_->setBuddy(extraInput_);
   auto* firstCaption = new QLabel(tr("&First payment:"), this);
@@ -406,13 +406,11 @@ QString ScheduleWindow::buildSchedule() {
 // is that of payments that fall on days.
 void ScheduleWindow::showFrequency(PaymentFrequency frequency) {
   firstMonthInput_->setEnabled(!PaymentPeriods::datedByDay(frequency));
-  ScheduleTerms shown;
-  shown.frequency = frequency;
-  extraCaption_->setText(extraCaption(shown));
+  extraCaption_->setText(extraCaption(frequency));
 }
 
-QString ScheduleWindow::extraCaption(const ScheduleTerms& terms) const {
-  return terms.frequency == PaymentFrequency::Monthly ? tr("&Extra monthly payment:") : tr("&Extra payment:");
+QString ScheduleWindow::extraCaption(PaymentFrequency frequency) const {
+  return frequency == PaymentFrequency::Monthly ? tr("&Extra monthly payment:") : tr("&Extra payment:");
 }
 
 void ScheduleWindow::recompute() {
