@@ -24,7 +24,7 @@ struct State {
   QString askedName;
   // What the file of the print being asked about is called at first, and
   // of the one asked about last.
-  QString suggestion = QStringLiteral("chart.pdf");
+  QString suggestion = CurrentPrinter::kChartFile;
   QString askedSuggestion;
 };
 

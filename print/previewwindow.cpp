@@ -251,20 +251,23 @@ void PreviewWindow::rewindToFirstPage() {
 }
 
 // Each turn of the page is announced: the counter is out of the focus's way.
+void PreviewWindow::showTurnedPage(int page) {
+  showPageIndicator(page);
+  Announcer::announce(this, pageLabel_->text());
+}
+
 void PreviewWindow::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers) {
   const bool ctrl =
       (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier && QGuiApplication::mouseButtons() == Qt::NoButton;
   const int count = pageCount();
   if (((ctrl && key == Qt::Key_PageDown) || key == Qt::Key_End) && nextPageButton_->isEnabled()) {
     pageView_->setPageNumber(count);
-    showPageIndicator(count);
-    Announcer::announce(this, pageLabel_->text());
+    showTurnedPage(count);
     previousPageButton_->setEnabled(true);
     nextPageButton_->setEnabled(false);
   } else if (((ctrl && key == Qt::Key_PageUp) || key == Qt::Key_Home) && previousPageButton_->isEnabled()) {
     pageView_->setPageNumber(1);
-    showPageIndicator(1);
-    Announcer::announce(this, pageLabel_->text());
+    showTurnedPage(1);
     previousPageButton_->setEnabled(false);
     nextPageButton_->setEnabled(true);
   } else if (key == Qt::Key_PageDown && nextPageButton_->isEnabled()) {
@@ -277,8 +280,7 @@ void PreviewWindow::handlePreviewKey(int key, Qt::KeyboardModifiers modifiers) {
 void PreviewWindow::showPreviousPage() {
   const int page = pageView_->pageNumber();
   if (page > 1) pageView_->setPageNumber(page - 1);
-  showPageIndicator(pageView_->pageNumber());
-  Announcer::announce(this, pageLabel_->text());
+  showTurnedPage(pageView_->pageNumber());
   nextPageButton_->setEnabled(true);
   if (pageView_->pageNumber() == 1) previousPageButton_->setEnabled(false);
 }
@@ -286,8 +288,7 @@ void PreviewWindow::showPreviousPage() {
 void PreviewWindow::showNextPage() {
   const int page = pageView_->pageNumber();
   if (page < pageCount()) pageView_->setPageNumber(page + 1);
-  showPageIndicator(pageView_->pageNumber());
-  Announcer::announce(this, pageLabel_->text());
+  showTurnedPage(pageView_->pageNumber());
   previousPageButton_->setEnabled(true);
   if (pageView_->pageNumber() == pageCount()) nextPageButton_->setEnabled(false);
 }

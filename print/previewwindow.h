@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "currentprinter.h"
 #include "previewglyphs.h"
 
 class QKeyEvent;
@@ -68,6 +69,8 @@ class PreviewWindow : public QDialog {
   void layOutToolBar();
   int pageCount() const;
   void showPageIndicator(int page);
+  // The indicator after a turn of the page, told to a screen reader.
+  void showTurnedPage(int page);
   void dialogKey(QKeyEvent* event);
   // Window bounds frame included, as the screen metrics give them.
   void setOuterBounds(const QRect& bounds);
@@ -90,5 +93,5 @@ class PreviewWindow : public QDialog {
   // Set once this preview has asked for the PDF file to write, until
   // printing into it fails.
   bool fileAsked_ = false;
-  QString fileSuggestion_ = QStringLiteral("chart.pdf");
+  QString fileSuggestion_ = CurrentPrinter::kChartFile;
 };

@@ -311,7 +311,7 @@ void ScheduleWindow::buildInputs(QHBoxLayout* layout) {
   firstMonthInput_->setDate(QDate(terms_.firstMonth.year, terms_.firstMonth.month, 1));
   firstMonthInput_->setCurrentSection(QDateTimeEdit::MonthSection);
 
-  extraCaption_ = new QLabel(extraCaption(terms_), this);
+  extraCaption_ = new QLabel(extraCaption(terms_.frequency), this);
   extraCaption_->setObjectName(QStringLiteral("extraCaption"));
   extraCaption_->setBuddy(extraInput_);
   auto* firstCaption = new QLabel(tr("&First payment:"), this);
@@ -368,10 +368,9 @@ void ScheduleWindow::buildCommands(QHBoxLayout* layout) {
 }
 
 std::optional<std::int64_t> ScheduleWindow::extraCents() const {
-  QString extra = extraInput_->text().trimmed();
+  const QString extra = extraInput_->text().trimmed();
   if (extra.isEmpty()) return 0;
-  extra.replace(extraInput_->decimalSeparator(), QStringLiteral("."));
-  const auto number = quorvane::DecimalText::parse(extra.toStdString());
+  const auto number = TermsPanel::decimalOf(extra, extraInput_->decimalSeparator());
   return number ? number->toCents() : std::nullopt;
 }
 
@@ -407,13 +406,11 @@ QString ScheduleWindow::buildSchedule() {
 // is that of payments that fall on days.
 void ScheduleWindow::showFrequency(PaymentFrequency frequency) {
   firstMonthInput_->setEnabled(!PaymentPeriods::datedByDay(frequency));
-  ScheduleTerms shown;
-  shown.frequency = frequency;
-  extraCaption_->setText(extraCaption(shown));
+  extraCaption_->setText(extraCaption(frequency));
 }
 
-QString ScheduleWindow::extraCaption(const ScheduleTerms& terms) const {
-  return terms.frequency == PaymentFrequency::Monthly ? tr("&Extra monthly payment:") : tr("&Extra payment:");
+QString ScheduleWindow::extraCaption(PaymentFrequency frequency) const {
+  return frequency == PaymentFrequency::Monthly ? tr("&Extra monthly payment:") : tr("&Extra payment:");
 }
 
 void ScheduleWindow::recompute() {
@@ -426,8 +423,8 @@ void ScheduleWindow::recompute() {
   for (QAction* action : scheduleCommands_) action->setEnabled(schedule_ != nullptr);
   showProblem(problem);
   // Worked out once for each schedule: the APR's solve takes a pass over
-  // the payments for each of its steps, and the summary and what is
-  // announced both show it.
+  // the payments for each of its steps, and the summary, what is announced
+  // and the printout's heading all show it.
   cost_ = schedule_ ? schedule_->cost() : quorvane::LoanCost{};
   showSummary();
   if (schedule_) emit scheduleWorkedOut(schedule_->terms());
@@ -464,7 +461,7 @@ void ScheduleWindow::showChartInRow() {
 
 ChartRenderer ScheduleWindow::paperChart() const {
   ChartData data = chart_->renderer().data();
-  data.title = (QStringList{tr("Payment Schedule")} + words_->headingLines(schedule_.get())).join(u'\n');
+  data.title = (QStringList{tr("Payment Schedule")} + words_->headingLines(schedule_.get(), cost_)).join(u'\n');
   return ChartRenderer(data, chartFormat(), ChartStyle::paper());
 }
 
@@ -508,7 +505,7 @@ void ScheduleWindow::showSummary() {
 SchedulePrintout ScheduleWindow::printout() const {
   SchedulePrintout printout;
   printout.title = tr("Payment Schedule");
-  printout.headingLines = words_->headingLines(schedule_.get());
+  printout.headingLines = words_->headingLines(schedule_.get(), cost_);
   for (int c = 0; c < model_->columnCount(); ++c) {
     SchedulePrintout::Column column{model_->header().value(c), model_->isRightAligned(c), {}};
     for (const ScheduleModel::WidthSample& sample : model_->widthSamples(c))
@@ -547,9 +544,7 @@ void ScheduleWindow::exportChart() {
   const QString saved =
       ChartExport::save(this, QStringLiteral("schedule-chart.svg"), paperChart(), chart_->description());
   if (saved.isEmpty()) return;
-  const QString text = tr("Saved the chart to %1").arg(QDir::toNativeSeparators(saved));
-  showStatus(text);
-  Announcer::announce(this, text);
+  showStatus(tr("Saved the chart to %1").arg(QDir::toNativeSeparators(saved)));
 }
 
 SchedulePrintout ScheduleWindow::printoutWithChart() const {
@@ -595,14 +590,14 @@ void ScheduleWindow::printSchedule() {
 }
 
 void ScheduleWindow::reportSaved(const QString& fileName) {
-  const QString saved = tr("Saved the schedule to %1").arg(QDir::toNativeSeparators(fileName));
-  showStatus(saved);
-  Announcer::announce(this, saved);
+  showStatus(tr("Saved the schedule to %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
+// Told as well as shown: the status bar is out of the focus's way.
 void ScheduleWindow::showStatus(const QString& text) {
   statusLabel_->setFullText(text);
   statusBar()->setVisible(!text.isEmpty());
+  if (!text.isEmpty()) Announcer::announce(this, text);
 }
 
 QString ScheduleWindow::statusText() const { return statusLabel_->fullText(); }

@@ -120,7 +120,7 @@ class ScheduleWindow : public QMainWindow {
   void showRowInChart();
   void showChartInRow();
   void showFrequency(quorvane::PaymentFrequency frequency);
-  QString extraCaption(const quorvane::ScheduleTerms& terms) const;
+  QString extraCaption(quorvane::PaymentFrequency frequency) const;
   // The chart as printed and exported: on white, with the values as its title.
   ChartRenderer paperChart() const;
   ChartFormat chartFormat() const;

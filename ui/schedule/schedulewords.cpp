@@ -56,9 +56,8 @@ QString ScheduleWords::costLine(const PaymentSchedule* schedule, const quorvane:
 
 // How often the loan is paid and compounded, its fees and APR, for the
 // printout of a schedule with terms.
-QString ScheduleWords::termsLine(const PaymentSchedule* schedule) const {
+QString ScheduleWords::termsLine(const PaymentSchedule* schedule, const quorvane::LoanCost& cost) const {
   const ScheduleTerms& terms = schedule->terms();
-  const quorvane::LoanCost cost = schedule->cost();
   return tr("Payments: %1    Compounding: %2    Fees: %3    APR: %4")
       .arg(TermsPanel::frequencyCaption(terms.frequency), TermsPanel::compoundingCaption(terms.compounding),
            model_.amount(terms.feesCents), cost.aprPercent ? percent(*cost.aprPercent) : tr("none"));
@@ -95,13 +94,13 @@ QStringList ScheduleWords::closingLines(const PaymentSchedule* schedule) const {
   return lines;
 }
 
-QStringList ScheduleWords::headingLines(const PaymentSchedule* schedule) const {
+QStringList ScheduleWords::headingLines(const PaymentSchedule* schedule, const quorvane::LoanCost& cost) const {
   QStringList lines{
       tr("Loan: %1    Rate: %2    Term: %3    Payment: %4")
           .arg(model_.amount(terms_.loanCents), rateShown(), termShown(), model_.amount(terms_.paymentCents))};
   if (!schedule) return lines;
   const ScheduleTerms& terms = schedule->terms();
-  if (terms.hasTerms()) lines << termsLine(schedule);
+  if (terms.hasTerms()) lines << termsLine(schedule, cost);
   if (terms.extraCents > 0) {
     const QString extra = model_.amount(terms.extraCents);
     lines << (terms.frequency == PaymentFrequency::Monthly ? tr("Extra monthly payment: %1").arg(extra)

@@ -29,15 +29,16 @@ class ScheduleWords {
   // An amount of whole units without its cents: "$150,000".
   QString wholeAmount(std::int64_t cents) const;
 
-  // Each takes the schedule worked out, or nullptr where there is none.
-  QStringList headingLines(const quorvane::PaymentSchedule* schedule) const;
+  // Each takes the schedule worked out, or nullptr where there is none, and
+  // where it shows the APR the schedule's cost as schedule->cost() gives it,
+  // worked out once by the caller: its APR takes a pass over the payments
+  // for each step.
+  QStringList headingLines(const quorvane::PaymentSchedule* schedule, const quorvane::LoanCost& cost) const;
   QStringList closingLines(const quorvane::PaymentSchedule* schedule) const;
-  // The schedule's cost as schedule->cost() gives it, worked out once by
-  // the caller: its APR takes a pass over the payments for each step.
   QString costLine(const quorvane::PaymentSchedule* schedule, const quorvane::LoanCost& cost) const;
 
  private:
-  QString termsLine(const quorvane::PaymentSchedule* schedule) const;
+  QString termsLine(const quorvane::PaymentSchedule* schedule, const quorvane::LoanCost& cost) const;
   QString dayOrMonth(const quorvane::YearMonth& month, int day) const;
   QString percent(long double value) const;
 

@@ -79,7 +79,11 @@ class TermsPanel::CellEditing final : public QStyledItemDelegate {
 };
 
 TermsPanel::TermsPanel(const quorvane::RegionalSettings& regional, const QLocale& locale, QWidget* parent)
-    : QGroupBox(tr("Loan terms"), parent), regional_(regional), locale_(locale) {
+    : QGroupBox(tr("Loan terms"), parent),
+      regional_(regional),
+      locale_(locale),
+      dateFormats_{MonthFormat::dayFormat(locale), locale.dateFormat(QLocale::ShortFormat),
+                   QStringLiteral("yyyy-MM-dd"), MonthFormat::of(locale), QStringLiteral("yyyy-MM")} {
   setObjectName(QStringLiteral("termsPanel"));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buildTimes());
@@ -108,7 +112,7 @@ QGridLayout* TermsPanel::buildTimes() {
   firstDateInput_ = new QDateEdit(this);
   firstDateInput_->setObjectName(QStringLiteral("firstDateInput"));
   firstDateInput_->setLocale(locale_);
-  firstDateInput_->setDisplayFormat(MonthFormat::dayFormat(locale_));
+  firstDateInput_->setDisplayFormat(dateFormats_.constFirst());
   firstDateInput_->setDateRange(QDate(1, 1, 1), QDate(CalendarDate::kLastYear, 12, 31));
   feesInput_ = new NumericEdit(this);
   feesInput_->setObjectName(QStringLiteral("feesInput"));
@@ -275,10 +279,14 @@ void TermsPanel::setTerms(const ScheduleTerms& terms) {
   showFirstDate();
 }
 
-std::optional<std::int64_t> TermsPanel::cents(const QString& text) const {
+std::optional<quorvane::DecimalText> TermsPanel::decimalOf(const QString& text, const QString& separator) {
   QString plain = text.trimmed();
-  plain.replace(QString::fromStdString(regional_.decimalSeparator), QStringLiteral("."));
-  const auto number = quorvane::DecimalText::parse(plain.toStdString());
+  plain.replace(separator, QStringLiteral("."));
+  return quorvane::DecimalText::parse(plain.toStdString());
+}
+
+std::optional<std::int64_t> TermsPanel::cents(const QString& text) const {
+  const auto number = decimalOf(text, QString::fromStdString(regional_.decimalSeparator));
   return number ? number->toCents() : std::nullopt;
 }
 
@@ -288,8 +296,7 @@ std::optional<int> TermsPanel::paymentOf(const QString& text, const ScheduleTerm
   if (isNumber) return number;
   // A day in the locale's short form or as YYYY-MM-DD, or a month, which
   // names the first payment in it.
-  for (const QString& format : {MonthFormat::dayFormat(locale_), locale_.dateFormat(QLocale::ShortFormat),
-                                QStringLiteral("yyyy-MM-dd"), MonthFormat::of(locale_), QStringLiteral("yyyy-MM")}) {
+  for (const QString& format : dateFormats_) {
     const QDate date = locale_.toDate(text, format);
     if (date.isValid()) return terms.paymentFrom(dateOf(date));
   }
@@ -319,18 +326,16 @@ QString TermsPanel::readRateChanges(ScheduleTerms& terms) const {
   const int payments = terms.scheduledPayments();
   for (int row = 0; row < rateChangeTable_->rowCount(); ++row) {
     const QString when = cellText(rateChangeTable_, row, 0);
-    QString rate = cellText(rateChangeTable_, row, 1);
+    const QString rate = cellText(rateChangeTable_, row, 1);
     if (when.isEmpty() && rate.isEmpty()) continue;
     const std::optional<int> payment = paymentOf(when, terms);
     if (!payment) return tr("Rate change %1: \"%2\" is neither a payment number nor a date.").arg(row + 1).arg(when);
     if (*payment < 2 || *payment > payments) {
       return tr("Rate change %1: a new rate starts with one of the payments from 2 to %2.").arg(row + 1).arg(payments);
     }
-    const QString typed = rate;
-    rate.replace(QString::fromStdString(regional_.decimalSeparator), QStringLiteral("."));
-    const auto number = quorvane::DecimalText::parse(rate.toStdString());
+    const auto number = decimalOf(rate, QString::fromStdString(regional_.decimalSeparator));
     const auto fraction = number ? number->toFraction() : std::nullopt;
-    if (!fraction) return tr("Rate change %1: \"%2\" is not a rate that can be used.").arg(row + 1).arg(typed);
+    if (!fraction) return tr("Rate change %1: \"%2\" is not a rate that can be used.").arg(row + 1).arg(rate);
     terms.rateChanges.push_back({*payment, *fraction});
   }
   return {};

@@ -10,7 +10,9 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
+#include "decimaltext.h"
 #include "regionalsettings.h"
 #include "scheduleterms.h"
 
@@ -41,6 +43,10 @@ class TermsPanel : public QGroupBox {
   // The panel's controls in the order Tab visits them.
   QList<QWidget*> tabOrder() const;
 
+  // A number as typed with `separator`, read exactly; empty for a text
+  // that is none.
+  static std::optional<quorvane::DecimalText> decimalOf(const QString& text, const QString& separator);
+
   static QString frequencyCaption(quorvane::PaymentFrequency frequency);
   static QString compoundingCaption(quorvane::Compounding compounding);
 
@@ -67,6 +73,9 @@ class TermsPanel : public QGroupBox {
 
   quorvane::RegionalSettings regional_;
   QLocale locale_;
+  // What paymentOf() reads a date in, the first of them the one the first
+  // payment day is shown in: made once, not at every change of a cell.
+  const QStringList dateFormats_;
   QComboBox* frequencyInput_ = nullptr;
   QComboBox* compoundingInput_ = nullptr;
   QDateEdit* firstDateInput_ = nullptr;
