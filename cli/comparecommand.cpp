@@ -186,8 +186,8 @@ class TextComparison {
                                     std::string(PaymentPeriods::name(f.terms.frequency)),
                                     std::string(PaymentPeriods::name(f.terms.compounding)),
                                     amount(f.terms.feesCents),
-                                    lumpSums(f.terms),
-                                    rateChanges(f.terms),
+                                    orNone(formatter_.lumpSums(f.terms)),
+                                    orNone(formatter_.rateChanges(f.terms)),
                                     std::to_string(f.totals.payments),
                                     TermsText::date(f.totals.payoffMonth, f.totals.payoffDay),
                                     amount(f.totals.paidCents),
@@ -199,23 +199,6 @@ class TextComparison {
       line += cell + kCellEnd;
     }
     return line + '\n';
-  }
-
-  // "10: $3,000.00; 52: $500.00", or "none".
-  std::string lumpSums(const ScheduleTerms& terms) const {
-    std::string text;
-    for (const LumpSum& lump : terms.lumpSums)
-      text += (text.empty() ? "" : "; ") + std::to_string(lump.payment) + ": " + formatter_.amount(lump.cents);
-    return text.empty() ? "none" : text;
-  }
-
-  // "61: 7%", or "none".
-  std::string rateChanges(const ScheduleTerms& terms) const {
-    std::string text;
-    for (const RateChange& change : terms.rateChanges)
-      text += (text.empty() ? "" : "; ") + std::to_string(change.payment) + ": " +
-              DecimalText::text(change.annualRatePercent, separator_) + "%";
-    return text.empty() ? "none" : text;
   }
 
   // The collected lines laid out, the first scenario's row named in the
@@ -258,6 +241,8 @@ class TextComparison {
   }
 
  private:
+  static std::string orNone(const std::string& text) { return text.empty() ? "none" : text; }
+
   // One column per code point, as a terminal shows UTF-8.
   static std::size_t width(const std::string& text) {
     return std::count_if(text.begin(), text.end(),
