@@ -386,24 +386,20 @@ bool CompareCommand::isCompareRequest(const std::vector<std::string>& args) {
 
 int CompareCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
                         ByteSource& standardInput, YearMonth nextMonth, OutputWriter& out, OutputWriter& err) {
-  std::string file;
   try {
     const CompareOptions options = parseOptions(args);
     if (options.help || options.version) {
       out.write(options.help ? helpText() : TableOptionsParser::versionText());
       return CommandResult::kOk;
     }
-    file = options.file;
-    std::optional<ByteSource> opened;
-    if (file != "-") opened.emplace(ByteSource::open(file));
-    CsvReader reader(opened ? *opened : standardInput);
-    Comparison comparison(options, regional, headerColumns(reader, file), nextMonth);
-    return comparison.run(reader, out, err);
-  } catch (const ByteSource::ReadError& error) {
     try {
-      CsvHeader::badFile("--compare", file, error.what());
-    } catch (const UsageError& usage) {
-      err.write(std::string(usage.what()) + "\n");
+      std::optional<ByteSource> opened;
+      if (options.file != "-") opened.emplace(ByteSource::open(options.file));
+      CsvReader reader(opened ? *opened : standardInput);
+      Comparison comparison(options, regional, headerColumns(reader, options.file), nextMonth);
+      return comparison.run(reader, out, err);
+    } catch (const ByteSource::ReadError& error) {
+      CsvHeader::badFile("--compare", options.file, error.what());
     }
   } catch (const UsageError& error) {
     err.write(std::string(error.what()) + "\n");
