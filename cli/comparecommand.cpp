@@ -147,9 +147,7 @@ class RowReader {
     if (column == "fees") return options.fees;
     if (column == "lumps") return joined(options.lumps);
     if (column == "rate_changes") return joined(options.rateChanges);
-    if (!options.first.empty()) return options.first;
-    return PaymentPeriods::datedByDay(options.frequency) ? CalendarDate{next_.year, next_.month, 1}.text()
-                                                         : next_.text();
+    return options.firstText(next_);
   }
 
   // The items of a column as it held them.
