@@ -169,14 +169,12 @@ class TextComparison {
 
   // One scenario's cells as one line of the collected text.
   std::string cells(const ScenarioFigures& f, std::int64_t row) const {
-    std::string rate = DecimalText::text(f.terms.annualRatePercent);
-    if (const auto point = rate.find('.'); point != std::string::npos) rate.replace(point, 1, separator_);
     const auto amount = [this](std::int64_t cents) { return formatter_.amount(cents); };
     const std::string apr = TermsText::percent(f.cost.aprPercent, 4, separator_);
     std::string line;
     for (const std::string& cell : {"Row " + std::to_string(row),
                                     amount(f.terms.loanCents),
-                                    rate + "%",
+                                    DecimalText::text(f.terms.annualRatePercent, separator_) + "%",
                                     std::to_string(f.terms.months) + " months",
                                     amount(f.periodPaymentCents),
                                     amount(f.terms.extraCents),
