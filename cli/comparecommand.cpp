@@ -147,9 +147,7 @@ class RowReader {
     if (column == "fees") return options.fees;
     if (column == "lumps") return joined(options.lumps);
     if (column == "rate_changes") return joined(options.rateChanges);
-    if (!options.first.empty()) return options.first;
-    return PaymentPeriods::datedByDay(options.frequency) ? CalendarDate{next_.year, next_.month, 1}.text()
-                                                         : next_.text();
+    return options.firstText(next_);
   }
 
   // The items of a column as it held them.
@@ -171,14 +169,12 @@ class TextComparison {
 
   // One scenario's cells as one line of the collected text.
   std::string cells(const ScenarioFigures& f, std::int64_t row) const {
-    std::string rate = DecimalText::text(f.terms.annualRatePercent);
-    if (const auto point = rate.find('.'); point != std::string::npos) rate.replace(point, 1, separator_);
     const auto amount = [this](std::int64_t cents) { return formatter_.amount(cents); };
     const std::string apr = TermsText::percent(f.cost.aprPercent, 4, separator_);
     std::string line;
     for (const std::string& cell : {"Row " + std::to_string(row),
                                     amount(f.terms.loanCents),
-                                    rate + "%",
+                                    DecimalText::text(f.terms.annualRatePercent, separator_) + "%",
                                     std::to_string(f.terms.months) + " months",
                                     amount(f.periodPaymentCents),
                                     amount(f.terms.extraCents),
@@ -186,8 +182,8 @@ class TextComparison {
                                     std::string(PaymentPeriods::name(f.terms.frequency)),
                                     std::string(PaymentPeriods::name(f.terms.compounding)),
                                     amount(f.terms.feesCents),
-                                    lumpSums(f.terms),
-                                    rateChanges(f.terms),
+                                    orNone(formatter_.lumpSums(f.terms)),
+                                    orNone(formatter_.rateChanges(f.terms)),
                                     std::to_string(f.totals.payments),
                                     TermsText::date(f.totals.payoffMonth, f.totals.payoffDay),
                                     amount(f.totals.paidCents),
@@ -199,23 +195,6 @@ class TextComparison {
       line += cell + kCellEnd;
     }
     return line + '\n';
-  }
-
-  // "10: $3,000.00; 52: $500.00", or "none".
-  std::string lumpSums(const ScheduleTerms& terms) const {
-    std::string text;
-    for (const LumpSum& lump : terms.lumpSums)
-      text += (text.empty() ? "" : "; ") + std::to_string(lump.payment) + ": " + formatter_.amount(lump.cents);
-    return text.empty() ? "none" : text;
-  }
-
-  // "61: 7%", or "none".
-  std::string rateChanges(const ScheduleTerms& terms) const {
-    std::string text;
-    for (const RateChange& change : terms.rateChanges)
-      text += (text.empty() ? "" : "; ") + std::to_string(change.payment) + ": " +
-              DecimalText::text(change.annualRatePercent, separator_) + "%";
-    return text.empty() ? "none" : text;
   }
 
   // The collected lines laid out, the first scenario's row named in the
@@ -258,6 +237,8 @@ class TextComparison {
   }
 
  private:
+  static std::string orNone(const std::string& text) { return text.empty() ? "none" : text; }
+
   // One column per code point, as a terminal shows UTF-8.
   static std::size_t width(const std::string& text) {
     return std::count_if(text.begin(), text.end(),
@@ -401,24 +382,20 @@ bool CompareCommand::isCompareRequest(const std::vector<std::string>& args) {
 
 int CompareCommand::run(const std::vector<std::string>& args, const RegionalSettings& regional,
                         ByteSource& standardInput, YearMonth nextMonth, OutputWriter& out, OutputWriter& err) {
-  std::string file;
   try {
     const CompareOptions options = parseOptions(args);
     if (options.help || options.version) {
       out.write(options.help ? helpText() : TableOptionsParser::versionText());
       return CommandResult::kOk;
     }
-    file = options.file;
-    std::optional<ByteSource> opened;
-    if (file != "-") opened.emplace(ByteSource::open(file));
-    CsvReader reader(opened ? *opened : standardInput);
-    Comparison comparison(options, regional, headerColumns(reader, file), nextMonth);
-    return comparison.run(reader, out, err);
-  } catch (const ByteSource::ReadError& error) {
     try {
-      CsvHeader::badFile("--compare", file, error.what());
-    } catch (const UsageError& usage) {
-      err.write(std::string(usage.what()) + "\n");
+      std::optional<ByteSource> opened;
+      if (options.file != "-") opened.emplace(ByteSource::open(options.file));
+      CsvReader reader(opened ? *opened : standardInput);
+      Comparison comparison(options, regional, headerColumns(reader, options.file), nextMonth);
+      return comparison.run(reader, out, err);
+    } catch (const ByteSource::ReadError& error) {
+      CsvHeader::badFile("--compare", options.file, error.what());
     }
   } catch (const UsageError& error) {
     err.write(std::string(error.what()) + "\n");

@@ -40,11 +40,6 @@ struct Source {
 
 CalendarDate firstDayOf(YearMonth month) { return {month.year, month.month, 1}; }
 
-std::string firstText(const ScheduleOptions& options, YearMonth nextMonth) {
-  if (!options.first.empty()) return options.first;
-  return PaymentPeriods::datedByDay(options.frequency) ? firstDayOf(nextMonth).text() : nextMonth.text();
-}
-
 Source sourceOf(const ScheduleError& error, const ScheduleOptions& options, YearMonth nextMonth) {
   const auto* item = dynamic_cast<const ItemError*>(&error);
   switch (error.value()) {
@@ -59,7 +54,7 @@ Source sourceOf(const ScheduleError& error, const ScheduleOptions& options, Year
     case Value::FirstMonth:
     case Value::Figures: break;
   }
-  return {"--first", firstText(options, nextMonth)};
+  return {"--first", options.firstText(nextMonth)};
 }
 
 // A checked decimal text as a double, in C notation whatever the locale.

@@ -106,6 +106,12 @@ std::string format(const std::string& value, TableFormat& target) {
 
 }  // namespace
 
+std::string ScheduleOptions::firstText(YearMonth nextMonth) const {
+  if (!first.empty()) return first;
+  return PaymentPeriods::datedByDay(frequency) ? CalendarDate{nextMonth.year, nextMonth.month, 1}.text()
+                                               : nextMonth.text();
+}
+
 bool ScheduleOptionsParser::isScheduleRequest(const std::vector<std::string>& args) {
   return OptionGrammar::modeOf(args) == "--schedule";
 }

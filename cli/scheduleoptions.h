@@ -44,6 +44,10 @@ struct ScheduleOptions {
   TableFormat format = TableFormat::Text;
   bool help = false;
   bool version = false;
+
+  // --first as given, or without it the first payment the schedule takes:
+  // nextMonth, or its 1st where payments fall on days.
+  std::string firstText(YearMonth nextMonth) const;
 };
 
 class ScheduleOptionsParser {

@@ -9,6 +9,7 @@
 #include "decimaltext.h"
 #include "plainschedule.h"
 #include "schedulecolumns.h"
+#include "scheduleformatter.h"
 #include "schedulejsonwriter.h"
 #include "termstext.h"
 
@@ -143,16 +144,11 @@ class TextSchedule {
         {"First payment", TermsText::firstPayment(terms)},
         {"Fees", style_.amount(terms.feesCents)},
     };
-    std::string lumps;
-    for (const LumpSum& lump : terms.lumpSums)
-      lumps += (lumps.empty() ? "" : "; ") + std::to_string(lump.payment) + ": " + style_.amount(lump.cents);
-    if (!lumps.empty()) lines.push_back({"Lump sums", lumps});
-    std::string changes;
-    for (const RateChange& change : terms.rateChanges) {
-      changes += (changes.empty() ? "" : "; ") + std::to_string(change.payment) + ": " +
-                 DecimalText::text(change.annualRatePercent, regional_.decimalSeparator) + "%";
+    const ScheduleFormatter formatter(regional_);
+    if (std::string lumps = formatter.lumpSums(terms); !lumps.empty()) lines.push_back({"Lump sums", lumps});
+    if (std::string changes = formatter.rateChanges(terms); !changes.empty()) {
+      lines.push_back({"Rate changes", changes});
     }
-    if (!changes.empty()) lines.push_back({"Rate changes", changes});
     lines.push_back({"APR", percent(cost.aprPercent)});
     lines.push_back({"Effective rate", percent(cost.effectiveRatePercent)});
     return lines;

@@ -27,12 +27,9 @@ std::string SingleTable::build(const TableOptions& options, const RegionalSettin
   inputs.regional = regional;
   SpreadGrid grid;
   SpreadTable::writeSampleLayout(inputs.mode, grid);
-  if (options.format != TableFormat::Json) {
-    SpreadTable::build(inputs, grid);
-    return TableWriter::write(grid, options.format, options.format == TableFormat::Text ? "" : rowMark);
-  }
   SpreadTable::build(inputs, grid);
-  return JsonTableWriter::write(grid, inputs, rowMark);
+  if (options.format == TableFormat::Json) return JsonTableWriter::write(grid, inputs, rowMark);
+  return TableWriter::write(grid, options.format, rowMark);
 }
 
 std::string SingleTable::mathErrorMessage(const EMathError& error) {

@@ -8,7 +8,7 @@ PaymentCalendar::PaymentCalendar(const ScheduleTerms& terms)
       firstMonth_(terms.firstMonth),
       firstDate_(terms.firstDate),
       firstDay_(terms.firstDate.dayNumber()),
-      step_(PaymentPeriods::perYear(terms.frequency) == 26 ? 14 : 7) {}
+      step_(PaymentPeriods::daysApart(terms.frequency)) {}
 
 void PaymentCalendar::place(ScheduleRow& row) const {
   const int k = row.number;
@@ -30,10 +30,7 @@ void PaymentCalendar::place(ScheduleRow& row) const {
 }
 
 PaymentCalendar::Cursor::Cursor(const PaymentCalendar& calendar, int number)
-    : frequency_(calendar.frequency_),
-      step_(calendar.frequency_ == PaymentFrequency::Monthly || calendar.frequency_ == PaymentFrequency::Semimonthly
-                ? 0
-                : calendar.step_) {
+    : frequency_(calendar.frequency_), step_(calendar.step_) {
   ScheduleRow first;
   first.number = number;
   calendar.place(first);

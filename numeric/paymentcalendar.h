@@ -53,7 +53,7 @@ class PaymentCalendar {
   YearMonth firstMonth_;
   CalendarDate firstDate_;
   long long firstDay_;  // firstDate_'s day number, worked out once
-  int step_;            // days between payments that fall every week or two
+  int step_;            // days between payments that fall every week or two, else 0
 };
 
 }  // namespace quorvane

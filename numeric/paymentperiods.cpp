@@ -12,15 +12,16 @@ struct FrequencyEntry {
   std::string_view name;
   int perYear;
   int monthlyDivisor;
+  int daysApart;
 };
 
 constexpr std::array<FrequencyEntry, 6> kFrequencies{{
-    {PaymentFrequency::Monthly, "monthly", 12, 0},
-    {PaymentFrequency::Semimonthly, "semimonthly", 24, 0},
-    {PaymentFrequency::Biweekly, "biweekly", 26, 0},
-    {PaymentFrequency::Weekly, "weekly", 52, 0},
-    {PaymentFrequency::AcceleratedBiweekly, "accelerated-biweekly", 26, 2},
-    {PaymentFrequency::AcceleratedWeekly, "accelerated-weekly", 52, 4},
+    {PaymentFrequency::Monthly, "monthly", 12, 0, 0},
+    {PaymentFrequency::Semimonthly, "semimonthly", 24, 0, 0},
+    {PaymentFrequency::Biweekly, "biweekly", 26, 0, 14},
+    {PaymentFrequency::Weekly, "weekly", 52, 0, 7},
+    {PaymentFrequency::AcceleratedBiweekly, "accelerated-biweekly", 26, 2, 14},
+    {PaymentFrequency::AcceleratedWeekly, "accelerated-weekly", 52, 4, 7},
 }};
 
 struct CompoundingEntry {
@@ -58,6 +59,8 @@ int PaymentPeriods::perYear(Compounding compounding, PaymentFrequency frequency)
 }
 
 int PaymentPeriods::monthlyDivisor(PaymentFrequency frequency) { return entry(frequency).monthlyDivisor; }
+
+int PaymentPeriods::daysApart(PaymentFrequency frequency) { return entry(frequency).daysApart; }
 
 std::string_view PaymentPeriods::name(PaymentFrequency frequency) { return entry(frequency).name; }
 std::string_view PaymentPeriods::name(Compounding compounding) { return entry(compounding).name; }

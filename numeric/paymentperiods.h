@@ -24,6 +24,9 @@ class PaymentPeriods {
   // The accelerated frequencies pay a fraction of the monthly payment:
   // 2 for accelerated biweekly, 4 for accelerated weekly, else 0.
   static int monthlyDivisor(PaymentFrequency frequency);
+  // The days from one payment to the next where they fall every week or
+  // two (7 or 14); 0 where they fall by the month.
+  static int daysApart(PaymentFrequency frequency);
   // Payments fall on days rather than in months for every frequency but monthly.
   static bool datedByDay(PaymentFrequency frequency) { return frequency != PaymentFrequency::Monthly; }
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "decimaltext.h"
 #include "formatnumber.h"
+#include "scheduleterms.h"
 
 namespace quorvane {
 
@@ -76,6 +78,23 @@ std::string ScheduleFormatter::plainAmount(std::int64_t cents) {
   text += '.';
   text += count > 1 ? digits[1] : '0';
   text += digits[0];
+  return text;
+}
+
+std::string ScheduleFormatter::lumpSums(const ScheduleTerms& terms) const {
+  std::string text;
+  for (const LumpSum& lump : terms.lumpSums) {
+    text += (text.empty() ? "" : "; ") + std::to_string(lump.payment) + ": " + amount(lump.cents);
+  }
+  return text;
+}
+
+std::string ScheduleFormatter::rateChanges(const ScheduleTerms& terms) const {
+  std::string text;
+  for (const RateChange& change : terms.rateChanges) {
+    text += (text.empty() ? "" : "; ") + std::to_string(change.payment) + ": " +
+            DecimalText::text(change.annualRatePercent, regional_.decimalSeparator) + "%";
+  }
   return text;
 }
 

@@ -11,6 +11,8 @@
 
 namespace quorvane {
 
+struct ScheduleTerms;
+
 class ScheduleFormatter {
  public:
   explicit ScheduleFormatter(const RegionalSettings& regional);
@@ -19,6 +21,11 @@ class ScheduleFormatter {
   std::string amount(std::int64_t cents) const;
   // Two decimals after ".", no grouping and no symbol, "-" for negatives.
   static std::string plainAmount(std::int64_t cents);
+  // "10: $3,000.00; 52: $500.00", empty where there are none.
+  std::string lumpSums(const ScheduleTerms& terms) const;
+  // "61: 7%; 121: 6,5%", the rates with the decimal separator; empty where
+  // there are none.
+  std::string rateChanges(const ScheduleTerms& terms) const;
 
  private:
   // The currency texts around the number, for one sign.

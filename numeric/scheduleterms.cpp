@@ -70,7 +70,7 @@ int ScheduleTerms::paymentFrom(const CalendarDate& date) const {
       break;
     }
     default: {
-      const long long step = PaymentPeriods::perYear(frequency) == 26 ? 14 : 7;
+      const long long step = PaymentPeriods::daysApart(frequency);
       const long long days = date.dayNumber() - firstDate.dayNumber();
       number = (days + step - 1) / step + 1;
       break;
@@ -101,7 +101,7 @@ void validateDates(const ScheduleTerms& terms) {
       break;
     }
     default: {
-      const int days = PaymentPeriods::perYear(terms.frequency) == 26 ? 14 : 7;
+      const int days = PaymentPeriods::daysApart(terms.frequency);
       past = first.plusDays(static_cast<long long>(days) * (payments - 1)).year > CalendarDate::kLastYear;
       break;
     }

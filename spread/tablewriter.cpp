@@ -8,20 +8,14 @@ namespace quorvane {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Width on a terminal: one column per code point (currency symbols and
 // separators may be multi-byte UTF-8).
-std::size_t displayWidth(const std::string& text) {
+std::size_t displayWidth(std::string_view text) {
   return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 // A cell's text without the spaces that indent it in the grid.
-std::string_view trimmedView(std::string_view text) {
+std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -39,7 +33,7 @@ void tsv(std::string& out, const SpreadGrid& grid, std::string_view linePrefix) 
 }
 
 void csvField(std::string& out, std::string_view text) {
-  const std::string_view field = trimmedView(text);
+  const std::string_view field = trimmed(text);
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
     out += field;
     return;
@@ -75,7 +69,7 @@ std::string text(const SpreadGrid& grid) {
   for (int r = 0; r < SpreadGrid::kRows; ++r) {
     std::string line;
     for (int c = 0; c < SpreadGrid::kCols; ++c) {
-      const std::string text = trimmed(grid.cell(c, r));
+      const std::string text(trimmed(grid.cell(c, r)));
       const std::string pad(widths[c] - displayWidth(text), ' ');
       line += c == 0 ? text + pad : "  " + pad + text;
     }
