@@ -97,16 +97,18 @@ void HelpViewer::buildWindow() {
   // more than the one title page above them.
   connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
     contents_->expandToDepth(0);
-    selectInContents();
+    selectInContents(page_->source());
     fitContentsPane();
   });
   // The index is read in the background; a filter typed before it is ready
   // is applied once it is.
   connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this,
           [this] { index_->filterIndices(filter_->text()); });
-  connect(page_, &QTextBrowser::sourceChanged, this, [this] {
+  // On some loads the browser tells of a new page while its source() still
+  // reads the page before; the signal's own address is the page shown.
+  connect(page_, &QTextBrowser::sourceChanged, this, [this](const QUrl& shown) {
     updateTitle();
-    selectInContents();
+    selectInContents(shown);
   });
 }
 
@@ -230,9 +232,9 @@ void HelpViewer::showPage(const QUrl& url) {
   page_->setSource(url);
 }
 
-void HelpViewer::selectInContents() {
-  if (!isOpen() || page_->source().isEmpty()) return;
-  const QModelIndex item = contents_->indexOf(page_->source());
+void HelpViewer::selectInContents(const QUrl& shown) {
+  if (!isOpen() || shown.isEmpty()) return;
+  const QModelIndex item = contents_->indexOf(shown);
   if (!item.isValid()) return;
   contents_->setCurrentIndex(item);
   // Opens the branches above a topic deeper in the tree.

@@ -67,7 +67,7 @@ class HelpViewer : public QMainWindow {
   void nameForScreenReaders();
   void showLinks(const QList<QHelpLink>& links);
   void showPage(const QUrl& url);
-  void selectInContents();
+  void selectInContents(const QUrl& shown);
   void fitContentsPane();
   void updateTitle();
 

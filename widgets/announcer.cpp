@@ -66,6 +66,13 @@ void Announcer::say(const QString& text, When when) {
 }
 
 void Announcer::showAnew() {
+  // A screen reader keeps the names it has been told and reads the kept one
+  // when the notification shows, so a new text has to be told before it.
+  if (text_ != toldName_) {
+    toldName_ = text_;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
   hide();
   show();
 }

@@ -35,5 +35,6 @@ class Announcer : public QWidget {
   void showAnew();
 
   QString text_;
+  QString toldName_;
   QTimer settle_;
 };

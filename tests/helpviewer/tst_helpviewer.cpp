@@ -129,6 +129,7 @@ class TestHelpViewer : public QObject {
   void cleanup();
   void commandsShowTheirTopic_data();
   void commandsShowTheirTopic();
+  void contentsMarkThePageShown();
   void searchOpensTheIndexReadyToType();
   void keysCloseTheWindow_data();
   void keysCloseTheWindow();
@@ -192,6 +193,21 @@ void TestHelpViewer::commandsShowTheirTopic() {
   QCOMPARE(viewer.navigation()->currentIndex(), tab);
   QVERIFY(viewer.isVisible());
   QVERIFY(!viewer.pageView()->toPlainText().trimmed().isEmpty());
+}
+
+// The tree marks the topic being read, the title page at the top included,
+// however the page was reached.
+void TestHelpViewer::contentsMarkThePageShown() {
+  HelpViewer viewer(help_);
+  QVERIFY2(viewer.isOpen(), qPrintable(viewer.errorText()));
+  auto* contents = viewer.findChild<QHelpContentWidget*>(QStringLiteral("HelpContents"));
+  QVERIFY(contents);
+  const auto marked = [contents] { return contents->currentIndex().data().toString(); };
+  QVERIFY(viewer.execute(HelpService::kHelpOnHelp, 0));
+  QTRY_COMPARE(marked(), QStringLiteral("How to use help"));
+  QVERIFY(viewer.execute(HelpService::kContents, 0));
+  QCOMPARE(pageName(viewer), QStringLiteral("index.html"));
+  QTRY_COMPARE(marked(), QStringLiteral("Welcome to Quorvane"));
 }
 
 void TestHelpViewer::searchOpensTheIndexReadyToType() {

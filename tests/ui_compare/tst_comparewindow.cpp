@@ -437,6 +437,10 @@ void TestCompareWindow::legendNamesEachScenario_data() {
       << QList<ScheduleTerms>{scenarioTerms().at(0), scenarioTerms().at(2), later}
       << QStringList{"$150,000.00 at 8.75% over 360 months, from 01/2026", "$200,000.00 at 6.5% over 180 months",
                      "$150,000.00 at 8.75% over 360 months, from 03/2027"};
+  QTest::newRow("the same scenario twice")
+      << QList<ScheduleTerms>{scenarioTerms().at(0), scenarioTerms().at(2), scenarioTerms().at(0)}
+      << QStringList{"$150,000.00 at 8.75% over 360 months, from 01/2026", "$200,000.00 at 6.5% over 180 months",
+                     "$150,000.00 at 8.75% over 360 months, from 01/2026"};
 }
 
 // A curve's label names its scenario, and goes with it when it moves.

@@ -10,6 +10,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QHash>
 #include <QStringList>
 
 namespace accessibleevents {
@@ -29,10 +30,26 @@ inline QStringList& announced() {
   return names;
 }
 
+// What a screen reader that keeps each name it has been told (as the
+// desktop's accessibility library does for its clients) spoke of the
+// announcements: a name is read afresh only when it was never told or is
+// told to have changed.
+inline QStringList& heard() {
+  static QStringList names;
+  return names;
+}
+
 inline void record(QAccessibleEvent* event) {
+  static QHash<QAccessible::Id, QString> kept;
   QAccessibleInterface* object = event->accessibleInterface();
-  if (event->type() == QAccessible::ObjectShow && object && object->role() == QAccessible::Notification)
+  if (object && event->type() == QAccessible::NameChanged)
+    kept.insert(QAccessible::uniqueId(object), object->text(QAccessible::Name));
+  if (event->type() == QAccessible::ObjectShow && object && object->role() == QAccessible::Notification) {
     announced() << object->text(QAccessible::Name);
+    const QAccessible::Id id = QAccessible::uniqueId(object);
+    if (!kept.contains(id)) kept.insert(id, object->text(QAccessible::Name));
+    heard() << kept.value(id);
+  }
   QString line = QString::number(int(event->type()));
   if (event->type() == QAccessible::TableModelChanged) {
     const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);

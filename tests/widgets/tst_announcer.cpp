@@ -11,6 +11,7 @@
 #include "announcer.h"
 
 using accessibleevents::announced;
+using accessibleevents::heard;
 
 namespace {
 
@@ -33,8 +34,13 @@ class TestAnnouncer : public QObject {
 
  private slots:
   void initTestCase() { QVERIFY(accessibleevents::listen()); }
-  void init() { announced().clear(); }
+  void init() {
+    announced().clear();
+    heard().clear();
+  }
   void spokenAsANotificationOfTheWindow();
+  void eachNewTextIsToldBeforeItShows_data();
+  void eachNewTextIsToldBeforeItShows();
   void settledTextsWaitForAPause();
   void eachWindowHasItsOwn();
 };
@@ -55,6 +61,25 @@ void TestAnnouncer::spokenAsANotificationOfTheWindow() {
   // It never takes the focus or a click from the window.
   QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
   QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// A reader that keeps names hears each text as it is, not the first one
+// spoken again, whether the text is spoken at once or after a pause.
+void TestAnnouncer::eachNewTextIsToldBeforeItShows_data() {
+  QTest::addColumn<Announcer::When>("when");
+  QTest::newRow("now") << Announcer::When::Now;
+  QTest::newRow("settled") << Announcer::When::Settled;
+}
+
+void TestAnnouncer::eachNewTextIsToldBeforeItShows() {
+  QFETCH(Announcer::When, when);
+  Form f;
+  const QStringList texts{"360 payments", "238 payments", "238 payments", "168 payments"};
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    Announcer::announce(f.input, texts[i], when);
+    QTRY_COMPARE(announced().size(), i + 1);
+  }
+  QCOMPARE(heard(), texts);
 }
 
 // Texts that follow typing replace one another; the last is spoken once the

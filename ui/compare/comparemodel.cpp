@@ -138,12 +138,12 @@ QStringList CompareModel::curveLabels() const {
     if (f.terms.extraCents > 0) label = tr("%1, %2 extra").arg(label, text(Line::Extra, c));
     labels << label;
   }
+  // Alike is judged on the labels as first made: a label given its first
+  // month must not count again, or the same scenario added twice gets the
+  // month twice over.
+  const QStringList plain = labels;
   for (int c = 0; c < labels.size(); ++c) {
-    if (labels.count(labels[c]) == 1) continue;
-    const QString alike = labels[c];
-    for (int k = c; k < labels.size(); ++k) {
-      if (labels[k] == alike) labels[k] = tr("%1, from %2").arg(alike, text(Line::FirstMonth, k));
-    }
+    if (plain.count(plain[c]) > 1) labels[c] = tr("%1, from %2").arg(plain[c], text(Line::FirstMonth, c));
   }
   return labels;
 }
